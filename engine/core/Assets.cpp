@@ -1,0 +1,94 @@
+#include "engine/core/Assets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace eng {
+namespace {
+struct AssetState {
+    std::string root = EW_ASSET_ROOT;
+    std::map<std::string, std::shared_ptr<const Json>> jsonCache;
+};
+AssetState& S() {
+    static AssetState s;
+    return s;
+}
+}  // namespace
+
+const std::string& Assets::Root() { return S().root; }
+void Assets::SetRoot(std::string root) {
+    S().root = std::move(root);
+    S().jsonCache.clear();
+}
+void Assets::ClearCache() { S().jsonCache.clear(); }
+
+bool Assets::SafeRelative(const std::string& path) {
+    if (path.empty() || path[0] == '/') return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::shared_ptr<const Json> Assets::LoadJsonFile(const std::string& path) {
+    auto& cache = S().jsonCache;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto text = ReadText(path);
+    if (!text) return nullptr;
+    Json j = Json::parse(*text, nullptr, false);
+    if (j.is_discarded()) {
+        Log::Error("content file '" + path + "' is not valid JSON");
+        return nullptr;
+    }
+    auto shared = std::make_shared<const Json>(std::move(j));
+    cache[path] = shared;
+    return shared;
+}
+
+std::shared_ptr<const Json> Assets::LoadResourceJson(const std::string& resourcePath) {
+    if (!SafeRelative(resourcePath)) return nullptr;
+    return LoadJsonFile(Root() + "/Resources/" + resourcePath + ".json");
+}
+
+Prefab Assets::LoadPrefab(const std::string& resourcePath) {
+    Prefab p;
+    p.name = resourcePath;
+    p.spec = LoadResourceJson(resourcePath);
+    return p;
+}
+
+std::string Assets::FindResourceFile(const std::string& resourcePath, const std::vector<std::string>& exts) {
+    if (!SafeRelative(resourcePath)) return {};
+    std::error_code ec;
+    for (const auto& e : exts) {
+        std::string p = Root() + "/Resources/" + resourcePath + e;
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
+std::vector<std::string> Assets::ListResources(const std::string& folder) {
+    std::vector<std::string> out;
+    if (!folder.empty() && !SafeRelative(folder)) return out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Root() + "/Resources/" + folder, ec))
+        if (e.is_regular_file()) out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace eng

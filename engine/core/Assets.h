@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/JsonTypes.h"
+#include "engine/core/Prefab.h"
+
+namespace eng {
+
+// The game's packaged content under one root folder:
+//   Resources/<path>.<ext>   named resources ("AssetsBundle/Data" → .json)
+//   AssetBundles/<name>      bundles, Scenes/<name>.json   scenes.
+class Assets {
+public:
+    static const std::string& Root();
+    static void SetRoot(std::string root);
+
+    static std::optional<std::string> ReadText(const std::string& absolutePath);
+    // Parsed once and cached; a parse error is logged and gives null.
+    static std::shared_ptr<const Json> LoadJsonFile(const std::string& absolutePath);
+    // A named resource's JSON ("AssetsBundle/Data" → Resources/AssetsBundle/Data.json).
+    static std::shared_ptr<const Json> LoadResourceJson(const std::string& resourcePath);
+    static Prefab LoadPrefab(const std::string& resourcePath);
+    // The file of a named resource with one of the extensions, or "" when absent.
+    static std::string FindResourceFile(const std::string& resourcePath, const std::vector<std::string>& exts);
+    // Names (without extension) of the resources in a folder, sorted.
+    static std::vector<std::string> ListResources(const std::string& folder);
+    static void ClearCache();
+
+    // A relative resource path must stay inside the content folder.
+    static bool SafeRelative(const std::string& path);
+};
+
+}  // namespace eng

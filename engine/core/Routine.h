@@ -1,0 +1,80 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace eng {
+
+using RoutineId = std::uint64_t;
+
+// What a suspended routine is waiting for.
+struct Wait {
+    enum class Kind { NextFrame, EndOfFrame, Seconds, RealSeconds, Until, Child };
+    Kind kind = Kind::NextFrame;
+    double seconds = 0;
+    std::function<bool()> until;
+
+    static Wait NextFrame() { return {}; }
+    static Wait EndOfFrame() { return {Kind::EndOfFrame, 0, {}}; }
+    // Game seconds: these stand still while the time scale is 0.
+    static Wait Seconds(double s) { return {Kind::Seconds, s, {}}; }
+    static Wait RealSeconds(double s) { return {Kind::RealSeconds, s, {}}; }
+    // Checked once a frame after the update stage; resumes the frame it holds.
+    static Wait Until(std::function<bool()> f) { return {Kind::Until, 0, std::move(f)}; }
+    static Wait While(std::function<bool()> f) {
+        return Until([f = std::move(f)] { return !f(); });
+    }
+};
+
+// The return type of a routine: a C++20 coroutine that awaits Wait values or
+// other routines (which then run to their end before it carries on). Pass state
+// in as parameters: a coroutine lambda's captures die with the lambda object.
+class Routine {
+public:
+    struct promise_type {
+        Wait wait;
+        std::coroutine_handle<promise_type> child;
+        bool failed = false;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { failed = true; }
+
+        std::suspend_always await_transform(Wait w) {
+            wait = std::move(w);
+            return {};
+        }
+        std::suspend_always await_transform(Routine r) {
+            child = r.Release();
+            wait = Wait{Wait::Kind::Child, 0, {}};
+            return {};
+        }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
+    Handle Release() { return std::exchange(h_, {}); }
+    bool valid() const { return static_cast<bool>(h_); }
+
+private:
+    Handle h_;
+};
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class Behaviour;
+
+// Drives every running routine once a frame (after the update stage) and once
+// more at the end of the frame for those waiting on it.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+
+    RoutineId Start(Behaviour* owner, std::string name, Routine routine);
+    void Stop(const Behaviour* owner, std::string_view name);
+    void Stop(RoutineId id);
+    void StopAll(const Behaviour* owner);
+    bool IsRunning(RoutineId id) const;
+
+    void TickUpdate();
+    void TickEndOfFrame();
+    int count() const { return static_cast<int>(entries_.size()); }
+
+private:
+    struct Entry {
+        Ref<Behaviour> owner;
+        const Behaviour* ownerKey = nullptr;
+        std::string name;
+        RoutineId id = 0;
+        std::vector<Routine::Handle> stack;  // innermost routine last
+        Wait::Kind kind = Wait::Kind::NextFrame;
+        double resumeAt = 0;
+        std::uint64_t armedFrame = 0;
+        std::function<bool()> until;
+        bool dead = false;
+    };
+    // Resumes the innermost routine until it waits on something; false when all done.
+    bool Advance(Entry& e);
+    void Arm(Entry& e, Wait& w);
+    bool Ready(const Entry& e) const;
+    void Tick(bool endOfFrame);
+    void Compact();
+    static void Free(Entry& e);
+
+    // A deque keeps references to entries valid while a running routine starts others.
+    std::deque<Entry> entries_;
+    RoutineId nextId_ = 1;
+    int running_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+// UI placement data, resolved against the canvas by the UI layout.
+struct RectData {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+    Vec2 anchoredPosition{0, 0};
+};
+
+// Placement in the hierarchy. Each transform owns its children's objects, so
+// the tree is the ownership: destroying a parent destroys its children.
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    Transform* root();
+
+    // Local placement.
+    const Vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    const Quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& e) { localRotation_ = EulerToQuat(e); }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+
+    // World placement.
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const;
+    Vec3 position() const;
+    void SetPosition(const Vec3& p);
+    Quat rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+    void SetEulerAngles(const Vec3& e) { SetRotation(EulerToQuat(e)); }
+    Vec3 lossyScale() const;
+    Vec3 forward() const { return Forward(rotation()); }
+    Vec3 right() const { return Right(rotation()); }
+    Vec3 up() const { return Up(rotation()); }
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
+    void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
+    void Translate(const Vec3& delta, bool worldSpace = false);
+    // Adds Euler degrees in local space.
+    void Rotate(const Vec3& eulerDegrees);
+
+    // Hierarchy.
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // Finds a descendant by a relative path of names ("Power/Image").
+    Transform* Find(std::string_view path) const;
+    // Finds a descendant with this exact name at any depth, depth first.
+    Transform* FindDeep(std::string_view name) const;
+    bool IsChildOf(const Transform* other) const;
+    // nullptr re-parents to the scene root of this object's scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+    // Takes ownership of a detached object as the last child, without running
+    // any stage (the prefab builder activates the finished tree itself).
+    void AdoptChild(std::unique_ptr<GameObject> child);
+
+    RectData* rect() { return rect_.get(); }
+    const RectData* rect() const { return rect_.get(); }
+    RectData& EnsureRect();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class World;
+    std::vector<std::unique_ptr<GameObject>>& Siblings();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    std::unique_ptr<RectData> rect_;
+};
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Driver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace eng::test {
+
+// A headless world on a temporary folder with manual clocks and a fixed seed.
+class WorldFixture : public ::testing::Test {
+protected:
+    WorldFixture();
+    ~WorldFixture() override;
+
+    void Step(int frames = 1) { driver_->Frames(frames); }
+    void StepSeconds(double s) { driver_->Seconds(s); }
+    // An object by path from a root of the loaded scenes ("Canvas/Panel/Text").
+    GameObject* Find(const std::string& path) const { return GameObject::Find(path); }
+
+    World& world() { return *world_; }
+    const std::filesystem::path& tempDir() const { return temp_; }
+
+    ManualRealClock realClock_;
+    ManualWallClock wallClock_;
+    LogCapture log_;
+
+private:
+    std::filesystem::path temp_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<FixedStepDriver> driver_;
+};
+
+}  // namespace eng::test
