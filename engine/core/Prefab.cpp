@@ -45,7 +45,8 @@ const ComponentTypes::TypeInfo* ComponentTypes::Find(std::type_index type) {
 
 GameObject* RefResolver::Resolve(const std::string& path) const {
     if (!root) return nullptr;
-    if (path.empty() || path == ".") return root;
+    if (path == ".") return root;
+    if (path.empty()) return nullptr;
     Transform* t = root->transform().Find(path);
     return t ? t->gameObject() : nullptr;
 }
@@ -64,7 +65,10 @@ Json WriteContext::RefTo(Object* target) const {
     if (!g)
         if (auto* c = dynamic_cast<Component*>(target)) g = c->gameObject();
     // Inside the tree: the path of the object (a component is found again by its type).
-    if (g && root && g->transform().IsChildOf(&root->transform())) return PathFrom(&root->transform(), &g->transform());
+    if (g && root && g->transform().IsChildOf(&root->transform())) {
+        const std::string path = PathFrom(&root->transform(), &g->transform());
+        return path.empty() ? "." : path;
+    }
     if (!external) return nullptr;
     external->push_back(target);
     return Json{{"$ext", external->size() - 1}};

@@ -77,8 +77,7 @@ void Tween::Goto(float t) {
     }
     float raw = pos;
     if (loopType_ == LoopType::Yoyo && (loop % 2) == 1) raw = 1 - pos;
-    const int inc = loopType_ == LoopType::Incremental ? loop : 0;
-    Apply(EaseValue(ease_, raw), raw, inc);
+    Apply(EaseValue(ease_, raw), raw, loop);
     if (onUpdate_) onUpdate_();
     if (done && !completed_) {
         completed_ = true;
@@ -143,10 +142,9 @@ void Sequence::OnRewind() {
     }
 }
 
-void Sequence::Apply(float, float raw, int) {
+void Sequence::Apply(float, float raw, int loop) {
     const float now = raw * duration_;
-    // A new loop: finish the old one, then start the children over.
-    const int loop = duration_ > 0 ? static_cast<int>(elapsed() / std::max(duration_, 1e-6f)) : 0;
+    // A new loop starts the children over.
     if (loop != lastLoop_) {
         lastLoop_ = loop;
         OnRewind();

@@ -63,6 +63,7 @@ protected:
     // Reads the start value when the tween first starts (after its delay).
     virtual void Capture() {}
     // Applies eased progress; loop is the index of the current loop.
+    LoopType loopType() const { return loopType_; }
     virtual void Apply(float eased, float raw, int loop) = 0;
     virtual void OnRewind() {}
 
@@ -101,7 +102,7 @@ protected:
     void Apply(float eased, float, int loop) override {
         // Incremental loops carry on from where the last one ended.
         const T change = end_ - start_;
-        set_(Lerp(start_, change, eased, loop));
+        set_(Lerp(start_, change, eased, loopType() == LoopType::Incremental ? loop : 0));
     }
 
 private:

@@ -17,9 +17,13 @@ WorldFixture::WorldFixture() {
     driver_ = std::make_unique<FixedStepDriver>(*world_, &realClock_);
 }
 
-WorldFixture::~WorldFixture() {
+void WorldFixture::ShutDown() {
     driver_.reset();
     world_.reset();
+}
+
+WorldFixture::~WorldFixture() {
+    ShutDown();
     std::error_code ec;
     std::filesystem::remove_all(temp_, ec);
 }
