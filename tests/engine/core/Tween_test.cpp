@@ -46,6 +46,7 @@ TEST_F(Tweening, SequenceAppendJoinInsertAndCallbacksHitTheirFrames) {
     std::vector<std::string> calls;
     auto lin = [](Tween* t) { return t->SetEase(Ease::Linear); };
     Sequence* s = Tweens::NewSequence();
+    Ref<Tween> ref(s);
     s->Append(lin(Tweens::To([&] { return a; }, [&](const float& v) { a = v; }, 10.f, 1.0f)));  // 0..1
     s->Join(lin(Tweens::To([&] { return b; }, [&](const float& v) { b = v; }, 20.f, 0.5f)));    // 0..0.5
     s->AppendCallback([&] { calls.push_back("mid"); });                                           // at 1
@@ -68,9 +69,7 @@ TEST_F(Tweening, SequenceAppendJoinInsertAndCallbacksHitTheirFrames) {
     Tick(5);  // t = 2.0
     EXPECT_NEAR(c, 1, 1e-4);
     EXPECT_EQ(calls, (std::vector<std::string>{"mid", "end"}));
-    Ref<Tween> ref(s);
-    Tick();
-    EXPECT_FALSE(ref);  // auto-killed after completing
+    EXPECT_FALSE(ref);  // auto-killed once it completed
 }
 
 TEST_F(Tweening, TweenWhoseTargetIsDestroyedDiesSilently) {
