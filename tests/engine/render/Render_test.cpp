@@ -2,6 +2,7 @@
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/Window.h"
 #include "tests/support/WorldFixture.h"
 
@@ -83,6 +84,32 @@ TEST_F(Picture, RectsAndClippingIn2D) {
     EXPECT_EQ(At(px, 50, 30), (std::array<int, 3>{0, 0, 255}));
     EXPECT_EQ(At(px, 210, 120), (std::array<int, 3>{255, 255, 255}));
     EXPECT_EQ(At(px, 160, 120), (std::array<int, 3>{0, 0, 0}));  // clipped away
+}
+
+TEST_F(Picture, TextDrawsInItsRunColoursAndWraps) {
+    TextCache text(gl_);
+    const TextImage* one = text.Get({{"Gold ", Color{1, 1, 1, 1}}, {"999", Color{1, 0, 0, 1}}}, 24, 0, TextAlign::Left);
+    ASSERT_NE(one, nullptr);
+    EXPECT_GT(one->width, one->height);
+    const TextImage* wrapped = text.Get({{"Gold 999", Color{1, 1, 1, 1}}}, 24, one->width / 2, TextAlign::Left);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_GE(wrapped->height, 2 * one->height - 2);  // two lines
+    EXPECT_EQ(text.Get({{"Gold ", Color{1, 1, 1, 1}}, {"999", Color{1, 0, 0, 1}}}, 24, 0, TextAlign::Left), one);
+
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.Begin2D();
+    gl_.DrawTexture({0, 0, static_cast<float>(one->width), static_cast<float>(one->height)}, one->texture, Color{1, 1, 1, 1});
+    auto px = gl_.ReadPixels();
+    int white = 0, red = 0;
+    for (int y = 0; y < one->height; ++y)
+        for (int x = 0; x < one->width; ++x) {
+            auto c = At(px, x, y);
+            white += c[0] > 200 && c[1] > 200;
+            red += c[0] > 200 && c[1] < 60;
+        }
+    EXPECT_GT(white, 20);
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(At(px, 300, 170), (std::array<int, 3>{0, 0, 0}));
 }
 
 }  // namespace
