@@ -160,7 +160,7 @@ public:
         info.type = typeid(T);
         info.make = [] { return std::make_unique<T>(); };
         auto fields = std::make_shared<FieldList<T>>();
-        if constexpr (requires(FieldList<T>& f) { T::Fields(f); }) T::Fields(*fields);
+        if constexpr (requires(FieldList<T> & f) { T::Fields(f); }) T::Fields(*fields);
         info.read = [fields](Component& c, const Json& j, BuildContext& ctx) {
             T& t = static_cast<T&>(c);
             for (auto& e : fields->entries)

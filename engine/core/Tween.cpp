@@ -17,7 +17,9 @@ Tween* Tween::SetTarget(Object* target) {
     return this;
 }
 
-float Tween::FullDuration() const { return delay_ + duration_ * static_cast<float>(std::max(loops_, 1)); }
+float Tween::FullDuration() const {
+    return delay_ + duration_ * static_cast<float>(std::max(loops_, 1));
+}
 
 void Tween::Kill(bool complete) {
     if (killed_) return;
@@ -101,7 +103,9 @@ Sequence* Sequence::Append(Tween* t) {
     return Place(duration_, t);
 }
 
-Sequence* Sequence::Join(Tween* t) { return Place(lastStart_, t); }
+Sequence* Sequence::Join(Tween* t) {
+    return Place(lastStart_, t);
+}
 
 Sequence* Sequence::Insert(float atTime, Tween* t) {
     lastStart_ = atTime;
@@ -122,7 +126,9 @@ Sequence* Sequence::AppendInterval(float seconds) {
     return this;
 }
 
-Sequence* Sequence::AppendCallback(std::function<void()> f) { return InsertCallback(duration_, std::move(f)); }
+Sequence* Sequence::AppendCallback(std::function<void()> f) {
+    return InsertCallback(duration_, std::move(f));
+}
 
 Sequence* Sequence::InsertCallback(float atTime, std::function<void()> f) {
     duration_ = std::max(duration_, atTime);

@@ -101,8 +101,8 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init() {
     meshProgram_ = Link(kMeshVs, kMeshFs);
     flatProgram_ = Link(kFlatVs, kFlatFs);
-    for (MeshKind k : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder, MeshKind::Plane,
-                       MeshKind::Quad}) {
+    for (MeshKind k : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
+                       MeshKind::Plane, MeshKind::Quad}) {
         MeshData d = BuildMesh(k);
         std::vector<float> interleaved;
         for (size_t i = 0; i < d.positions.size(); ++i) {
@@ -114,16 +114,18 @@ bool GlRenderer::Init() {
         glGenBuffers(1, &g.vbo);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                     interleaved.data(), GL_STATIC_DRAW);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                              reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(1);
         g.count = static_cast<int>(d.positions.size());
         meshes_[k] = g;
     }
-    for (auto [vao, vbo, floats] : {std::tuple{&quadVao_, &quadVbo_, 4}, std::tuple{&lineVao_, &lineVbo_, 3}}) {
+    for (auto [vao, vbo, floats] :
+         {std::tuple{&quadVao_, &quadVbo_, 4}, std::tuple{&lineVao_, &lineVbo_, 3}}) {
         glGenVertexArrays(1, vao);
         glGenBuffers(1, vbo);
         glBindVertexArray(*vao);
@@ -131,7 +133,8 @@ bool GlRenderer::Init() {
         if (floats == 4) {
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
             glEnableVertexAttribArray(0);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                                  reinterpret_cast<void*>(2 * sizeof(float)));
             glEnableVertexAttribArray(1);
         } else {
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
@@ -155,9 +158,12 @@ void GlRenderer::BeginFrame(const Color& clear) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-Mat4 GlRenderer::ViewFromCamera(const Mat4& cameraLocalToWorld) { return kFlipZ * glm::inverse(cameraLocalToWorld); }
+Mat4 GlRenderer::ViewFromCamera(const Mat4& cameraLocalToWorld) {
+    return kFlipZ * glm::inverse(cameraLocalToWorld);
+}
 
-void GlRenderer::DrawMesh(MeshKind kind, const Mat4& model, const Color& color, bool unlit, const CameraView& cam) {
+void GlRenderer::DrawMesh(MeshKind kind, const Mat4& model, const Color& color, bool unlit,
+                          const CameraView& cam) {
     auto it = meshes_.find(kind);
     if (it == meshes_.end()) return;
     const Mat4 mvp = cam.proj * cam.view * model;
@@ -172,8 +178,8 @@ void GlRenderer::DrawMesh(MeshKind kind, const Mat4& model, const Color& color, 
 }
 
 void GlRenderer::DrawMeshes(const CameraView& cam) {
-    glViewport(static_cast<int>(cam.viewport.x), static_cast<int>(cam.viewport.y), static_cast<int>(cam.viewport.z),
-               static_cast<int>(cam.viewport.w));
+    glViewport(static_cast<int>(cam.viewport.x), static_cast<int>(cam.viewport.y),
+               static_cast<int>(cam.viewport.z), static_cast<int>(cam.viewport.w));
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // the +Z-forward flip reverses winding; meshes are closed anyway
     glEnable(GL_BLEND);
@@ -220,7 +226,8 @@ void GlRenderer::Begin2D() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(flatProgram_);
-    glUniform2f(glGetUniformLocation(flatProgram_, "uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform2f(glGetUniformLocation(flatProgram_, "uScreen"), static_cast<float>(width_),
+                static_cast<float>(height_));
     glUniform1i(glGetUniformLocation(flatProgram_, "uTex"), 0);
 }
 
@@ -242,7 +249,9 @@ void GlRenderer::DrawTexture(const PixelRect& r, unsigned tex, const Color& c, V
     ++drawCalls_;
 }
 
-void GlRenderer::DrawRect(const PixelRect& r, const Color& c) { DrawTexture(r, 0, c); }
+void GlRenderer::DrawRect(const PixelRect& r, const Color& c) {
+    DrawTexture(r, 0, c);
+}
 
 void GlRenderer::SetClip(const PixelRect* r) {
     if (!r) {
@@ -267,7 +276,9 @@ unsigned GlRenderer::UploadTexture(int w, int h, const std::uint8_t* rgba) {
     return t;
 }
 
-void GlRenderer::DeleteTexture(unsigned tex) { glDeleteTextures(1, &tex); }
+void GlRenderer::DeleteTexture(unsigned tex) {
+    glDeleteTextures(1, &tex);
+}
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() {
     glFinish();
@@ -277,7 +288,8 @@ std::vector<std::uint8_t> GlRenderer::ReadPixels() {
     std::vector<std::uint8_t> out(raw.size());
     const size_t row = static_cast<size_t>(width_) * 4;
     for (int y = 0; y < height_; ++y)
-        std::copy_n(raw.data() + static_cast<size_t>(height_ - 1 - y) * row, row, out.data() + static_cast<size_t>(y) * row);
+        std::copy_n(raw.data() + static_cast<size_t>(height_ - 1 - y) * row, row,
+                    out.data() + static_cast<size_t>(y) * row);
     for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
     return out;
 }

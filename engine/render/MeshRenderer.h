@@ -17,7 +17,9 @@ public:
     bool unlit = false;
 
     static void Fields(FieldList<MeshRenderer>& f) {
-        f.Add("mesh", &MeshRenderer::mesh).Add("color", &MeshRenderer::color).Add("unlit", &MeshRenderer::unlit);
+        f.Add("mesh", &MeshRenderer::mesh)
+            .Add("color", &MeshRenderer::color)
+            .Add("unlit", &MeshRenderer::unlit);
     }
 };
 

@@ -46,7 +46,8 @@ MeshData Revolve(int rings, int segments, Profile profile) {
                 const float theta = 2 * kPi * static_cast<float>(sj[k]) / static_cast<float>(segments);
                 auto [r, y, nr, ny] = profile(static_cast<float>(ri[k]) / static_cast<float>(rings));
                 p[k] = Vec3(r * std::cos(theta), y, r * std::sin(theta));
-                n[k] = glm::normalize(Vec3(nr * std::cos(theta), ny, nr * std::sin(theta)) + Vec3(0, 1e-6f, 0));
+                n[k] =
+                    glm::normalize(Vec3(nr * std::cos(theta), ny, nr * std::sin(theta)) + Vec3(0, 1e-6f, 0));
             }
             Tri(m, p[0], p[1], p[2], n[0], n[1], n[2]);
             Tri(m, p[0], p[2], p[3], n[0], n[2], n[3]);
@@ -62,7 +63,8 @@ struct Ring {
 
 MeshData BuildMesh(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Box: return Box();
+        case MeshKind::Box:
+            return Box();
         case MeshKind::Sphere:
             return Revolve(12, 16, [](float t) {
                 const float phi = t * kPi;
@@ -82,7 +84,8 @@ MeshData BuildMesh(MeshKind kind) {
             MeshData m = Revolve(1, 16, [](float t) { return Ring{0.5f, 1 - 2 * t, 1, 0}; });
             for (float y : {-1.0f, 1.0f}) {
                 for (int j = 0; j < 16; ++j) {
-                    const float a = 2 * kPi * static_cast<float>(j) / 16, b = 2 * kPi * static_cast<float>(j + 1) / 16;
+                    const float a = 2 * kPi * static_cast<float>(j) / 16,
+                                b = 2 * kPi * static_cast<float>(j + 1) / 16;
                     const Vec3 n(0, y, 0);
                     Tri(m, Vec3(0, y, 0), Vec3(0.5f * std::cos(a), y, 0.5f * std::sin(a)),
                         Vec3(0.5f * std::cos(b), y, 0.5f * std::sin(b)), n, n, n);
@@ -97,7 +100,8 @@ MeshData BuildMesh(MeshKind kind) {
         }
         case MeshKind::Quad: {
             MeshData m;
-            Quad(m, Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0), Vec3(-0.5f, 0.5f, 0), Vec3(0, 0, -1));
+            Quad(m, Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0), Vec3(-0.5f, 0.5f, 0),
+                 Vec3(0, 0, -1));
             return m;
         }
     }

@@ -30,7 +30,8 @@ int Measure(TTF_Font* f, const std::string& s) {
 }
 
 std::string Key(const std::vector<TextRun>& runs, int size, int maxWidth, TextAlign align) {
-    std::string k = std::to_string(size) + "|" + std::to_string(maxWidth) + "|" + std::to_string(static_cast<int>(align));
+    std::string k =
+        std::to_string(size) + "|" + std::to_string(maxWidth) + "|" + std::to_string(static_cast<int>(align));
     for (const auto& r : runs) {
         char c[64];
         std::snprintf(c, sizeof c, "|%.3f,%.3f,%.3f,%.3f|", r.color.r, r.color.g, r.color.b, r.color.a);
@@ -48,7 +49,8 @@ TextCache::~TextCache() {
 
 std::string TextCache::FontPath() {
     if (const char* env = std::getenv("EW_FONT"); env && *env) return env;
-    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
+    for (const char* p :
+         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
         if (std::filesystem::exists(p)) return p;
     return {};
 }
@@ -130,7 +132,8 @@ std::vector<std::uint8_t> TextCache::Rasterise(const std::vector<TextRun>& runs,
                             for (int xx = 0; xx < conv->w && x + xx < w; ++xx) {
                                 const std::uint8_t a = src[yy * conv->pitch + xx * 4 + 3];
                                 if (!a) continue;
-                                std::uint8_t* d = &px[(static_cast<size_t>(li * lineH + yy) * w + x + xx) * 4];
+                                std::uint8_t* d =
+                                    &px[(static_cast<size_t>(li * lineH + yy) * w + x + xx) * 4];
                                 d[0] = static_cast<std::uint8_t>(p.color.r * 255);
                                 d[1] = static_cast<std::uint8_t>(p.color.g * 255);
                                 d[2] = static_cast<std::uint8_t>(p.color.b * 255);
@@ -149,7 +152,8 @@ std::vector<std::uint8_t> TextCache::Rasterise(const std::vector<TextRun>& runs,
     return px;
 }
 
-const TextImage* TextCache::Get(const std::vector<TextRun>& runs, int pixelSize, int maxWidth, TextAlign align) {
+const TextImage* TextCache::Get(const std::vector<TextRun>& runs, int pixelSize, int maxWidth,
+                                TextAlign align) {
     if (pixelSize <= 0) return nullptr;
     const std::string key = Key(runs, pixelSize, maxWidth, align);
     if (auto it = index_.find(key); it != index_.end()) {

@@ -40,8 +40,8 @@ public:
 
 private:
     void* Font(int size);
-    std::vector<std::uint8_t> Rasterise(const std::vector<TextRun>& runs, int size, int maxWidth, TextAlign align,
-                                        int& w, int& h);
+    std::vector<std::uint8_t> Rasterise(const std::vector<TextRun>& runs, int size, int maxWidth,
+                                        TextAlign align, int& w, int& h);
 
     GlRenderer& gl_;
     std::map<int, void*> fonts_;

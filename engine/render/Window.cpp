@@ -33,7 +33,8 @@ bool Window::Open(const std::string& title, int w, int h, bool offscreen, std::s
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (offscreen) flags |= SDL_WINDOW_HIDDEN;
-    SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Window* win =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!win) {
         if (error) *error = SDL_GetError();
         return false;
@@ -66,7 +67,8 @@ bool Window::Pump(const WindowEvents& ev) {
                                        Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
-                if (ev.onPointerMove) ev.onPointerMove(Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                if (ev.onPointerMove)
+                    ev.onPointerMove(Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && ev.onBack) ev.onBack();
@@ -79,13 +81,16 @@ bool Window::Pump(const WindowEvents& ev) {
                     if (ev.onResize) ev.onResize(w_, h_);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return keepOpen;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+void Window::Present() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
 
 bool WritePng(const std::string& path, int w, int h, const unsigned char* rgba) {
     return stbi_write_png(path.c_str(), w, h, 4, rgba, w * 4) != 0;

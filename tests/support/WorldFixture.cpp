@@ -6,7 +6,8 @@ namespace eng::test {
 
 WorldFixture::WorldFixture() {
     std::random_device rd;
-    temp_ = std::filesystem::temp_directory_path() / ("ew-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    temp_ = std::filesystem::temp_directory_path() /
+            ("ew-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(temp_);
     WorldConfig cfg;
     cfg.realClock = &realClock_;

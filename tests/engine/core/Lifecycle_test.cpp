@@ -18,7 +18,8 @@ TEST_F(Lifecycle, SceneLoadRunsEveryCreateAndEnableBeforeAnyStart) {
         AddRecorder(GameObject::Create("C", b), j, "C");
     });
     world().LoadScene("Two");
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"A.create", "A.enable", "B.create", "B.enable", "C.create", "C.enable"}));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"A.create", "A.enable", "B.create", "B.enable", "C.create",
+                                                 "C.enable"}));
     Step();
     // Starts come in scene order, then the first updates.
     EXPECT_LT(j.IndexOf("C.enable"), j.IndexOf("A.start"));
@@ -70,7 +71,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNull) {
     Ref<GameObject> ref(g);
     Ref<GameObject> childRef(child);
     Destroy(g);
-    EXPECT_TRUE(ref);  // still there until the frame ends
+    EXPECT_TRUE(ref);                           // still there until the frame ends
     EXPECT_EQ(GameObject::Find("G"), nullptr);  // but no longer found
     Step();
     EXPECT_FALSE(ref);

@@ -117,7 +117,8 @@ TEST_F(Content, NestedPrefabInstanceWithOverrides) {
     EXPECT_EQ(left->localPosition().x, 9);
     EXPECT_EQ(left->Find("Power")->gameObject()->GetComponent<Holder>()->label, "changed");
     // The nested prefab's own references still resolve from its own root.
-    EXPECT_EQ(left->gameObject()->GetComponent<Holder>()->target.get(), left->Find("Power/Image")->gameObject());
+    EXPECT_EQ(left->gameObject()->GetComponent<Holder>()->target.get(),
+              left->Find("Power/Image")->gameObject());
 }
 
 TEST_F(Content, CloneKeepsInnerReferencesInsideAndOuterOnesOutside) {

@@ -6,7 +6,9 @@ namespace {
 
 class Transforms : public WorldFixture {};
 
-bool Near(const Vec3& a, const Vec3& b, float eps = 1e-4f) { return glm::length(a - b) < eps; }
+bool Near(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
+    return glm::length(a - b) < eps;
+}
 
 TEST_F(Transforms, FindByPathChildByIndexAndSiblingOrder) {
     auto* root = GameObject::Create("Root");

@@ -33,11 +33,13 @@ TEST(Eases, MidpointsHaveTheirShape) {
         Ease ease;
         float at, expected;
     } cases[] = {
-        {Ease::Linear, 0.25f, 0.25f}, {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InQuart, 0.5f, 0.0625f}, {Ease::OutQuart, 0.5f, 0.9375f}, {Ease::InOutQuad, 0.5f, 0.5f},
-        {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InSine, 0.5f, 1 - std::cos(0.7853982f)},
+        {Ease::Linear, 0.25f, 0.25f},    {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},    {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f}, {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InSine, 0.5f, 1 - std::cos(0.7853982f)},
     };
-    for (const auto& c : cases) EXPECT_NEAR(EaseValue(c.ease, c.at), c.expected, 1e-5) << static_cast<int>(c.ease);
+    for (const auto& c : cases)
+        EXPECT_NEAR(EaseValue(c.ease, c.at), c.expected, 1e-5) << static_cast<int>(c.ease);
     EXPECT_GT(EaseValue(Ease::OutBack, 0.8f), 1.0f);  // overshoots
 }
 
@@ -49,9 +51,10 @@ TEST_F(Tweening, SequenceAppendJoinInsertAndCallbacksHitTheirFrames) {
     Ref<Tween> ref(s);
     s->Append(lin(Tweens::To([&] { return a; }, [&](const float& v) { a = v; }, 10.f, 1.0f)));  // 0..1
     s->Join(lin(Tweens::To([&] { return b; }, [&](const float& v) { b = v; }, 20.f, 0.5f)));    // 0..0.5
-    s->AppendCallback([&] { calls.push_back("mid"); });                                           // at 1
+    s->AppendCallback([&] { calls.push_back("mid"); });                                         // at 1
     s->Append(lin(Tweens::To([&] { return c; }, [&](const float& v) { c = v; }, 1.f, 1.0f)));   // 1..2
-    s->Insert(0.3f, lin(Tweens::To([&] { return b; }, [&](const float& v) { b = v; }, 0.f, 0.0f)))->SetAutoKill(true);
+    s->Insert(0.3f, lin(Tweens::To([&] { return b; }, [&](const float& v) { b = v; }, 0.f, 0.0f)))
+        ->SetAutoKill(true);
     s->OnComplete([&] { calls.push_back("end"); });
     EXPECT_FLOAT_EQ(s->duration(), 2.0f);
 
@@ -75,7 +78,8 @@ TEST_F(Tweening, SequenceAppendJoinInsertAndCallbacksHitTheirFrames) {
 TEST_F(Tweening, TweenWhoseTargetIsDestroyedDiesSilently) {
     auto* g = GameObject::Create("Mover");
     bool completed = false;
-    Ref<Tween> t(Tweens::LocalMove(g->transform(), Vec3(10, 0, 0), 1.0f)->OnComplete([&] { completed = true; }));
+    Ref<Tween> t(
+        Tweens::LocalMove(g->transform(), Vec3(10, 0, 0), 1.0f)->OnComplete([&] { completed = true; }));
     Tick(3);
     Destroy(g);
     Tick(20);  // would write through a dangling transform (ASan) if it still ran
@@ -98,7 +102,9 @@ TEST_F(Tweening, SequenceChildWithADeadTargetIsSkipped) {
 TEST_F(Tweening, ScaledTweensPauseAtTimeScaleZeroUnscaledOnesRun) {
     float scaled = 0, unscaled = 0;
     Tweens::To([&] { return scaled; }, [&](const float& v) { scaled = v; }, 1.f, 1.f)->SetEase(Ease::Linear);
-    Tweens::To([&] { return unscaled; }, [&](const float& v) { unscaled = v; }, 1.f, 1.f)->SetEase(Ease::Linear)->SetUpdate(true);
+    Tweens::To([&] { return unscaled; }, [&](const float& v) { unscaled = v; }, 1.f, 1.f)
+        ->SetEase(Ease::Linear)
+        ->SetUpdate(true);
     Time::SetTimeScale(0);
     Tick(5);
     EXPECT_EQ(scaled, 0);
@@ -124,7 +130,9 @@ TEST_F(Tweening, DelayLoopsAndKill) {
     EXPECT_EQ(completions, 1);
 
     float w = 0;
-    Ref<Tween> k(Tweens::To([&] { return w; }, [&](const float& x) { w = x; }, 1.f, 1.f)->OnComplete([&] { ++completions; }));
+    Ref<Tween> k(Tweens::To([&] { return w; }, [&](const float& x) { w = x; }, 1.f, 1.f)->OnComplete([&] {
+        ++completions;
+    }));
     Tick(2);
     k->Kill();
     Tick(20);
@@ -169,7 +177,9 @@ TEST_F(Tweening, PunchShakeAndJumpReturnToTheirEnds) {
     EXPECT_NEAR(glm::length(g->transform().localScale() - Vec3(1)), 0, 1e-4);
 
     bool peaked = false;
-    Tweens::Jump(g->transform(), Vec3(5, 0, 0), 2, 1, 1.0f)->OnUpdate([&] { peaked |= g->transform().position().y > 2.5f; });
+    Tweens::Jump(g->transform(), Vec3(5, 0, 0), 2, 1, 1.0f)->OnUpdate([&] {
+        peaked |= g->transform().position().y > 2.5f;
+    });
     Tick(11);
     EXPECT_TRUE(peaked);
     EXPECT_NEAR(glm::length(g->transform().position() - Vec3(5, 0, 0)), 0, 1e-4);

@@ -88,17 +88,21 @@ TEST_F(Picture, RectsAndClippingIn2D) {
 
 TEST_F(Picture, TextDrawsInItsRunColoursAndWraps) {
     TextCache text(gl_);
-    const TextImage* one = text.Get({{"Gold ", Color{1, 1, 1, 1}}, {"999", Color{1, 0, 0, 1}}}, 24, 0, TextAlign::Left);
+    const TextImage* one =
+        text.Get({{"Gold ", Color{1, 1, 1, 1}}, {"999", Color{1, 0, 0, 1}}}, 24, 0, TextAlign::Left);
     ASSERT_NE(one, nullptr);
     EXPECT_GT(one->width, one->height);
-    const TextImage* wrapped = text.Get({{"Gold 999", Color{1, 1, 1, 1}}}, 24, one->width / 2, TextAlign::Left);
+    const TextImage* wrapped =
+        text.Get({{"Gold 999", Color{1, 1, 1, 1}}}, 24, one->width / 2, TextAlign::Left);
     ASSERT_NE(wrapped, nullptr);
     EXPECT_GE(wrapped->height, 2 * one->height - 2);  // two lines
-    EXPECT_EQ(text.Get({{"Gold ", Color{1, 1, 1, 1}}, {"999", Color{1, 0, 0, 1}}}, 24, 0, TextAlign::Left), one);
+    EXPECT_EQ(text.Get({{"Gold ", Color{1, 1, 1, 1}}, {"999", Color{1, 0, 0, 1}}}, 24, 0, TextAlign::Left),
+              one);
 
     gl_.BeginFrame(Color{0, 0, 0, 1});
     gl_.Begin2D();
-    gl_.DrawTexture({0, 0, static_cast<float>(one->width), static_cast<float>(one->height)}, one->texture, Color{1, 1, 1, 1});
+    gl_.DrawTexture({0, 0, static_cast<float>(one->width), static_cast<float>(one->height)}, one->texture,
+                    Color{1, 1, 1, 1});
     auto px = gl_.ReadPixels();
     int white = 0, red = 0;
     for (int y = 0; y < one->height; ++y)
