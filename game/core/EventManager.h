@@ -41,7 +41,8 @@ public:
     // added twice runs twice. Give the argument types explicitly:
     //   EventManager::AddEvent<float, float>(UIButtonEvent::PlayerHp, this, [this](float hp, float r) {...});
     template <class... A>
-    static void AddEvent(UIButtonEvent key, const eng::Object* owner, std::type_identity_t<MyDele<A...>> handler) {
+    static void AddEvent(UIButtonEvent key, const eng::Object* owner,
+                         std::type_identity_t<MyDele<A...>> handler) {
         static_assert(sizeof...(A) <= 4, "handlers take at most four arguments");
         State* s = S();
         if (!s) return;
@@ -98,7 +99,8 @@ public:
     // registered again is held once, at the end of the list.
     template <class T>
     static void Register(const std::string& msgName, T* target, void (T::*method)(const std::any&)) {
-        static_assert(std::is_base_of_v<eng::Object, T>, "string-channel handlers are methods of engine objects");
+        static_assert(std::is_base_of_v<eng::Object, T>,
+                      "string-channel handlers are methods of engine objects");
         State* s = S();
         if (!s || !target || !method) return;
         auto h = std::make_shared<MethodHandler<T>>(target, method);

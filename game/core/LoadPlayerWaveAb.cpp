@@ -28,9 +28,8 @@ void LoadPlayerWaveAb::Info() {
     playerLoader = std::make_shared<ABFrameWork::SingleAssetLoader>(playerABPath, [this](const std::string&) {
         playerprefabname = playerLoader->RetrivalAllAssetName();
     });
-    waveLoader = std::make_shared<ABFrameWork::SingleAssetLoader>(waveABPath, [this](const std::string&) {
-        waveprefabname = waveLoader->RetrivalAllAssetName();
-    });
+    waveLoader = std::make_shared<ABFrameWork::SingleAssetLoader>(
+        waveABPath, [this](const std::string&) { waveprefabname = waveLoader->RetrivalAllAssetName(); });
     StartRoutine(playerLoader->LoadAB());
     StartRoutine(waveLoader->LoadAB());
     eng::DontDestroyOnLoad(gameObject());
@@ -79,4 +78,6 @@ bool LoadPlayerWaveAb::BundlesDone() const {
     return playerLoader && waveLoader && playerLoader->isDone() && waveLoader->isDone();
 }
 
-void LoadPlayerWaveAb::OnDestroy() { unload(); }
+void LoadPlayerWaveAb::OnDestroy() {
+    unload();
+}

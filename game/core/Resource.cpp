@@ -38,11 +38,13 @@ void ReadModels(const eng::Json& m, const char* key, std::vector<eng::Prefab>& o
     out.clear();
     for (const auto& e : *it)
         if (e.is_string())
-            if (eng::Prefab p = Resource::ModelAt(e.get<std::string>()); p.valid()) out.push_back(std::move(p));
+            if (eng::Prefab p = Resource::ModelAt(e.get<std::string>()); p.valid())
+                out.push_back(std::move(p));
 }
 
 void ReadModel(const eng::Json& m, const char* key, eng::Prefab& out) {
-    if (auto it = m.find(key); it != m.end() && it->is_string()) out = Resource::ModelAt(it->get<std::string>());
+    if (auto it = m.find(key); it != m.end() && it->is_string())
+        out = Resource::ModelAt(it->get<std::string>());
 }
 
 // Gun-fire effects are named with their id after the character 效 ("射击特效12").
@@ -50,13 +52,16 @@ int EffectId(const std::string& name) {
     static const std::string kMark = "效";
     const auto at = name.rfind(kMark);
     const std::string digits = at == std::string::npos ? name : name.substr(at + kMark.size());
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     return std::stoi(digits);
 }
 }  // namespace
 
-Resource* Resource::Get() { return g_resource.get(); }
+Resource* Resource::Get() {
+    return g_resource.get();
+}
 
 bool Resource::ModelsInFolder(const std::string& folder, std::vector<eng::Prefab>& out) {
     if (!FolderExists(folder)) return false;
@@ -114,8 +119,8 @@ void Resource::ReadManifest(const eng::Json& m) {
         } else if (it->is_array()) {
             ShotEffects.clear();
             for (const auto& e : *it)
-                if (e.is_object() && e.contains("id") && e["id"].is_number_integer() && e.contains("effect") &&
-                    e["effect"].is_string())
+                if (e.is_object() && e.contains("id") && e["id"].is_number_integer() &&
+                    e.contains("effect") && e["effect"].is_string())
                     ShotEffects.emplace_back(e["id"].get<int>(), ModelAt(e["effect"].get<std::string>()));
         }
     }
@@ -134,7 +139,9 @@ void Resource::BuildMaps() {
     ResourceMananger::SetEnemyShootEff(EnemyShootEff);
 }
 
-void Resource::OnStart() { LoadPlayerWaveAb::Get()->Info(); }
+void Resource::OnStart() {
+    LoadPlayerWaveAb::Get()->Info();
+}
 
 void Resource::OnDestroy() {
     if (g_resource.get() == this) g_resource = nullptr;
@@ -161,6 +168,12 @@ void RefillFromFolder(const std::string& path, std::vector<eng::Prefab>& list) {
 }
 }  // namespace
 
-void Resource::LoadUIPanelObj(const std::string& path) { RefillFromFolder(path, UIPanelObjs); }
-void Resource::LoadWeaponPrefab(const std::string& path) { RefillFromFolder(path, WeaponPrefab); }
-void Resource::LoadShowWeaponObjs(const std::string& path) { RefillFromFolder(path, ShowWeaponObjs); }
+void Resource::LoadUIPanelObj(const std::string& path) {
+    RefillFromFolder(path, UIPanelObjs);
+}
+void Resource::LoadWeaponPrefab(const std::string& path) {
+    RefillFromFolder(path, WeaponPrefab);
+}
+void Resource::LoadShowWeaponObjs(const std::string& path) {
+    RefillFromFolder(path, ShowWeaponObjs);
+}

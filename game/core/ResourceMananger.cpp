@@ -17,14 +17,18 @@ eng::Prefab Lookup(const std::map<K, eng::Prefab>& m, const K& key, const std::s
 }
 }  // namespace
 
-ResourceMananger* ResourceMananger::_resourceMananger() { return g_instance.get(); }
+ResourceMananger* ResourceMananger::_resourceMananger() {
+    return g_instance.get();
+}
 
 void ResourceMananger::OnStart() {
     g_instance = this;
     eng::DontDestroyOnLoad(gameObject());
 }
 
-ResourceMananger::Maps& ResourceMananger::maps() { return eng::World::Get().GetService<Maps>(); }
+ResourceMananger::Maps& ResourceMananger::maps() {
+    return eng::World::Get().GetService<Maps>();
+}
 
 eng::Prefab ResourceMananger::GetUIObj(ClassEnum::UIType uIType) {
     return Lookup(maps().UIPrefabDic, uIType, "未包含此ui对象");
@@ -46,7 +50,9 @@ eng::Prefab ResourceMananger::GetPalyerObj(int id) {
     return Lookup(maps().PalyerDic, id, "暂未有此id的对象=》》》》" + std::to_string(id));
 }
 
-eng::Prefab ResourceMananger::EnemyShootEff() { return maps().EnemyShootEff; }
+eng::Prefab ResourceMananger::EnemyShootEff() {
+    return maps().EnemyShootEff;
+}
 
 void ResourceMananger::AddWeaponPrefab(const std::string& name, const eng::Prefab& obj) {
     maps().WeaponPrefabDic.try_emplace(name, obj);
@@ -56,12 +62,18 @@ void ResourceMananger::AddShowWeaponObjs(const std::string& name, const eng::Pre
     maps().ShowWeaponObjsDic.try_emplace(name, obj);
 }
 
-void ResourceMananger::AddWaveObj(int id, const eng::Prefab& obj) { maps().WaveDic.try_emplace(id, obj); }
+void ResourceMananger::AddWaveObj(int id, const eng::Prefab& obj) {
+    maps().WaveDic.try_emplace(id, obj);
+}
 
-void ResourceMananger::AddPalyerObj(int id, const eng::Prefab& obj) { maps().PalyerDic.try_emplace(id, obj); }
+void ResourceMananger::AddPalyerObj(int id, const eng::Prefab& obj) {
+    maps().PalyerDic.try_emplace(id, obj);
+}
 
 void ResourceMananger::AddUIPrefab(std::map<ClassEnum::UIType, eng::Prefab> dic) {
     maps().UIPrefabDic = std::move(dic);
 }
 
-void ResourceMananger::SetEnemyShootEff(const eng::Prefab& eff) { maps().EnemyShootEff = eff; }
+void ResourceMananger::SetEnemyShootEff(const eng::Prefab& eff) {
+    maps().EnemyShootEff = eff;
+}

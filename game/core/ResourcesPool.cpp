@@ -48,8 +48,10 @@ void ResourcesPool::OnCreate() {
 
 std::vector<eng::Ref<eng::GameObject>>* ResourcesPool::FreeList(ClassEnum::BulletType t) {
     switch (t) {
-        case ClassEnum::BulletType::Bullet: return &bulletList;
-        case ClassEnum::BulletType::HuoJian: return &HuoJianBulletList;
+        case ClassEnum::BulletType::Bullet:
+            return &bulletList;
+        case ClassEnum::BulletType::HuoJian:
+            return &HuoJianBulletList;
     }
     return nullptr;
 }
@@ -76,8 +78,12 @@ void ResourcesPool::Refill(ClassEnum::BulletType t) {
     }
 }
 
-void ResourcesPool::PreLoadPredab() { Refill(ClassEnum::BulletType::Bullet); }
-void ResourcesPool::PreLoadHuoJianListPredab() { Refill(ClassEnum::BulletType::HuoJian); }
+void ResourcesPool::PreLoadPredab() {
+    Refill(ClassEnum::BulletType::Bullet);
+}
+void ResourcesPool::PreLoadHuoJianListPredab() {
+    Refill(ClassEnum::BulletType::HuoJian);
+}
 
 eng::GameObject* ResourcesPool::TakeFirstLive(std::vector<eng::Ref<eng::GameObject>>& list) {
     // Destroyed entries before the one taken stay; RemoveDes... drops them.
@@ -124,5 +130,9 @@ void ResourcesPool::DropDestroyed(std::vector<eng::Ref<eng::GameObject>>& list) 
     if (list.empty()) list = {};
 }
 
-void ResourcesPool::RemoveDesBullet() { DropDestroyed(bulletList); }
-void ResourcesPool::RemoveDesHuoJianList() { DropDestroyed(HuoJianBulletList); }
+void ResourcesPool::RemoveDesBullet() {
+    DropDestroyed(bulletList);
+}
+void ResourcesPool::RemoveDesHuoJianList() {
+    DropDestroyed(HuoJianBulletList);
+}

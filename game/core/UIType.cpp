@@ -3,13 +3,23 @@
 namespace ClassEnum {
 namespace {
 constexpr const char* kNames[kUITypeCount] = {
-    "UiMainPanel",       "UISettingPanel",    "UIBalancePanel",       "UICon",           "UIPrizePanel",
-    "UISignInPanel",     "UITaskPanel",       "UIUnlockPanel",        "UIMoneyPanel",    "UIThanksPanel",
-    "UIAddTiLiPanel",    "UIOffLinePanel",    "UIParShopPanel",       "UIEquipPanel",    "UiPlayerDataPanel",
-    "RankPanel",         "UITutorialPanel",   "Box",                  "CardShowPanel",   "UIStorePanel",
-    "OfflineEarningsPanel", "UIGetGoldPanel", "UiNewEquip",           "UiWeaponTryOut",  "UiResurgencePanel",
-    "UiParadropPanel",   "UISceneDesPanel",   "UIStoreGiftBags",      "PurchasingShowPanel", "UIBuildGunPanel",
-    "UIDicePanel",       "UIRewardPanel",     "UIPurchasePanel",
+    "UiMainPanel",          "UISettingPanel",
+    "UIBalancePanel",       "UICon",
+    "UIPrizePanel",         "UISignInPanel",
+    "UITaskPanel",          "UIUnlockPanel",
+    "UIMoneyPanel",         "UIThanksPanel",
+    "UIAddTiLiPanel",       "UIOffLinePanel",
+    "UIParShopPanel",       "UIEquipPanel",
+    "UiPlayerDataPanel",    "RankPanel",
+    "UITutorialPanel",      "Box",
+    "CardShowPanel",        "UIStorePanel",
+    "OfflineEarningsPanel", "UIGetGoldPanel",
+    "UiNewEquip",           "UiWeaponTryOut",
+    "UiResurgencePanel",    "UiParadropPanel",
+    "UISceneDesPanel",      "UIStoreGiftBags",
+    "PurchasingShowPanel",  "UIBuildGunPanel",
+    "UIDicePanel",          "UIRewardPanel",
+    "UIPurchasePanel",
 };
 }  // namespace
 

@@ -4,7 +4,9 @@
 
 namespace ABFrameWork {
 namespace {
-std::string Msg(const char* tail) { return std::string(AssetLoader::kClassName) + tail; }
+std::string Msg(const char* tail) {
+    return std::string(AssetLoader::kClassName) + tail;
+}
 }  // namespace
 
 AssetLoader::AssetLoader(std::shared_ptr<eng::AssetBundle> bundle) : currentAB(std::move(bundle)) {
@@ -20,7 +22,8 @@ BundleAsset AssetLoader::LoadAsset(const std::string& assetName, ClassEnum::Reso
 
 BundleAsset AssetLoader::LoadRes(const std::string& assetName, BundleAsset::Kind kind,
                                  ClassEnum::ResourceType resourceType, bool isCache) {
-    if (auto it = ht.find(assetName); it != ht.end()) return it->second.kind == kind ? it->second : BundleAsset{};
+    if (auto it = ht.find(assetName); it != ht.end())
+        return it->second.kind == kind ? it->second : BundleAsset{};
     BundleAsset res = Read(assetName, kind);
     if (!res.valid()) {
         eng::Log::Error(Msg("/LoadRes<T>/tmpRes == null,please check!"));
@@ -58,7 +61,9 @@ bool AssetLoader::UnLoadAsset(const BundleAsset& asset) {
     return true;
 }
 
-void AssetLoader::Dispose() { currentAB.reset(); }
+void AssetLoader::Dispose() {
+    currentAB.reset();
+}
 
 void AssetLoader::DisposeAll() {
     currentAB.reset();

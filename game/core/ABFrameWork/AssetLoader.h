@@ -33,8 +33,8 @@ public:
     int cachedCount() const { return static_cast<int>(ht.size()); }
 
 private:
-    BundleAsset LoadRes(const std::string& assetName, BundleAsset::Kind kind, ClassEnum::ResourceType resourceType,
-                        bool isCache);
+    BundleAsset LoadRes(const std::string& assetName, BundleAsset::Kind kind,
+                        ClassEnum::ResourceType resourceType, bool isCache);
     BundleAsset Read(const std::string& assetName, BundleAsset::Kind kind) const;
 
     std::shared_ptr<eng::AssetBundle> currentAB;

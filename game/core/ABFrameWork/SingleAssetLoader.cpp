@@ -17,7 +17,9 @@ SingleAssetLoader::SingleAssetLoader(std::string abName, DelLoadComplete loadCom
       ABName(std::move(abName)),
       ABDownLoadPath(PathTools::GetWWWPath() + "/" + ABName) {}
 
-eng::Routine SingleAssetLoader::LoadAB(std::function<void()> end) { return Run(shared_from_this(), std::move(end)); }
+eng::Routine SingleAssetLoader::LoadAB(std::function<void()> end) {
+    return Run(shared_from_this(), std::move(end));
+}
 
 eng::Routine SingleAssetLoader::Run(std::shared_ptr<SingleAssetLoader> self, std::function<void()> end) {
     auto req = eng::World::Get().GetService<eng::BundleLoader>().LoadAsync(self->ABName);
@@ -28,8 +30,8 @@ eng::Routine SingleAssetLoader::Run(std::shared_ptr<SingleAssetLoader> self, std
         self->assetLoader = std::make_unique<AssetLoader>(req->bundle);
         if (self->loadCompleteHandle) self->loadCompleteHandle(self->ABName);
     } else {
-        eng::Log::Error(std::string(kClassName) + "/ LoadAB() loadError ,please check! the" + self->ABDownLoadPath +
-                        " should be null");
+        eng::Log::Error(std::string(kClassName) + "/ LoadAB() loadError ,please check! the" +
+                        self->ABDownLoadPath + " should be null");
     }
     if (end) end();
 }

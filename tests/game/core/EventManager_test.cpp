@@ -15,9 +15,7 @@ struct Listener : eng::Behaviour {
     Lines* out = nullptr;
     std::string id;
     void OnMsg(const std::any&) { out->push_back(id + ".msg"); }
-    void OnOther(const std::any& data) {
-        out->push_back(id + ".other" + (data.has_value() ? "+data" : ""));
-    }
+    void OnOther(const std::any& data) { out->push_back(id + ".other" + (data.has_value() ? "+data" : "")); }
 };
 
 struct Env {
@@ -52,7 +50,8 @@ const std::vector<Case>& TypedCases() {
              EM::AddEvent<bool>(K::IsHead, e.a, [&e](bool h) { e.Say(h ? "head" : "body"); });
              EM::AddEvent<int>(K::ShowMoveDamage, e.a, [&e](int d) { e.Say("dmg" + std::to_string(d)); });
              EM::AddEvent<float, float>(K::PlayerHp, e.a, [&e](float hp, float r) {
-                 e.Say("hp" + std::to_string(static_cast<int>(hp)) + "/" + std::to_string(static_cast<int>(r * 100)));
+                 e.Say("hp" + std::to_string(static_cast<int>(hp)) + "/" +
+                       std::to_string(static_cast<int>(r * 100)));
              });
              EM::AddEvent<bool, int, int>(K::ShowEquipProp, e.a, [&e](bool s, int id, int lv) {
                  e.Say(std::string(s ? "show" : "hide") + std::to_string(id) + "." + std::to_string(lv));
@@ -303,9 +302,14 @@ TEST(UIButtonEventNames, ValuesAndNamesMatchTheKeyTable) {
         int value;
         const char* name;
     };
-    const Row rows[] = {{0, "btn_HuandanDown"}, {4, "touchDown"},        {15, "PrizeRed"},
-                        {33, "HeroResurrection"}, {51, "Not"},          {64, "Isresurgence"},
-                        {79, "FreshMainRed"},   {80, "PurchaseAdDiamondMainScene"}};
+    const Row rows[] = {{0, "btn_HuandanDown"},
+                        {4, "touchDown"},
+                        {15, "PrizeRed"},
+                        {33, "HeroResurrection"},
+                        {51, "Not"},
+                        {64, "Isresurgence"},
+                        {79, "FreshMainRed"},
+                        {80, "PurchaseAdDiamondMainScene"}};
     for (const Row& r : rows) {
         EXPECT_STREQ(UIButtonEventName(static_cast<UIButtonEvent>(r.value)), r.name);
         EXPECT_EQ(UIButtonEventFromName(r.name), static_cast<UIButtonEvent>(r.value));

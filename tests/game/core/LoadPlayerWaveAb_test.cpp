@@ -133,7 +133,9 @@ TEST_F(BundleLoaderContent, AMissingBundleLeavesItsLoaderEmpty) {
 
 TEST_F(BundleLoaderContent, CacheRules) {
     AssetLoader loader(Open());
-    const auto Model = [&](const char* n, bool cache) { return loader.LoadAsset(n, ResourceType::One, cache); };
+    const auto Model = [&](const char* n, bool cache) {
+        return loader.LoadAsset(n, ResourceType::One, cache);
+    };
 
     BundleAsset cube = Model("Cube", false);
     ASSERT_EQ(cube.kind, BundleAsset::Kind::Model);
@@ -190,7 +192,8 @@ TEST_F(BundleLoaderContent, EveryReadBeforeTheBundleOpensIsRefusedWithItsOwnMess
         {[&] { EXPECT_FALSE(l.UnLoadAsset(BundleAsset{})); },
          "ABFrameWork.SingleAssetLoader/UnLoadAsset(Object asset) assetLoader==null,please check!"},
         {[&] { l.Dispose(); }, "ABFrameWork.SingleAssetLoader/Dispose() assetLoader==null,please check!"},
-        {[&] { l.DisposeAll(); }, "ABFrameWork.SingleAssetLoader/DisposeAll() assetLoader==null,please check!"},
+        {[&] { l.DisposeAll(); },
+         "ABFrameWork.SingleAssetLoader/DisposeAll() assetLoader==null,please check!"},
         {[&] { EXPECT_TRUE(l.RetrivalAllAssetName().empty()); },
          "ABFrameWork.SingleAssetLoader/etrivalAllAssetName() assetLoader==null,please check!"},
     };
@@ -205,8 +208,8 @@ TEST_F(BundleLoaderContent, EveryReadBeforeTheBundleOpensIsRefusedWithItsOwnMess
 TEST_F(BundleLoaderContent, TheLoadRoutineReportsItsBundleThenEnds) {
     WriteFixtureBundle();
     std::vector<std::string> order;
-    auto l = std::make_shared<SingleAssetLoader>("test/test.ab",
-                                                 [&](const std::string& n) { order.push_back("loaded " + n); });
+    auto l = std::make_shared<SingleAssetLoader>(
+        "test/test.ab", [&](const std::string& n) { order.push_back("loaded " + n); });
     auto* runner = eng::GameObject::Create("Runner")->AddComponent<eng::Behaviour>();
     runner->StartRoutine(l->LoadAB([&] { order.push_back("end"); }));
     EXPECT_TRUE(order.empty());  // the bundle opens on a later frame

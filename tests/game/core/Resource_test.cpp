@@ -59,7 +59,8 @@ TEST_F(ResourceTest, BuildsAndPublishesItsMapsWhenCreated) {
         {"a missing showcase model", [] { return RM::GetShowWeaponObjs("AK47"); }, false,
          "未包含此gameobject => AK47"},
         {"a wave id nothing added", [] { return RM::GetWaveObj(3); }, false, "暂未有此id的对象=》》》》3"},
-        {"a player id nothing added", [] { return RM::GetPalyerObj(-1); }, false, "暂未有此id的对象=》》》》-1"},
+        {"a player id nothing added", [] { return RM::GetPalyerObj(-1); }, false,
+         "暂未有此id的对象=》》》》-1"},
         {"a gun-fire effect", [r] { return r->GetShotEffects(2); }, true, ""},
         {"a missing gun-fire effect", [r] { return r->GetShotEffects(9); }, false, "未包含此特效====》 9"},
     };
@@ -117,7 +118,8 @@ TEST_F(ResourceTest, StartingTheRegistryOpensTheLevelBundles) {
 }
 
 TEST_F(ResourceTest, ContentProblemsAreLogged) {
-    Write("Resources/AssetsBundle/Registry.json", R"({"UIPanelObjs": "NoSuchFolder", "bulletPrefab": "Models/None"})");
+    Write("Resources/AssetsBundle/Registry.json",
+          R"({"UIPanelObjs": "NoSuchFolder", "bulletPrefab": "Models/None"})");
     Resource* r = Make();
     EXPECT_TRUE(log_.Contains("Resource: the folder of UIPanelObjs does not exist"));
     EXPECT_TRUE(log_.Contains("Resource: no model at 'Models/None'"));

@@ -12,7 +12,8 @@ using ClassEnum::BulletType;
 using Refs = std::vector<eng::Ref<eng::GameObject>>;
 
 int CountOf(const Refs& list, const eng::GameObject* obj) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == obj; }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == obj; }));
 }
 
 // Flies its projectile forward each frame and hands it back when it arrives,
