@@ -1,47 +1,170 @@
+// The game's executable: a desktop window by default, or headless.
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Driver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Window.h"
 
 namespace {
-void Usage() {
-    std::printf(
-        "usage: emberwatch [--headless] [--frames N] [--set key=value]...\n"
-        "  --headless   run without a display through the fixed-step driver\n"
-        "  --frames N   stop after N frames and exit\n");
-}
-}  // namespace
 
-int main(int argc, char** argv) {
+struct Options {
     bool headless = false;
     long frames = -1;
+    std::string screenshot;
+    std::vector<std::string> settings;
+};
+
+void Usage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: emberwatch [options]\n"
+                 "  --headless          run with no display through the fixed-step driver\n"
+                 "  --frames N          stop after N frames and exit\n"
+                 "  --screenshot FILE   render (offscreen when there is no display), write a PNG after\n"
+                 "                      --frames N frames (default 60) and exit\n"
+                 "  --set key=value     override a setting\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "emberwatch: %s needs a value\n", what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
         if (a == "--headless") {
-            headless = true;
-        } else if (a == "--frames" && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
-        } else if (a == "--set" && i + 1 < argc) {
-            ++i;  // settings arrive with the settings service
+            o.headless = true;
+        } else if (a == "--frames") {
+            const char* v = next("--frames");
+            if (!v) return false;
+            char* end = nullptr;
+            o.frames = std::strtol(v, &end, 10);
+            if (*end || o.frames < 0) {
+                std::fprintf(stderr, "emberwatch: --frames wants a whole number, not '%s'\n", v);
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            const char* v = next("--screenshot");
+            if (!v) return false;
+            o.screenshot = v;
+        } else if (a == "--set") {
+            const char* v = next("--set");
+            if (!v) return false;
+            o.settings.push_back(v);
         } else if (a == "--help" || a == "-h") {
-            Usage();
-            return 0;
+            Usage(stdout);
+            std::exit(0);
         } else {
             std::fprintf(stderr, "emberwatch: unknown option '%s'\n", a.c_str());
-            Usage();
-            return 2;
+            return false;
         }
     }
-    (void)headless;  // the window comes later; for now every run is headless
+    return true;
+}
+
+int RunHeadless(const Options& o) {
     eng::ManualRealClock clock;
     eng::WorldConfig cfg;
     cfg.realClock = &clock;
     eng::World world(cfg);
     eng::FixedStepDriver driver(world, &clock);
-    for (long f = 0; frames < 0 || f < frames; ++f) driver.Frame();
+    if (o.frames >= 0) {
+        driver.Frames(static_cast<int>(o.frames));
+    } else {
+        // No end given: keep the game's own pace instead of spinning a core.
+        for (;;) {
+            driver.Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        }
+    }
     world.AppQuit();
     return 0;
+}
+
+int RunWindow(const Options& o) {
+    const bool offscreen = !o.screenshot.empty() && !eng::Window::DisplayAvailable();
+    eng::Window window;
+    std::string err;
+    if (!window.Open("Ember Watch", 1280, 720, offscreen, &err)) {
+        std::fprintf(stderr, "emberwatch: cannot open a window: %s\n", err.c_str());
+        return 1;
+    }
+    eng::GlRenderer gl;
+    if (!gl.Init()) {
+        std::fprintf(stderr, "emberwatch: OpenGL 3.3 set-up failed\n");
+        return 1;
+    }
+    gl.SetScreenSize(window.width(), window.height());
+    eng::World world;
+    eng::Time::SetTargetFrameRate(60);
+
+    bool minimised = false;
+    eng::WindowEvents ev;
+    ev.onResize = [&](int w, int h) { gl.SetScreenSize(w, h); };
+    ev.onMinimise = [&](bool m) {
+        minimised = m;
+        world.AppPause(m);
+        world.AppFocus(!m);
+    };
+    const long frames = !o.screenshot.empty() && o.frames < 0 ? 60 : o.frames;
+    auto last = std::chrono::steady_clock::now();
+    for (long f = 0; frames < 0 || f < frames; ++f) {
+        if (!window.Pump(ev)) break;
+        const auto now = std::chrono::steady_clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (!o.screenshot.empty()) dt = 1.0 / 60;  // screenshots are of a repeatable frame
+        world.Step(dt > 0.1 ? 0.1 : dt);
+        if (!minimised) {
+            gl.BeginFrame(eng::Color{0.12f, 0.14f, 0.18f, 1});
+            window.Present();
+        }
+        const int cap = eng::Time::targetFrameRate();
+        if (cap > 0 && o.screenshot.empty()) {
+            const auto next = now + std::chrono::duration<double>(1.0 / cap);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    world.AppQuit();
+    if (!o.screenshot.empty()) {
+        gl.BeginFrame(eng::Color{0.12f, 0.14f, 0.18f, 1});
+        auto px = gl.ReadPixels();
+        if (!eng::WritePng(o.screenshot, gl.width(), gl.height(), px.data())) {
+            std::fprintf(stderr, "emberwatch: could not write %s\n", o.screenshot.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!Parse(argc, argv, o)) {
+        Usage(stderr);
+        return 2;
+    }
+    if (o.headless) return RunHeadless(o);
+    if (o.screenshot.empty() && !eng::Window::DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "emberwatch: no display found (DISPLAY is not set).\n"
+                     "  Run without a display:   scripts/play --headless [--frames N]\n"
+                     "  Render a picture:        scripts/play --screenshot out.png --frames N\n"
+                     "  Or start a virtual one:  xvfb-run -s '-screen 0 1280x720x24' scripts/play\n");
+        return 1;
+    }
+    return RunWindow(o);
 }

@@ -19,7 +19,6 @@ struct Waiter : eng::Behaviour {
     static eng::Routine Wait() { co_await eng::Wait::Seconds(1e9); }
 };
 
-
 void BM_BehaviourUpdate(benchmark::State& st) {
     eng::ManualRealClock clock;
     eng::WorldConfig cfg;
@@ -30,7 +29,8 @@ void BM_BehaviourUpdate(benchmark::State& st) {
     w.Step(1.0 / 60);
     for (auto _ : st) w.Step(1.0 / 60);
     st.counters["ns_per_behaviour"] =
-        benchmark::Counter(static_cast<double>(st.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(st.iterations()) * kCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BehaviourUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -46,7 +46,8 @@ void BM_TweenStep(benchmark::State& st) {
     }
     for (auto _ : st) w.Step(1.0 / 60);
     st.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(st.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(st.iterations()) * kCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenStep)->Unit(benchmark::kMicrosecond);
 
@@ -60,7 +61,8 @@ void BM_RoutineCheck(benchmark::State& st) {
     for (int i = 0; i < kCount; ++i) b->StartRoutine(Waiter::Wait());
     for (auto _ : st) w.Step(1.0 / 60);
     st.counters["ns_per_routine"] =
-        benchmark::Counter(static_cast<double>(st.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(st.iterations()) * kCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineCheck)->Unit(benchmark::kMicrosecond);
 }  // namespace

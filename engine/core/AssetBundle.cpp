@@ -21,11 +21,14 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& bundle
     return b;
 }
 
-bool AssetBundle::Contains(const std::string& asset) const { return (*archive_)["assets"].contains(asset); }
+bool AssetBundle::Contains(const std::string& asset) const {
+    return (*archive_)["assets"].contains(asset);
+}
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> out;
-    for (auto it = (*archive_)["assets"].begin(); it != (*archive_)["assets"].end(); ++it) out.push_back(it.key());
+    for (auto it = (*archive_)["assets"].begin(); it != (*archive_)["assets"].end(); ++it)
+        out.push_back(it.key());
     return out;
 }
 

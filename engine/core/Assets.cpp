@@ -22,12 +22,16 @@ AssetState& S() {
 }
 }  // namespace
 
-const std::string& Assets::Root() { return S().root; }
+const std::string& Assets::Root() {
+    return S().root;
+}
 void Assets::SetRoot(std::string root) {
     S().root = std::move(root);
     S().jsonCache.clear();
 }
-void Assets::ClearCache() { S().jsonCache.clear(); }
+void Assets::ClearCache() {
+    S().jsonCache.clear();
+}
 
 bool Assets::SafeRelative(const std::string& path) {
     if (path.empty() || path[0] == '/') return false;

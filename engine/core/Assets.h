@@ -24,7 +24,8 @@ public:
     static std::shared_ptr<const Json> LoadResourceJson(const std::string& resourcePath);
     static Prefab LoadPrefab(const std::string& resourcePath);
     // The file of a named resource with one of the extensions, or "" when absent.
-    static std::string FindResourceFile(const std::string& resourcePath, const std::vector<std::string>& exts);
+    static std::string FindResourceFile(const std::string& resourcePath,
+                                        const std::vector<std::string>& exts);
     // Names (without extension) of the resources in a folder, sorted.
     static std::vector<std::string> ListResources(const std::string& folder);
     static void ClearCache();

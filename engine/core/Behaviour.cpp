@@ -12,14 +12,22 @@ void Behaviour::SetEnabled(bool on) {
     World::Get().OnBehaviourEnabledChanged(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
 RoutineId Behaviour::StartRoutine(std::string name, Routine routine) {
     return World::Get().routines().Start(this, std::move(name), std::move(routine));
 }
 
-void Behaviour::StopRoutine(std::string_view name) { World::Get().routines().Stop(this, name); }
-void Behaviour::StopRoutine(RoutineId id) { World::Get().routines().Stop(id); }
-void Behaviour::StopAllRoutines() { World::Get().routines().StopAll(this); }
+void Behaviour::StopRoutine(std::string_view name) {
+    World::Get().routines().Stop(this, name);
+}
+void Behaviour::StopRoutine(RoutineId id) {
+    World::Get().routines().Stop(id);
+}
+void Behaviour::StopAllRoutines() {
+    World::Get().routines().StopAll(this);
+}
 
 }  // namespace eng

@@ -45,7 +45,7 @@ private:
     bool enabled_ = true;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
-    int updateIndex_ = -1;       // place in the world's update list
+    int updateIndex_ = -1;  // place in the world's update list
 };
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 }  // namespace eng

@@ -13,7 +13,8 @@
 
 namespace eng {
 
-// Finds the targets of references: paths from the prefab's root, or indices
+// Finds the targets of references: paths from the prefab's root ("." is the
+// root itself), or indices
 // into a list of objects outside a cloned tree.
 struct RefResolver {
     GameObject* root = nullptr;
@@ -43,11 +44,12 @@ template <class T>
 struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
+
 template <class T>
-struct IsVector : std::false_type {};
+struct IsRefVector : std::false_type {};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {
-    using Elem = T;
+struct IsRefVector<std::vector<Ref<T>, A>> : std::true_type {
+    using Target = T;
 };
 
 template <class U>
@@ -93,9 +95,8 @@ private:
             const Json spec = j;
             const RefResolver r = ctx.resolver();
             ctx.pending.push_back([slot, spec, r] { *slot = Ref<U>(ResolveRef<U>(spec, r)); });
-        } else if constexpr (detail::IsVector<M>::value && detail::IsRef<typename detail::IsVector<M>::Elem>::value) {
-            using R = typename detail::IsVector<M>::Elem;
-            using U = typename detail::IsRef<R>::Target;
+        } else if constexpr (detail::IsRefVector<M>::value) {
+            using U = typename detail::IsRefVector<M>::Target;
             if (!j.is_array()) return;
             M* slot = &field;
             const Json spec = j;
@@ -119,7 +120,7 @@ private:
             if (i < ctx.external->size()) return dynamic_cast<U*>((*ctx.external)[i]);
             return nullptr;
         }
-        if (!spec.is_string()) return nullptr;
+        if (!spec.is_string() || spec.get<std::string>().empty()) return nullptr;  // "" is no reference
         GameObject* g = ctx.Resolve(spec.get<std::string>());
         if (!g) {
             Log::Error("prefab reference '" + spec.get<std::string>() + "' names no object");
@@ -131,7 +132,7 @@ private:
     static Json WriteOut(const M& field, const WriteContext& w) {
         if constexpr (detail::IsRef<M>::value) {
             return w.RefTo(field.get());
-        } else if constexpr (detail::IsVector<M>::value && detail::IsRef<typename detail::IsVector<M>::Elem>::value) {
+        } else if constexpr (detail::IsRefVector<M>::value) {
             Json a = Json::array();
             for (const auto& r : field) a.push_back(w.RefTo(r.get()));
             return a;
@@ -159,7 +160,7 @@ public:
         info.type = typeid(T);
         info.make = [] { return std::make_unique<T>(); };
         auto fields = std::make_shared<FieldList<T>>();
-        if constexpr (requires(FieldList<T>& f) { T::Fields(f); }) T::Fields(*fields);
+        if constexpr (requires(FieldList<T> & f) { T::Fields(f); }) T::Fields(*fields);
         info.read = [fields](Component& c, const Json& j, BuildContext& ctx) {
             T& t = static_cast<T&>(c);
             for (auto& e : fields->entries)

@@ -35,7 +35,9 @@ struct adl_serializer<eng::Color> {
     static void from_json(const J& j, eng::Color& c) {
         if (j.is_string()) {
             const std::string s = j.template get<std::string>();
-            auto hex = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+            auto hex = [&](size_t at) {
+                return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+            };
             if (s.size() >= 7 && s[0] == '#') {
                 c = {hex(1), hex(3), hex(5), s.size() >= 9 ? hex(7) : 1.0f};
                 return;

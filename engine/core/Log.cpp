@@ -16,9 +16,12 @@ LogState& State() {
 }
 const char* LevelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -32,8 +35,12 @@ void Log::Write(LogLevel level, const std::string& msg) {
     for (auto& [id, sink] : sinks) sink(level, msg);
 }
 
-void Log::SetEnabled(bool on) { State().enabled = on; }
-bool Log::Enabled() { return State().enabled; }
+void Log::SetEnabled(bool on) {
+    State().enabled = on;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
 
 int Log::AddSink(Sink sink) {
     LogState& s = State();
@@ -42,14 +49,20 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 LogCapture::LogCapture() {
     id_ = Log::AddSink([this](LogLevel l, const std::string& t) { entries_.push_back({l, t}); });
 }
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;

@@ -38,9 +38,15 @@ Vec3 QuatToEuler(const Quat& qIn) {
     return {Repeat360(glm::degrees(x)), Repeat360(glm::degrees(y)), Repeat360(glm::degrees(z))};
 }
 
-Vec3 Forward(const Quat& q) { return q * Vec3(0, 0, 1); }
-Vec3 Right(const Quat& q) { return q * Vec3(1, 0, 0); }
-Vec3 Up(const Quat& q) { return q * Vec3(0, 1, 0); }
+Vec3 Forward(const Quat& q) {
+    return q * Vec3(0, 0, 1);
+}
+Vec3 Right(const Quat& q) {
+    return q * Vec3(1, 0, 0);
+}
+Vec3 Up(const Quat& q) {
+    return q * Vec3(0, 1, 0);
+}
 
 Quat LookRotation(const Vec3& dir, const Vec3& up) {
     if (glm::length(dir) < 1e-6f) return Quat(1, 0, 0, 0);
@@ -53,6 +59,8 @@ Quat LookRotation(const Vec3& dir, const Vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 }  // namespace eng

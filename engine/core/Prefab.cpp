@@ -45,7 +45,8 @@ const ComponentTypes::TypeInfo* ComponentTypes::Find(std::type_index type) {
 
 GameObject* RefResolver::Resolve(const std::string& path) const {
     if (!root) return nullptr;
-    if (path.empty() || path == ".") return root;
+    if (path == ".") return root;
+    if (path.empty()) return nullptr;
     Transform* t = root->transform().Find(path);
     return t ? t->gameObject() : nullptr;
 }
@@ -53,7 +54,8 @@ GameObject* RefResolver::Resolve(const std::string& path) const {
 namespace {
 std::string PathFrom(const Transform* root, const Transform* t) {
     std::string path;
-    for (; t && t != root; t = t->parent()) path = path.empty() ? t->gameObject()->name : t->gameObject()->name + "/" + path;
+    for (; t && t != root; t = t->parent())
+        path = path.empty() ? t->gameObject()->name : t->gameObject()->name + "/" + path;
     return path;
 }
 }  // namespace
@@ -64,7 +66,10 @@ Json WriteContext::RefTo(Object* target) const {
     if (!g)
         if (auto* c = dynamic_cast<Component*>(target)) g = c->gameObject();
     // Inside the tree: the path of the object (a component is found again by its type).
-    if (g && root && g->transform().IsChildOf(&root->transform())) return PathFrom(&root->transform(), &g->transform());
+    if (g && root && g->transform().IsChildOf(&root->transform())) {
+        const std::string path = PathFrom(&root->transform(), &g->transform());
+        return path.empty() ? "." : path;
+    }
     if (!external) return nullptr;
     external->push_back(target);
     return Json{{"$ext", external->size() - 1}};
@@ -95,7 +100,8 @@ std::unique_ptr<GameObject> Build(const Json& spec, BuildContext& ctx, int depth
 void ApplyOverrides(GameObject* obj, const Json& spec, BuildContext& ctx, int depth) {
     if (auto it = spec.find("name"); it != spec.end() && it->is_string()) obj->name = it->get<std::string>();
     if (auto it = spec.find("tag"); it != spec.end() && it->is_string()) obj->tag = it->get<std::string>();
-    if (auto it = spec.find("layer"); it != spec.end() && it->is_number_integer()) obj->layer = it->get<int>();
+    if (auto it = spec.find("layer"); it != spec.end() && it->is_number_integer())
+        obj->layer = it->get<int>();
     if (auto it = spec.find("active"); it != spec.end() && it->is_boolean()) obj->SetActive(it->get<bool>());
     Transform& t = obj->transform();
     if (auto it = spec.find("pos"); it != spec.end()) t.SetLocalPosition(ReadVec3(*it, t.localPosition()));
@@ -234,8 +240,11 @@ Json Write(GameObject* obj, const WriteContext& w) {
     j["rot"] = t.localEulerAngles();
     j["scale"] = t.localScale();
     if (const RectData* r = t.rect()) {
-        j["rect"] = {{"anchorMin", r->anchorMin}, {"anchorMax", r->anchorMax}, {"pivot", r->pivot},
-                     {"size", r->sizeDelta},       {"pos", r->anchoredPosition}};
+        j["rect"] = {{"anchorMin", r->anchorMin},
+                     {"anchorMax", r->anchorMax},
+                     {"pivot", r->pivot},
+                     {"size", r->sizeDelta},
+                     {"pos", r->anchoredPosition}};
     }
     Json comps = Json::array();
     for (const auto& c : obj->components()) {
@@ -273,12 +282,15 @@ GameObject* Instantiate(GameObject* original, GameObject* parent, bool worldPosi
 }
 
 namespace {
-std::string ScenePath(const std::string& name) { return Assets::Root() + "/Scenes/" + name + ".json"; }
+std::string ScenePath(const std::string& name) {
+    return Assets::Root() + "/Scenes/" + name + ".json";
+}
 }  // namespace
 
 bool SceneFileExists(const std::string& name) {
     std::error_code ec;
-    return !name.empty() && name.find("..") == std::string::npos && std::filesystem::is_regular_file(ScenePath(name), ec);
+    return !name.empty() && name.find("..") == std::string::npos &&
+           std::filesystem::is_regular_file(ScenePath(name), ec);
 }
 
 bool LoadSceneFile(const std::string& name) {

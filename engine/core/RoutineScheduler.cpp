@@ -62,12 +62,23 @@ void RoutineScheduler::Arm(Entry& e, Wait& w) {
     e.kind = w.kind;
     e.until = {};
     switch (w.kind) {
-        case Wait::Kind::NextFrame: e.armedFrame = t.frameCount; break;
-        case Wait::Kind::EndOfFrame: e.armedFrame = t.frameCount; break;
-        case Wait::Kind::Seconds: e.resumeAt = t.time + w.seconds; break;
-        case Wait::Kind::RealSeconds: e.resumeAt = Time::realtimeSinceStartup() + w.seconds; break;
-        case Wait::Kind::Until: e.until = std::move(w.until); break;
-        case Wait::Kind::Child: break;
+        case Wait::Kind::NextFrame:
+            e.armedFrame = t.frameCount;
+            break;
+        case Wait::Kind::EndOfFrame:
+            e.armedFrame = t.frameCount;
+            break;
+        case Wait::Kind::Seconds:
+            e.resumeAt = t.time + w.seconds;
+            break;
+        case Wait::Kind::RealSeconds:
+            e.resumeAt = Time::realtimeSinceStartup() + w.seconds;
+            break;
+        case Wait::Kind::Until:
+            e.until = std::move(w.until);
+            break;
+        case Wait::Kind::Child:
+            break;
     }
 }
 
@@ -102,13 +113,19 @@ bool RoutineScheduler::Advance(Entry& e) {
 bool RoutineScheduler::Ready(const Entry& e) const {
     const World::TimeState& t = World::Get().time();
     switch (e.kind) {
-        case Wait::Kind::NextFrame: return t.frameCount > e.armedFrame;
-        case Wait::Kind::EndOfFrame: return true;
+        case Wait::Kind::NextFrame:
+            return t.frameCount > e.armedFrame;
+        case Wait::Kind::EndOfFrame:
+            return true;
         // A small tolerance so that sixty steps of 1/60 s count as one second.
-        case Wait::Kind::Seconds: return t.time + 1e-9 >= e.resumeAt;
-        case Wait::Kind::RealSeconds: return Time::realtimeSinceStartup() + 1e-9 >= e.resumeAt;
-        case Wait::Kind::Until: return !e.until || e.until();
-        case Wait::Kind::Child: return true;
+        case Wait::Kind::Seconds:
+            return t.time + 1e-9 >= e.resumeAt;
+        case Wait::Kind::RealSeconds:
+            return Time::realtimeSinceStartup() + 1e-9 >= e.resumeAt;
+        case Wait::Kind::Until:
+            return !e.until || e.until();
+        case Wait::Kind::Child:
+            return true;
     }
     return true;
 }
@@ -132,8 +149,12 @@ void RoutineScheduler::Tick(bool endOfFrame) {
     Compact();
 }
 
-void RoutineScheduler::TickUpdate() { Tick(false); }
-void RoutineScheduler::TickEndOfFrame() { Tick(true); }
+void RoutineScheduler::TickUpdate() {
+    Tick(false);
+}
+void RoutineScheduler::TickEndOfFrame() {
+    Tick(true);
+}
 
 void RoutineScheduler::Compact() {
     if (running_ > 0) return;

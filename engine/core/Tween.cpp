@@ -17,7 +17,9 @@ Tween* Tween::SetTarget(Object* target) {
     return this;
 }
 
-float Tween::FullDuration() const { return delay_ + duration_ * static_cast<float>(std::max(loops_, 1)); }
+float Tween::FullDuration() const {
+    return delay_ + duration_ * static_cast<float>(std::max(loops_, 1));
+}
 
 void Tween::Kill(bool complete) {
     if (killed_) return;
@@ -77,8 +79,7 @@ void Tween::Goto(float t) {
     }
     float raw = pos;
     if (loopType_ == LoopType::Yoyo && (loop % 2) == 1) raw = 1 - pos;
-    const int inc = loopType_ == LoopType::Incremental ? loop : 0;
-    Apply(EaseValue(ease_, raw), raw, inc);
+    Apply(EaseValue(ease_, raw), raw, loop);
     if (onUpdate_) onUpdate_();
     if (done && !completed_) {
         completed_ = true;
@@ -102,7 +103,9 @@ Sequence* Sequence::Append(Tween* t) {
     return Place(duration_, t);
 }
 
-Sequence* Sequence::Join(Tween* t) { return Place(lastStart_, t); }
+Sequence* Sequence::Join(Tween* t) {
+    return Place(lastStart_, t);
+}
 
 Sequence* Sequence::Insert(float atTime, Tween* t) {
     lastStart_ = atTime;
@@ -123,7 +126,9 @@ Sequence* Sequence::AppendInterval(float seconds) {
     return this;
 }
 
-Sequence* Sequence::AppendCallback(std::function<void()> f) { return InsertCallback(duration_, std::move(f)); }
+Sequence* Sequence::AppendCallback(std::function<void()> f) {
+    return InsertCallback(duration_, std::move(f));
+}
 
 Sequence* Sequence::InsertCallback(float atTime, std::function<void()> f) {
     duration_ = std::max(duration_, atTime);
@@ -143,10 +148,9 @@ void Sequence::OnRewind() {
     }
 }
 
-void Sequence::Apply(float, float raw, int) {
+void Sequence::Apply(float, float raw, int loop) {
     const float now = raw * duration_;
-    // A new loop: finish the old one, then start the children over.
-    const int loop = duration_ > 0 ? static_cast<int>(elapsed() / std::max(duration_, 1e-6f)) : 0;
+    // A new loop starts the children over.
     if (loop != lastLoop_) {
         lastLoop_ = loop;
         OnRewind();

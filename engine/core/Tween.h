@@ -19,18 +19,46 @@ class Tween : public Object {
 public:
     ~Tween() override = default;
 
-    Tween* SetEase(Ease e) { ease_ = e; return this; }
-    Tween* SetDelay(float seconds) { delay_ = seconds; return this; }
+    Tween* SetEase(Ease e) {
+        ease_ = e;
+        return this;
+    }
+    Tween* SetDelay(float seconds) {
+        delay_ = seconds;
+        return this;
+    }
     // loops = -1 repeats for ever.
-    Tween* SetLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops; loopType_ = type; return this; }
+    Tween* SetLoops(int loops, LoopType type = LoopType::Restart) {
+        loops_ = loops;
+        loopType_ = type;
+        return this;
+    }
     // true: runs on unscaled time, so it moves while the game is paused.
-    Tween* SetUpdate(bool unscaled) { unscaled_ = unscaled; return this; }
-    Tween* SetAutoKill(bool on) { autoKill_ = on; return this; }
+    Tween* SetUpdate(bool unscaled) {
+        unscaled_ = unscaled;
+        return this;
+    }
+    Tween* SetAutoKill(bool on) {
+        autoKill_ = on;
+        return this;
+    }
     Tween* SetTarget(Object* target);
-    Tween* OnStart(std::function<void()> f) { onStart_ = std::move(f); return this; }
-    Tween* OnUpdate(std::function<void()> f) { onUpdate_ = std::move(f); return this; }
-    Tween* OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return this; }
-    Tween* OnKill(std::function<void()> f) { onKill_ = std::move(f); return this; }
+    Tween* OnStart(std::function<void()> f) {
+        onStart_ = std::move(f);
+        return this;
+    }
+    Tween* OnUpdate(std::function<void()> f) {
+        onUpdate_ = std::move(f);
+        return this;
+    }
+    Tween* OnComplete(std::function<void()> f) {
+        onComplete_ = std::move(f);
+        return this;
+    }
+    Tween* OnKill(std::function<void()> f) {
+        onKill_ = std::move(f);
+        return this;
+    }
 
     // Kill removes the tween at once; with complete it first jumps to the end
     // and runs the completion callback.
@@ -63,6 +91,7 @@ protected:
     // Reads the start value when the tween first starts (after its delay).
     virtual void Capture() {}
     // Applies eased progress; loop is the index of the current loop.
+    LoopType loopType() const { return loopType_; }
     virtual void Apply(float eased, float raw, int loop) = 0;
     virtual void OnRewind() {}
 
@@ -101,13 +130,14 @@ protected:
     void Apply(float eased, float, int loop) override {
         // Incremental loops carry on from where the last one ended.
         const T change = end_ - start_;
-        set_(Lerp(start_, change, eased, loop));
+        set_(Lerp(start_, change, eased, loopType() == LoopType::Incremental ? loop : 0));
     }
 
 private:
     static T Lerp(const T& a, const T& change, float e, int loop) {
         if constexpr (std::is_same_v<T, int>) {
-            return static_cast<int>(std::nearbyint(static_cast<double>(a) + static_cast<double>(change) * (e + static_cast<float>(loop))));
+            return static_cast<int>(std::nearbyint(
+                static_cast<double>(a) + static_cast<double>(change) * (e + static_cast<float>(loop))));
         } else {
             return a + change * (e + static_cast<float>(loop));
         }

@@ -7,14 +7,18 @@
 
 namespace eng::Tweens {
 namespace {
-TweenManager& M() { return World::Get().tweens(); }
+TweenManager& M() {
+    return World::Get().tweens();
+}
 
 template <class T>
 Tween* MakeValue(std::function<T()> get, std::function<void(const T&)> set, T end, float duration) {
     return M().Make<ValueTween<T>>(std::move(get), std::move(set), end, duration);
 }
 
-Tween* OnTransform(Transform& t, Tween* tw) { return tw->SetTarget(t.gameObject()); }
+Tween* OnTransform(Transform& t, Tween* tw) {
+    return tw->SetTarget(t.gameObject());
+}
 
 // Damped swing that starts and ends at zero; elasticity scales the swings back
 // past the start.
@@ -36,7 +40,8 @@ struct ShakePath {
     }
 };
 
-std::shared_ptr<ShakePath> MakeShake(float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+std::shared_ptr<ShakePath> MakeShake(float duration, Vec3 strength, int vibrato, float randomness,
+                                     bool fadeOut) {
     auto path = std::make_shared<ShakePath>();
     const int n = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     path->points.push_back(Vec3(0));
@@ -95,23 +100,41 @@ Tween* JumpWith(Transform& t, Vec3 to, float power, int numJumps, float duration
 }
 }  // namespace
 
-Tween* To(std::function<float()> g, std::function<void(const float&)> s, float e, float d) { return MakeValue<float>(g, s, e, d); }
-Tween* To(std::function<int()> g, std::function<void(const int&)> s, int e, float d) { return MakeValue<int>(g, s, e, d); }
-Tween* To(std::function<Vec2()> g, std::function<void(const Vec2&)> s, Vec2 e, float d) { return MakeValue<Vec2>(g, s, e, d); }
-Tween* To(std::function<Vec3()> g, std::function<void(const Vec3&)> s, Vec3 e, float d) { return MakeValue<Vec3>(g, s, e, d); }
-Tween* To(std::function<Vec4()> g, std::function<void(const Vec4&)> s, Vec4 e, float d) { return MakeValue<Vec4>(g, s, e, d); }
+Tween* To(std::function<float()> g, std::function<void(const float&)> s, float e, float d) {
+    return MakeValue<float>(g, s, e, d);
+}
+Tween* To(std::function<int()> g, std::function<void(const int&)> s, int e, float d) {
+    return MakeValue<int>(g, s, e, d);
+}
+Tween* To(std::function<Vec2()> g, std::function<void(const Vec2&)> s, Vec2 e, float d) {
+    return MakeValue<Vec2>(g, s, e, d);
+}
+Tween* To(std::function<Vec3()> g, std::function<void(const Vec3&)> s, Vec3 e, float d) {
+    return MakeValue<Vec3>(g, s, e, d);
+}
+Tween* To(std::function<Vec4()> g, std::function<void(const Vec4&)> s, Vec4 e, float d) {
+    return MakeValue<Vec4>(g, s, e, d);
+}
 
 Tween* ToColor(std::function<Color()> get, std::function<void(const Color&)> set, Color end, float duration) {
-    return MakeValue<Vec4>([get] { Color c = get(); return Vec4(c.r, c.g, c.b, c.a); },
-                           [set](const Vec4& v) { set(Color{v.x, v.y, v.z, v.w}); }, Vec4(end.r, end.g, end.b, end.a),
-                           duration);
+    return MakeValue<Vec4>(
+        [get] {
+            Color c = get();
+            return Vec4(c.r, c.g, c.b, c.a);
+        },
+        [set](const Vec4& v) {
+            set(Color{v.x, v.y, v.z, v.w});
+        },
+        Vec4(end.r, end.g, end.b, end.a), duration);
 }
 
 Tween* Function(float duration, FunctionTween::CaptureFn capture, FunctionTween::ApplyFn apply) {
     return M().Make<FunctionTween>(duration, std::move(capture), std::move(apply));
 }
 
-Sequence* NewSequence() { return M().Make<Sequence>(); }
+Sequence* NewSequence() {
+    return M().Make<Sequence>();
+}
 
 Tween* DelayedCall(float delay, std::function<void()> f) {
     return Function(0, nullptr, [](float, float) {})->SetDelay(delay)->OnComplete(std::move(f));
@@ -119,24 +142,25 @@ Tween* DelayedCall(float delay, std::function<void()> f) {
 
 Tween* Move(Transform& t, Vec3 to, float d) {
     Transform* p = &t;
-    return OnTransform(t, To([p] { return p->position(); }, [p](const Vec3& v) { p->SetPosition(v); }, to, d));
+    return OnTransform(t,
+                       To([p] { return p->position(); }, [p](const Vec3& v) { p->SetPosition(v); }, to, d));
 }
 Tween* LocalMove(Transform& t, Vec3 to, float d) {
     Transform* p = &t;
-    return OnTransform(t, To([p] { return p->localPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); }, to, d));
+    return OnTransform(
+        t, To([p] { return p->localPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); }, to, d));
 }
 
 namespace {
 Tween* Axis(Transform& t, int axis, float to, float d, bool local) {
     Transform* p = &t;
-    return OnTransform(
-        t, To([p, axis, local] { return (local ? p->localPosition() : p->position())[axis]; },
-              [p, axis, local](const float& v) {
-                  Vec3 q = local ? p->localPosition() : p->position();
-                  q[axis] = v;
-                  local ? p->SetLocalPosition(q) : p->SetPosition(q);
-              },
-              to, d));
+    return OnTransform(t, To([p, axis, local] { return (local ? p->localPosition() : p->position())[axis]; },
+                             [p, axis, local](const float& v) {
+                                 Vec3 q = local ? p->localPosition() : p->position();
+                                 q[axis] = v;
+                                 local ? p->SetLocalPosition(q) : p->SetPosition(q);
+                             },
+                             to, d));
 }
 Tween* ScaleAxis(Transform& t, int axis, float to, float d) {
     Transform* p = &t;
@@ -162,23 +186,46 @@ Tween* Slerp(Transform& t, Vec3 toEuler, float d, bool local) {
 }
 }  // namespace
 
-Tween* MoveX(Transform& t, float to, float d) { return Axis(t, 0, to, d, false); }
-Tween* MoveY(Transform& t, float to, float d) { return Axis(t, 1, to, d, false); }
-Tween* MoveZ(Transform& t, float to, float d) { return Axis(t, 2, to, d, false); }
-Tween* LocalMoveX(Transform& t, float to, float d) { return Axis(t, 0, to, d, true); }
-Tween* LocalMoveY(Transform& t, float to, float d) { return Axis(t, 1, to, d, true); }
-Tween* LocalMoveZ(Transform& t, float to, float d) { return Axis(t, 2, to, d, true); }
+Tween* MoveX(Transform& t, float to, float d) {
+    return Axis(t, 0, to, d, false);
+}
+Tween* MoveY(Transform& t, float to, float d) {
+    return Axis(t, 1, to, d, false);
+}
+Tween* MoveZ(Transform& t, float to, float d) {
+    return Axis(t, 2, to, d, false);
+}
+Tween* LocalMoveX(Transform& t, float to, float d) {
+    return Axis(t, 0, to, d, true);
+}
+Tween* LocalMoveY(Transform& t, float to, float d) {
+    return Axis(t, 1, to, d, true);
+}
+Tween* LocalMoveZ(Transform& t, float to, float d) {
+    return Axis(t, 2, to, d, true);
+}
 
 Tween* Scale(Transform& t, Vec3 to, float d) {
     Transform* p = &t;
-    return OnTransform(t, To([p] { return p->localScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); }, to, d));
+    return OnTransform(
+        t, To([p] { return p->localScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); }, to, d));
 }
-Tween* Scale(Transform& t, float to, float d) { return Scale(t, Vec3(to), d); }
-Tween* ScaleX(Transform& t, float to, float d) { return ScaleAxis(t, 0, to, d); }
-Tween* ScaleY(Transform& t, float to, float d) { return ScaleAxis(t, 1, to, d); }
+Tween* Scale(Transform& t, float to, float d) {
+    return Scale(t, Vec3(to), d);
+}
+Tween* ScaleX(Transform& t, float to, float d) {
+    return ScaleAxis(t, 0, to, d);
+}
+Tween* ScaleY(Transform& t, float to, float d) {
+    return ScaleAxis(t, 1, to, d);
+}
 
-Tween* Rotate(Transform& t, Vec3 e, float d) { return Slerp(t, e, d, false); }
-Tween* LocalRotate(Transform& t, Vec3 e, float d) { return Slerp(t, e, d, true); }
+Tween* Rotate(Transform& t, Vec3 e, float d) {
+    return Slerp(t, e, d, false);
+}
+Tween* LocalRotate(Transform& t, Vec3 e, float d) {
+    return Slerp(t, e, d, true);
+}
 
 Tween* LocalRotateBy(Transform& t, Vec3 by, float d) {
     Transform* p = &t;
@@ -191,11 +238,14 @@ Tween* LocalRotateBy(Transform& t, Vec3 by, float d) {
 
 Tween* PunchPosition(Transform& t, Vec3 punch, float d, int vib, float el) {
     Transform* p = &t;
-    return Punch(t, punch, d, vib, el, [p] { return p->localPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); });
+    return Punch(
+        t, punch, d, vib, el, [p] { return p->localPosition(); },
+        [p](const Vec3& v) { p->SetLocalPosition(v); });
 }
 Tween* PunchScale(Transform& t, Vec3 punch, float d, int vib, float el) {
     Transform* p = &t;
-    return Punch(t, punch, d, vib, el, [p] { return p->localScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); });
+    return Punch(
+        t, punch, d, vib, el, [p] { return p->localScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); });
 }
 Tween* PunchRotation(Transform& t, Vec3 punch, float d, int vib, float el) {
     Transform* p = &t;
@@ -211,11 +261,15 @@ Tween* PunchRotation(Transform& t, Vec3 punch, float d, int vib, float el) {
 
 Tween* ShakePosition(Transform& t, float d, Vec3 s, int vib, float rnd, bool fade) {
     Transform* p = &t;
-    return Shake(t, d, s, vib, rnd, fade, [p] { return p->localPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); });
+    return Shake(
+        t, d, s, vib, rnd, fade, [p] { return p->localPosition(); },
+        [p](const Vec3& v) { p->SetLocalPosition(v); });
 }
 Tween* ShakeScale(Transform& t, float d, Vec3 s, int vib, float rnd, bool fade) {
     Transform* p = &t;
-    return Shake(t, d, s, vib, rnd, fade, [p] { return p->localScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); });
+    return Shake(
+        t, d, s, vib, rnd, fade, [p] { return p->localScale(); },
+        [p](const Vec3& v) { p->SetLocalScale(v); });
 }
 Tween* ShakeRotation(Transform& t, float d, Vec3 s, int vib, float rnd, bool fade) {
     Transform* p = &t;
@@ -231,14 +285,21 @@ Tween* ShakeRotation(Transform& t, float d, Vec3 s, int vib, float rnd, bool fad
 
 Tween* Jump(Transform& t, Vec3 to, float power, int n, float d) {
     Transform* p = &t;
-    return JumpWith(t, to, power, n, d, [p] { return p->position(); }, [p](const Vec3& v) { p->SetPosition(v); });
+    return JumpWith(
+        t, to, power, n, d, [p] { return p->position(); }, [p](const Vec3& v) { p->SetPosition(v); });
 }
 Tween* LocalJump(Transform& t, Vec3 to, float power, int n, float d) {
     Transform* p = &t;
-    return JumpWith(t, to, power, n, d, [p] { return p->localPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); });
+    return JumpWith(
+        t, to, power, n, d, [p] { return p->localPosition(); },
+        [p](const Vec3& v) { p->SetLocalPosition(v); });
 }
 
-int Kill(const Object* target, bool complete) { return M().KillTarget(target, complete); }
-bool IsTweening(const Object* target) { return M().IsTweening(target); }
+int Kill(const Object* target, bool complete) {
+    return M().KillTarget(target, complete);
+}
+bool IsTweening(const Object* target) {
+    return M().IsTweening(target);
+}
 
 }  // namespace eng::Tweens

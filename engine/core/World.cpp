@@ -17,13 +17,16 @@ World* g_current = nullptr;
 template <class F>
 void Walk(GameObject* obj, F&& f) {
     f(obj);
-    for (int i = 0; i < obj->transform().childCount(); ++i) Walk(obj->transform().GetChild(i)->gameObject(), f);
+    for (int i = 0; i < obj->transform().childCount(); ++i)
+        Walk(obj->transform().GetChild(i)->gameObject(), f);
 }
 }  // namespace
 
 World::World(WorldConfig cfg)
-    : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
-      tweens_(std::make_unique<TweenManager>()), routines_(std::make_unique<RoutineScheduler>()) {
+    : active_(std::make_unique<Scene>("")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      tweens_(std::make_unique<TweenManager>()),
+      routines_(std::make_unique<RoutineScheduler>()) {
     if (!cfg.realClock) ownReal_ = std::make_unique<SystemRealClock>();
     if (!cfg.wallClock) ownWall_ = std::make_unique<SystemWallClock>();
     realClock_ = cfg.realClock ? cfg.realClock : ownReal_.get();
@@ -52,10 +55,16 @@ World::~World() {
     g_current = previous_;
 }
 
-World& World::Get() { return *g_current; }
-World* World::Current() { return g_current; }
+World& World::Get() {
+    return *g_current;
+}
+World* World::Current() {
+    return g_current;
+}
 
-void World::SetWallClock(WallClock* c) { wallClock_ = c ? c : ownWall_.get(); }
+void World::SetWallClock(WallClock* c) {
+    wallClock_ = c ? c : ownWall_.get();
+}
 
 // ---------------------------------------------------------------- life cycle
 
@@ -77,7 +86,9 @@ void World::OnActivationChanged(GameObject* obj) {
     RefreshActive(obj, parentActive);
 }
 
-void World::Awaken(GameObject* root) { OnActivationChanged(root); }
+void World::Awaken(GameObject* root) {
+    OnActivationChanged(root);
+}
 
 void World::RefreshActive(GameObject* obj, bool parentActive) {
     const bool now = obj->activeSelf_ && parentActive && !building();
@@ -270,9 +281,13 @@ void World::MakePersistent(GameObject* obj) {
 
 // ---------------------------------------------------------------- scenes
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
-bool World::HasScene(const std::string& name) const { return builders_.count(name) || SceneFileExists(name); }
+bool World::HasScene(const std::string& name) const {
+    return builders_.count(name) || SceneFileExists(name);
+}
 
 void World::LoadScene(const std::string& name) {
     if (inFrame_) {

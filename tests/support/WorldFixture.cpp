@@ -6,7 +6,8 @@ namespace eng::test {
 
 WorldFixture::WorldFixture() {
     std::random_device rd;
-    temp_ = std::filesystem::temp_directory_path() / ("ew-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    temp_ = std::filesystem::temp_directory_path() /
+            ("ew-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(temp_);
     WorldConfig cfg;
     cfg.realClock = &realClock_;
@@ -17,9 +18,13 @@ WorldFixture::WorldFixture() {
     driver_ = std::make_unique<FixedStepDriver>(*world_, &realClock_);
 }
 
-WorldFixture::~WorldFixture() {
+void WorldFixture::ShutDown() {
     driver_.reset();
     world_.reset();
+}
+
+WorldFixture::~WorldFixture() {
+    ShutDown();
     std::error_code ec;
     std::filesystem::remove_all(temp_, ec);
 }

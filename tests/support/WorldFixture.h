@@ -17,6 +17,10 @@ class WorldFixture : public ::testing::Test {
 protected:
     WorldFixture();
     ~WorldFixture() override;
+    // Ends the world while the test's own fixture members still exist, so the
+    // destroy stages can still write into them.
+    void TearDown() override { ShutDown(); }
+    void ShutDown();
 
     void Step(int frames = 1) { driver_->Frames(frames); }
     void StepSeconds(double s) { driver_->Seconds(s); }

@@ -1,0 +1,297 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Meshes.h"
+
+namespace eng {
+namespace {
+const char* kMeshVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uMvp;
+uniform mat3 uNormal;
+out vec3 vNormal;
+void main() {
+    vNormal = uNormal * aNormal;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+})";
+const char* kMeshFs = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLight;
+uniform int uUnlit;
+out vec4 oColor;
+void main() {
+    float d = uUnlit == 1 ? 1.0 : 0.45 + 0.55 * max(dot(normalize(vNormal), -uLight), 0.0);
+    oColor = vec4(uColor.rgb * d, uColor.a);
+})";
+// 2D: positions in pixels, converted to clip space here.
+const char* kFlatVs = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+uniform vec2 uScreen;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+})";
+const char* kFlatFs = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+uniform int uTextured;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() {
+    oColor = uTextured == 1 ? texture(uTex, vUv) * uColor : uColor;
+})";
+
+unsigned Compile(GLenum type, const char* src) {
+    unsigned s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    int ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buf[1024];
+        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+        Log::Error(std::string("shader: ") + buf);
+    }
+    return s;
+}
+
+unsigned Link(const char* vs, const char* fs) {
+    unsigned p = glCreateProgram();
+    unsigned v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    int ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) Log::Error("shader program failed to link");
+    return p;
+}
+
+// The camera looks along +Z; GL's view space looks along -Z.
+const Mat4 kFlipZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    for (auto& [k, g] : meshes_) {
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteVertexArrays(1, &g.vao);
+    }
+    if (quadVao_) {
+        glDeleteBuffers(1, &quadVbo_);
+        glDeleteVertexArrays(1, &quadVao_);
+        glDeleteBuffers(1, &lineVbo_);
+        glDeleteVertexArrays(1, &lineVao_);
+        glDeleteProgram(meshProgram_);
+        glDeleteProgram(flatProgram_);
+    }
+}
+
+bool GlRenderer::Init() {
+    meshProgram_ = Link(kMeshVs, kMeshFs);
+    flatProgram_ = Link(kFlatVs, kFlatFs);
+    for (MeshKind k : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
+                       MeshKind::Plane, MeshKind::Quad}) {
+        MeshData d = BuildMesh(k);
+        std::vector<float> interleaved;
+        for (size_t i = 0; i < d.positions.size(); ++i) {
+            interleaved.insert(interleaved.end(), {d.positions[i].x, d.positions[i].y, d.positions[i].z,
+                                                   d.normals[i].x, d.normals[i].y, d.normals[i].z});
+        }
+        Gpu g;
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                     interleaved.data(), GL_STATIC_DRAW);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                              reinterpret_cast<void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(1);
+        g.count = static_cast<int>(d.positions.size());
+        meshes_[k] = g;
+    }
+    for (auto [vao, vbo, floats] :
+         {std::tuple{&quadVao_, &quadVbo_, 4}, std::tuple{&lineVao_, &lineVbo_, 3}}) {
+        glGenVertexArrays(1, vao);
+        glGenBuffers(1, vbo);
+        glBindVertexArray(*vao);
+        glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+        if (floats == 4) {
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                                  reinterpret_cast<void*>(2 * sizeof(float)));
+            glEnableVertexAttribArray(1);
+        } else {
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+            glEnableVertexAttribArray(0);
+        }
+    }
+    glBindVertexArray(0);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderer::SetScreenSize(int w, int h) {
+    width_ = w > 0 ? w : 1;
+    height_ = h > 0 ? h : 1;
+}
+
+void GlRenderer::BeginFrame(const Color& clear) {
+    drawCalls_ = 0;
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+Mat4 GlRenderer::ViewFromCamera(const Mat4& cameraLocalToWorld) {
+    return kFlipZ * glm::inverse(cameraLocalToWorld);
+}
+
+void GlRenderer::DrawMesh(MeshKind kind, const Mat4& model, const Color& color, bool unlit,
+                          const CameraView& cam) {
+    auto it = meshes_.find(kind);
+    if (it == meshes_.end()) return;
+    const Mat4 mvp = cam.proj * cam.view * model;
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(glGetUniformLocation(meshProgram_, "uMvp"), 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix3fv(glGetUniformLocation(meshProgram_, "uNormal"), 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4f(glGetUniformLocation(meshProgram_, "uColor"), color.r, color.g, color.b, color.a);
+    glUniform1i(glGetUniformLocation(meshProgram_, "uUnlit"), unlit ? 1 : 0);
+    glBindVertexArray(it->second.vao);
+    glDrawArrays(GL_TRIANGLES, 0, it->second.count);
+    ++drawCalls_;
+}
+
+void GlRenderer::DrawMeshes(const CameraView& cam) {
+    glViewport(static_cast<int>(cam.viewport.x), static_cast<int>(cam.viewport.y),
+               static_cast<int>(cam.viewport.z), static_cast<int>(cam.viewport.w));
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // the +Z-forward flip reverses winding; meshes are closed anyway
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (cam.clearColor) {
+        glClearColor(cam.clear.r, cam.clear.g, cam.clear.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glUseProgram(meshProgram_);
+    const Vec3 light = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
+    glUniform3f(glGetUniformLocation(meshProgram_, "uLight"), light.x, light.y, light.z);
+    World& w = World::Get();
+    for (Scene* s : {&w.activeScene(), &w.persistentScene()}) {
+        for (const auto& root : s->roots()) {
+            for (MeshRenderer* mr : root->GetComponentsInChildren<MeshRenderer>()) {
+                if (!mr->enabled()) continue;
+                DrawMesh(mr->mesh, mr->transform().localToWorld(), mr->color, mr->unlit, cam);
+            }
+        }
+    }
+}
+
+void GlRenderer::DrawLine(const Vec3& a, const Vec3& b, const Color& color, const CameraView& cam) {
+    glUseProgram(meshProgram_);
+    const Mat4 mvp = cam.proj * cam.view;
+    const glm::mat3 normal(1);
+    glUniformMatrix4fv(glGetUniformLocation(meshProgram_, "uMvp"), 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix3fv(glGetUniformLocation(meshProgram_, "uNormal"), 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4f(glGetUniformLocation(meshProgram_, "uColor"), color.r, color.g, color.b, color.a);
+    glUniform1i(glGetUniformLocation(meshProgram_, "uUnlit"), 1);
+    const float v[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, 2);
+    ++drawCalls_;
+}
+
+void GlRenderer::Begin2D() {
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(flatProgram_);
+    glUniform2f(glGetUniformLocation(flatProgram_, "uScreen"), static_cast<float>(width_),
+                static_cast<float>(height_));
+    glUniform1i(glGetUniformLocation(flatProgram_, "uTex"), 0);
+}
+
+void GlRenderer::DrawTexture(const PixelRect& r, unsigned tex, const Color& c, Vec4 uv) {
+    if (c.a <= 0) return;
+    const float v[24] = {r.x,       r.y,       uv.x, uv.y, r.x + r.w, r.y,       uv.z, uv.y,
+                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y,       uv.x, uv.y,
+                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y + r.h, uv.x, uv.w};
+    glUniform4f(glGetUniformLocation(flatProgram_, "uColor"), c.r, c.g, c.b, c.a);
+    glUniform1i(glGetUniformLocation(flatProgram_, "uTextured"), tex ? 1 : 0);
+    if (tex) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex);
+    }
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++drawCalls_;
+}
+
+void GlRenderer::DrawRect(const PixelRect& r, const Color& c) {
+    DrawTexture(r, 0, c);
+}
+
+void GlRenderer::SetClip(const PixelRect* r) {
+    if (!r) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const int x = static_cast<int>(r->x), w = static_cast<int>(r->w), h = static_cast<int>(r->h);
+    glScissor(x, height_ - static_cast<int>(r->y) - h, w > 0 ? w : 0, h > 0 ? h : 0);
+}
+
+unsigned GlRenderer::UploadTexture(int w, int h, const std::uint8_t* rgba) {
+    unsigned t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+void GlRenderer::DeleteTexture(unsigned tex) {
+    glDeleteTextures(1, &tex);
+}
+
+std::vector<std::uint8_t> GlRenderer::ReadPixels() {
+    glFinish();
+    std::vector<std::uint8_t> raw(static_cast<size_t>(width_) * height_ * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    std::vector<std::uint8_t> out(raw.size());
+    const size_t row = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(raw.data() + static_cast<size_t>(height_ - 1 - y) * row, row,
+                    out.data() + static_cast<size_t>(y) * row);
+    for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+    return out;
+}
+
+}  // namespace eng

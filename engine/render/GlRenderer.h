@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace eng {
+
+// What one camera draws the world with.
+struct CameraView {
+    Mat4 view{1};
+    Mat4 proj{1};
+    Vec3 position{0};
+    Color clear{0.35f, 0.45f, 0.55f, 1};
+    bool clearColor = true;
+    // Pixel rectangle of the viewport (x, y from the bottom-left, width, height).
+    Vec4 viewport{0, 0, 1280, 720};
+};
+
+// Screen rectangle in pixels, origin at the top-left.
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Draws with OpenGL 3.3 core: lit flat-colour meshes and 2D quads and textures.
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    bool Init();
+    void SetScreenSize(int w, int h);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void BeginFrame(const Color& clear);
+    // The view matrix of a camera placed by a world transform (+Z forward).
+    static Mat4 ViewFromCamera(const Mat4& cameraLocalToWorld);
+    void DrawMeshes(const CameraView& cam);
+    void DrawMesh(MeshKind kind, const Mat4& model, const Color& color, bool unlit, const CameraView& cam);
+    void DrawLine(const Vec3& a, const Vec3& b, const Color& color, const CameraView& cam);
+
+    // 2D, in pixels from the top-left.
+    void Begin2D();
+    void DrawRect(const PixelRect& r, const Color& c);
+    // uv = (u0, v0, u1, v1).
+    void DrawTexture(const PixelRect& r, unsigned tex, const Color& tint, Vec4 uv = Vec4(0, 0, 1, 1));
+    // Clips 2D drawing to r; an empty rect turns clipping off.
+    void SetClip(const PixelRect* r);
+    unsigned UploadTexture(int w, int h, const std::uint8_t* rgba);
+    void DeleteTexture(unsigned tex);
+
+    // The frame buffer as RGBA rows from the top, alpha forced to 255.
+    std::vector<std::uint8_t> ReadPixels();
+
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Gpu {
+        unsigned vao = 0, vbo = 0;
+        int count = 0;
+    };
+    unsigned meshProgram_ = 0, flatProgram_ = 0;
+    std::map<MeshKind, Gpu> meshes_;
+    unsigned quadVao_ = 0, quadVbo_ = 0, lineVao_ = 0, lineVbo_ = 0;
+    int width_ = 1280, height_ = 720;
+    int drawCalls_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#include "engine/render/Meshes.h"
+
+#include <cmath>
+
+namespace eng {
+namespace {
+constexpr float kPi = 3.14159265f;
+
+void Tri(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 na, Vec3 nb, Vec3 nc) {
+    m.positions.insert(m.positions.end(), {a, b, c});
+    m.normals.insert(m.normals.end(), {na, nb, nc});
+}
+
+void Quad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
+    Tri(m, a, b, c, n, n, n);
+    Tri(m, a, c, d, n, n, n);
+}
+
+MeshData Box() {
+    MeshData m;
+    const float h = 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float s : {-1.0f, 1.0f}) {
+            Vec3 n(0);
+            n[axis] = s;
+            Vec3 u(0), v(0);
+            u[(axis + 1) % 3] = h;
+            v[(axis + 2) % 3] = h;
+            const Vec3 c = n * h;
+            Quad(m, c - u - v, c + u - v, c + u + v, c - u + v, n);
+        }
+    }
+    return m;
+}
+
+// A sphere-like surface of revolution: radius r(phi) and height y(phi).
+template <class Profile>
+MeshData Revolve(int rings, int segments, Profile profile) {
+    MeshData m;
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j < segments; ++j) {
+            Vec3 p[4], n[4];
+            const int ri[4] = {i, i + 1, i + 1, i};
+            const int sj[4] = {j, j, j + 1, j + 1};
+            for (int k = 0; k < 4; ++k) {
+                const float theta = 2 * kPi * static_cast<float>(sj[k]) / static_cast<float>(segments);
+                auto [r, y, nr, ny] = profile(static_cast<float>(ri[k]) / static_cast<float>(rings));
+                p[k] = Vec3(r * std::cos(theta), y, r * std::sin(theta));
+                n[k] =
+                    glm::normalize(Vec3(nr * std::cos(theta), ny, nr * std::sin(theta)) + Vec3(0, 1e-6f, 0));
+            }
+            Tri(m, p[0], p[1], p[2], n[0], n[1], n[2]);
+            Tri(m, p[0], p[2], p[3], n[0], n[2], n[3]);
+        }
+    }
+    return m;
+}
+
+struct Ring {
+    float r, y, nr, ny;
+};
+}  // namespace
+
+MeshData BuildMesh(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Box:
+            return Box();
+        case MeshKind::Sphere:
+            return Revolve(12, 16, [](float t) {
+                const float phi = t * kPi;
+                return Ring{0.5f * std::sin(phi), 0.5f * std::cos(phi), std::sin(phi), std::cos(phi)};
+            });
+        case MeshKind::Capsule:
+            // Height 2, radius 0.5: two half spheres joined by a straight part.
+            return Revolve(16, 16, [](float t) {
+                if (t < 0.25f || t > 0.75f) {
+                    const float phi = (t < 0.25f ? t : t - 0.5f) * 2 * kPi;
+                    const float y = 0.5f * std::cos(phi) + (t < 0.25f ? 0.5f : -0.5f);
+                    return Ring{0.5f * std::sin(phi), y, std::sin(phi), std::cos(phi)};
+                }
+                return Ring{0.5f, 0.5f - (t - 0.25f) * 2, 1, 0};
+            });
+        case MeshKind::Cylinder: {
+            MeshData m = Revolve(1, 16, [](float t) { return Ring{0.5f, 1 - 2 * t, 1, 0}; });
+            for (float y : {-1.0f, 1.0f}) {
+                for (int j = 0; j < 16; ++j) {
+                    const float a = 2 * kPi * static_cast<float>(j) / 16,
+                                b = 2 * kPi * static_cast<float>(j + 1) / 16;
+                    const Vec3 n(0, y, 0);
+                    Tri(m, Vec3(0, y, 0), Vec3(0.5f * std::cos(a), y, 0.5f * std::sin(a)),
+                        Vec3(0.5f * std::cos(b), y, 0.5f * std::sin(b)), n, n, n);
+                }
+            }
+            return m;
+        }
+        case MeshKind::Plane: {
+            MeshData m;
+            Quad(m, Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 5), Vec3(-5, 0, 5), Vec3(0, 1, 0));
+            return m;
+        }
+        case MeshKind::Quad: {
+            MeshData m;
+            Quad(m, Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0), Vec3(-0.5f, 0.5f, 0),
+                 Vec3(0, 0, -1));
+            return m;
+        }
+    }
+    return {};
+}
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdlib>
+
+namespace eng {
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    if (open_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::DisplayAvailable() {
+    const char* d = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (d && *d) || (wl && *wl);
+}
+
+bool Window::Open(const std::string& title, int w, int h, bool offscreen, std::string* error) {
+    if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    open_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (offscreen) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* win =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!win) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    window_ = win;
+    SDL_GLContext ctx = SDL_GL_CreateContext(win);
+    if (!ctx) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    context_ = ctx;
+    SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+    SDL_GL_GetDrawableSize(win, &w_, &h_);
+    return true;
+}
+
+bool Window::Pump(const WindowEvents& ev) {
+    SDL_Event e;
+    bool keepOpen = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                if (ev.onQuit) ev.onQuit();
+                keepOpen = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && ev.onPointerButton)
+                    ev.onPointerButton(e.type == SDL_MOUSEBUTTONDOWN,
+                                       Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.onPointerMove)
+                    ev.onPointerMove(Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && ev.onBack) ev.onBack();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && ev.onMinimise) ev.onMinimise(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED && ev.onMinimise) ev.onMinimise(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w_, &h_);
+                    if (ev.onResize) ev.onResize(w_, h_);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return keepOpen;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
+
+bool WritePng(const std::string& path, int w, int h, const unsigned char* rgba) {
+    return stbi_write_png(path.c_str(), w, h, 4, rgba, w * 4) != 0;
+}
+
+}  // namespace eng

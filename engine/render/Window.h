@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+// What the desktop tells the game, already turned into the phone's terms.
+struct WindowEvents {
+    std::function<void(bool down, Vec2 pos)> onPointerButton;  // left button = finger
+    std::function<void(Vec2 pos)> onPointerMove;
+    std::function<void()> onBack;                    // Escape = the phone's back key
+    std::function<void(bool minimised)> onMinimise;  // pause/resume and focus
+    std::function<void(int w, int h)> onResize;
+    std::function<void()> onQuit;
+};
+
+// The SDL2 window with an OpenGL 3.3 core context.
+class Window {
+public:
+    ~Window();
+    // offscreen: no visible window (SDL's offscreen driver); the frame is still rendered.
+    bool Open(const std::string& title, int w, int h, bool offscreen, std::string* error);
+    // Delivers pending events; false once the window was asked to close.
+    bool Pump(const WindowEvents& ev);
+    void Present();
+    int width() const { return w_; }
+    int height() const { return h_; }
+    // True when a desktop display can be reached.
+    static bool DisplayAvailable();
+
+private:
+    void* window_ = nullptr;
+    void* context_ = nullptr;
+    int w_ = 0, h_ = 0;
+    bool open_ = false;
+};
+
+// Writes RGBA rows (top first) to a PNG; false on failure.
+bool WritePng(const std::string& path, int w, int h, const unsigned char* rgba);
+
+}  // namespace eng

@@ -1,0 +1,120 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/Window.h"
+#include "tests/support/WorldFixture.h"
+
+namespace eng::test {
+namespace {
+
+// Renders offscreen (no display needed) and reads pixels back.
+class Picture : public WorldFixture {
+protected:
+    void SetUp() override {
+        std::string err;
+        if (!window_.Open("test", 320, 180, true, &err)) GTEST_SKIP() << "no GL context here: " << err;
+        ASSERT_TRUE(gl_.Init());
+        gl_.SetScreenSize(window_.width(), window_.height());
+    }
+    CameraView Camera(Vec3 at, float fov = 60) {
+        CameraView v;
+        Mat4 m = glm::translate(Mat4(1), at);
+        v.view = GlRenderer::ViewFromCamera(m);
+        v.proj = glm::perspective(glm::radians(fov), 320.0f / 180.0f, 0.1f, 100.0f);
+        v.clear = Color{0, 0, 0, 1};
+        v.viewport = Vec4(0, 0, gl_.width(), gl_.height());
+        return v;
+    }
+    std::array<int, 3> At(const std::vector<std::uint8_t>& px, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * gl_.width() + x) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    Window window_;
+    GlRenderer gl_;
+};
+
+TEST_F(Picture, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
+    auto* box = GameObject::Create("Box");
+    box->transform().SetPosition(Vec3(0, 0, 5));
+    auto* mr = box->AddComponent<MeshRenderer>();
+    mr->color = Color{1, 0, 0, 1};
+    mr->unlit = true;
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.DrawMeshes(Camera(Vec3(0)));
+    auto px = gl_.ReadPixels();
+    EXPECT_EQ(At(px, 160, 90), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(At(px, 5, 5), (std::array<int, 3>{0, 0, 0}));
+
+    // Behind the camera it is not drawn.
+    box->transform().SetPosition(Vec3(0, 0, -5));
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.DrawMeshes(Camera(Vec3(0)));
+    px = gl_.ReadPixels();
+    EXPECT_EQ(At(px, 160, 90), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(Picture, NarrowFieldOfViewMagnifies) {
+    auto* box = GameObject::Create("Box");
+    box->transform().SetPosition(Vec3(0.9f, 0, 10));
+    auto* mr = box->AddComponent<MeshRenderer>();
+    mr->unlit = true;
+    mr->color = Color{0, 1, 0, 1};
+    auto greenColumns = [&](float fov) {
+        gl_.BeginFrame(Color{0, 0, 0, 1});
+        gl_.DrawMeshes(Camera(Vec3(0), fov));
+        auto px = gl_.ReadPixels();
+        int n = 0;
+        for (int x = 0; x < gl_.width(); ++x) n += At(px, x, 90)[1] == 255;
+        return n;
+    };
+    EXPECT_GT(greenColumns(20), 2 * greenColumns(60));
+}
+
+TEST_F(Picture, RectsAndClippingIn2D) {
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.Begin2D();
+    gl_.DrawRect({10, 10, 100, 50}, Color{0, 0, 1, 1});
+    PixelRect clip{200, 0, 20, 180};
+    gl_.SetClip(&clip);
+    gl_.DrawRect({150, 100, 150, 50}, Color{1, 1, 1, 1});
+    gl_.SetClip(nullptr);
+    auto px = gl_.ReadPixels();
+    EXPECT_EQ(At(px, 50, 30), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(At(px, 210, 120), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(At(px, 160, 120), (std::array<int, 3>{0, 0, 0}));  // clipped away
+}
+
+TEST_F(Picture, TextDrawsInItsRunColoursAndWraps) {
+    TextCache text(gl_);
+    const TextImage* one =
+        text.Get({{"Gold ", Color{1, 1, 1, 1}}, {"999", Color{1, 0, 0, 1}}}, 24, 0, TextAlign::Left);
+    ASSERT_NE(one, nullptr);
+    EXPECT_GT(one->width, one->height);
+    const TextImage* wrapped =
+        text.Get({{"Gold 999", Color{1, 1, 1, 1}}}, 24, one->width / 2, TextAlign::Left);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_GE(wrapped->height, 2 * one->height - 2);  // two lines
+    EXPECT_EQ(text.Get({{"Gold ", Color{1, 1, 1, 1}}, {"999", Color{1, 0, 0, 1}}}, 24, 0, TextAlign::Left),
+              one);
+
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.Begin2D();
+    gl_.DrawTexture({0, 0, static_cast<float>(one->width), static_cast<float>(one->height)}, one->texture,
+                    Color{1, 1, 1, 1});
+    auto px = gl_.ReadPixels();
+    int white = 0, red = 0;
+    for (int y = 0; y < one->height; ++y)
+        for (int x = 0; x < one->width; ++x) {
+            auto c = At(px, x, y);
+            white += c[0] > 200 && c[1] > 200;
+            red += c[0] > 200 && c[1] < 60;
+        }
+    EXPECT_GT(white, 20);
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(At(px, 300, 170), (std::array<int, 3>{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace eng::test
