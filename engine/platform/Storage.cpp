@@ -1,0 +1,200 @@
+#include "engine/platform/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+
+namespace eng {
+namespace {
+
+std::string g_dataDirOverride;
+std::function<bool(Storage::WriteStage)> g_faultHook;
+
+// Larger files are not ours: refuse them instead of filling memory.
+constexpr off_t kMaxReadBytes = 256ll * 1024 * 1024;
+
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
+
+bool Allowed(Storage::WriteStage stage) {
+    return !g_faultHook || g_faultHook(stage);
+}
+
+std::string ParentOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string XdgDataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return xdg;  // relative values are invalid by the XDG rules
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/share";
+    return std::filesystem::temp_directory_path().string() + "/emberwatch-" + std::to_string(getuid());
+}
+
+bool WriteFully(int fd, std::string_view data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncDir(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // makes the rename itself durable; best effort
+    ::close(fd);
+}
+
+}  // namespace
+
+const std::string& Storage::DataDir() {
+    static std::string dir;
+    if (!g_dataDirOverride.empty()) {
+        dir = g_dataDirOverride;
+    } else if (std::string s = Settings::GetString("data_dir"); !s.empty()) {
+        dir = std::move(s);
+    } else {
+        dir = XdgDataHome() + "/emberwatch";
+    }
+    return dir;
+}
+
+void Storage::SetDataDir(std::string dir) {
+    g_dataDirOverride = std::move(dir);
+}
+
+std::string Storage::DataPath(std::string_view name) {
+    return DataDir() + "/" + std::string(name);
+}
+
+bool Storage::EnsureDir(const std::string& dir) {
+    if (dir.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (IsDirectory(dir)) return true;
+    Log::Error("cannot create the folder '" + dir + "': " + (ec ? ec.message() : "a file is in the way"));
+    return false;
+}
+
+bool Storage::Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool Storage::IsDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> Storage::ReadAll(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes) {
+        Log::Error("cannot read '" + path + "': not a regular file of a sensible size");
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Log::Error("cannot read '" + path + "': " + ErrnoText(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+        if (static_cast<off_t>(out.size()) > kMaxReadBytes) {
+            Log::Error("cannot read '" + path + "': the file keeps growing");
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+std::string Storage::TempPathFor(const std::string& path) {
+    return path + ".tmp";
+}
+
+bool Storage::WriteAtomic(const std::string& path, std::string_view data) {
+    const std::string dir = ParentOf(path);
+    if (!EnsureDir(dir)) return false;
+    const std::string temp = TempPathFor(path);
+    auto fail = [&](const char* what, int err, int fd) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        Log::Error("cannot write '" + path + "' (" + what + "): " + (err ? ErrnoText(err) : "refused"));
+        return false;
+    };
+    // A temp left by a crash (or a link planted in its place) is removed and
+    // the temp made afresh, so the write can never land somewhere else.
+    if (!Allowed(WriteStage::Open)) return fail("open", 0, -1);
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return fail("open", errno, -1);
+    if (!Allowed(WriteStage::Write)) return fail("write", 0, fd);
+    if (!WriteFully(fd, data)) return fail("write", errno, fd);
+    if (!Allowed(WriteStage::Sync)) return fail("sync", 0, fd);
+    if (::fsync(fd) != 0) return fail("sync", errno, fd);
+    if (::close(fd) != 0) return fail("close", errno, -1);
+    if (!Allowed(WriteStage::Rename)) return fail("rename", 0, -1);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", errno, -1);
+    SyncDir(dir);
+    return true;
+}
+
+bool Storage::Append(const std::string& path, std::string_view data) {
+    if (!EnsureDir(ParentOf(path))) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        Log::Error("cannot append to '" + path + "': " + ErrnoText(errno));
+        return false;
+    }
+    const bool ok = WriteFully(fd, data);
+    ::close(fd);
+    if (!ok) Log::Error("cannot append to '" + path + "'");
+    return ok;
+}
+
+bool Storage::Delete(const std::string& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    Log::Error("cannot delete '" + path + "': " + ErrnoText(errno));
+    return false;
+}
+
+bool Storage::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    Log::Error("cannot rename '" + from + "' to '" + to + "': " + ErrnoText(errno));
+    return false;
+}
+
+void Storage::SetWriteFaultHook(std::function<bool(WriteStage)> hook) {
+    g_faultHook = std::move(hook);
+}
+
+}  // namespace eng
