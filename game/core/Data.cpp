@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/Clone.h"
+#include "game/core/SaveManangr.h"
 
 Data::List<::GunData> Data::gunDatas;
 Data::List<::AniData> Data::AniDatas;
@@ -110,4 +111,17 @@ void Data::Reset() {
     iPDatas.reset();
     itemDatas.reset();
     npcNames.reset();
+}
+
+
+void Data::AddEuqip(int id, int lv) {
+    SaveManangr* sm = SaveManangr::Get();
+    if (!sm) return;
+    ::PlayerInfo& p = sm->PlayerInfo();
+    for (size_t i = 0; i < p.GridList.size(); ++i) {
+        if (p.GridList[i] != 0) continue;
+        p.GridList[i] = id;
+        if (i < p.GridLevelList.size()) p.GridLevelList[i] = lv;
+        return;
+    }
 }
