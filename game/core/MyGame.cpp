@@ -5,6 +5,8 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "game/core/ContentValidator.h"
 #include "game/core/Data.h"
 
 EW_COMPONENT(MyGame);
@@ -16,6 +18,11 @@ void MyGame::OnCreate() {
     Create();
     eng::DontDestroyOnLoad(gameObject());
     Language = LanguageFor(SystemLanguageName());
+    // Developers see content mistakes at once instead of in the middle of a battle.
+    if (GameDB && eng::Settings::GetBool("developer")) {
+        const auto problems = ContentValidator::Run(*GameDB);
+        for (const auto& p : problems) eng::Log::Error("content: " + p);
+    }
 }
 
 void MyGame::Create() {
@@ -124,6 +131,9 @@ std::string MyGame::LanguageFor(std::string_view systemLanguage) {
 }
 
 std::string MyGame::SystemLanguageName() {
+    // The setting names the language outright (tests, and players who want another one).
+    const std::string set = eng::Settings::GetString("language");
+    if (!set.empty()) return set;
     const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::string loc;
     for (const char* v : vars) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Settings.h"
 #include "game/core/ContentValidator.h"
 #include "game/core/Data.h"
 #include "game/core/MyGame.h"
@@ -81,6 +84,40 @@ TEST_F(BootTest, ExchangesTheEventTokens) {
 TEST_F(BootTest, RealContentPassesTheValidator) {
     const auto problems = ContentValidator::RunOnResource();
     for (const auto& p : problems) ADD_FAILURE() << p;
+}
+
+TEST_F(BootTest, LanguageFollowsTheSystemLanguageSetting) {
+    struct Case {
+        const char* system;
+        const char* language;
+    };
+    for (const Case& c : {Case{"ChineseSimplified", "CH"}, Case{"English", "EN"}}) {
+        ASSERT_TRUE(eng::Settings::Set("language", c.system));
+        eng::GameObject::Create("MyGame2")->AddComponent<MyGame>();
+        EXPECT_EQ(MyGame::Language, c.language) << c.system;
+    }
+    eng::Settings::ResetToDefaults();
+}
+
+TEST_F(BootTest, DeveloperModeReportsContentProblemsAtStartUp) {
+    ASSERT_TRUE(eng::Settings::Set("developer", "true"));
+    log_.Clear();
+    eng::GameObject::Create("MyGame2")->AddComponent<MyGame>();
+    EXPECT_FALSE(log_.Contains("content: "));  // the shipped content is clean
+    // The same content with a hole in the level table, from another asset folder.
+    auto j = MyGame::GameDB->ToJson();
+    j["sceneDatas"].erase(40);
+    std::filesystem::create_directories(tempDir() / "Resources/AssetsBundle");
+    std::ofstream(tempDir() / "Resources/AssetsBundle/Data.json") << j.dump();
+    eng::Assets::SetRoot(tempDir().string());
+    eng::GameObject::Create("MyGame3")->AddComponent<MyGame>();
+    EXPECT_TRUE(log_.Contains("content: sceneDatas: no row with Scene 40"));
+    // Players never pay for the check.
+    eng::Settings::ResetToDefaults();
+    log_.Clear();
+    eng::GameObject::Create("MyGame4")->AddComponent<MyGame>();
+    EXPECT_FALSE(log_.Contains("content: "));
+    eng::Assets::SetRoot(EW_ASSET_ROOT);
 }
 
 TEST(BootWithoutAsset, SaysSoAndLeavesEmptyTables) {
