@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     const auto problems = ContentValidator::RunOnResource(resource);
     for (const auto& p : problems) std::printf("%s\n", p.c_str());
     if (!problems.empty()) {
-        std::printf("content check failed: %zu problem(s) in %s\n", problems.size(), eng::Assets::Root().c_str());
+        std::printf("content check failed: %zu problem(s) in %s\n", problems.size(),
+                    eng::Assets::Root().c_str());
         return 1;
     }
     std::printf("content OK: %zu checks passed on %s\n", ContentValidator::CheckNames().size(),

@@ -23,7 +23,15 @@ enum class PurchasinType : int { Box = 0, Dia = 1 };
 enum class AwaredType : int { Weapon = 0, Equip = 1, Diamond = 2, Gold = 3 };
 
 enum class IdelType : int { squat = 0, Jump = 1, Idel = 2, sideswayRun = 3, sideswayWalk = 4, One = 5 };
-enum class JumpType : int { Jumpxh_L = 0, Jumpxh_R = 1, Run_R = 2, Run_L = 3, Walk_L = 4, Walk_R = 5, One = 6 };
+enum class JumpType : int {
+    Jumpxh_L = 0,
+    Jumpxh_R = 1,
+    Run_R = 2,
+    Run_L = 3,
+    Walk_L = 4,
+    Walk_R = 5,
+    One = 6
+};
 enum class JumpAttackType : int { JumpAttack = 0, ContinueAttack = 1, JumpExitAttck = 2, One = 3 };
 enum class PlayerIdelType : int { Idel = 0, sideswayRun = 1, One = 2 };
 enum class PlayerRunType : int { Walk = 0, squat = 1, Jump = 2, One = 3 };

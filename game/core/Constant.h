@@ -18,10 +18,12 @@ public:
         "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head/Cube";
     // The names follow the rigs as they were built: LeftPath is the right hand's bone.
     static constexpr const char* LeftPath =
-        "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 R Clavicle/Bip001 R UpperArm/Bip001 R "
+        "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 R Clavicle/Bip001 R "
+        "UpperArm/Bip001 R "
         "Forearm/Bip001 R Hand/Bone001";
     static constexpr const char* RPath =
-        "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 L Clavicle/Bip001 L UpperArm/Bip001 L "
+        "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 L Clavicle/Bip001 L "
+        "UpperArm/Bip001 L "
         "Forearm/Bip001 L Hand";
     static constexpr const char* LoadWavePath = "Wave/";
     static constexpr const char* LoadPalyerPath = "Player/";

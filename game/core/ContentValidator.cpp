@@ -28,7 +28,8 @@ bool SplitInts(std::string_view s, char sep, std::vector<int>& out) {
     size_t start = 0;
     while (true) {
         const size_t end = s.find(sep, start);
-        const std::string_view part = s.substr(start, end == std::string_view::npos ? s.size() - start : end - start);
+        const std::string_view part =
+            s.substr(start, end == std::string_view::npos ? s.size() - start : end - start);
         if (part.empty() || part.size() > 9) return false;
         int v = 0;
         for (char c : part) {
@@ -41,7 +42,9 @@ bool SplitInts(std::string_view s, char sep, std::vector<int>& out) {
     }
 }
 
-bool ValidKey(int k) { return k >= 0 && k < kStrCount; }
+bool ValidKey(int k) {
+    return k >= 0 && k < kStrCount;
+}
 
 template <class Row, class Key>
 void RequireIds(const std::vector<Row>& rows, const char* list, const char* column, Key key, int from, int to,
@@ -53,7 +56,9 @@ void RequireIds(const std::vector<Row>& rows, const char* list, const char* colu
             p.push_back(std::string(list) + ": no row with " + column + " " + std::to_string(id));
 }
 
-std::string At(const char* list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+std::string At(const char* list, size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
 
 void CheckStrings(const GameDB& db, Problems& p) {
     auto one = [&](const std::vector<std::string>& t, const char* name) {
@@ -69,7 +74,8 @@ void CheckStrings(const GameDB& db, Problems& p) {
 
 void CheckGuns(const GameDB& db, Problems& p) {
     const auto& rows = *db.gunData;
-    RequireIds(rows, "gunData", "ID", [](const GunData& r) { return r.ID; }, 1, 20, p);
+    RequireIds(
+        rows, "gunData", "ID", [](const GunData& r) { return r.ID; }, 1, 20, p);
     for (size_t i = 0; i < rows.size(); ++i) {
         const GunData& g = rows[i];
         const std::string w = At("gunData", i) + " (ID " + std::to_string(g.ID) + ")";
@@ -77,7 +83,8 @@ void CheckGuns(const GameDB& db, Problems& p) {
         const int prop = static_cast<int>(g.gunProp);
         if (prop < 100000 || prop > 100004) p.push_back(w + ": gunProp is not a weapon class");
         if (g.Grade < 1 || g.Grade > 4) p.push_back(w + ": Grade must be 1 to 4");
-        if (!(g.Interval > 0) || !(g.ReloadTime > 0) || !(g.Dps > 0)) p.push_back(w + ": Interval, ReloadTime and Dps must be above 0");
+        if (!(g.Interval > 0) || !(g.ReloadTime > 0) || !(g.Dps > 0))
+            p.push_back(w + ": Interval, ReloadTime and Dps must be above 0");
         if (g.BulletCount < 1) p.push_back(w + ": BulletCount must be at least 1");
         if (g.HeroesName.empty()) p.push_back(w + ": HeroesName is empty");
     }
@@ -85,14 +92,16 @@ void CheckGuns(const GameDB& db, Problems& p) {
 
 void CheckScenes(const GameDB& db, Problems& p) {
     const auto& rows = *db.sceneDatas;
-    RequireIds(rows, "sceneDatas", "Scene", [](const SceneData& r) { return r.Scene; }, 0, 135, p);
+    RequireIds(
+        rows, "sceneDatas", "Scene", [](const SceneData& r) { return r.Scene; }, 0, 135, p);
     for (size_t i = 0; i < rows.size(); ++i) {
         const SceneData& s = rows[i];
         const std::string w = At("sceneDatas", i) + " (Scene " + std::to_string(s.Scene) + ")";
         if (s.SceneName.empty()) p.push_back(w + ": SceneName is empty");
         if (!(s.Hp > 0) || !(s.Attack > 0)) p.push_back(w + ": Hp and Attack must be above 0");
         if (s.elude < 0 || s.elude > 9) p.push_back(w + ": elude must be 0 to 9");
-        if (!ValidKey(s.SceneDesA) || !ValidKey(s.SceneDesB)) p.push_back(w + ": SceneDesA/SceneDesB are not text keys");
+        if (!ValidKey(s.SceneDesA) || !ValidKey(s.SceneDesB))
+            p.push_back(w + ": SceneDesA/SceneDesB are not text keys");
         const int type = static_cast<int>(s.Type);
         const int npc = static_cast<int>(s.GameType);
         if (type < 0 || type > 2) p.push_back(w + ": Type is not a special-level kind");
@@ -105,8 +114,8 @@ void CheckScenes(const GameDB& db, Problems& p) {
 }
 
 void CheckMeta(const GameDB& db, Problems& p) {
-    static const char* kTitles[] = {"LEVEL",  "TURN",   "KILL",     "UPGRADE", "NORMAL", "HARD",
-                                    "HERO",   "ONLINE", "OPENBOX", "WATCHAD", "TALENT", "EQUIP"};
+    static const char* kTitles[] = {"LEVEL", "TURN",   "KILL",    "UPGRADE", "NORMAL", "HARD",
+                                    "HERO",  "ONLINE", "OPENBOX", "WATCHAD", "TALENT", "EQUIP"};
     std::set<std::string> titles;
     for (size_t i = 0; i < db.missionDatas->size(); ++i) {
         const MissionData& m = (*db.missionDatas)[i];
@@ -114,7 +123,8 @@ void CheckMeta(const GameDB& db, Problems& p) {
         const std::string w = At("missionDatas", i) + " (ID " + std::to_string(m.ID) + ")";
         if (std::find(std::begin(kTitles), std::end(kTitles), m.Title) == std::end(kTitles))
             p.push_back(w + ": Title '" + m.Title + "' is not a task counter");
-        if (m.AwardType != "Gold" && m.AwardType != "Diamonds") p.push_back(w + ": AwardType must be Gold or Diamonds");
+        if (m.AwardType != "Gold" && m.AwardType != "Diamonds")
+            p.push_back(w + ": AwardType must be Gold or Diamonds");
         if (m.Target < 1) p.push_back(w + ": Target must be at least 1");
     }
     for (const char* t : kTitles)
@@ -128,38 +138,48 @@ void CheckMeta(const GameDB& db, Problems& p) {
             p.push_back(At("prizeDatas", i) + ": Type must be Gold, Diamond or Ticket");
     }
     if (db.armorDatas->size() < 2) p.push_back("armorDatas: needs row 0 (helmet) and row 1 (armour)");
-    RequireIds(*db.diffDatas, "diffDatas", "ID", [](const DiffData& r) { return r.ID; }, 1, 1, p);
-    RequireIds(*db.offlineDatas, "offlineDatas", "ID", [](const OfflineData& r) { return r.ID; }, 1, 100, p);
+    RequireIds(
+        *db.diffDatas, "diffDatas", "ID", [](const DiffData& r) { return r.ID; }, 1, 1, p);
+    RequireIds(
+        *db.offlineDatas, "offlineDatas", "ID", [](const OfflineData& r) { return r.ID; }, 1, 100, p);
     if (db.particleDatas->size() != 23) p.push_back("particleDatas: needs 23 rows");
     for (size_t i = 0; i < db.particleDatas->size(); ++i)
         if ((*db.particleDatas)[i].ID != static_cast<int>(i) + 1)
-            p.push_back(At("particleDatas", i) + ": rows must be in id order (ID " + std::to_string(i + 1) + ")");
-    if (db.talentDatas->size() < 6) p.push_back("talentDatas: needs 6 rows (health, crit, clip, damage, gold, dodge)");
-    RequireIds(*db.equipDatas, "equipDatas", "ID", [](const EquipData& r) { return r.ID; }, 1, 24, p);
+            p.push_back(At("particleDatas", i) + ": rows must be in id order (ID " + std::to_string(i + 1) +
+                        ")");
+    if (db.talentDatas->size() < 6)
+        p.push_back("talentDatas: needs 6 rows (health, crit, clip, damage, gold, dodge)");
+    RequireIds(
+        *db.equipDatas, "equipDatas", "ID", [](const EquipData& r) { return r.ID; }, 1, 24, p);
     if (db.npcNames->empty()) p.push_back("npcNames: needs at least one name");
-    RequireIds(*db.aniDatas, "aniDatas", "Name", [](const AniData& r) { return r.Name; }, 0, 5, p);
+    RequireIds(
+        *db.aniDatas, "aniDatas", "Name", [](const AniData& r) { return r.Name; }, 0, 5, p);
 }
 
 void CheckSkillsAndBoxes(const GameDB& db, Problems& p) {
-    RequireIds(*db.skillDatas, "skillDatas", "Type", [](const SkillData& r) { return r.Type; }, 100000, 100006, p);
+    RequireIds(
+        *db.skillDatas, "skillDatas", "Type", [](const SkillData& r) { return r.Type; }, 100000, 100006, p);
     std::vector<int> v;
     for (size_t i = 0; i < db.skillDatas->size(); ++i) {
         const SkillData& s = (*db.skillDatas)[i];
-        const std::string w = At("skillDatas", i) + " (Type " + std::to_string(static_cast<int>(s.Type)) + ")";
+        const std::string w =
+            At("skillDatas", i) + " (Type " + std::to_string(static_cast<int>(s.Type)) + ")";
         const size_t need = s.Type == SkillType::Seckill ? 2 : 1;
         if (!SplitInts(s.Number, '|', v) || v.size() < need)
             p.push_back(w + ": Number must hold " + std::to_string(need) + " whole number(s) joined by '|'");
         if (!SplitInts(s.Probability, '+', v) || v.size() < 2)
             p.push_back(w + ": Probability must hold whole numbers joined by '+'");
     }
-    RequireIds(*db.boxDatas, "boxDatas", "ID", [](const BoxData& r) { return r.ID; }, 1, 3, p);
+    RequireIds(
+        *db.boxDatas, "boxDatas", "ID", [](const BoxData& r) { return r.ID; }, 1, 3, p);
     for (size_t i = 0; i < db.boxDatas->size(); ++i) {
         const BoxData& b = (*db.boxDatas)[i];
         const std::string w = At("boxDatas", i) + " (ID " + std::to_string(b.ID) + ")";
-        for (const auto& [name, text] : {std::pair<const char*, const std::string&>{"RewardCount", b.RewardCount},
-                                         {"Machinery", b.Machinery},
-                                         {"Equip", b.Equip},
-                                         {"Diamond", b.Diamond}})
+        for (const auto& [name, text] :
+             {std::pair<const char*, const std::string&>{"RewardCount", b.RewardCount},
+              {"Machinery", b.Machinery},
+              {"Equip", b.Equip},
+              {"Diamond", b.Diamond}})
             if (!SplitInts(text, '*', v) || v.size() != 2 || v[0] > v[1])
                 p.push_back(w + ": " + name + " must be two whole numbers 'a*b' with a <= b");
         if (!(b.OpenTime > 0)) p.push_back(w + ": OpenTime must be above 0");
@@ -167,23 +187,30 @@ void CheckSkillsAndBoxes(const GameDB& db, Problems& p) {
 }
 
 void CheckGuideAndEvents(const GameDB& db, Problems& p) {
-    RequireIds(*db.newBehaviourScripts, "newBehaviourScripts", "ID", [](const NewPlayerWaveAward& r) { return r.ID; },
-               1, 2, p);
+    RequireIds(
+        *db.newBehaviourScripts, "newBehaviourScripts", "ID",
+        [](const NewPlayerWaveAward& r) { return r.ID; }, 1, 2, p);
     for (const auto& a : *db.newBehaviourScripts)
         if (a.ID == 1 && (a.AwardID < 1 || a.AwardID > 20))
             p.push_back("newBehaviourScripts (ID 1): AwardID must be a gun id");
-    RequireIds(*db.noviceGuideDatas, "noviceGuideDatas", "ID", [](const NoviceGuideData& r) { return r.ID; }, 1, 6, p);
+    RequireIds(
+        *db.noviceGuideDatas, "noviceGuideDatas", "ID", [](const NoviceGuideData& r) { return r.ID; }, 1, 6,
+        p);
     for (size_t i = 0; i < db.noviceGuideDatas->size(); ++i) {
         const NoviceGuideData& g = (*db.noviceGuideDatas)[i];
-        if (!ValidKey(g.Des)) p.push_back(At("noviceGuideDatas", i) + " (ID " + std::to_string(g.ID) + "): Des is not a text key");
+        if (!ValidKey(g.Des))
+            p.push_back(At("noviceGuideDatas", i) + " (ID " + std::to_string(g.ID) +
+                        "): Des is not a text key");
     }
-    RequireIds(*db.eventDatas, "eventDatas", "EventName", [](const EventData& r) { return r.EventName; }, 700000,
-               700072, p);
+    RequireIds(
+        *db.eventDatas, "eventDatas", "EventName", [](const EventData& r) { return r.EventName; }, 700000,
+        700072, p);
     std::set<int> android;
     for (const auto& a : *db.androidEvntDatas) android.insert(static_cast<int>(a.EventName));
     for (size_t i = 0; i < db.eventDatas->size(); ++i) {
         const EventData& e = (*db.eventDatas)[i];
-        const std::string w = At("eventDatas", i) + " (EventName " + std::to_string(static_cast<int>(e.EventName)) + ")";
+        const std::string w =
+            At("eventDatas", i) + " (EventName " + std::to_string(static_cast<int>(e.EventName)) + ")";
         if (e.ToKen.empty()) p.push_back(w + ": ToKen is empty");
         if (e.ToKen.find("AD") == std::string::npos && !android.count(static_cast<int>(e.EventName)))
             p.push_back(w + ": no androidEvntDatas row gives this event its platform token");

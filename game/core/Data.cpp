@@ -53,9 +53,9 @@ std::unique_ptr<::GunData> Data::GetGunData(int id) {
     return CopyGun(First(gunDatas, [&](const ::GunData& r) { return r.ID == id; }));
 }
 
-#define EW_BY_ID(Fn, Row, list, key)                                                 \
-    const ::Row* Data::Fn(int id) {                                                  \
-        return First(list, [&](const ::Row& r) { return r.key == id; });             \
+#define EW_BY_ID(Fn, Row, list, key)                                     \
+    const ::Row* Data::Fn(int id) {                                      \
+        return First(list, [&](const ::Row& r) { return r.key == id; }); \
     }
 EW_BY_ID(GetSceneData, SceneData, SceneDatas, Scene)
 EW_BY_ID(GetMissionData, MissionData, MissionDatas, ID)
@@ -112,7 +112,6 @@ void Data::Reset() {
     itemDatas.reset();
     npcNames.reset();
 }
-
 
 void Data::AddEuqip(int id, int lv) {
     SaveManangr* sm = SaveManangr::Get();

@@ -41,9 +41,13 @@ public:
 
     // Read-write properties: the getter gives the list (an empty one before
     // start-up), the setter shares another list.
-#define EW_DATA_PROPERTY(Name, Row, list)                  \
-    static std::vector<::Row>& Name() { return Get(list); } \
-    static void Name(List<::Row> l) { list = std::move(l); }
+#define EW_DATA_PROPERTY(Name, Row, list) \
+    static std::vector<::Row>& Name() {   \
+        return Get(list);                 \
+    }                                     \
+    static void Name(List<::Row> l) {     \
+        list = std::move(l);              \
+    }
     EW_DATA_PROPERTY(SetGunData, GunData, gunDatas)
     EW_DATA_PROPERTY(SetAniData, AniData, AniDatas)
     EW_DATA_PROPERTY(SceneData, SceneData, SceneDatas)

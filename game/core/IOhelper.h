@@ -25,7 +25,8 @@ public:
     // The record's JSON, encrypted, into path + "/VzData".
     template <class T>
     static bool SetData(const std::string& path, const T& data) {
-        const std::string text = StringEncryption::EncryptDES(eng::WriteRecord(data), Constant::DussecretKey());
+        const std::string text =
+            StringEncryption::EncryptDES(eng::WriteRecord(data), Constant::DussecretKey());
         if (!GetIsDirectoryExists(path)) CreateDiretore(path);
         return CreateFile(path + Constant::DataName, text);
     }

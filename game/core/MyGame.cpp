@@ -87,7 +87,9 @@ void MyGame::Create() {
     CutEventPlatform();
 }
 
-std::string MyGame::GetStrLanguage(STR index, const std::string& /*language*/) { return GetStrLanguage(index); }
+std::string MyGame::GetStrLanguage(STR index, const std::string& /*language*/) {
+    return GetStrLanguage(index);
+}
 
 std::string MyGame::GetStrLanguage(STR id) {
     // The shipped game serves English whatever the device says; the Chinese table

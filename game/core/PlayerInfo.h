@@ -136,4 +136,22 @@ public:
 };
 
 // The member names in file order (the save's own key list).
-#define EW_PLAYERINFO_MEMBERS wave, fighting, gold, tili, diamond, OffLineDate, SectionInfo_Simple, SectionInfo_Hard, SectionInfo_Now, SectionReward, PrizePool, SelectedPrize, BuildStep, NextSetpDate, RefreshTime, DiceCount, FullDiceDate, DiceCurrentStep, DiceRewardEveryBrick, AdTicketCount, DiamondTicketCount, HandA, HandB, weaponLevel, MusicOpen, SoundOpen, ShakeOpen, Sensitivity, LastCheckTime, CheckInTime, _checkInIndex, WeaponLevelDamageList, WeaponLevelBulletList, HelmetLevel, ArmorLevel, IsTaskBoxReveived, CompleteLevelNum, TurnTime, HeadShotNum, UpgradeTime, NormalNum, HardNum, HeroNum, GetOnlineAwardTime, OpenBoxTime, WatchAdTime, UpgradeTalent, MergeEquip, LastFreshMissionTime, _StoreBoxDate, MissionComplete, WeaponUnlock, RecoverTime, HaveMark, DifGold, FreePrizeTime, dateTime, OfflineLevel, ParticleIndex, ParticleUnlock, ParticleNowTarget, TalentLevelList, EquipList, EquipLevelList, GridList, GridLevelList, FirstOpenEquip, EquipPanelStep, RankData, IsModifyPlayerData, FirstFailTutorail, weaponDatas, boxDatas, mianBoxDates, herowave, trueWave, AdGoldTime, DiamondGoldTime, FreeGoldTime, LastSmallBox, HaveOpenBigBox, LastFreeDiamond, LastAdDiamondTime, AdDiamondNum, AdSmallBoxNum, FreeDiamondNum, IsCliksStore, DailyWin, DailyWinWave, IsGetDeepLink, DeepLinkValue, _equipClickHit, _Offlineearnings, _mainGoldcount, _iscloseNov, _mainboxIsGet, _novDatas, _newWaveAwareds, FrizeData, _Open3BoxCount, __ADBoxOpenCount, _Isturnplate, _wavecount, _isOpenMainBox, _purchasingBoxCount, _ISPopStoreiftBag, _CrossPromoteOpenWave, _dbcount, isShowBox, _Belonging, _adcount, totalRank, NowRank, PlayerName, Country, lastWave, AB, WaveStartInner
+#define EW_PLAYERINFO_MEMBERS                                                                                \
+    wave, fighting, gold, tili, diamond, OffLineDate, SectionInfo_Simple, SectionInfo_Hard, SectionInfo_Now, \
+        SectionReward, PrizePool, SelectedPrize, BuildStep, NextSetpDate, RefreshTime, DiceCount,            \
+        FullDiceDate, DiceCurrentStep, DiceRewardEveryBrick, AdTicketCount, DiamondTicketCount, HandA,       \
+        HandB, weaponLevel, MusicOpen, SoundOpen, ShakeOpen, Sensitivity, LastCheckTime, CheckInTime,        \
+        _checkInIndex, WeaponLevelDamageList, WeaponLevelBulletList, HelmetLevel, ArmorLevel,                \
+        IsTaskBoxReveived, CompleteLevelNum, TurnTime, HeadShotNum, UpgradeTime, NormalNum, HardNum,         \
+        HeroNum, GetOnlineAwardTime, OpenBoxTime, WatchAdTime, UpgradeTalent, MergeEquip,                    \
+        LastFreshMissionTime, _StoreBoxDate, MissionComplete, WeaponUnlock, RecoverTime, HaveMark, DifGold,  \
+        FreePrizeTime, dateTime, OfflineLevel, ParticleIndex, ParticleUnlock, ParticleNowTarget,             \
+        TalentLevelList, EquipList, EquipLevelList, GridList, GridLevelList, FirstOpenEquip, EquipPanelStep, \
+        RankData, IsModifyPlayerData, FirstFailTutorail, weaponDatas, boxDatas, mianBoxDates, herowave,      \
+        trueWave, AdGoldTime, DiamondGoldTime, FreeGoldTime, LastSmallBox, HaveOpenBigBox, LastFreeDiamond,  \
+        LastAdDiamondTime, AdDiamondNum, AdSmallBoxNum, FreeDiamondNum, IsCliksStore, DailyWin,              \
+        DailyWinWave, IsGetDeepLink, DeepLinkValue, _equipClickHit, _Offlineearnings, _mainGoldcount,        \
+        _iscloseNov, _mainboxIsGet, _novDatas, _newWaveAwareds, FrizeData, _Open3BoxCount, __ADBoxOpenCount, \
+        _Isturnplate, _wavecount, _isOpenMainBox, _purchasingBoxCount, _ISPopStoreiftBag,                    \
+        _CrossPromoteOpenWave, _dbcount, isShowBox, _Belonging, _adcount, totalRank, NowRank, PlayerName,    \
+        Country, lastWave, AB, WaveStartInner

@@ -6,9 +6,9 @@
 class ISaveGameLink {
 public:
     virtual ~ISaveGameLink() = default;
-    virtual float awaredCount() const = 0;       // idle gold held now
-    virtual int Offlineearnings() const = 0;     // offline gold held now
-    virtual std::string& BackgroundTime() = 0;   // the moment the game went to the background
+    virtual float awaredCount() const = 0;      // idle gold held now
+    virtual int Offlineearnings() const = 0;    // offline gold held now
+    virtual std::string& BackgroundTime() = 0;  // the moment the game went to the background
     virtual void SynBoxData() = 0;
 };
 

@@ -35,7 +35,9 @@ Links& L() {
 constexpr int kBoxSlots = 3;
 constexpr std::time_t kTenMinutes = 10 * 60;
 
-std::string EarlyDate(int y, int m, int d) { return DateText::Format(DateText::LocalMidnight(y, m, d)); }
+std::string EarlyDate(int y, int m, int d) {
+    return DateText::Format(DateText::LocalMidnight(y, m, d));
+}
 
 // A file name stamp for the corrupt copy: yyyyMMdd-HHmmss, local time.
 std::string Stamp(std::time_t t) {
@@ -68,9 +70,13 @@ void SaveManangr::SetVideoLoader(eng::Object* owner, IRewardedVideoLoader* loade
     L().video = owner ? loader : nullptr;
 }
 
-ISaveGameLink* SaveManangr::GameLink() const { return L().gameOwner ? L().game : nullptr; }
+ISaveGameLink* SaveManangr::GameLink() const {
+    return L().gameOwner ? L().game : nullptr;
+}
 
-std::string SaveManangr::SaveFilePath() const { return Constant::SavePaht() + Constant::DataName; }
+std::string SaveManangr::SaveFilePath() const {
+    return Constant::SavePaht() + Constant::DataName;
+}
 
 void SaveManangr::OnCreate() {
     m_saveManangr = eng::Ref<SaveManangr>(this);
@@ -171,7 +177,8 @@ void SaveManangr::DataInitialize() {
     SetPlayerInfo();
 }
 
-SaveManangr::ReadResult SaveManangr::ReadSaveText(std::string_view fileText, ::PlayerInfo& out, bool* hasRankData) {
+SaveManangr::ReadResult SaveManangr::ReadSaveText(std::string_view fileText, ::PlayerInfo& out,
+                                                  bool* hasRankData) {
     std::string text = StringEncryption::DecryptDES(fileText, Constant::DussecretKey());
     const eng::Json j = eng::Json::parse(text, nullptr, false);
     if (!j.is_object()) return ReadResult::NotARecord;
@@ -220,12 +227,14 @@ void SaveManangr::Repair(::PlayerInfo& p, bool hasRankData, std::time_t now) {
     if (p.mianBoxDates[0].exitTime.empty()) {
         p.mianBoxDates.assign(kBoxSlots, ClassEnum::MianBoxDate());
         for (int i = 0; i < kBoxSlots; ++i)
-            p.mianBoxDates[static_cast<size_t>(i)].exitTime = DateText::Format(i == 1 ? now - kTenMinutes : now);
+            p.mianBoxDates[static_cast<size_t>(i)].exitTime =
+                DateText::Format(i == 1 ? now - kTenMinutes : now);
     }
     if (p._novDatas.empty())
         for (const auto& row : Data::GetNoviceGuideDatas()) p._novDatas.push_back({row.ID, false});
     if (p._newWaveAwareds.empty())
-        for (const auto& row : Data::GetSetnewPlayerWaveAwards()) p._newWaveAwareds.push_back({row.ID, false});
+        for (const auto& row : Data::GetSetnewPlayerWaveAwards())
+            p._newWaveAwareds.push_back({row.ID, false});
     if (p.DailyWin.empty()) {
         p.DailyWinWave = p.wave;
     } else {
@@ -259,7 +268,9 @@ void SaveManangr::SynchronizationBoxData() {
     if (ISaveGameLink* g = GameLink()) g->SynBoxData();
 }
 
-void SaveManangr::InstanceObj() { eng::Log::Info("~~~~~~~~~~~~"); }
+void SaveManangr::InstanceObj() {
+    eng::Log::Info("~~~~~~~~~~~~");
+}
 
 void SaveManangr::OnAppPause(bool paused) {
     ISaveGameLink* g = GameLink();

@@ -19,7 +19,8 @@ std::string StringEncryption::EncryptDES(std::string_view encryptString, std::st
     return eng::crypto::Base64Encode(eng::crypto::DesCbcEncrypt(encryptString, encryptKey.substr(0, 8), iv));
 }
 
-bool StringEncryption::TryDecryptDES(std::string_view decryptString, std::string_view decryptKey, std::string& out) {
+bool StringEncryption::TryDecryptDES(std::string_view decryptString, std::string_view decryptKey,
+                                     std::string& out) {
     const std::string iv = Keys();
     // The same 8 key bytes as the writer, so a longer key string cannot make the save unreadable.
     if (decryptKey.size() < 8 || iv.size() != 8) return false;

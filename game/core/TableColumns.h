@@ -26,9 +26,12 @@ struct TableColumn {
 
 // Lists the columns of a row record in their asset order; the reader and the
 // validator both go through this one list.
-#define EW_TABLE_COLUMN_(Row, m) TableColumn<Row, decltype(Row::m)>{#m, &Row::m}
-#define EW_TABLE_ROW(Row, ...)                                              \
-    inline auto TableColumnsOf(const Row*) {                                \
+#define EW_TABLE_COLUMN_(Row, m)         \
+    TableColumn<Row, decltype(Row::m)> { \
+#m, &Row::m                      \
+    }
+#define EW_TABLE_ROW(Row, ...)                                                       \
+    inline auto TableColumnsOf(const Row*) {                                         \
         return std::make_tuple(EWG_PP_FOR_EACH(EW_TABLE_COLUMN_, Row, __VA_ARGS__)); \
     }
 
@@ -57,9 +60,12 @@ bool ReadCell(const eng::Json& j, M& out) {
 
 template <class M>
 const char* KindName() {
-    if constexpr (std::is_same_v<M, std::string>) return "a text";
-    else if constexpr (std::is_same_v<M, float>) return "a number";
-    else return "a whole number";
+    if constexpr (std::is_same_v<M, std::string>)
+        return "a text";
+    else if constexpr (std::is_same_v<M, float>)
+        return "a number";
+    else
+        return "a whole number";
 }
 
 }  // namespace table_detail
@@ -97,7 +103,8 @@ std::shared_ptr<std::vector<Row>> ReadTable(const eng::Json& db, const char* lis
                     }
                     ++known;
                     if (!table_detail::ReadCell<M>(*cell, row.*(c.member)) && issues)
-                        issues->Add(where + ": column '" + c.name + "' should be " + table_detail::KindName<M>());
+                        issues->Add(where + ": column '" + c.name + "' should be " +
+                                    table_detail::KindName<M>());
                 };
                 (one(col), ...);
             },
@@ -125,8 +132,10 @@ eng::OrderedJson WriteTable(const std::vector<Row>& rows) {
             [&](const auto&... c) {
                 auto one = [&](const auto& col) {
                     using M = std::remove_cv_t<std::remove_reference_t<decltype(r.*(col.member))>>;
-                    if constexpr (std::is_enum_v<M>) o[col.name] = static_cast<int>(r.*(col.member));
-                    else o[col.name] = r.*(col.member);
+                    if constexpr (std::is_enum_v<M>)
+                        o[col.name] = static_cast<int>(r.*(col.member));
+                    else
+                        o[col.name] = r.*(col.member);
                 };
                 (one(c), ...);
             },

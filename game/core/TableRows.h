@@ -33,9 +33,9 @@ struct GunData {
     float ReloadTime = 0;
     int Grade = 0;
 };
-EW_TABLE_ROW(GunData, ID, gunType, gunProp, HeroesName, Damage, Interval, BulletCount, remineBullet, FirePointNum,
-             Hand, Dps, Number, DamageAdd, BulletAdd, MoneyAdd, Money, Unlock, DamageMoney, DamageMoneyAdd,
-             ReloadTime, Grade)
+EW_TABLE_ROW(GunData, ID, gunType, gunProp, HeroesName, Damage, Interval, BulletCount, remineBullet,
+             FirePointNum, Hand, Dps, Number, DamageAdd, BulletAdd, MoneyAdd, Money, Unlock, DamageMoney,
+             DamageMoneyAdd, ReloadTime, Grade)
 
 struct NpcName {
     int ID = 0;
@@ -76,9 +76,9 @@ struct SceneData {
     int RecommendATK = 0;
     int WaveID = 0;
 };
-EW_TABLE_ROW(SceneData, Scene, elude, SceneName, Gold, Diamond, Hp, Attack, SnipeCount, GrenadeProbability, DunPai,
-             HuoJianPao, UAV, SceneDesA, SceneDesB, SceneType, Type, GameType, WaveTime, RecommendGUN, RecommendATK,
-             WaveID)
+EW_TABLE_ROW(SceneData, Scene, elude, SceneName, Gold, Diamond, Hp, Attack, SnipeCount, GrenadeProbability,
+             DunPai, HuoJianPao, UAV, SceneDesA, SceneDesB, SceneType, Type, GameType, WaveTime, RecommendGUN,
+             RecommendATK, WaveID)
 
 // A daily task.
 struct MissionData {
@@ -193,8 +193,8 @@ struct BoxData {
     int DiamondOpenCount = 0;
     int Boxprobability = 0;
 };
-EW_TABLE_ROW(BoxData, ID, des, Probability, Machinery, Equip, Diamond, RewardCount, OpenTime, AccelerationTime,
-             DiamondOpenCount, Boxprobability)
+EW_TABLE_ROW(BoxData, ID, des, Probability, Machinery, Equip, Diamond, RewardCount, OpenTime,
+             AccelerationTime, DiamondOpenCount, Boxprobability)
 
 struct NewPlayerWaveAward {
     int ID = 0;

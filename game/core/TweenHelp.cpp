@@ -13,7 +13,8 @@ std::vector<Entry>& Registry() {
 }
 void DropDead() {
     auto& r = Registry();
-    r.erase(std::remove_if(r.begin(), r.end(), [](const Entry& e) { return !eng::Object::IsLive(e.slot, e.gen); }),
+    r.erase(std::remove_if(r.begin(), r.end(),
+                           [](const Entry& e) { return !eng::Object::IsLive(e.slot, e.gen); }),
             r.end());
 }
 Entry* FindEntry(const eng::Object* npc) {
@@ -57,4 +58,6 @@ int TweenHelp::Count(const eng::Object* npc) {
     return e ? static_cast<int>(e->tweens.size()) : 0;
 }
 
-void TweenHelp::Clear() { Registry().clear(); }
+void TweenHelp::Clear() {
+    Registry().clear();
+}

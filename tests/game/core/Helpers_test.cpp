@@ -102,8 +102,8 @@ TEST(Clone, DeepCopyIsIndependent) {
 class DateTextTest : public ::testing::Test {};
 
 TEST_F(DateTextTest, RoundTrip) {
-    for (std::time_t t : {std::time_t{0}, std::time_t{1570665600}, std::time_t{1767225600}, std::time_t{1767225599},
-                          std::time_t{951782400} /* 2000-02-29 */}) {
+    for (std::time_t t : {std::time_t{0}, std::time_t{1570665600}, std::time_t{1767225600},
+                          std::time_t{1767225599}, std::time_t{951782400} /* 2000-02-29 */}) {
         const std::string text = DateText::Format(t);
         ASSERT_EQ(text.size(), 19u) << text;
         auto back = DateText::Parse(text);
@@ -141,7 +141,8 @@ class TweenHelpTest : public eng::test::WorldFixture {};
 
 TEST_F(TweenHelpTest, KillEaseReleasesAndIsLinear) {
     float v = 0;
-    eng::Tween* t = TweenHelp::AddTweenKillEase(eng::Tweens::To([&] { return v; }, [&](const float& x) { v = x; }, 10.f, 1.f));
+    eng::Tween* t = TweenHelp::AddTweenKillEase(
+        eng::Tweens::To([&] { return v; }, [&](const float& x) { v = x; }, 10.f, 1.f));
     ASSERT_NE(t, nullptr);
     eng::Ref<eng::Tween> ref(t);
     StepSeconds(0.5);

@@ -15,25 +15,124 @@ using savetest::SaveFixture;
 namespace {
 
 const char* const kGolden[] = {
-    "wave", "fighting", "gold", "tili", "diamond", "OffLineDate", "SectionInfo_Simple", "SectionInfo_Hard",
-    "SectionInfo_Now", "SectionReward", "PrizePool", "SelectedPrize", "BuildStep", "NextSetpDate",
-    "RefreshTime", "DiceCount", "FullDiceDate", "DiceCurrentStep", "DiceRewardEveryBrick", "AdTicketCount",
-    "DiamondTicketCount", "HandA", "HandB", "weaponLevel", "MusicOpen", "SoundOpen", "ShakeOpen",
-    "Sensitivity", "LastCheckTime", "CheckInTime", "_checkInIndex", "WeaponLevelDamageList",
-    "WeaponLevelBulletList", "HelmetLevel", "ArmorLevel", "IsTaskBoxReveived", "CompleteLevelNum", "TurnTime",
-    "HeadShotNum", "UpgradeTime", "NormalNum", "HardNum", "HeroNum", "GetOnlineAwardTime", "OpenBoxTime",
-    "WatchAdTime", "UpgradeTalent", "MergeEquip", "LastFreshMissionTime", "_StoreBoxDate", "MissionComplete",
-    "WeaponUnlock", "RecoverTime", "HaveMark", "DifGold", "FreePrizeTime", "dateTime", "OfflineLevel",
-    "ParticleIndex", "ParticleUnlock", "ParticleNowTarget", "TalentLevelList", "EquipList", "EquipLevelList",
-    "GridList", "GridLevelList", "FirstOpenEquip", "EquipPanelStep", "RankData", "IsModifyPlayerData",
-    "FirstFailTutorail", "weaponDatas", "boxDatas", "mianBoxDates", "herowave", "trueWave", "AdGoldTime",
-    "DiamondGoldTime", "FreeGoldTime", "LastSmallBox", "HaveOpenBigBox", "LastFreeDiamond",
-    "LastAdDiamondTime", "AdDiamondNum", "AdSmallBoxNum", "FreeDiamondNum", "IsCliksStore", "DailyWin",
-    "DailyWinWave", "IsGetDeepLink", "DeepLinkValue", "_equipClickHit", "_Offlineearnings", "_mainGoldcount",
-    "_iscloseNov", "_mainboxIsGet", "_novDatas", "_newWaveAwareds", "FrizeData", "_Open3BoxCount",
-    "__ADBoxOpenCount", "_Isturnplate", "_wavecount", "_isOpenMainBox", "_purchasingBoxCount",
-    "_ISPopStoreiftBag", "_CrossPromoteOpenWave", "_dbcount", "isShowBox", "_Belonging", "_adcount",
-    "totalRank", "NowRank", "PlayerName", "Country", "lastWave", "AB", "WaveStartInner",
+    "wave",
+    "fighting",
+    "gold",
+    "tili",
+    "diamond",
+    "OffLineDate",
+    "SectionInfo_Simple",
+    "SectionInfo_Hard",
+    "SectionInfo_Now",
+    "SectionReward",
+    "PrizePool",
+    "SelectedPrize",
+    "BuildStep",
+    "NextSetpDate",
+    "RefreshTime",
+    "DiceCount",
+    "FullDiceDate",
+    "DiceCurrentStep",
+    "DiceRewardEveryBrick",
+    "AdTicketCount",
+    "DiamondTicketCount",
+    "HandA",
+    "HandB",
+    "weaponLevel",
+    "MusicOpen",
+    "SoundOpen",
+    "ShakeOpen",
+    "Sensitivity",
+    "LastCheckTime",
+    "CheckInTime",
+    "_checkInIndex",
+    "WeaponLevelDamageList",
+    "WeaponLevelBulletList",
+    "HelmetLevel",
+    "ArmorLevel",
+    "IsTaskBoxReveived",
+    "CompleteLevelNum",
+    "TurnTime",
+    "HeadShotNum",
+    "UpgradeTime",
+    "NormalNum",
+    "HardNum",
+    "HeroNum",
+    "GetOnlineAwardTime",
+    "OpenBoxTime",
+    "WatchAdTime",
+    "UpgradeTalent",
+    "MergeEquip",
+    "LastFreshMissionTime",
+    "_StoreBoxDate",
+    "MissionComplete",
+    "WeaponUnlock",
+    "RecoverTime",
+    "HaveMark",
+    "DifGold",
+    "FreePrizeTime",
+    "dateTime",
+    "OfflineLevel",
+    "ParticleIndex",
+    "ParticleUnlock",
+    "ParticleNowTarget",
+    "TalentLevelList",
+    "EquipList",
+    "EquipLevelList",
+    "GridList",
+    "GridLevelList",
+    "FirstOpenEquip",
+    "EquipPanelStep",
+    "RankData",
+    "IsModifyPlayerData",
+    "FirstFailTutorail",
+    "weaponDatas",
+    "boxDatas",
+    "mianBoxDates",
+    "herowave",
+    "trueWave",
+    "AdGoldTime",
+    "DiamondGoldTime",
+    "FreeGoldTime",
+    "LastSmallBox",
+    "HaveOpenBigBox",
+    "LastFreeDiamond",
+    "LastAdDiamondTime",
+    "AdDiamondNum",
+    "AdSmallBoxNum",
+    "FreeDiamondNum",
+    "IsCliksStore",
+    "DailyWin",
+    "DailyWinWave",
+    "IsGetDeepLink",
+    "DeepLinkValue",
+    "_equipClickHit",
+    "_Offlineearnings",
+    "_mainGoldcount",
+    "_iscloseNov",
+    "_mainboxIsGet",
+    "_novDatas",
+    "_newWaveAwareds",
+    "FrizeData",
+    "_Open3BoxCount",
+    "__ADBoxOpenCount",
+    "_Isturnplate",
+    "_wavecount",
+    "_isOpenMainBox",
+    "_purchasingBoxCount",
+    "_ISPopStoreiftBag",
+    "_CrossPromoteOpenWave",
+    "_dbcount",
+    "isShowBox",
+    "_Belonging",
+    "_adcount",
+    "totalRank",
+    "NowRank",
+    "PlayerName",
+    "Country",
+    "lastWave",
+    "AB",
+    "WaveStartInner",
 };
 
 std::vector<std::string> Keys(const eng::OrderedJson& o) {
@@ -74,7 +173,7 @@ TEST(SaveRecord, PinsTheMemberNamesInOrderAndTheNestedRecords) {
     EXPECT_EQ(j["dateTime"], "");
     EXPECT_TRUE(j["_StoreBoxDate"].get<std::string>().size() == 19);
     EXPECT_NE(eng::WriteRecord(fresh).find("\"Min\":0.1,"), std::string::npos);  // shortest float form
-    EXPECT_EQ(eng::WriteRecord(fresh), j.dump());                                 // compact: no whitespace
+    EXPECT_EQ(eng::WriteRecord(fresh), j.dump());                                // compact: no whitespace
 }
 
 TEST(SaveRecord, RankingReplyReadsLeniently) {
@@ -135,7 +234,8 @@ TEST_F(SaveFixture, FirstStartWritesTheNewGameAndClearsPreferences) {
     EXPECT_EQ(p.dateTime, Now());
     EXPECT_EQ(p.LastFreshMissionTime, Now());
     ASSERT_EQ(p.boxDatas.size(), 3u);
-    for (const auto& b : p.boxDatas) EXPECT_TRUE(b.Id == 0 && b.Min == 0 && b.nowTime.empty() && b.index == 0);
+    for (const auto& b : p.boxDatas)
+        EXPECT_TRUE(b.Id == 0 && b.Min == 0 && b.nowTime.empty() && b.index == 0);
     EXPECT_EQ(p.FrizeData.LeftSpinTime, 20);
     EXPECT_EQ(p.FrizeData.TodaySpinTime, 0);
     ASSERT_EQ(p.mianBoxDates.size(), 3u);
@@ -210,7 +310,9 @@ TEST_F(SaveFixture, LoadRepairs) {
              EXPECT_EQ(p.weaponDatas[1].id, 13);
          }},
         {"a kept gun list is left alone",
-         [](auto& j) { j["weaponDatas"] = eng::OrderedJson::parse(R"([{"id":5,"lv":7,"count":3,"grade":1}])"); },
+         [](auto& j) {
+             j["weaponDatas"] = eng::OrderedJson::parse(R"([{"id":5,"lv":7,"count":3,"grade":1}])");
+         },
          [](const ::PlayerInfo& p) {
              ASSERT_EQ(p.weaponDatas.size(), 1u);
              EXPECT_EQ(p.weaponDatas[0].lv, 7);
@@ -218,7 +320,8 @@ TEST_F(SaveFixture, LoadRepairs) {
          }},
         {"an empty first timed reward resets all three",
          [&](auto& j) {
-             j["mianBoxDates"] = eng::OrderedJson::parse(R"([{"exitTime":""},{"exitTime":"2020/01/01 00:00:00"},{"exitTime":"x"}])");
+             j["mianBoxDates"] = eng::OrderedJson::parse(
+                 R"([{"exitTime":""},{"exitTime":"2020/01/01 00:00:00"},{"exitTime":"x"}])");
          },
          [&](const ::PlayerInfo& p) {
              EXPECT_EQ(p.mianBoxDates[0].exitTime, Now());
@@ -275,7 +378,8 @@ TEST_F(SaveFixture, LoadRepairs) {
          [](const ::PlayerInfo& p) { EXPECT_EQ(p.RankData.name, "Ana"); }},
         {"short slot arrays are filled up to three",
          [](auto& j) {
-             j["boxDatas"] = eng::OrderedJson::parse(R"([{"Id":2,"Min":120,"SecondsTime":5,"nowTime":"","index":1}])");
+             j["boxDatas"] =
+                 eng::OrderedJson::parse(R"([{"Id":2,"Min":120,"SecondsTime":5,"nowTime":"","index":1}])");
              j["mianBoxDates"] = eng::OrderedJson::parse(R"([{"exitTime":"2020/01/01 00:00:00"}])");
          },
          [](const ::PlayerInfo& p) {
@@ -313,7 +417,8 @@ TEST_F(SaveFixture, LoadRepairs) {
         SCOPED_TRACE(c.what);
         eng::OrderedJson j = base;
         c.edit(j);
-        ASSERT_TRUE(eng::Storage::WriteAtomic(SavePath(), j.dump()));  // plain JSON, as older builds could leave
+        ASSERT_TRUE(
+            eng::Storage::WriteAtomic(SavePath(), j.dump()));  // plain JSON, as older builds could leave
         SaveManangr* loaded = Restart();
         ASSERT_NE(loaded, nullptr);
         c.check(loaded->PlayerInfo());
@@ -465,8 +570,10 @@ TEST_F(SaveFixture, KeyAndVectorComeFromTheSettings) {
     sm->PlayerInfo().gold = 31415;
     sm->ManualSave();
     const std::string text = FileText();
-    EXPECT_FALSE(eng::crypto::DecryptFromBase64(text, "61730948", *eng::crypto::HexDecode("a3f1097c5e2d84b6")));
-    auto direct = eng::crypto::DecryptFromBase64(text, "27182818", *eng::crypto::HexDecode("0011223344556677"));
+    EXPECT_FALSE(
+        eng::crypto::DecryptFromBase64(text, "61730948", *eng::crypto::HexDecode("a3f1097c5e2d84b6")));
+    auto direct =
+        eng::crypto::DecryptFromBase64(text, "27182818", *eng::crypto::HexDecode("0011223344556677"));
     ASSERT_TRUE(direct.has_value());
     EXPECT_NE(direct->find("\"gold\":31415"), std::string::npos);
     // Another run of the same build reads it back.
@@ -487,7 +594,8 @@ TEST_F(SaveFixture, WriteFailureKeepsTheOldFile) {
     sm->PlayerInfo().gold = 1000;
     ASSERT_TRUE(sm->SetPlayerInfo());
     const std::string before = FileText();
-    eng::Storage::SetWriteFaultHook([](eng::Storage::WriteStage s) { return s != eng::Storage::WriteStage::Rename; });
+    eng::Storage::SetWriteFaultHook(
+        [](eng::Storage::WriteStage s) { return s != eng::Storage::WriteStage::Rename; });
     sm->PlayerInfo().gold = 2000;
     EXPECT_FALSE(sm->SetPlayerInfo());
     eng::Storage::SetWriteFaultHook({});

@@ -96,7 +96,8 @@ TEST_F(TablesTest, EveryColumnKindReadsInOrder) {
     EXPECT_FLOAT_EQ((*db.boxDatas)[0].OpenTime, 120.f);
     // The second gun row lacks most columns: each one is reported by name.
     EXPECT_FALSE(issues_.empty());
-    EXPECT_NE(std::find(issues_.problems.begin(), issues_.problems.end(), "gunData[1]: column 'Interval' is missing"),
+    EXPECT_NE(std::find(issues_.problems.begin(), issues_.problems.end(),
+                        "gunData[1]: column 'Interval' is missing"),
               issues_.problems.end());
 }
 
@@ -173,17 +174,28 @@ TEST(STR, KeyValues) {
         STR key;
         int value;
     };
-    const Case cases[] = {{STR::COIN, 0},          {STR::HP, 69},
-                          {STR::Clip, 71},         {STR::EquipFull, 76},
-                          {STR::GUIDE1, 97},       {STR::Damage, 103},
-                          {STR::Tip_MoneyNotEnough, 111}, {STR::TiP_DiamondNotEnough, 112},
-                          {STR::Tip_CheckNet, 116}, {STR::CritDamage, 127},
-                          {STR::Defence, 128},     {STR::Hita, 130},
-                          {STR::Hitf, 134},        {STR::Hite, 135},
-                          {STR::Hito, 141},        {STR::Hitp, 142},
-                          {STR::Ad_Hit, 157},      {STR::Equipped, 165},
-                          {STR::Resurgence, 171},  {STR::ENEMY, 176},
-                          {STR::Wave_Gold, 185},   {STR::Download, 197}};
+    const Case cases[] = {{STR::COIN, 0},
+                          {STR::HP, 69},
+                          {STR::Clip, 71},
+                          {STR::EquipFull, 76},
+                          {STR::GUIDE1, 97},
+                          {STR::Damage, 103},
+                          {STR::Tip_MoneyNotEnough, 111},
+                          {STR::TiP_DiamondNotEnough, 112},
+                          {STR::Tip_CheckNet, 116},
+                          {STR::CritDamage, 127},
+                          {STR::Defence, 128},
+                          {STR::Hita, 130},
+                          {STR::Hitf, 134},
+                          {STR::Hite, 135},
+                          {STR::Hito, 141},
+                          {STR::Hitp, 142},
+                          {STR::Ad_Hit, 157},
+                          {STR::Equipped, 165},
+                          {STR::Resurgence, 171},
+                          {STR::ENEMY, 176},
+                          {STR::Wave_Gold, 185},
+                          {STR::Download, 197}};
     for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.key), c.value) << c.value;
     EXPECT_EQ(kStrCount, 198);
 }
@@ -221,8 +233,9 @@ TEST(MyGameLanguage, ChineseNamesPickCH) {
         const char* system;
         const char* language;
     };
-    const Case cases[] = {{"ChineseSimplified", "CH"}, {"ChineseTraditional", "CH"}, {"Chinese", "CH"},
-                          {"English", "EN"},           {"chinese", "EN"},            {"", "EN"}};
+    const Case cases[] = {{"ChineseSimplified", "CH"}, {"ChineseTraditional", "CH"},
+                          {"Chinese", "CH"},           {"English", "EN"},
+                          {"chinese", "EN"},           {"", "EN"}};
     for (const Case& c : cases) EXPECT_EQ(MyGame::LanguageFor(c.system), c.language) << c.system;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -6,8 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <random>
-
-#include <sys/wait.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/JsonTypes.h"
@@ -17,7 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The validator program sits in the build tree next to the tests: build/tools/validate_content.
-fs::path ValidatorPath() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools/validate_content"; }
+fs::path ValidatorPath() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools/validate_content";
+}
 
 struct RunResult {
     int status = -1;
@@ -85,9 +86,12 @@ TEST_F(ValidatorTool, NamesTheMissingRow) {
         {"a hero skill", byKey("skillDatas", "Type", 100006), "skillDatas: no row with Type 100006"},
         {"a chest level", byKey("boxDatas", "ID", 2), "boxDatas: no row with ID 2"},
         {"a guide step", byKey("noviceGuideDatas", "ID", 5), "noviceGuideDatas: no row with ID 5"},
-        {"an attribution event", byKey("eventDatas", "EventName", 700046), "eventDatas: no row with EventName 700046"},
+        {"an attribution event", byKey("eventDatas", "EventName", 700046),
+         "eventDatas: no row with EventName 700046"},
         {"a task counter",
-         [](eng::OrderedJson& j) { EraseRows(j["missionDatas"], [](auto& r) { return r["Title"] == "KILL"; }); },
+         [](eng::OrderedJson& j) {
+             EraseRows(j["missionDatas"], [](auto& r) { return r["Title"] == "KILL"; });
+         },
          "missionDatas: no task with Title KILL"},
         {"a sign-in day", [](eng::OrderedJson& j) { j["signInDatas"].erase(6); },
          "signInDatas: needs 7 rows, one per sign-in day"},
