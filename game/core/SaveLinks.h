@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+// What the save moments need from the game manager. The game manager lives in
+// its own scene object and registers itself (SaveManangr::SetGameLink).
+class ISaveGameLink {
+public:
+    virtual ~ISaveGameLink() = default;
+    virtual float awaredCount() const = 0;      // idle gold held now
+    virtual int Offlineearnings() const = 0;    // offline gold held now
+    virtual std::string& BackgroundTime() = 0;  // the moment the game went to the background
+    virtual void SynBoxData() = 0;
+};
+
+// The advertising layer's request to preload a rewarded video (after a long absence).
+class IRewardedVideoLoader {
+public:
+    virtual ~IRewardedVideoLoader() = default;
+    virtual void LoadVideo() = 0;
+};
