@@ -85,6 +85,7 @@ eng::Prefab Resource::ModelAt(const std::string& path) {
 
 void Resource::OnCreate() {
     g_resource = this;
+    SaveManangr = ::SaveManangr::Get();
     if (auto m = eng::Assets::LoadResourceJson(manifest); m && m->is_object()) {
         ReadManifest(*m);
     } else {
@@ -140,7 +141,8 @@ void Resource::BuildMaps() {
 }
 
 void Resource::OnStart() {
-    LoadPlayerWaveAb::Get()->Info();
+    LoadPlayerWaveAb = ::LoadPlayerWaveAb::Get();
+    LoadPlayerWaveAb->Info();
 }
 
 void Resource::OnDestroy() {

@@ -7,7 +7,9 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/JsonTypes.h"
 #include "engine/core/Prefab.h"
+#include "game/core/LoadPlayerWaveAb.h"
 #include "game/core/ResourceRecords.h"
+#include "game/core/SaveManangr.h"
 #include "game/core/UIType.h"
 
 // The resource registry: one scene object whose lists name every asset the
@@ -45,6 +47,9 @@ public:
 
     // ---- built when created ----
     std::map<ClassEnum::UIType, eng::Prefab> UIdic;
+    // Taking the save manager here can be the moment the save is loaded.
+    eng::Ref<::SaveManangr> SaveManangr;
+    eng::Ref<::LoadPlayerWaveAb> LoadPlayerWaveAb;
 
     void OnCreate() override;
     void OnStart() override;
@@ -63,8 +68,9 @@ public:
     static bool ModelsInFolder(const std::string& folder, std::vector<eng::Prefab>& out);
     // A model by resource path, named after its file; empty (and logged) when absent.
     static eng::Prefab ModelAt(const std::string& path);
+    // Fills the lists from a manifest (the content validator reads one this way too).
+    void ReadManifest(const eng::Json& m);
 
 private:
-    void ReadManifest(const eng::Json& m);
     void BuildMaps();
 };

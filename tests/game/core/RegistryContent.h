@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Storage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace registry_test {
@@ -16,8 +19,15 @@ protected:
         std::filesystem::create_directories(root_ / "Resources");
         std::filesystem::create_directories(root_ / "AssetBundles");
         eng::Assets::SetRoot(root_.string());
+        // The registry takes the save manager, which writes a save: keep it in the test's folder.
+        eng::Settings::ResetToDefaults();
+        eng::Storage::SetDataDir((tempDir() / "data").string());
+        eng::Prefs::Reload();
     }
-    ~RegistryContent() override { eng::Assets::SetRoot(EW_ASSET_ROOT); }
+    ~RegistryContent() override {
+        eng::Assets::SetRoot(EW_ASSET_ROOT);
+        eng::Storage::SetDataDir("");
+    }
 
     void Write(const std::string& rel, const std::string& text) {
         const auto p = root_ / rel;

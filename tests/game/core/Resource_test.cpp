@@ -37,6 +37,7 @@ protected:
 TEST_F(ResourceTest, BuildsAndPublishesItsMapsWhenCreated) {
     Resource* r = Make();
     EXPECT_EQ(Resource::Get(), r);
+    EXPECT_EQ(r->SaveManangr.get(), SaveManangr::Get());  // the registry can be what loads the save
     EXPECT_EQ(r->UIPanelObjs.size(), 3u);
     EXPECT_EQ(r->UIdic.size(), 2u);
     EXPECT_EQ(RM::EnemyShootEff().spec, r->EnemyShootEff.spec);
@@ -113,6 +114,7 @@ TEST_F(ResourceTest, StartingTheRegistryOpensTheLevelBundles) {
     Make();
     Step();
     LoadPlayerWaveAb* ab = LoadPlayerWaveAb::Get();
+    EXPECT_EQ(Resource::Get()->LoadPlayerWaveAb.get(), ab);
     ASSERT_NE(ab->playerLoader, nullptr);
     ASSERT_NE(ab->waveLoader, nullptr);
 }
