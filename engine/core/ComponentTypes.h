@@ -49,6 +49,12 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {
     using Elem = T;
 };
+// A list of weak references; a separate trait, since naming IsVector<M>::Elem
+// for a field that is no vector does not compile even behind a false test.
+template <class T>
+struct IsRefVector : std::false_type {};
+template <class T, class A>
+struct IsRefVector<std::vector<Ref<T>, A>> : std::true_type {};
 
 template <class U>
 Object* TargetOf(GameObject* g) {
@@ -93,7 +99,7 @@ private:
             const Json spec = j;
             const RefResolver r = ctx.resolver();
             ctx.pending.push_back([slot, spec, r] { *slot = Ref<U>(ResolveRef<U>(spec, r)); });
-        } else if constexpr (detail::IsVector<M>::value && detail::IsRef<typename detail::IsVector<M>::Elem>::value) {
+        } else if constexpr (detail::IsRefVector<M>::value) {
             using R = typename detail::IsVector<M>::Elem;
             using U = typename detail::IsRef<R>::Target;
             if (!j.is_array()) return;
@@ -131,7 +137,7 @@ private:
     static Json WriteOut(const M& field, const WriteContext& w) {
         if constexpr (detail::IsRef<M>::value) {
             return w.RefTo(field.get());
-        } else if constexpr (detail::IsVector<M>::value && detail::IsRef<typename detail::IsVector<M>::Elem>::value) {
+        } else if constexpr (detail::IsRefVector<M>::value) {
             Json a = Json::array();
             for (const auto& r : field) a.push_back(w.RefTo(r.get()));
             return a;
