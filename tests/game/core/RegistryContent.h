@@ -11,23 +11,28 @@
 
 namespace registry_test {
 
+// A world on the shipped content whose data folder is the test's own: the
+// registry takes the save manager, which writes a save.
+class ShippedContent : public eng::test::WorldFixture {
+protected:
+    ShippedContent() {
+        eng::Settings::ResetToDefaults();
+        eng::Storage::SetDataDir((tempDir() / "data").string());
+        eng::Prefs::Reload();
+    }
+    ~ShippedContent() override { eng::Storage::SetDataDir(""); }
+};
+
 // A world whose content folder is a fresh temporary one the test writes into.
-class RegistryContent : public eng::test::WorldFixture {
+class RegistryContent : public ShippedContent {
 protected:
     RegistryContent() {
         root_ = tempDir() / "content";
         std::filesystem::create_directories(root_ / "Resources");
         std::filesystem::create_directories(root_ / "AssetBundles");
         eng::Assets::SetRoot(root_.string());
-        // The registry takes the save manager, which writes a save: keep it in the test's folder.
-        eng::Settings::ResetToDefaults();
-        eng::Storage::SetDataDir((tempDir() / "data").string());
-        eng::Prefs::Reload();
     }
-    ~RegistryContent() override {
-        eng::Assets::SetRoot(EW_ASSET_ROOT);
-        eng::Storage::SetDataDir("");
-    }
+    ~RegistryContent() override { eng::Assets::SetRoot(EW_ASSET_ROOT); }
 
     void Write(const std::string& rel, const std::string& text) {
         const auto p = root_ / rel;
