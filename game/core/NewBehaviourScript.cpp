@@ -1,0 +1,5 @@
+#include "game/core/NewBehaviourScript.h"
+
+#include "engine/core/ComponentTypes.h"
+
+EW_COMPONENT(NewBehaviourScript);

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes the level bundles: assets/AssetBundles/playerprefab/playerprefab.ab
+("Player<N>") and assets/AssetBundles/waveprefab/waveprefab.ab ("Wave<N>").
+
+For now these are small stand-in levels, enough for the loaders and the level
+flow to find a model per index: a player model with a path of posts and a wave
+model with a few waves of enemy spawn points. The battle's real levels replace
+the two builders below. The output is deterministic: run it again and git
+shows no change.
+
+usage: tools/gen_level_bundles.py [--levels N] [--out ASSETS_DIR]
+"""
+import argparse
+import json
+import os
+
+FORMAT = "ewab-1"
+
+
+def player_model(level):
+    posts = 2 + level % 3
+    return {
+        "name": "Player%d" % level,
+        "children": [{
+            "name": "Path",
+            "children": [{"name": "Pos%d" % i, "pos": [0.0, 0.0, 6.0 * i]} for i in range(posts)],
+        }],
+    }
+
+
+def wave_model(level):
+    waves = 1 + level % 3
+    return {
+        "name": "Wave%d" % level,
+        "children": [{
+            "name": "Wave%d" % w,
+            "children": [{"name": "Npc%d" % n, "pos": [2.0 * n - 2.0, 0.0, 12.0 + 6.0 * w]} for n in range(3)],
+        } for w in range(waves)],
+    }
+
+
+def write_bundle(path, assets):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    doc = {"format": FORMAT, "assets": {name: {"kind": "prefab", "spec": spec} for name, spec in assets}}
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(doc, f, indent=1, sort_keys=True, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--levels", type=int, default=6, help="levels 0..N-1")
+    ap.add_argument("--out", default=os.path.join(here, "..", "assets"))
+    a = ap.parse_args()
+    bundles = os.path.join(a.out, "AssetBundles")
+    write_bundle(os.path.join(bundles, "playerprefab", "playerprefab.ab"),
+                 [("Player%d" % i, player_model(i)) for i in range(a.levels)])
+    write_bundle(os.path.join(bundles, "waveprefab", "waveprefab.ab"),
+                 [("Wave%d" % i, wave_model(i)) for i in range(a.levels)])
+
+
+if __name__ == "__main__":
+    main()
