@@ -21,7 +21,7 @@ void WebRequest::Finish(std::string error) {
 }
 
 Wait UntilDone(std::shared_ptr<WebRequest> request) {
-    return Wait::Until([r = std::move(request)] { return !r || r->isDone(); });
+    return Wait::UntilFn([r = std::move(request)] { return !r || r->isDone(); });
 }
 
 }  // namespace eng

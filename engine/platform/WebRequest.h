@@ -19,7 +19,7 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 // One web request made by the Http service. It advances once a frame and
 // completes on the main thread, so a routine can wait for it:
-//     co_await Wait::Until([r] { return r->isDone(); });
+//     co_await UntilDone(r);
 class WebRequest {
 public:
     WebRequest() = default;
