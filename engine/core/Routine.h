@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -21,9 +22,28 @@ struct Wait {
     static Wait Seconds(double s) { return {Kind::Seconds, s, {}}; }
     static Wait RealSeconds(double s) { return {Kind::RealSeconds, s, {}}; }
     // Checked once a frame after the update stage; resumes the frame it holds.
-    static Wait Until(std::function<bool()> f) { return {Kind::Until, 0, std::move(f)}; }
-    static Wait While(std::function<bool()> f) {
-        return Until([f = std::move(f)] { return !f(); });
+    //
+    // g++ 12 destroys a lambda temporary of a co_await expression twice, so a
+    // condition written inside the co_await may capture only plain values and
+    // pointers. One that must own something (a shared_ptr, a string) is built
+    // first with UntilFn into a named local, then awaited: co_await std::move(w).
+    template <class F>
+    static Wait Until(F f) {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "a condition awaited in place may capture only plain values and pointers; "
+                      "build it with Wait::UntilFn into a named local first (g++ 12 destroys it twice)");
+        return UntilFn(std::function<bool()>(std::move(f)));
+    }
+    template <class F>
+    static Wait While(F f) {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "a condition awaited in place may capture only plain values and pointers; "
+                      "build it with Wait::WhileFn into a named local first (g++ 12 destroys it twice)");
+        return WhileFn(std::function<bool()>(std::move(f)));
+    }
+    static Wait UntilFn(std::function<bool()> f) { return {Kind::Until, 0, std::move(f)}; }
+    static Wait WhileFn(std::function<bool()> f) {
+        return UntilFn([f = std::move(f)] { return !f(); });
     }
 };
 

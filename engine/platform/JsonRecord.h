@@ -130,9 +130,10 @@ bool ReadIntegral(const J& j, T& v) {
     if (j.is_number_float()) {
         const double d = j.template get<double>();
         if (!std::isfinite(d) || std::trunc(d) != d) return false;
-        if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-            d > static_cast<double>(std::numeric_limits<T>::max()))
-            return false;
+        // Exact powers of two: casting max() to double would round up past the range.
+        const double hi = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double lo = std::is_signed_v<T> ? -hi : 0.0;
+        if (!(d >= lo && d < hi)) return false;
         v = static_cast<T>(d);
         return true;
     }

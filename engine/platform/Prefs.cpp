@@ -37,8 +37,9 @@ void LoadFrom(PrefsState& s) {
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         const Json& v = it.value();
-        if (v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
-            v.get<long long>() <= std::numeric_limits<int>::max()) {
+        // Unsigned values above the signed range would wrap when read as signed.
+        if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<unsigned long long>() > INT32_MAX) &&
+            v.get<long long>() >= std::numeric_limits<int>::min() && v.get<long long>() <= std::numeric_limits<int>::max()) {
             s.values[it.key()] = static_cast<int>(v.get<long long>());
         }
     }

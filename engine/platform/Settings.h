@@ -38,6 +38,7 @@ public:
     // Reads configDir/settings.json (creating it with the defaults when it is
     // missing), then applies the overrides ("key=value") in order. Returns
     // false when anything was refused; every good value is in force anyway.
+    // An empty configDir reads no file (tests).
     static bool Load(const std::string& configDir, const std::vector<std::string>& overrides);
     // $XDG_CONFIG_HOME/emberwatch, else ~/.config/emberwatch.
     static std::string DefaultConfigDir();

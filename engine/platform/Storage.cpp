@@ -41,7 +41,9 @@ std::string XdgDataHome() {
     if (xdg && xdg[0] == '/') return xdg;  // relative values are invalid by the XDG rules
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return std::string(home) + "/.local/share";
-    return std::filesystem::temp_directory_path().string() + "/emberwatch-" + std::to_string(getuid());
+    std::error_code ec;
+    const auto tmp = std::filesystem::temp_directory_path(ec);
+    return (ec ? std::string("/tmp") : tmp.string()) + "/emberwatch-" + std::to_string(getuid());
 }
 
 bool WriteFully(int fd, std::string_view data) {

@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include "engine/platform/Settings.h"
+#include "engine/platform/Storage.h"
+
 namespace eng::test {
 
 WorldFixture::WorldFixture() {
@@ -9,6 +12,9 @@ WorldFixture::WorldFixture() {
     temp_ = std::filesystem::temp_directory_path() /
             ("ew-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(temp_);
+    // Nothing a test does may touch the player's own data or settings.
+    Settings::ResetToDefaults();
+    Storage::SetDataDir((temp_ / "data").string());
     WorldConfig cfg;
     cfg.realClock = &realClock_;
     cfg.wallClock = &wallClock_;
@@ -25,6 +31,8 @@ void WorldFixture::ShutDown() {
 
 WorldFixture::~WorldFixture() {
     ShutDown();
+    Storage::SetDataDir("");
+    Settings::ResetToDefaults();
     std::error_code ec;
     std::filesystem::remove_all(temp_, ec);
 }

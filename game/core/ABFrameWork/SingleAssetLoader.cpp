@@ -23,7 +23,8 @@ eng::Routine SingleAssetLoader::LoadAB(std::function<void()> end) {
 
 eng::Routine SingleAssetLoader::Run(std::shared_ptr<SingleAssetLoader> self, std::function<void()> end) {
     auto req = eng::World::Get().GetService<eng::BundleLoader>().LoadAsync(self->ABName);
-    co_await eng::Wait::Until([req] { return req->isDone; });
+    // The frame keeps req alive; the condition only looks through it.
+    co_await eng::Wait::Until([r = req.get()] { return r->isDone; });
     self->done_ = true;
     if (req->progress < 1) co_return;
     if (req->bundle) {

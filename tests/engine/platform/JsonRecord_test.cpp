@@ -259,6 +259,9 @@ TEST(JsonRecord, MistypedMembersKeepTheirDefaults) {
         R"({"fixed":[1,"x"]})",
         R"({"maybe":"4"})",
         R"({"scale":1e300})",
+        R"({"big":9223372036854775808.0})",
+        R"({"big":1e19})",
+        R"({"small":255.5})",
     };
     const std::string before = WriteRecord(Outer{});
     for (const char* text : cases) {
@@ -270,6 +273,8 @@ TEST(JsonRecord, MistypedMembersKeepTheirDefaults) {
     ASSERT_TRUE(ReadRecord(R"({"gold":2.0,"scale":3,"exact":1})", o));
     EXPECT_EQ(o.gold, 2);  // a whole number written as a float is still a number
     EXPECT_FLOAT_EQ(o.scale, 3.0f);
+    ASSERT_TRUE(ReadRecord(R"({"big":-9223372036854775808.0})", o));
+    EXPECT_EQ(o.big, std::numeric_limits<long long>::min());
 }
 
 TEST(JsonRecord, BadJsonFailsAndLeavesTheRecordAlone) {

@@ -1,0 +1,38 @@
+#include "engine/platform/DesktopPurchases.h"
+
+#include "engine/platform/MainThreadQueue.h"
+
+namespace eng {
+
+void DesktopPurchases::SetListener(std::function<void(const std::string&)> completed,
+                                   std::function<void(const std::string&, const std::string&)> failed) {
+    completed_ = std::move(completed);
+    failed_ = std::move(failed);
+}
+
+void DesktopPurchases::Fail(const std::string& code, const std::string& reason) {
+    World::Get().GetService<MainThreadQueue>().Post([this, code, reason] {
+        if (failed_) failed_(code, reason);
+    });
+}
+
+void DesktopPurchases::Buy(const std::string& productCode) {
+    if (productCode.empty()) return Fail(productCode, "no product code");
+    if (!pending_.empty()) return Fail(productCode, "another purchase is waiting for an answer");
+    pending_ = productCode;
+}
+
+void DesktopPurchases::Confirm() {
+    if (pending_.empty()) return;
+    const std::string code = std::exchange(pending_, {});
+    World::Get().GetService<MainThreadQueue>().Post([this, code] {
+        if (completed_) completed_(code);
+    });
+}
+
+void DesktopPurchases::Decline() {
+    if (pending_.empty()) return;
+    Fail(std::exchange(pending_, {}), "cancelled by the player");
+}
+
+}  // namespace eng
