@@ -268,7 +268,7 @@ void RecycledList::OnLateUpdate() {
 void RecycledList::OnBeginDrag(PointerEventData& e) {
     if (!supportDrag) return;
     scrolling_ = false;
-    RectLayout::ScreenPointToLocalPoint(Content(), e.position, dragLast_);
+    RectLayout::ScreenPointToLocalPoint(Content(), e.pressPosition, dragLast_);
 }
 
 void RecycledList::OnDrag(PointerEventData& e) {

@@ -122,7 +122,8 @@ void ScrollRect::OnLateUpdate() {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != 0 || !content) return;
     Vec2 local;
-    if (!RectLayout::ScreenPointToLocalPoint(*View(), e.position, local)) return;
+    // From where the press was: the content follows the finger from its first touch.
+    if (!RectLayout::ScreenPointToLocalPoint(*View(), e.pressPosition, local)) return;
     dragging_ = true;
     pointerStart_ = local;
     contentStart_ = RectLayout::GetAnchoredPosition(content->transform());
