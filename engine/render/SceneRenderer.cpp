@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Assets.h"
+#include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Camera.h"
 #include "engine/platform/Sdk.h"
@@ -173,6 +175,22 @@ void SceneRenderer::DrawOverlays() {
     }
 }
 
+void SceneRenderer::DrawParticles(const CameraView& v, const Quat& facing) {
+    // Particles live in world space; each is a small quad turned to the camera.
+    World& w = World::Get();
+    for (Scene* s : {&w.activeScene(), &w.persistentScene()}) {
+        for (const auto& root : s->roots()) {
+            for (ParticleSystem* ps : root->GetComponentsInChildren<ParticleSystem>()) {
+                for (const auto& p : ps->particles()) {
+                    const Mat4 m = glm::translate(Mat4(1), p.position) * glm::mat4_cast(facing) *
+                                   glm::scale(Mat4(1), Vec3(p.size * 0.1f));
+                    gl_.DrawMesh(MeshKind::Quad, m, p.color, true, v);
+                }
+            }
+        }
+    }
+}
+
 void SceneRenderer::Render() {
     gl_.BeginFrame(Color{0.05f, 0.05f, 0.07f, 1});
     std::vector<Camera*> cams = Camera::allCameras();
@@ -187,6 +205,7 @@ void SceneRenderer::Render() {
         const Rect pr = cam->pixelRect();
         v.viewport = Vec4(pr.x, pr.y, pr.width, pr.height);
         gl_.DrawMeshes(v);
+        DrawParticles(v, cam->transform().rotation());
     }
     gl_.Begin2D();
     std::vector<Canvas*> canvases = Canvas::RootCanvases();

@@ -28,6 +28,7 @@ private:
     void DrawImage(const UiDrawItem& item, const PixelRect& r);
     void DrawText(const UiDrawItem& item, const PixelRect& r);
     void DrawOverlays();
+    void DrawParticles(const CameraView& v, const Quat& facing);
     // The texture of a sprite name, or 0 (then the image draws as its colour).
     unsigned Sprite(const std::string& name);
     PixelRect ToPixels(const UiDrawItem& item) const;

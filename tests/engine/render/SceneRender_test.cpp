@@ -1,3 +1,4 @@
+#include "engine/anim/ParticleSystem.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -92,6 +93,25 @@ TEST_F(SceneRender, FillAmountAndMissingSprites) {
     EXPECT_EQ(At(50, 25), (std::array<int, 3>{255, 255, 0}));
     EXPECT_NE(At(150, 25), (std::array<int, 3>{255, 255, 0}));  // past a quarter of 400
     EXPECT_EQ(At(640, 360), (std::array<int, 3>{255, 0, 255}));  // drawn as its colour
+}
+
+TEST_F(SceneRender, PlayingParticlesShowInFrontOfTheCamera) {
+    MakeCamera();
+    auto* fx = GameObject::Create("Sparks");
+    fx->transform().SetPosition(Vec3(0, 0, 5));
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->startSize = 10;
+    ps->burstCount = 5;
+    ps->startColor = Color{1, 1, 0, 1};
+    ps->Play();
+    Step(2);
+    Render();
+    EXPECT_GT(CountNear(600, 320, 80, 80, {255, 255, 0}), 100);
+    ps->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    Step();
+    Render();
+    EXPECT_EQ(CountNear(600, 320, 80, 80, {255, 255, 0}), 0);
 }
 
 }  // namespace
