@@ -276,3 +276,9 @@ void Resource::LoadAudio(const std::string& path) {
     std::stable_sort(AudioDic.begin(), AudioDic.end(),
                      [](const AudioObJ& a, const AudioObJ& b) { return a.ID < b.ID; });
 }
+
+void Resource::LoadWaveObj(const std::string&) {
+    ReadRecords(eng::Json{{"ShotEffects", "射击特效"}, {"RankSprites", "State"}});
+    eng::Log::Info("RankSprites==>>>  " + std::to_string(RankSprites.size()));
+    eng::Log::Info("ShotEffects==>>>   " + std::to_string(ShotEffects.size()));
+}

@@ -99,6 +99,9 @@ public:
     void LoadSceneSprites(const std::string& path);
     void LoadParShopSprites(const std::string& path);
     void LoadEquipSprites(const std::string& path);
+    // Fills the gun-fire effects from the folder "射击特效" and the ranking
+    // states from "State", then logs both counts (the path is not used).
+    void LoadWaveObj(const std::string& path);
     // Fills the sound list from a resource folder: one entry per clip, its id
     // the sound whose name the clip has (0 when none), in id order.
     void LoadAudio(const std::string& path);
