@@ -224,6 +224,7 @@ TEST_F(AudioManangerTest, BackgroundMusic) {
     audio_->PlayLoopBGMAudioClip(clip, 0.8f);
     AudioSource* bgm = audio_->BGMAudioSource.get();
     ASSERT_NE(bgm, nullptr);
+    const eng::Ref<AudioSource> first = bgm;
     EXPECT_EQ(bgm->gameObject()->name, "LoopSound");
     EXPECT_EQ(bgm->transform().parent(), &audio_->transform());
     EXPECT_FLOAT_EQ(bgm->volume, 0.4f);
@@ -240,7 +241,7 @@ TEST_F(AudioManangerTest, BackgroundMusic) {
 
     audio_->BGMPlay("UIBg", 1);  // replaces the music
     Step();
-    EXPECT_FALSE(eng::Ref<AudioSource>(bgm));
+    EXPECT_FALSE(first);
     ASSERT_TRUE(audio_->BGMAudioSource);
     EXPECT_EQ(audio_->BGMAudioSource->clip->name, "UIBg");
     audio_->PlayOnceBGMAudioClip(clip, 1);
