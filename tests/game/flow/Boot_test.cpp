@@ -64,6 +64,9 @@ struct PaddingCase {
     size_t damageAfter;
 };
 
+void PrintTo(const PaddingCase& c, std::ostream* os) {
+    *os << c.what;
+}
 class SavePadding : public FlowFixture, public ::testing::WithParamInterface<PaddingCase> {};
 
 TEST_P(SavePadding, ListsArePaddedByIndexAndLongerOnesKept) {
@@ -120,6 +123,9 @@ struct IncomeCase {
     int level;
     float perMinute;  // 0: the offline row's income
 };
+void PrintTo(const IncomeCase& c, std::ostream* os) {
+    *os << "offline level " << c.level;
+}
 class IdleIncome : public FlowFixture, public ::testing::WithParamInterface<IncomeCase> {};
 
 TEST_P(IdleIncome, ComesFromTheOfflineRowOfTheSavedLevel) {
