@@ -12,7 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/GlRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Sdk.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 
 namespace {
@@ -101,18 +104,39 @@ int RunWindow(const Options& o) {
         std::fprintf(stderr, "emberwatch: cannot open a window: %s\n", err.c_str());
         return 1;
     }
-    eng::GlRenderer gl;
-    if (!gl.Init()) {
+    eng::World world;
+    eng::SceneRenderer renderer;
+    if (!renderer.Init(window.width(), window.height())) {
         std::fprintf(stderr, "emberwatch: OpenGL 3.3 set-up failed\n");
         return 1;
     }
-    gl.SetScreenSize(window.width(), window.height());
-    eng::World world;
     eng::Time::SetTargetFrameRate(60);
 
     bool minimised = false;
     eng::WindowEvents ev;
-    ev.onResize = [&](int w, int h) { gl.SetScreenSize(w, h); };
+    ev.onResize = [&](int w, int h) { renderer.Resize(w, h); };
+    // The mouse is the finger: screen points count from the bottom-left.
+    auto toScreen = [&](eng::Vec2 p) { return eng::Vec2(p.x, static_cast<float>(window.height()) - p.y); };
+    bool fingerDown = false;
+    ev.onPointerButton = [&](bool down, eng::Vec2 p) {
+        fingerDown = down;
+        down ? eng::Input::PointerDown(0, toScreen(p)) : eng::Input::PointerUp(0, toScreen(p));
+    };
+    ev.onPointerMove = [&](eng::Vec2 p) {
+        if (fingerDown) eng::Input::PointerMove(0, toScreen(p));
+    };
+    ev.onBack = [&] {
+        // The purchase confirmation takes the back key first, as a phone dialog would.
+        if (!eng::sdk::Purchases().PendingProduct().empty()) {
+            eng::sdk::Purchases().Decline();
+            return;
+        }
+        eng::Input::KeyDown(eng::Key::Escape);
+        eng::Input::KeyUp(eng::Key::Escape);
+    };
+    ev.onConfirm = [&] {
+        if (!eng::sdk::Purchases().PendingProduct().empty()) eng::sdk::Purchases().Confirm();
+    };
     ev.onMinimise = [&](bool m) {
         minimised = m;
         world.AppPause(m);
@@ -128,7 +152,7 @@ int RunWindow(const Options& o) {
         if (!o.screenshot.empty()) dt = 1.0 / 60;  // screenshots are of a repeatable frame
         world.Step(dt > 0.1 ? 0.1 : dt);
         if (!minimised) {
-            gl.BeginFrame(eng::Color{0.12f, 0.14f, 0.18f, 1});
+            renderer.Render();
             window.Present();
         }
         const int cap = eng::Time::targetFrameRate();
@@ -139,9 +163,9 @@ int RunWindow(const Options& o) {
     }
     world.AppQuit();
     if (!o.screenshot.empty()) {
-        gl.BeginFrame(eng::Color{0.12f, 0.14f, 0.18f, 1});
-        auto px = gl.ReadPixels();
-        if (!eng::WritePng(o.screenshot, gl.width(), gl.height(), px.data())) {
+        renderer.Render();
+        auto px = renderer.gl().ReadPixels();
+        if (!eng::WritePng(o.screenshot, renderer.gl().width(), renderer.gl().height(), px.data())) {
             std::fprintf(stderr, "emberwatch: could not write %s\n", o.screenshot.c_str());
             return 1;
         }

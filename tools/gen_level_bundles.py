@@ -2,11 +2,12 @@
 """Writes the level bundles: assets/AssetBundles/playerprefab/playerprefab.ab
 ("Player<N>") and assets/AssetBundles/waveprefab/waveprefab.ab ("Wave<N>").
 
-For now these are small stand-in levels, enough for the loaders and the level
-flow to find a model per index: a player model with a path of posts and a wave
-model with a few waves of enemy spawn points. The battle's real levels replace
-the two builders below. The output is deterministic: run it again and git
-shows no change.
+For now these are small stand-in levels, one per scene row (0..135), enough
+for the loaders and the level flow to find a model for every index: a player
+model with a path of posts and a wave model with a few waves of enemy spawn
+points. The battle's real levels replace the two builders below. The output is
+deterministic (one asset a line, keys sorted): run it again and git shows no
+change.
 
 usage: tools/gen_level_bundles.py [--levels N] [--out ASSETS_DIR]
 """
@@ -41,16 +42,19 @@ def wave_model(level):
 
 def write_bundle(path, assets):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    doc = {"format": FORMAT, "assets": {name: {"kind": "prefab", "spec": spec} for name, spec in assets}}
+    lines = ["%s: %s" % (json.dumps(name), json.dumps({"kind": "prefab", "spec": spec}, sort_keys=True,
+                                                        separators=(",", ":"), ensure_ascii=False))
+             for name, spec in assets]
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(doc, f, indent=1, sort_keys=True, ensure_ascii=False)
-        f.write("\n")
+        f.write('{"format": "%s", "assets": {\n' % FORMAT)
+        f.write(",\n".join(lines))
+        f.write("\n}}\n")
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--levels", type=int, default=6, help="levels 0..N-1")
+    ap.add_argument("--levels", type=int, default=136, help="levels 0..N-1")
     ap.add_argument("--out", default=os.path.join(here, "..", "assets"))
     a = ap.parse_args()
     bundles = os.path.join(a.out, "AssetBundles")

@@ -333,7 +333,7 @@ void World::DoLoad(const std::string& name) {
     for (const auto& r : active_->roots_) roots.emplace_back(r.get());
     for (const auto& r : roots)
         if (GameObject* g = r.get()) OnActivationChanged(g);
-    for (Service* s : serviceOrder_) s->OnSceneLoaded(name);
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnSceneLoaded(name);
 }
 
 void World::RunPendingLoads() {
@@ -368,7 +368,8 @@ void World::Step(double dt) {
     t.time += t.deltaTime;
     t.unscaledTime += dt;
 
-    for (Service* s : serviceOrder_) s->EarlyUpdate();
+    // Index loops: a service's hook may create another service.
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->EarlyUpdate();
     // Background loads climb a third of the way each frame and wait at 0.9.
     for (auto& a : asyncLoads_) {
         ++a.frames;
@@ -400,9 +401,9 @@ void World::Step(double dt) {
     ForEachLive([](Behaviour* b) {
         if (b->started_) b->OnLateUpdate();
     });
-    for (Service* s : serviceOrder_) s->LateTick();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->LateTick();
     routines_->TickEndOfFrame();
-    for (Service* s : serviceOrder_) s->EndFrame();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->EndFrame();
     RunDestroyQueue();
     RunPendingLoads();
     CompactUpdateList();

@@ -249,6 +249,25 @@ void GlRenderer::DrawTexture(const PixelRect& r, unsigned tex, const Color& c, V
     ++drawCalls_;
 }
 
+void GlRenderer::DrawFan(const std::vector<Vec4>& pts, unsigned tex, const Color& c) {
+    if (c.a <= 0 || pts.size() < 3) return;
+    std::vector<float> v;
+    v.reserve((pts.size() - 2) * 12);
+    for (size_t i = 1; i + 1 < pts.size(); ++i)
+        for (const Vec4& p : {pts[0], pts[i], pts[i + 1]}) v.insert(v.end(), {p.x, p.y, p.z, p.w});
+    glUniform4f(glGetUniformLocation(flatProgram_, "uColor"), c.r, c.g, c.b, c.a);
+    glUniform1i(glGetUniformLocation(flatProgram_, "uTextured"), tex ? 1 : 0);
+    if (tex) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex);
+    }
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(v.size() / 4));
+    ++drawCalls_;
+}
+
 void GlRenderer::DrawRect(const PixelRect& r, const Color& c) {
     DrawTexture(r, 0, c);
 }

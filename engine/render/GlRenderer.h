@@ -50,6 +50,8 @@ public:
     void DrawRect(const PixelRect& r, const Color& c);
     // uv = (u0, v0, u1, v1).
     void DrawTexture(const PixelRect& r, unsigned tex, const Color& tint, Vec4 uv = Vec4(0, 0, 1, 1));
+    // A triangle fan of 2D points (pixels, top-left origin) with texture coordinates.
+    void DrawFan(const std::vector<Vec4>& pointsAndUv, unsigned tex, const Color& tint);
     // Clips 2D drawing to r; an empty rect turns clipping off.
     void SetClip(const PixelRect* r);
     unsigned UploadTexture(int w, int h, const std::uint8_t* rgba);

@@ -29,7 +29,7 @@ int Measure(TTF_Font* f, const std::string& s) {
     return w;
 }
 
-std::string Key(const std::vector<TextRun>& runs, int size, int maxWidth, TextAlign align) {
+std::string Key(const std::vector<GlyphRun>& runs, int size, int maxWidth, TextAlign align) {
     std::string k =
         std::to_string(size) + "|" + std::to_string(maxWidth) + "|" + std::to_string(static_cast<int>(align));
     for (const auto& r : runs) {
@@ -77,7 +77,7 @@ void* TextCache::Font(int size) {
     return f;
 }
 
-std::vector<std::uint8_t> TextCache::Rasterise(const std::vector<TextRun>& runs, int size, int maxWidth,
+std::vector<std::uint8_t> TextCache::Rasterise(const std::vector<GlyphRun>& runs, int size, int maxWidth,
                                                TextAlign align, int& outW, int& outH) {
     TTF_Font* f = static_cast<TTF_Font*>(Font(size));
     if (!f) return {};
@@ -152,7 +152,7 @@ std::vector<std::uint8_t> TextCache::Rasterise(const std::vector<TextRun>& runs,
     return px;
 }
 
-const TextImage* TextCache::Get(const std::vector<TextRun>& runs, int pixelSize, int maxWidth,
+const TextImage* TextCache::Get(const std::vector<GlyphRun>& runs, int pixelSize, int maxWidth,
                                 TextAlign align) {
     if (pixelSize <= 0) return nullptr;
     const std::string key = Key(runs, pixelSize, maxWidth, align);

@@ -12,7 +12,7 @@ namespace eng {
 class GlRenderer;
 
 // A run of text in one colour.
-struct TextRun {
+struct GlyphRun {
     std::string text;
     Color color;
 };
@@ -35,12 +35,12 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // Null when no font could be opened; text then draws as nothing.
-    const TextImage* Get(const std::vector<TextRun>& runs, int pixelSize, int maxWidth, TextAlign align);
+    const TextImage* Get(const std::vector<GlyphRun>& runs, int pixelSize, int maxWidth, TextAlign align);
     static std::string FontPath();
 
 private:
     void* Font(int size);
-    std::vector<std::uint8_t> Rasterise(const std::vector<TextRun>& runs, int size, int maxWidth,
+    std::vector<std::uint8_t> Rasterise(const std::vector<GlyphRun>& runs, int size, int maxWidth,
                                         TextAlign align, int& w, int& h);
 
     GlRenderer& gl_;

@@ -72,6 +72,7 @@ bool Window::Pump(const WindowEvents& ev) {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && ev.onBack) ev.onBack();
+                if (e.key.keysym.sym == SDLK_RETURN && !e.key.repeat && ev.onConfirm) ev.onConfirm();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && ev.onMinimise) ev.onMinimise(true);

@@ -1,11 +1,12 @@
 #include "game/core/Resource.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <charconv>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "game/core/LoadPlayerWaveAb.h"
+#include "engine/core/Random.h"
+#include "game/core/ResourceManifest.h"
 #include "game/core/ResourceMananger.h"
 
 EW_COMPONENT(Resource);
@@ -13,78 +14,59 @@ EW_COMPONENT(Resource);
 namespace {
 eng::Ref<Resource> g_resource;
 
-bool FolderExists(const std::string& folder) {
-    if (!folder.empty() && !eng::Assets::SafeRelative(folder)) return false;
-    std::error_code ec;
-    return std::filesystem::is_directory(eng::Assets::Root() + "/Resources/" + folder, ec);
+using RM = ResourceManifest;
+
+// The whole number a text is made of, if it is one.
+bool WholeNumber(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
 }
 
-std::string FileName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A list entry of the manifest: a folder, or a list of paths.
-void ReadModels(const eng::Json& m, const char* key, std::vector<eng::Prefab>& out) {
-    auto it = m.find(key);
-    if (it == m.end()) return;
-    if (it->is_string()) {
-        out.clear();
-        if (!Resource::ModelsInFolder(it->get<std::string>(), out))
-            eng::Log::Error(std::string("Resource: the folder of ") + key + " does not exist");
-        return;
-    }
-    if (!it->is_array()) return;
-    out.clear();
-    for (const auto& e : *it)
-        if (e.is_string())
-            if (eng::Prefab p = Resource::ModelAt(e.get<std::string>()); p.valid())
-                out.push_back(std::move(p));
-}
-
-void ReadModel(const eng::Json& m, const char* key, eng::Prefab& out) {
-    if (auto it = m.find(key); it != m.end() && it->is_string())
-        out = Resource::ModelAt(it->get<std::string>());
-}
-
-// Gun-fire effects are named with their id after the character 效 ("射击特效12").
+// Gun-fire effects carry their id after the character 效 ("射击特效12").
 int EffectId(const std::string& name) {
     static const std::string kMark = "效";
     const auto at = name.rfind(kMark);
-    const std::string digits = at == std::string::npos ? name : name.substr(at + kMark.size());
-    if (digits.empty() ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    return std::stoi(digits);
+    int id = -1;
+    return WholeNumber(at == std::string::npos ? name : name.substr(at + kMark.size()), id) ? id : -1;
+}
+
+// Ranking-state pictures carry their id after the first "_" ("_0000_1" is 0).
+int StateId(const std::string& name) {
+    const auto at = name.find('_');
+    if (at == std::string::npos) return 0;
+    const auto end = name.find('_', at + 1);
+    int id = 0;
+    return WholeNumber(name.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1), id) ? id
+                                                                                                                : 0;
+}
+
+std::string Str(const eng::Json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? RM::SpriteAt(it->get<std::string>()) : std::string();
+}
+
+int Int(const eng::Json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+template <class T, class F>
+void ReadArray(const eng::Json& m, const char* key, std::vector<T>& out, F read) {
+    auto it = m.find(key);
+    if (it == m.end() || !it->is_array()) return;
+    out.clear();
+    for (const auto& e : *it)
+        if (e.is_object()) out.push_back(read(e));
 }
 }  // namespace
 
-Resource* Resource::Get() {
-    return g_resource.get();
-}
-
-bool Resource::ModelsInFolder(const std::string& folder, std::vector<eng::Prefab>& out) {
-    if (!FolderExists(folder)) return false;
-    for (const auto& name : eng::Assets::ListResources(folder)) {
-        const std::string path = folder.empty() ? name : folder + "/" + name;
-        if (eng::Assets::FindResourceFile(path, {".json"}).empty()) continue;
-        if (eng::Prefab p = ModelAt(path); p.valid()) out.push_back(std::move(p));
-    }
-    return true;
-}
-
-eng::Prefab Resource::ModelAt(const std::string& path) {
-    eng::Prefab p = eng::Assets::LoadPrefab(path);
-    if (!p.valid()) {
-        eng::Log::Error("Resource: no model at '" + path + "'");
-        return {};
-    }
-    p.name = FileName(path);
-    return p;
-}
+Resource* Resource::Get() { return g_resource.get(); }
 
 void Resource::OnCreate() {
     g_resource = this;
+    SaveManangr = ::SaveManangr::Get();
     if (auto m = eng::Assets::LoadResourceJson(manifest); m && m->is_object()) {
         ReadManifest(*m);
     } else {
@@ -94,36 +76,79 @@ void Resource::OnCreate() {
 }
 
 void Resource::ReadManifest(const eng::Json& m) {
-    ReadModels(m, "UIPanelObjs", UIPanelObjs);
-    ReadModels(m, "WeaponPrefab", WeaponPrefab);
-    ReadModels(m, "ShowWeaponObjs", ShowWeaponObjs);
-    ReadModel(m, "EnemyShootEff", EnemyShootEff);
-    ReadModel(m, "bulletPrefab", bulletPrefab);
-    ReadModel(m, "HuoJianPrefab", HuoJianPrefab);
-    ReadModel(m, "bulletParsystem", bulletParsystem);
-    ReadModel(m, "playerpefab", playerpefab);
-    ReadModel(m, "_huojianbaozha_par", _huojianbaozha_par);
-    ReadModel(m, "goldBigGore", goldBigGore);
-    ReadModel(m, "shoulei", shoulei);
-    ReadModel(m, "dunpai", dunpai);
-    ReadModel(m, "huojian", huojian);
-    ReadModel(m, "wurenji", wurenji);
-    if (auto it = m.find("ShotEffects"); it != m.end()) {
-        std::vector<eng::Prefab> models;
-        if (it->is_string()) {
-            ReadModels(m, "ShotEffects", models);
-            ShotEffects.clear();
-            for (auto& p : models) ShotEffects.emplace_back(EffectId(p.name), p);
-            std::stable_sort(ShotEffects.begin(), ShotEffects.end(),
-                             [](const auto& a, const auto& b) { return a.id < b.id; });
-        } else if (it->is_array()) {
-            ShotEffects.clear();
-            for (const auto& e : *it)
-                if (e.is_object() && e.contains("id") && e["id"].is_number_integer() &&
-                    e.contains("effect") && e["effect"].is_string())
-                    ShotEffects.emplace_back(e["id"].get<int>(), ModelAt(e["effect"].get<std::string>()));
-        }
+    RM::Models(m, "UIPanelObjs", UIPanelObjs);
+    RM::Sprites(m, "WeaponSprites", WeaponSprites);
+    RM::Models(m, "WeaponPrefab", WeaponPrefab);
+    RM::Models(m, "ShowWeaponObjs", ShowWeaponObjs);
+    RM::Sprites(m, "SceneSprites", SceneSprites);
+    RM::Sprites(m, "ParShopSprites", ParShopSprites);
+    RM::Sprites(m, "EquipSprites", EquipSprites);
+    RM::Sprites(m, "CountryFlag", CountryFlag);
+    RM::Sprites(m, "ColdDiaSprites", ColdDiaSprites);
+    RM::Sprites(m, "itemSprite", itemSprite);
+    RM::Sprites(m, "boxSprite", boxSprite);
+    RM::Sprites(m, "boxBgSprite", boxBgSprite);
+    RM::Sprites(m, "_gunbg", _gunbg);
+    RM::Model(m, "EnemyShootEff", EnemyShootEff);
+    RM::Model(m, "bulletPrefab", bulletPrefab);
+    RM::Model(m, "HuoJianPrefab", HuoJianPrefab);
+    RM::Model(m, "bulletParsystem", bulletParsystem);
+    RM::Model(m, "playerpefab", playerpefab);
+    RM::Model(m, "_huojianbaozha_par", _huojianbaozha_par);
+    RM::Model(m, "goldBigGore", goldBigGore);
+    RM::Model(m, "shoulei", shoulei);
+    RM::Model(m, "dunpai", dunpai);
+    RM::Model(m, "huojian", huojian);
+    RM::Model(m, "wurenji", wurenji);
+    RM::Sprite(m, "shadow", shadow);
+    RM::Sprite(m, "spnieStart", spnieStart);
+    RM::Sprite(m, "spnieExit", spnieExit);
+    RM::Sprite(m, "_wurenjiBg", _wurenjiBg);
+    RM::Sprite(m, "_goldjiBg", _goldjiBg);
+    if (auto it = m.find("TuFeimaterials"); it != m.end() && it->is_array()) {
+        TuFeimaterials.clear();
+        for (const auto& e : *it)
+            if (e.is_string()) TuFeimaterials.push_back(e.get<std::string>());
     }
+    ReadRecords(m);
+}
+
+void Resource::ReadRecords(const eng::Json& m) {
+    if (auto it = m.find("ShotEffects"); it != m.end() && it->is_string()) {
+        std::vector<eng::Prefab> models;
+        RM::Models(m, "ShotEffects", models);
+        ShotEffects.clear();
+        for (auto& p : models) ShotEffects.emplace_back(EffectId(p.name), p);
+        std::stable_sort(ShotEffects.begin(), ShotEffects.end(),
+                         [](const auto& a, const auto& b) { return a.id < b.id; });
+    } else {
+        ReadArray(m, "ShotEffects", ShotEffects, [](const eng::Json& e) {
+            auto p = e.find("effect");
+            return ::ShotEffects(Int(e, "id"), p != e.end() && p->is_string() ? RM::ModelAt(p->get<std::string>())
+                                                                            : eng::Prefab{});
+        });
+    }
+    if (auto it = m.find("RankSprites"); it != m.end() && it->is_string()) {
+        std::vector<std::string> pictures;
+        RM::Sprites(m, "RankSprites", pictures);
+        RankSprites.clear();
+        for (auto& s : pictures) RankSprites.emplace_back(StateId(RM::FileName(s)), s, RM::FileName(s));
+        std::stable_sort(RankSprites.begin(), RankSprites.end(),
+                         [](const auto& a, const auto& b) { return a.id < b.id; });
+    } else {
+        ReadArray(m, "RankSprites", RankSprites, [](const eng::Json& e) {
+            return StateSprite(Int(e, "id"), Str(e, "sprite"), e.value("name", std::string()));
+        });
+    }
+    ReadArray(m, "skillSprites", skillSprites, [](const eng::Json& e) {
+        return SkillSprite{static_cast<::SkillType>(Int(e, "skillType")), Str(e, "sprite")};
+    });
+    ReadArray(m, "cardSprites", cardSprites, [](const eng::Json& e) {
+        return CardSprite{Str(e, "sprite"), static_cast<ClassEnum::AwaredType>(Int(e, "awaredType"))};
+    });
+    ReadArray(m, "seleSprites", seleSprites, [](const eng::Json& e) {
+        return SeleSprite{Str(e, "scale"), Str(e, "bg"), Str(e, "rotate"), Str(e, "target")};
+    });
 }
 
 void Resource::BuildMaps() {
@@ -133,14 +158,33 @@ void Resource::BuildMaps() {
                                [&](const eng::Prefab& p) { return p.name == ClassEnum::UITypeName(t); });
         if (it != UIPanelObjs.end()) UIdic.try_emplace(t, *it);
     }
+    for (int v = 100000; v < 100020; ++v) {
+        const auto t = static_cast<GunType>(v);
+        auto it = std::find_if(WeaponSprites.begin(), WeaponSprites.end(),
+                               [&](const std::string& s) { return RM::FileName(s) == GunTypeName(t); });
+        if (it != WeaponSprites.end()) WeaponIconDic.try_emplace(t, *it);
+    }
     ResourceMananger::AddUIPrefab(UIdic);
+    ResourceMananger::AddWeaponIconPrefab(WeaponIconDic);
     for (const auto& p : WeaponPrefab) ResourceMananger::AddWeaponPrefab(p.name, p);
     for (const auto& p : ShowWeaponObjs) ResourceMananger::AddShowWeaponObjs(p.name, p);
+    for (const auto& s : SceneSprites) ResourceMananger::AddSceneSprites(RM::FileName(s), s);
+    for (const auto& s : EquipSprites) ResourceMananger::AddEquipSprites(RM::FileName(s), s);
+    for (const auto& s : ParShopSprites) {
+        int n = 0;
+        if (WholeNumber(RM::FileName(s), n)) {
+            ResourceMananger::AddParShopSprites(n, s);
+        } else {
+            eng::Log::Error("Resource: the shop picture '" + s + "' is not named by a number");
+        }
+    }
     ResourceMananger::SetEnemyShootEff(EnemyShootEff);
+    ResourceMananger::SetCountryImage(CountryFlag);
 }
 
 void Resource::OnStart() {
-    LoadPlayerWaveAb::Get()->Info();
+    LoadPlayerWaveAb = ::LoadPlayerWaveAb::Get();
+    LoadPlayerWaveAb->Info();
 }
 
 void Resource::OnDestroy() {
@@ -157,23 +201,40 @@ eng::Prefab Resource::GetShotEffects(int ID) const {
     return {};
 }
 
+std::string Resource::GetstateSprite(const std::string& ID) const {
+    for (const auto& s : RankSprites)
+        if (s.name == ID) return s.sprite;
+    eng::Log::Error("未包含此特效====》 " + ID);
+    return {};
+}
+
+std::string Resource::GetSkillSprite(::SkillType skillType) const {
+    for (const auto& s : skillSprites)
+        if (s.skillType == skillType) return s.sprite;
+    return {};
+}
+
+std::string Resource::GetMaterials() const {
+    const std::string* m = eng::Random::Pick(TuFeimaterials);
+    return m ? *m : std::string();
+}
+
 namespace {
-void RefillFromFolder(const std::string& path, std::vector<eng::Prefab>& list) {
-    if (!FolderExists(path)) {
+template <class T, class InFolder>
+void Refill(const std::string& path, std::vector<T>& list, InFolder inFolder, bool append = false) {
+    if (!RM::FolderExists(path)) {
         eng::Log::Error("不存在这个文件夹");
         return;
     }
-    list.clear();
-    Resource::ModelsInFolder(path, list);
+    if (!append) list.clear();
+    inFolder(path, list);
 }
 }  // namespace
 
-void Resource::LoadUIPanelObj(const std::string& path) {
-    RefillFromFolder(path, UIPanelObjs);
-}
-void Resource::LoadWeaponPrefab(const std::string& path) {
-    RefillFromFolder(path, WeaponPrefab);
-}
-void Resource::LoadShowWeaponObjs(const std::string& path) {
-    RefillFromFolder(path, ShowWeaponObjs);
-}
+void Resource::LoadUIPanelObj(const std::string& path) { Refill(path, UIPanelObjs, RM::ModelsInFolder); }
+void Resource::LoadWeaponSprites(const std::string& path) { Refill(path, WeaponSprites, RM::SpritesInFolder); }
+void Resource::LoadWeaponPrefab(const std::string& path) { Refill(path, WeaponPrefab, RM::ModelsInFolder); }
+void Resource::LoadShowWeaponObjs(const std::string& path) { Refill(path, ShowWeaponObjs, RM::ModelsInFolder); }
+void Resource::LoadSceneSprites(const std::string& path) { Refill(path, SceneSprites, RM::SpritesInFolder); }
+void Resource::LoadParShopSprites(const std::string& path) { Refill(path, ParShopSprites, RM::SpritesInFolder); }
+void Resource::LoadEquipSprites(const std::string& path) { Refill(path, EquipSprites, RM::SpritesInFolder, true); }

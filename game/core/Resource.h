@@ -7,18 +7,23 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/JsonTypes.h"
 #include "engine/core/Prefab.h"
+#include "game/core/GunType.h"
+#include "game/core/LoadPlayerWaveAb.h"
 #include "game/core/ResourceRecords.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/SkillType.h"
 #include "game/core/UIType.h"
 
 // The resource registry: one scene object whose lists name every asset the
 // game uses apart from the bundles' level models. The lists come from a
-// manifest in the content folder (Resources/<manifest>.json); when the
-// registry is created it builds the lookup maps and publishes them through
-// ResourceMananger. It belongs in a scene that is loaded once per run.
+// manifest in the content folder (Resources/<manifest>.json, read by
+// ResourceManifest); when the registry is created it builds the lookup maps
+// and publishes them through ResourceMananger. It belongs in a scene that is
+// loaded once per run.
 //
 // Manifest: {"<list>": "<resource folder>" | ["<resource path>", ...],
-//            "<single field>": "<resource path>"}. A folder stands for every
-// asset in it, in name order; an asset's name is its file name.
+//            "<single asset>": "<resource path>", "<record list>": [{...}, ...]}.
+// An asset's name is its file name. Pictures are sprite names (resource paths).
 class Resource : public eng::Behaviour {
 public:
     static Resource* Get();
@@ -28,10 +33,24 @@ public:
 
     // ---- lists and single assets, filled from the manifest ----
     std::vector<eng::Prefab> UIPanelObjs;
+    std::vector<std::string> WeaponSprites;
     std::vector<eng::Prefab> WeaponPrefab;
     std::vector<eng::Prefab> ShowWeaponObjs;
-    std::vector<::ShotEffects> ShotEffects;
+    std::vector<std::string> SceneSprites;
+    std::vector<std::string> ParShopSprites;
+    std::vector<std::string> EquipSprites;
+    std::vector<std::string> CountryFlag;
     eng::Prefab EnemyShootEff;
+    std::vector<::ShotEffects> ShotEffects;
+    std::vector<StateSprite> RankSprites;
+    std::vector<SkillSprite> skillSprites;
+    std::vector<CardSprite> cardSprites;
+    std::vector<std::string> ColdDiaSprites;
+    std::vector<std::string> itemSprite;
+    std::vector<std::string> boxSprite;
+    std::vector<std::string> boxBgSprite;
+    std::vector<SeleSprite> seleSprites;
+    std::vector<std::string> _gunbg;
     eng::Prefab bulletPrefab;
     eng::Prefab HuoJianPrefab;
     eng::Prefab bulletParsystem;
@@ -42,9 +61,19 @@ public:
     eng::Prefab dunpai;
     eng::Prefab huojian;
     eng::Prefab wurenji;
+    std::string shadow;
+    std::string spnieStart;
+    std::string spnieExit;
+    std::string _wurenjiBg;
+    std::string _goldjiBg;
+    std::vector<std::string> TuFeimaterials;  // material resource paths
 
     // ---- built when created ----
     std::map<ClassEnum::UIType, eng::Prefab> UIdic;
+    std::map<GunType, std::string> WeaponIconDic;
+    // Taking the save manager here can be the moment the save is loaded.
+    eng::Ref<::SaveManangr> SaveManangr;
+    eng::Ref<::LoadPlayerWaveAb> LoadPlayerWaveAb;
 
     void OnCreate() override;
     void OnStart() override;
@@ -52,19 +81,27 @@ public:
 
     // The gun-fire effect with this id; nothing (and a log line) when absent.
     eng::Prefab GetShotEffects(int ID) const;
+    // The ranking-state picture of this name; "" (and a log line) when absent.
+    std::string GetstateSprite(const std::string& ID) const;
+    // The first picture of the skill; "" when there is none.
+    std::string GetSkillSprite(::SkillType skillType) const;
+    // A random material; "" when there is none.
+    std::string GetMaterials() const;
 
-    // Refill a list from a resource folder; a missing folder logs and leaves
-    // the list alone.
+    // Refill a list from a resource folder; a missing folder logs "不存在这个文件夹"
+    // and leaves the list alone. Equipment pictures are added to, not replaced.
     void LoadUIPanelObj(const std::string& path);
+    void LoadWeaponSprites(const std::string& path);
     void LoadWeaponPrefab(const std::string& path);
     void LoadShowWeaponObjs(const std::string& path);
+    void LoadSceneSprites(const std::string& path);
+    void LoadParShopSprites(const std::string& path);
+    void LoadEquipSprites(const std::string& path);
 
-    // The models of a resource folder, in name order; false when the folder is missing.
-    static bool ModelsInFolder(const std::string& folder, std::vector<eng::Prefab>& out);
-    // A model by resource path, named after its file; empty (and logged) when absent.
-    static eng::Prefab ModelAt(const std::string& path);
+    // Fills the lists from a manifest (the content validator reads one this way too).
+    void ReadManifest(const eng::Json& m);
 
 private:
-    void ReadManifest(const eng::Json& m);
+    void ReadRecords(const eng::Json& m);
     void BuildMaps();
 };

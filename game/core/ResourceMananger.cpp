@@ -3,14 +3,15 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 EW_COMPONENT(ResourceMananger);
 
 namespace {
 eng::Ref<ResourceMananger> g_instance;
 
-template <class K>
-eng::Prefab Lookup(const std::map<K, eng::Prefab>& m, const K& key, const std::string& missing) {
+template <class K, class V>
+V Lookup(const std::map<K, V>& m, const K& key, const std::string& missing) {
     if (auto it = m.find(key); it != m.end()) return it->second;
     eng::Log::Error(missing);
     return {};
@@ -77,3 +78,49 @@ void ResourceMananger::AddUIPrefab(std::map<ClassEnum::UIType, eng::Prefab> dic)
 void ResourceMananger::SetEnemyShootEff(const eng::Prefab& eff) {
     maps().EnemyShootEff = eff;
 }
+
+std::string ResourceMananger::GetWeaponIconSprite(GunType type) {
+    return Lookup(maps().WeaponIconDic, type, std::string("未包含此sprite => ") + GunTypeName(type));
+}
+
+std::string ResourceMananger::GetSceneSprites(const std::string& name) {
+    return Lookup(maps().SceneSpritesDic, name, "未包含此Sprite => " + name);
+}
+
+std::string ResourceMananger::GetParShopSprites(int number) {
+    return Lookup(maps().ParShopSpritesDic, number, "未包含此sprite => " + std::to_string(number));
+}
+
+std::string ResourceMananger::GetEquipSprites(const std::string& name) {
+    return Lookup(maps().EquipSpritesDic, name, "未包含此sprite => " + name);
+}
+
+std::string ResourceMananger::GetCountryImage(int index) {
+    const auto& flags = maps()._Country;
+    if (index == -1) {
+        if (const std::string* f = eng::Random::Pick(flags)) return *f;
+    } else if (index >= 0 && index < static_cast<int>(flags.size())) {
+        return flags[static_cast<size_t>(index)];
+    }
+    eng::Log::Error("ResourceMananger: no flag " + std::to_string(index) + " among " +
+                    std::to_string(flags.size()));
+    return {};
+}
+
+void ResourceMananger::AddSceneSprites(const std::string& name, const std::string& sprite) {
+    maps().SceneSpritesDic.try_emplace(name, sprite);
+}
+
+void ResourceMananger::AddEquipSprites(const std::string& name, const std::string& sprite) {
+    maps().EquipSpritesDic.try_emplace(name, sprite);
+}
+
+void ResourceMananger::AddParShopSprites(int number, const std::string& sprite) {
+    maps().ParShopSpritesDic.try_emplace(number, sprite);
+}
+
+void ResourceMananger::AddWeaponIconPrefab(std::map<GunType, std::string> dic) {
+    maps().WeaponIconDic = std::move(dic);
+}
+
+void ResourceMananger::SetCountryImage(std::vector<std::string> flags) { maps()._Country = std::move(flags); }

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/core/Prefab.h"
+#include "game/core/ClassEnum.h"
+#include "game/core/SkillType.h"
 
 // Small records the resource registry keeps in its lists.
 
@@ -19,4 +21,34 @@ struct PlayerObj {
     eng::Prefab obj;
     PlayerObj() = default;
     PlayerObj(int id_, eng::Prefab obj_) : id(id_), obj(std::move(obj_)) {}
+};
+
+// A ranking-state picture by id and name.
+struct StateSprite {
+    int id = 0;
+    std::string name;
+    std::string sprite;
+    StateSprite() = default;
+    StateSprite(int id_, std::string sprite_, std::string name_)
+        : id(id_), name(std::move(name_)), sprite(std::move(sprite_)) {}
+};
+
+// The picture of a hero skill.
+struct SkillSprite {
+    ::SkillType skillType = ::SkillType::Hp;
+    std::string sprite;
+};
+
+// The picture of a reward kind on a card.
+struct CardSprite {
+    std::string sprite;
+    ClassEnum::AwaredType awaredType = ClassEnum::AwaredType::Weapon;
+};
+
+// The pictures of a level button of the second hub.
+struct SeleSprite {
+    std::string scale;
+    std::string bg;
+    std::string rotate;
+    std::string target;
 };

@@ -4,12 +4,27 @@
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Storage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace registry_test {
 
+// A world on the shipped content whose data folder is the test's own: the
+// registry takes the save manager, which writes a save.
+class ShippedContent : public eng::test::WorldFixture {
+protected:
+    ShippedContent() {
+        eng::Settings::ResetToDefaults();
+        eng::Storage::SetDataDir((tempDir() / "data").string());
+        eng::Prefs::Reload();
+    }
+    ~ShippedContent() override { eng::Storage::SetDataDir(""); }
+};
+
 // A world whose content folder is a fresh temporary one the test writes into.
-class RegistryContent : public eng::test::WorldFixture {
+class RegistryContent : public ShippedContent {
 protected:
     RegistryContent() {
         root_ = tempDir() / "content";

@@ -22,12 +22,23 @@ protected:
         Model("射击特效/射击特效2", "fx2");
         Model("射击特效/射击特效1", "fx1");
         Model("Models/Muzzle", "Muzzle");
+        for (const char* pic : {"Icons/AK47", "Icons/AUG", "Icons/Bag", "Scenes/Desert", "Shop/12", "Shop/abc",
+                                "Equip/HpRing", "Flags/0", "Flags/1", "Flags/2", "State/_0003_2", "State/_0000_1"})
+            Write(std::string("Resources/") + pic + ".png", "picture");
         Write("Resources/AssetsBundle/Registry.json", R"({
             "UIPanelObjs": "Panels",
             "WeaponPrefab": ["Guns/A/AK47", "Guns/B/AK47", "Guns/B/M4A1"],
             "ShowWeaponObjs": ["Show/AUG"],
             "ShotEffects": "射击特效",
-            "EnemyShootEff": "Models/Muzzle"})");
+            "EnemyShootEff": "Models/Muzzle",
+            "WeaponSprites": "Icons",
+            "SceneSprites": ["Scenes/Desert"],
+            "ParShopSprites": "Shop",
+            "EquipSprites": "Equip",
+            "CountryFlag": "Flags",
+            "RankSprites": "State",
+            "skillSprites": [{"skillType": 100002, "sprite": "Icons/AUG"}],
+            "cardSprites": [{"sprite": "Icons/Bag", "awaredType": 2}]})");
     }
     Resource* Make(const std::string& name = "Registry") {
         return eng::GameObject::Create(name)->AddComponent<Resource>();
@@ -37,38 +48,65 @@ protected:
 TEST_F(ResourceTest, BuildsAndPublishesItsMapsWhenCreated) {
     Resource* r = Make();
     EXPECT_EQ(Resource::Get(), r);
+    EXPECT_EQ(r->SaveManangr.get(), SaveManangr::Get());  // the registry can be what loads the save
     EXPECT_EQ(r->UIPanelObjs.size(), 3u);
     EXPECT_EQ(r->UIdic.size(), 2u);
     EXPECT_EQ(RM::EnemyShootEff().spec, r->EnemyShootEff.spec);
+    EXPECT_TRUE(r->GetSkillSprite(SkillType::Hp).empty());
+    EXPECT_EQ(r->WeaponIconDic.size(), 2u);  // "Bag" names no gun
+    ASSERT_EQ(r->RankSprites.size(), 2u);
+    EXPECT_EQ(r->RankSprites[1].id, 3);  // sorted by the number after the first "_"
+    ASSERT_EQ(r->cardSprites.size(), 1u);
+    EXPECT_EQ(r->cardSprites[0].awaredType, ClassEnum::AwaredType::Diamond);
     ASSERT_EQ(r->ShotEffects.size(), 2u);
     EXPECT_EQ(r->ShotEffects[0].id, 1);  // sorted by the number after 效
     EXPECT_EQ(r->ShotEffects[1].id, 2);
 
     struct Row {
         const char* what;
-        std::function<eng::Prefab()> lookup;
-        bool found;
-        std::string missing;  // the line logged when not found
+        std::function<bool()> found;
+        std::string missing;  // the line logged when not found; "" when it is found
     };
+    auto model = [](eng::Prefab p) { return p.valid(); };
+    auto picture = [](const std::string& s) { return !s.empty(); };
     const Row rows[] = {
-        {"a panel of the folder", [] { return RM::GetUIObj(UIType::UISettingPanel); }, true, ""},
-        {"a panel with no asset", [] { return RM::GetUIObj(UIType::UITaskPanel); }, false, "未包含此ui对象"},
-        {"a gun model", [] { return RM::GetWeaponPrefab("M4A1"); }, true, ""},
-        {"a missing gun model", [] { return RM::GetWeaponPrefab("M9"); }, false, "未包含此gameobject => M9"},
-        {"a showcase model", [] { return RM::GetShowWeaponObjs("AUG"); }, true, ""},
-        {"a missing showcase model", [] { return RM::GetShowWeaponObjs("AK47"); }, false,
+        {"a panel of the folder", [&] { return model(RM::GetUIObj(UIType::UISettingPanel)); }, ""},
+        {"a panel with no asset", [&] { return model(RM::GetUIObj(UIType::UITaskPanel)); }, "未包含此ui对象"},
+        {"a gun model", [&] { return model(RM::GetWeaponPrefab("M4A1")); }, ""},
+        {"a missing gun model", [&] { return model(RM::GetWeaponPrefab("M9")); }, "未包含此gameobject => M9"},
+        {"a showcase model", [&] { return model(RM::GetShowWeaponObjs("AUG")); }, ""},
+        {"a missing showcase model", [&] { return model(RM::GetShowWeaponObjs("AK47")); },
          "未包含此gameobject => AK47"},
-        {"a wave id nothing added", [] { return RM::GetWaveObj(3); }, false, "暂未有此id的对象=》》》》3"},
-        {"a player id nothing added", [] { return RM::GetPalyerObj(-1); }, false,
-         "暂未有此id的对象=》》》》-1"},
-        {"a gun-fire effect", [r] { return r->GetShotEffects(2); }, true, ""},
-        {"a missing gun-fire effect", [r] { return r->GetShotEffects(9); }, false, "未包含此特效====》 9"},
+        {"a wave id nothing added", [&] { return model(RM::GetWaveObj(3)); }, "暂未有此id的对象=》》》》3"},
+        {"a player id nothing added", [&] { return model(RM::GetPalyerObj(-1)); }, "暂未有此id的对象=》》》》-1"},
+        {"a gun-fire effect", [&] { return model(r->GetShotEffects(2)); }, ""},
+        {"a missing gun-fire effect", [&] { return model(r->GetShotEffects(9)); }, "未包含此特效====》 9"},
+        {"a gun icon", [&] { return RM::GetWeaponIconSprite(GunType::AK47) == "Icons/AK47"; }, ""},
+        {"a missing gun icon", [&] { return picture(RM::GetWeaponIconSprite(GunType::M9)); }, "未包含此sprite => M9"},
+        {"a level picture", [&] { return RM::GetSceneSprites("Desert") == "Scenes/Desert"; }, ""},
+        {"a missing level picture", [&] { return picture(RM::GetSceneSprites("City")); }, "未包含此Sprite => City"},
+        {"a shop picture named 12", [&] { return RM::GetParShopSprites(12) == "Shop/12"; }, ""},
+        {"a missing shop picture", [&] { return picture(RM::GetParShopSprites(13)); }, "未包含此sprite => 13"},
+        {"an equipment picture", [&] { return RM::GetEquipSprites("HpRing") == "Equip/HpRing"; }, ""},
+        {"a missing equipment picture", [&] { return picture(RM::GetEquipSprites("Helmet")); },
+         "未包含此sprite => Helmet"},
+        {"the first flag", [&] { return RM::GetCountryImage(0) == "Flags/0"; }, ""},
+        {"a random flag",
+         [&] {
+             const std::string f = RM::GetCountryImage(-1);
+             return f == "Flags/0" || f == "Flags/1" || f == "Flags/2";
+         },
+         ""},
+        {"a flag past the list", [&] { return picture(RM::GetCountryImage(3)); }, "ResourceMananger: no flag 3 among 3"},
+        {"a ranking state", [&] { return r->GetstateSprite("_0000_1") == "State/_0000_1"; }, ""},
+        {"a missing ranking state", [&] { return picture(r->GetstateSprite("_9")); }, "未包含此特效====》 _9"},
+        {"a skill picture", [&] { return r->GetSkillSprite(SkillType::AddDamage) == "Icons/AUG"; }, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         log_.Clear();
-        EXPECT_EQ(row.lookup().valid(), row.found);
-        if (row.found) {
+        EXPECT_EQ(row.found(), row.missing.empty());
+        if (row.missing.empty()) {
             EXPECT_EQ(log_.ErrorCount(), 0);
         } else {
             ASSERT_EQ(log_.entries().size(), 1u);
@@ -113,16 +151,21 @@ TEST_F(ResourceTest, StartingTheRegistryOpensTheLevelBundles) {
     Make();
     Step();
     LoadPlayerWaveAb* ab = LoadPlayerWaveAb::Get();
+    EXPECT_EQ(Resource::Get()->LoadPlayerWaveAb.get(), ab);
     ASSERT_NE(ab->playerLoader, nullptr);
     ASSERT_NE(ab->waveLoader, nullptr);
 }
 
 TEST_F(ResourceTest, ContentProblemsAreLogged) {
     Write("Resources/AssetsBundle/Registry.json",
-          R"({"UIPanelObjs": "NoSuchFolder", "bulletPrefab": "Models/None"})");
+          R"({"UIPanelObjs": "NoSuchFolder", "bulletPrefab": "Models/None", "SceneSprites": ["Scenes/None"],
+              "ParShopSprites": "Shop", "EquipSprites": 3})");
     Resource* r = Make();
-    EXPECT_TRUE(log_.Contains("Resource: the folder of UIPanelObjs does not exist"));
-    EXPECT_TRUE(log_.Contains("Resource: no model at 'Models/None'"));
+    for (const char* line :
+         {"Resource: the folder of UIPanelObjs does not exist", "Resource: no model at 'Models/None'",
+          "Resource: no picture at 'Scenes/None'", "Resource: the shop picture 'Shop/abc' is not named by a number",
+          "Resource: EquipSprites is neither a folder nor a list"})
+        EXPECT_TRUE(log_.Contains(line)) << line;
     EXPECT_TRUE(r->UIdic.empty());
 
     log_.Clear();
@@ -130,6 +173,12 @@ TEST_F(ResourceTest, ContentProblemsAreLogged) {
     EXPECT_EQ(r->UIPanelObjs.size(), 3u);
     r->LoadUIPanelObj("Nope");
     EXPECT_TRUE(log_.Contains("不存在这个文件夹"));
+    r->LoadEquipSprites("Equip");
+    r->LoadEquipSprites("Icons");  // added to, not replaced
+    EXPECT_EQ(r->EquipSprites.size(), 4u);
+    r->LoadSceneSprites("Icons");
+    r->LoadSceneSprites("Scenes");
+    EXPECT_EQ(r->SceneSprites, std::vector<std::string>{"Scenes/Desert"});
     EXPECT_EQ(r->UIPanelObjs.size(), 3u);
 
     log_.Clear();

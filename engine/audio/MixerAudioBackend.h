@@ -1,0 +1,42 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+// Plays through SDL2_mixer. Open fails where no sound device opens (a
+// machine without sound, a test without a driver); the audio system then
+// keeps the silent backend. SDL2_mixer cannot change a sound's pitch, so
+// pitch only changes how long a voice lasts, not how it sounds.
+class MixerAudioBackend : public AudioBackend {
+public:
+    ~MixerAudioBackend() override;
+    // Null, and the reason logged, when the device does not open.
+    static std::unique_ptr<MixerAudioBackend> Open();
+
+    std::string name() const override { return "SDL2_mixer"; }
+    VoiceId Start(const AudioClip& clip, bool loop, float gain, float pan, float pitch) override;
+    void Set(VoiceId v, float gain, float pan) override;
+    void Pause(VoiceId v) override;
+    void Resume(VoiceId v) override;
+    void Stop(VoiceId v) override;
+
+private:
+    MixerAudioBackend() = default;
+    Mix_Chunk* Chunk(const std::string& path);
+    // The mixer channel still playing this voice, or -1 once the channel went to another.
+    int Channel(VoiceId v) const;
+    void Apply(int channel, float gain, float pan);
+
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<VoiceId, int> channelOf_;
+    std::map<int, VoiceId> voiceOn_;
+    VoiceId next_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+// A capsule along one local axis (0 x, 1 y, 2 z): height end to end, caps included.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;
+
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    static void Fields(FieldList<CapsuleCollider>& f) {
+        ColliderFields(f);
+        f.Add("radius", &CapsuleCollider::radius)
+            .Add("height", &CapsuleCollider::height)
+            .Add("direction", &CapsuleCollider::direction);
+    }
+};
+
+}  // namespace eng

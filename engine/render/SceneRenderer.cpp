@@ -1,0 +1,221 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Assets.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Camera.h"
+#include "engine/platform/Sdk.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace eng {
+
+SceneRenderer::SceneRenderer() = default;
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [n, t] : sprites_)
+        if (t) gl_.DeleteTexture(t);
+}
+
+bool SceneRenderer::Init(int w, int h) {
+    if (!gl_.Init()) return false;
+    text_ = std::make_unique<TextCache>(gl_);
+    Resize(w, h);
+    return true;
+}
+
+void SceneRenderer::Resize(int w, int h) {
+    gl_.SetScreenSize(w, h);
+    Screen::SetSize(w, h);
+}
+
+unsigned SceneRenderer::Sprite(const std::string& name) {
+    if (name.empty()) return 0;
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    unsigned tex = 0;
+    std::string file = Assets::FindResourceFile(name, {".png"});
+    if (file.empty()) file = Assets::FindResourceFile("Sprites/" + name, {".png"});
+    if (!file.empty()) {
+        int w = 0, h = 0, n = 0;
+        if (stbi_uc* px = stbi_load(file.c_str(), &w, &h, &n, 4)) {
+            tex = gl_.UploadTexture(w, h, px);
+            stbi_image_free(px);
+        }
+    }
+    sprites_[name] = tex;  // a missing sprite is remembered too: it draws as its colour
+    return tex;
+}
+
+PixelRect SceneRenderer::ToPixels(const UiDrawItem& item) const {
+    // Screen points have their origin at the bottom-left; the 2D pass at the top-left.
+    float minX = item.corners[0].x, maxX = minX, minY = item.corners[0].y, maxY = minY;
+    for (const Vec2& c : item.corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    const float h = static_cast<float>(gl_.height());
+    return {minX, h - maxY, maxX - minX, maxY - minY};
+}
+
+void SceneRenderer::DrawImage(const UiDrawItem& item, const PixelRect& r) {
+    const Image& img = *item.image;
+    const unsigned tex = Sprite(img.sprite);
+    if (img.type != Image::Type::Filled || img.fillAmount() >= 1) {
+        gl_.DrawTexture(r, tex, item.color);
+        return;
+    }
+    const float f = img.fillAmount();
+    if (f <= 0) return;
+    switch (img.fillMethod) {
+        case Image::FillMethod::Horizontal: {
+            // Origin 0 fills from the left, 1 from the right.
+            const bool fromRight = img.fillOrigin == 1;
+            PixelRect part = r;
+            part.w = r.w * f;
+            if (fromRight) part.x = r.x + r.w - part.w;
+            gl_.DrawTexture(part, tex, item.color, fromRight ? Vec4(1 - f, 0, 1, 1) : Vec4(0, 0, f, 1));
+            return;
+        }
+        case Image::FillMethod::Vertical: {
+            // Origin 0 fills from the bottom, 1 from the top.
+            const bool fromTop = img.fillOrigin == 1;
+            PixelRect part = r;
+            part.h = r.h * f;
+            if (!fromTop) part.y = r.y + r.h - part.h;
+            gl_.DrawTexture(part, tex, item.color, fromTop ? Vec4(0, 0, 1, f) : Vec4(0, 1 - f, 1, 1));
+            return;
+        }
+        default: {
+            // Radial fills as a fan around the centre, starting at the top.
+            const float sweep = img.fillMethod == Image::FillMethod::Radial90    ? 90.0f
+                                : img.fillMethod == Image::FillMethod::Radial180 ? 180.0f
+                                                                                  : 360.0f;
+            const Vec2 c(r.x + r.w / 2, r.y + r.h / 2);
+            std::vector<Vec4> pts{{c.x, c.y, 0.5f, 0.5f}};
+            const int steps = std::max(2, static_cast<int>(48 * f * sweep / 360));
+            for (int i = 0; i <= steps; ++i) {
+                const float a = glm::radians(sweep * f * static_cast<float>(i) / static_cast<float>(steps));
+                const float dir = img.fillClockwise ? 1.0f : -1.0f;
+                // A unit square's edge point in the direction a (from 12 o'clock).
+                float dx = std::sin(a) * dir, dy = -std::cos(a);
+                const float m = std::max(std::fabs(dx), std::fabs(dy));
+                dx /= m;
+                dy /= m;
+                pts.push_back({c.x + dx * r.w / 2, c.y + dy * r.h / 2, 0.5f + dx / 2, 0.5f + dy / 2});
+            }
+            gl_.DrawFan(pts, tex, item.color);
+        }
+    }
+}
+
+void SceneRenderer::DrawText(const UiDrawItem& item, const PixelRect& r) {
+    const Text& t = *item.text;
+    std::vector<GlyphRun> runs;
+    const auto& lines = t.lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) runs.push_back({"\n", t.color});
+        for (const auto& run : lines[i].runs) runs.push_back({run.text, t.RunColor(run, item.alpha)});
+    }
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.fontSize) * item.pixelsPerUnit)));
+    const int anchor = static_cast<int>(t.alignment);
+    const int column = anchor % 3, row = anchor / 3;
+    const TextAlign align = column == 0 ? TextAlign::Left : (column == 1 ? TextAlign::Center : TextAlign::Right);
+    const int wrap = t.horizontalOverflow == Text::Overflow::Wrap ? static_cast<int>(r.w) : 0;
+    const TextImage* img = text_->Get(runs, px, wrap, align);
+    if (!img) return;
+    const float w = static_cast<float>(img->width), h = static_cast<float>(img->height);
+    const float x = column == 0 ? r.x : (column == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w);
+    const float y = row == 0 ? r.y : (row == 1 ? r.y + (r.h - h) / 2 : r.y + r.h - h);
+    gl_.DrawTexture({std::floor(x), std::floor(y), w, h}, img->texture, Color{1, 1, 1, 1});
+}
+
+void SceneRenderer::DrawItem(const UiDrawItem& item) {
+    if (item.color.a <= 0 && !item.text) return;
+    if (item.clipped) {
+        const PixelRect clip{item.clipRect.x, static_cast<float>(gl_.height()) - item.clipRect.y - item.clipRect.height,
+                             item.clipRect.width, item.clipRect.height};
+        gl_.SetClip(&clip);
+    } else {
+        gl_.SetClip(nullptr);
+    }
+    const PixelRect r = ToPixels(item);
+    if (item.image) {
+        DrawImage(item, r);
+    } else if (item.text) {
+        DrawText(item, r);
+    } else {
+        gl_.DrawRect(r, item.color);
+    }
+}
+
+void SceneRenderer::DrawOverlays() {
+    gl_.SetClip(nullptr);
+    const float w = static_cast<float>(gl_.width()), h = static_cast<float>(gl_.height());
+    auto banner = [&](const std::string& line1, const std::string& line2) {
+        gl_.DrawRect({0, 0, w, h}, Color{0, 0, 0, 0.85f});
+        const TextImage* a = text_->Get({{line1, Color{1, 1, 1, 1}}}, 40, 0, TextAlign::Center);
+        const TextImage* b = text_->Get({{line2, Color{0.8f, 0.8f, 0.8f, 1}}}, 24, 0, TextAlign::Center);
+        if (a) gl_.DrawTexture({(w - a->width) / 2, h / 2 - a->height, float(a->width), float(a->height)}, a->texture, Color{});
+        if (b) gl_.DrawTexture({(w - b->width) / 2, h / 2 + 10, float(b->width), float(b->height)}, b->texture, Color{});
+    };
+    if (sdk::Ads().IsShowing()) {
+        banner("Advert", std::to_string(static_cast<int>(std::ceil(sdk::Ads().ShowingSecondsLeft()))) + " s");
+    } else if (!sdk::Purchases().PendingProduct().empty()) {
+        banner("Buy " + sdk::Purchases().PendingProduct() + "?", "Enter: buy    Escape: cancel");
+    }
+}
+
+void SceneRenderer::DrawParticles(const CameraView& v, const Quat& facing) {
+    // Particles live in world space; each is a small quad turned to the camera.
+    World& w = World::Get();
+    for (Scene* s : {&w.activeScene(), &w.persistentScene()}) {
+        for (const auto& root : s->roots()) {
+            for (ParticleSystem* ps : root->GetComponentsInChildren<ParticleSystem>()) {
+                for (const auto& p : ps->particles()) {
+                    const Mat4 m = glm::translate(Mat4(1), p.position) * glm::mat4_cast(facing) *
+                                   glm::scale(Mat4(1), Vec3(p.size * 0.1f));
+                    gl_.DrawMesh(MeshKind::Quad, m, p.color, true, v);
+                }
+            }
+        }
+    }
+}
+
+void SceneRenderer::Render() {
+    gl_.BeginFrame(Color{0.05f, 0.05f, 0.07f, 1});
+    std::vector<Camera*> cams = Camera::allCameras();
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* cam : cams) {
+        CameraView v;
+        v.view = cam->viewMatrix();
+        v.proj = cam->projectionMatrix();
+        v.position = cam->transform().position();
+        v.clear = cam->backgroundColor;
+        v.clearColor = cam->clearFlags == Camera::ClearFlags::Skybox || cam->clearFlags == Camera::ClearFlags::SolidColor;
+        const Rect pr = cam->pixelRect();
+        v.viewport = Vec4(pr.x, pr.y, pr.width, pr.height);
+        gl_.DrawMeshes(v);
+        DrawParticles(v, cam->transform().rotation());
+    }
+    gl_.Begin2D();
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : canvases) {
+        for (const UiDrawItem& item : c->BuildDrawList()) DrawItem(item);
+    }
+    DrawOverlays();
+    gl_.SetClip(nullptr);
+}
+
+}  // namespace eng

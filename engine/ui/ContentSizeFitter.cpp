@@ -1,0 +1,31 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectLayout.h"
+
+namespace eng {
+
+void ContentSizeFitter::OnCreate() {
+    transform().EnsureRect();
+}
+
+void ContentSizeFitter::Fit() {
+    auto* group = gameObject()->GetComponent<LayoutGroup>();
+    if (!group || !group->enabled()) return;
+    const Vec2 preferred = group->PreferredSize(transform());
+    // Without minimum sizes of their own, children's minimum is their preferred size.
+    if (horizontalFit != FitMode::Unconstrained)
+        RectLayout::SetSizeWithCurrentAnchors(transform(), RectLayout::Axis::Horizontal, preferred.x);
+    if (verticalFit != FitMode::Unconstrained)
+        RectLayout::SetSizeWithCurrentAnchors(transform(), RectLayout::Axis::Vertical, preferred.y);
+}
+
+void ContentSizeFitter::Fields(FieldList<ContentSizeFitter>& f) {
+    f.Add("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Add("verticalFit", &ContentSizeFitter::verticalFit);
+}
+
+EW_COMPONENT(ContentSizeFitter);
+
+}  // namespace eng

@@ -1,0 +1,125 @@
+// The content checks of the level bundles, the resource registry and its panel
+// prefabs, read with the same loaders the game uses.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/AssetBundle.h"
+#include "engine/core/Assets.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Log.h"
+#include "game/core/ABFrameWork/PathTools.h"
+#include "game/core/ContentValidator.h"
+#include "game/core/Resource.h"
+#include "game/core/UIType.h"
+#include "game/core/UiBasic.h"
+
+namespace {
+
+using Problems = ContentValidator::Problems;
+
+const char* kManifest = "AssetsBundle/Registry";
+
+// Runs f and turns every error it logs into a problem of the named place.
+template <class F>
+void Logged(const std::string& where, Problems& p, F&& f) {
+    eng::LogCapture capture;
+    f();
+    for (const auto& e : capture.entries())
+        if (e.level == eng::LogLevel::Error) p.push_back(where + ": " + e.text);
+}
+
+void CheckLevelBundles(const GameDB& db, Problems& p) {
+    struct Bundle {
+        const char* path;
+        const char* prefix;
+    };
+    for (const Bundle b : {Bundle{ABFrameWork::PathTools::AB_PlayerPath, "Player"},
+                           Bundle{ABFrameWork::PathTools::AB_WavePath, "Wave"}}) {
+        std::shared_ptr<eng::AssetBundle> bundle;
+        Logged(b.path, p, [&] { bundle = eng::AssetBundle::LoadFromFile(b.path); });
+        if (!bundle) continue;
+        for (const auto& name : bundle->GetAllAssetNames()) {
+            eng::Prefab model = bundle->LoadPrefab(name);
+            if (!model.valid()) {
+                p.push_back(std::string(b.path) + ": " + name + " is not a model");
+            } else if (model.spec->value("name", std::string()) != name) {
+                p.push_back(std::string(b.path) + ": the root of " + name + " has another name");
+            }
+        }
+        for (const SceneData& row : *db.sceneDatas) {
+            const std::string name = b.prefix + std::to_string(row.Scene);
+            if (!bundle->LoadPrefab(name).valid())
+                p.push_back(std::string(b.path) + ": no model " + name + " for scene row " +
+                            std::to_string(row.Scene));
+        }
+    }
+}
+
+// The registry as the game reads it; null when the manifest is unreadable.
+std::unique_ptr<Resource> ReadRegistry(Problems& p) {
+    auto m = eng::Assets::LoadResourceJson(kManifest);
+    if (!m || !m->is_object()) {
+        p.push_back(std::string("registry: the manifest Resources/") + kManifest + ".json cannot be read");
+        return nullptr;
+    }
+    auto r = std::make_unique<Resource>();
+    Logged("registry", p, [&] { r->ReadManifest(*m); });
+    return r;
+}
+
+void CheckRegistry(Problems& p) {
+    auto r = ReadRegistry(p);
+    if (!r) return;
+    if (!r->bulletPrefab.valid()) p.push_back("registry: no bullet model (bulletPrefab)");
+    if (!r->HuoJianPrefab.valid()) p.push_back("registry: no rocket model (HuoJianPrefab)");
+}
+
+// The panel classes a prefab root names.
+int PanelClasses(const eng::Json& spec, std::string& unknown) {
+    int panels = 0;
+    auto it = spec.find("components");
+    if (it == spec.end() || !it->is_array()) return 0;
+    for (const auto& c : *it) {
+        const std::string type = c.value("type", std::string());
+        const eng::ComponentTypes::TypeInfo* info = eng::ComponentTypes::Find(type);
+        if (!info) {
+            unknown = type;
+            continue;
+        }
+        std::unique_ptr<eng::Component> probe = info->make();
+        if (dynamic_cast<UiBasic*>(probe.get())) ++panels;
+    }
+    return panels;
+}
+
+void CheckPanels(Problems& p) {
+    auto r = ReadRegistry(p);
+    if (!r) return;
+    std::set<std::string> seen;
+    for (const eng::Prefab& panel : r->UIPanelObjs) {
+        const std::string where = "panel " + panel.name;
+        if (!ClassEnum::UITypeFromName(panel.name)) {
+            p.push_back(where + ": is named after no panel type");
+            continue;
+        }
+        if (!seen.insert(panel.name).second) p.push_back(where + ": listed twice (the first one is used)");
+        if (panel.spec->value("name", std::string()) != panel.name)
+            p.push_back(where + ": its root object is not named " + panel.name);
+        std::string unknown;
+        const int classes = PanelClasses(*panel.spec, unknown);
+        if (!unknown.empty()) p.push_back(where + ": names the unknown component " + unknown);
+        if (classes != 1)
+            p.push_back(where + ": its root carries " + std::to_string(classes) + " panel classes, not one");
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    ContentValidator::Register("bundles.levels", [](auto& c, auto& p) { CheckLevelBundles(c.db, p); });
+    ContentValidator::Register("registry.manifest", [](auto&, auto& p) { CheckRegistry(p); });
+    ContentValidator::Register("registry.panels", [](auto&, auto& p) { CheckPanels(p); });
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/JsonTypes.h"
+#include "engine/core/Prefab.h"
+
+// Reads the registry manifest's entries. A list entry is a resource folder
+// (every asset of the kind in it, in name order) or a list of resource paths;
+// a single entry is one path. Missing assets are logged and left out.
+// Models are prefabs; sprites are the resource paths of PNG pictures, which is
+// what an image's sprite names.
+class ResourceManifest {
+public:
+    static void Models(const eng::Json& m, const char* key, std::vector<eng::Prefab>& out);
+    static void Model(const eng::Json& m, const char* key, eng::Prefab& out);
+    static void Sprites(const eng::Json& m, const char* key, std::vector<std::string>& out);
+    static void Sprite(const eng::Json& m, const char* key, std::string& out);
+
+    // The models (sprites) of a folder; false when the folder does not exist.
+    static bool ModelsInFolder(const std::string& folder, std::vector<eng::Prefab>& out);
+    static bool SpritesInFolder(const std::string& folder, std::vector<std::string>& out);
+    // A model named after its file; empty (and logged) when absent.
+    static eng::Prefab ModelAt(const std::string& path);
+    // The sprite of a picture file; "" (and logged) when absent.
+    static std::string SpriteAt(const std::string& path);
+
+    static bool FolderExists(const std::string& folder);
+    // The last part of a resource path: an asset's name.
+    static std::string FileName(const std::string& path);
+};

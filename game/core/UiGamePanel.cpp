@@ -1,0 +1,3 @@
+#include "game/core/UiGamePanel.h"
+
+EW_COMPONENT(UiGamePanel);

@@ -1,0 +1,56 @@
+#include "tests/support/PictureFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace eng::test {
+
+void PictureFixture::SetUp() {
+    WorldFixture::SetUp();
+    std::string err;
+    if (!window_.Open("test", 1280, 720, true, &err)) GTEST_SKIP() << "no GL context here: " << err;
+    ASSERT_TRUE(renderer_.Init(1280, 720));
+}
+
+void PictureFixture::Render() {
+    renderer_.Render();
+    pixels_ = renderer_.gl().ReadPixels();
+}
+
+void PictureFixture::Resize(int w, int h) { renderer_.Resize(w, h); }
+
+std::array<int, 3> PictureFixture::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width() || y >= height() || pixels_.empty()) return {-1, -1, -1};
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+}
+
+int PictureFixture::CountNear(int x, int y, int w, int h, std::array<int, 3> rgb, int tol) const {
+    int n = 0;
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) {
+            const auto c = At(xx, yy);
+            if (std::abs(c[0] - rgb[0]) <= tol && std::abs(c[1] - rgb[1]) <= tol && std::abs(c[2] - rgb[2]) <= tol) ++n;
+        }
+    return n;
+}
+
+bool PictureFixture::NotBlank() const {
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i + 3 < pixels_.size() && colours.size() < 8; i += 4 * 97)
+        colours.insert(static_cast<std::uint32_t>(pixels_[i] << 16 | pixels_[i + 1] << 8 | pixels_[i + 2]));
+    return colours.size() >= 3;
+}
+
+bool PictureFixture::Save(const std::string& path) const {
+    if (pixels_.empty()) return false;
+    // EW_PICTURE_DIR keeps a copy where a person can look at it.
+    if (const char* dir = std::getenv("EW_PICTURE_DIR"); dir && *dir) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        WritePng(std::string(dir) + "/" + name, width(), height(), pixels_.data());
+    }
+    return WritePng(path, width(), height(), pixels_.data());
+}
+
+}  // namespace eng::test

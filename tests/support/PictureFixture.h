@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
+#include "tests/support/WorldFixture.h"
+
+namespace eng::test {
+
+// A headless world that can also render what it holds to pixels, offscreen
+// (no display needed), so screens can be checked as pictures.
+class PictureFixture : public WorldFixture {
+protected:
+    void SetUp() override;
+    // Renders the world at the current size; rows from the top.
+    void Render();
+    void Resize(int w, int h);
+    // The pixel at screen point (x, y) counted from the top-left.
+    std::array<int, 3> At(int x, int y) const;
+    // How many pixels of a rect (top-left origin) are close to a colour.
+    int CountNear(int x, int y, int w, int h, std::array<int, 3> rgb, int tolerance = 40) const;
+    // True when the picture has more than a few distinct colours.
+    bool NotBlank() const;
+    // Writes the last picture, for a person to look at.
+    bool Save(const std::string& path) const;
+
+    int width() const { return renderer_.gl().width(); }
+    int height() const { return renderer_.gl().height(); }
+    SceneRenderer& renderer() { return renderer_; }
+
+private:
+    Window window_;
+    SceneRenderer renderer_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace eng::test

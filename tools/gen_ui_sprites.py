@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Draws the small pictures of the core's screen shells into assets/Resources/UI/:
+the tip's dark bar (TipBg.png) and the power pop-up's arrow (Arrow.png).
+
+Plain RGBA PNGs written with zlib, so the output is the same on every machine.
+
+usage: tools/gen_ui_sprites.py [--out ASSETS_DIR]
+"""
+import argparse
+import os
+import struct
+import zlib
+
+
+def png(path, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a); y = 0 is the top row."""
+    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def clamp(v):
+    return max(0, min(255, int(round(v))))
+
+
+def tip_bar(x, y, w=256, h=48, r=20):
+    # A dark bar with round ends whose edges fade out, lighter along its middle.
+    cx = min(max(x + 0.5, r), w - r)
+    cy = h / 2
+    d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+    edge = max(0.0, min(1.0, r - d + 0.5))
+    shade = 28 + 14 * (1 - abs(y + 0.5 - cy) / cy)
+    return (clamp(shade), clamp(shade), clamp(shade + 6), clamp(215 * edge))
+
+
+def arrow(x, y, n=32):
+    # An upward arrow: a triangle head over a stem, white, anti-aliased by 4x4 samples.
+    inside = 0
+    for sy in range(4):
+        for sx in range(4):
+            px = (x + (sx + 0.5) / 4) / n
+            py = (y + (sy + 0.5) / 4) / n
+            head = 0.08 <= py <= 0.55 and abs(px - 0.5) <= (py - 0.08) * 0.9
+            stem = 0.55 < py <= 0.92 and abs(px - 0.5) <= 0.12
+            inside += head or stem
+    return (255, 255, 255, clamp(255 * inside / 16))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", default=os.path.join(here, "..", "assets"))
+    a = ap.parse_args()
+    folder = os.path.join(a.out, "Resources", "UI")
+    os.makedirs(folder, exist_ok=True)
+    png(os.path.join(folder, "TipBg.png"), 256, 48, tip_bar)
+    png(os.path.join(folder, "Arrow.png"), 32, 32, arrow)
+
+
+if __name__ == "__main__":
+    main()
