@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -199,7 +200,7 @@ private:
     void HeroChain();
     eng::Routine CutRoutine();
     eng::Routine TipLife(eng::Ref<eng::GameObject> tip);
-    eng::Routine PowerLife(eng::Ref<eng::GameObject> pop, int index, int last);
+    eng::Routine PowerLife(eng::Ref<eng::GameObject> pop, std::shared_ptr<int> shown, int last);
     eng::GameObject* TakeFromHolder(int holder, const std::string& prefab);
     void StartABFetch(int wait);
 

@@ -13,6 +13,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/LoadPlayerWaveAb.h"
 #include "game/core/MyGame.h"
+#include "game/core/UIEventListener.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(LoadScene);
@@ -49,9 +50,14 @@ void LoadScene::OnStart() {
         eng::World::Get().LoadScene(Constant::StartSceneName);
     }
     SizeIcon(icon.get());
+    // The hints run from Hita to Hito; Hitp is never drawn.
     const int hint = eng::Random::Range(static_cast<int>(STR::Hita), static_cast<int>(STR::Hito) + 1);
-    (void)MyGame::GetStrLanguage(static_cast<STR>(hint));
+    if (eng::Text* t = _describleText.get()) t->text = MyGame::GetStrLanguage(static_cast<STR>(hint));
     if (gm) gm->_IsResurgence = false;
+    if (eng::GameObject* skip = _skip_button.get())
+        UIEventListener::Get(skip)->OnClick += [self = eng::Ref<LoadScene>(this)](eng::GameObject*) {
+            if (LoadScene* page = self.get()) page->SkipStore();
+        };
 }
 
 void LoadScene::StartLoading(const std::string& sceneName) {
@@ -96,12 +102,15 @@ void LoadScene::SkipStore() {
     eng::Platform::OpenUrl(store + joint + "id=" + kStorePackage);
 }
 
-void LoadScene::SizeIcon(eng::GameObject* image) {
+void LoadScene::SizeIcon(eng::Image* image) {
     if (!image) return;
+    image->SetNativeSize();
     image->transform().SetLocalScale(eng::Vec3(1.2f));
 }
 
 void LoadScene::Show(float value, const std::string& text) {
     barValue_ = value;
     percentText_ = text;
+    if (eng::Slider* bar = PercentSlider.get()) bar->SetValue(value);
+    if (eng::Text* t = text_Percent.get()) t->text = text;
 }

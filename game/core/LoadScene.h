@@ -5,18 +5,21 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 // The loading page of "LoadScene": it loads the level's battle scene in the
 // background behind a progress bar and a random hint, and lets it start once
 // the bar has counted to 100 %.
 class LoadScene : public eng::Behaviour {
 public:
-    eng::Ref<eng::GameObject> _skip_button;    // button
-    eng::Ref<eng::GameObject> PercentSlider;   // slider 0..1
-    eng::Ref<eng::GameObject> text_Percent;    // text
-    eng::Ref<eng::GameObject> image_Scene;     // image
-    eng::Ref<eng::GameObject> icon;            // image
-    eng::Ref<eng::GameObject> _describleText;  // text
+    eng::Ref<eng::GameObject> _skip_button;
+    eng::Ref<eng::Slider> PercentSlider;  // 0..1
+    eng::Ref<eng::Text> text_Percent;
+    eng::Ref<eng::Image> image_Scene;
+    eng::Ref<eng::Image> icon;
+    eng::Ref<eng::Text> _describleText;
 
     template <class T>
     static void LoadSceneFields(eng::FieldList<T>& f) {
@@ -49,7 +52,7 @@ public:
 protected:
     void StartLoading(const std::string& sceneName);
     // An image at its picture's size, a little enlarged.
-    static void SizeIcon(eng::GameObject* image);
+    static void SizeIcon(eng::Image* image);
 
 private:
     void Show(float value, const std::string& text);

@@ -6,7 +6,7 @@ EW_COMPONENT(Scene);
 
 void Scene::OnStart() {
     isAndroid = true;
-    if (eng::GameObject* bar = PercentSlider.get()) bar->SetActive(true);
+    if (eng::Slider* bar = PercentSlider.get()) bar->gameObject()->SetActive(true);
     StartLoading(Constant::StartSceneName);
     SizeIcon(newicon.get());
 }

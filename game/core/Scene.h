@@ -7,8 +7,8 @@
 class Scene : public LoadScene {
 public:
     eng::Ref<eng::GameObject> btn_Click;
-    eng::Ref<eng::GameObject> text_EnterGame;
-    eng::Ref<eng::GameObject> newicon;
+    eng::Ref<eng::Text> text_EnterGame;
+    eng::Ref<eng::Image> newicon;
     bool isAndroid = false;
 
     static void Fields(eng::FieldList<Scene>& f) {
