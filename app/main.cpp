@@ -8,22 +8,30 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Driver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Sdk.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 
 namespace {
 
+// The game's first scene: the start-up objects, then the loading page that brings up the hub.
+constexpr const char* kBootScene = "BootScene";
+
 struct Options {
     bool headless = false;
     long frames = -1;
     std::string screenshot;
+    std::string configDir;
+    std::string logFile;
     std::vector<std::string> settings;
 };
 
@@ -34,7 +42,9 @@ void Usage(std::FILE* to) {
                  "  --frames N          stop after N frames and exit\n"
                  "  --screenshot FILE   render (offscreen when there is no display), write a PNG after\n"
                  "                      --frames N frames (default 60) and exit\n"
-                 "  --set key=value     override a setting\n");
+                 "  --set key=value     override a setting\n"
+                 "  --config DIR        read settings.json from DIR (default: the XDG config folder)\n"
+                 "  --log FILE          also write the log to FILE\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -62,6 +72,14 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = next("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (a == "--config") {
+            const char* v = next("--config");
+            if (!v) return false;
+            o.configDir = v;
+        } else if (a == "--log") {
+            const char* v = next("--log");
+            if (!v) return false;
+            o.logFile = v;
         } else if (a == "--set") {
             const char* v = next("--set");
             if (!v) return false;
@@ -77,11 +95,44 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// The settings file, then the command line's overrides; a refused value is
+// reported and its default stays, so the game still starts.
+void LoadSettings(const Options& o) {
+    const std::string dir = o.configDir.empty() ? eng::Settings::DefaultConfigDir() : o.configDir;
+    eng::Settings::Load(dir, o.settings);
+    if (!o.logFile.empty()) {
+        eng::LogFile::Open(o.logFile);
+    } else {
+        eng::LogFile::OpenFromSettings();
+    }
+}
+
+eng::WorldConfig WorldSettings() {
+    eng::WorldConfig cfg;
+    if (auto seed = eng::Settings::Seed()) {
+        cfg.seed = *seed;
+        cfg.seedFromClock = false;
+    }
+    return cfg;
+}
+
+// Loads the boot scene; false (and a message) when the content has none.
+bool BootGame(eng::World& world) {
+    if (!world.HasScene(kBootScene)) {
+        std::fprintf(stderr, "emberwatch: the content folder %s has no scene '%s'\n",
+                     eng::Assets::Root().c_str(), kBootScene);
+        return false;
+    }
+    world.LoadScene(kBootScene);
+    return true;
+}
+
 int RunHeadless(const Options& o) {
     eng::ManualRealClock clock;
-    eng::WorldConfig cfg;
+    eng::WorldConfig cfg = WorldSettings();
     cfg.realClock = &clock;
     eng::World world(cfg);
+    if (!BootGame(world)) return 1;
     eng::FixedStepDriver driver(world, &clock);
     if (o.frames >= 0) {
         driver.Frames(static_cast<int>(o.frames));
@@ -104,12 +155,13 @@ int RunWindow(const Options& o) {
         std::fprintf(stderr, "emberwatch: cannot open a window: %s\n", err.c_str());
         return 1;
     }
-    eng::World world;
+    eng::World world(WorldSettings());
     eng::SceneRenderer renderer;
     if (!renderer.Init(window.width(), window.height())) {
         std::fprintf(stderr, "emberwatch: OpenGL 3.3 set-up failed\n");
         return 1;
     }
+    if (!BootGame(world)) return 1;
     eng::Time::SetTargetFrameRate(60);
 
     bool minimised = false;
@@ -181,6 +233,7 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
+    LoadSettings(o);
     if (o.headless) return RunHeadless(o);
     if (o.screenshot.empty() && !eng::Window::DisplayAvailable()) {
         std::fprintf(stderr,

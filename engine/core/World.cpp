@@ -325,8 +325,14 @@ void World::DoLoad(const std::string& name) {
         LoadSceneFile(name);
     }
     active_->live_ = true;
-    // Every object's created and enabled stages, in scene order.
-    for (size_t i = 0; i < active_->roots_.size(); ++i) OnActivationChanged(active_->roots_[i].get());
+    // Every object's created and enabled stages, in scene order. The roots are
+    // taken first: an object that keeps itself across loads leaves this list
+    // in its created stage, and must not make the next one be skipped.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(active_->roots_.size());
+    for (const auto& r : active_->roots_) roots.emplace_back(r.get());
+    for (const auto& r : roots)
+        if (GameObject* g = r.get()) OnActivationChanged(g);
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnSceneLoaded(name);
 }
 

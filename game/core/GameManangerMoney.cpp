@@ -1,0 +1,94 @@
+// Gold and diamonds, idle and offline gold, stamina.
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/core/DateText.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/core/UiMananger.h"
+#include "game/core/services/CoreServices.h"
+
+namespace {
+constexpr float kIdlePotLimit = 99999;
+constexpr int kOfflineCap = 6000;
+constexpr int kOfflineGoldPerHour = 1800;
+constexpr std::time_t kStaminaStep = 5 * 60;
+
+void PlayGetMoney() {
+    CoreServices::Sound().SoundPlay(DBMusic::GetMoney, 1, 1);
+}
+}  // namespace
+
+void GameMananger::AddGold(int gold, int equipNum) {
+    if (!playerInfo) return;
+    playerInfo->gold += gold;
+    GiveEquipNum = equipNum;
+    EventManager::Broadcast(UIButtonEvent::FreshMainGold);
+    if (gold <= 0) {
+        playerInfo->fighting -= gold;  // gold spent raises the combat power
+    } else {
+        WhitchRewardShow = 1;
+        NeedShowMoney = gold;
+        UiMananger::Get()->OpenUi(ClassEnum::UIType::UIMoneyPanel);
+        PlayGetMoney();
+    }
+    EventManager::Broadcast(UIButtonEvent::GoldAndDiamond, true);
+}
+
+void GameMananger::AddDiamond(int diamond) {
+    if (!playerInfo) return;
+    playerInfo->diamond += diamond;
+    EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
+    if (diamond > 0) {
+        WhitchRewardShow = 2;
+        NeedShowMoney = diamond;
+        UiMananger::Get()->OpenUi(ClassEnum::UIType::UIMoneyPanel);
+        PlayGetMoney();
+    }
+    EventManager::Broadcast(UIButtonEvent::GoldAndDiamond, true);
+}
+
+void GameMananger::GetAwared(int index) {
+    if (!playerInfo) return;
+    playerInfo->GetOnlineAwardTime += 1;
+    AddGold(index * static_cast<int>(std::trunc(awaredCount)), 0);
+    awaredCount = 0;
+}
+
+void GameMananger::AddAwerad() {
+    if (awaredCount > kIdlePotLimit) return;
+    const std::time_t now = DateText::Now();
+    // Only the seconds component of the gap counts: a minute or more away adds
+    // just what is left over, so time in the background is not paid twice.
+    const long long gap = static_cast<long long>(now - Thistime);
+    const int s = static_cast<int>(gap % 60);
+    if (s < 1) return;
+    awaredCount += MinAddMoney / 60 * static_cast<float>(s);
+    Thistime = now;
+}
+
+void GameMananger::ActiveAwared() {
+    ::PlayerInfo& p = *playerInfo;
+    const std::time_t now = DateText::Now();
+    if (p.dateTime.empty()) p.dateTime = DateText::Format(now);
+    // A quit moment that does not read counts as now (no offline time).
+    const std::time_t since = DateText::Parse(p.dateTime).value_or(now);
+    // A clock set back before the last quit gives no offline time, not negative gold.
+    const long long hours = now > since ? static_cast<long long>(now - since) / 3600 : 0;
+    awaredCount = static_cast<float>(p.DifGold);
+    const long long offline = p._Offlineearnings + kOfflineGoldPerHour * hours;
+    Offlineearnings = offline >= kOfflineCap ? kOfflineCap : static_cast<int>(offline);
+    if (awaredCount >= kOfflineCap) awaredCount = kOfflineCap;
+    p.DifGold = 0;
+    p._Offlineearnings = 0;
+}
+
+void GameMananger::ReduceTiLi() {
+    if (!playerInfo) return;
+    playerInfo->tili -= 1;
+    const std::time_t now = DateText::Now();
+    // A recovery moment that does not read counts as already past.
+    const std::time_t recover = DateText::Parse(playerInfo->RecoverTime).value_or(now);
+    const std::time_t base = now >= recover ? now : recover;
+    playerInfo->RecoverTime = DateText::Format(base + kStaminaStep);
+}

@@ -1,0 +1,102 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Sdk.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Storage.h"
+#include "game/core/Data.h"
+#include "game/core/DateText.h"
+#include "game/core/GameMananger.h"
+#include "game/core/IOhelper.h"
+#include "game/core/MyGame.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/SaveRecords.h"
+#include "game/core/services/CoreServices.h"
+#include "tests/support/WorldFixture.h"
+
+namespace flow {
+
+// Records the one-shot sounds the manager asks for.
+struct SoundRecorder : ISoundLink {
+    std::vector<DBMusic> played;
+    void SoundPlay(DBMusic id, float, float) override { played.push_back(id); }
+};
+
+// Records attribution events instead of looking up tokens.
+struct AttributionRecorder : IAttributionLink {
+    struct Event {
+        AttributionEventType id;
+        Pairs pairs;
+    };
+    std::vector<Event> events;
+    int pushAdded = 0;
+    void TrackAttributionEvent(AttributionEventType id, const Pairs& pairs) override {
+        events.push_back({id, pairs});
+    }
+    void AddPushMessaging(eng::GameObject&) override { ++pushAdded; }
+};
+
+// The real game on a fresh data folder: the boot scene from the content set,
+// stepped until the hub scene is up.
+class FlowFixture : public eng::test::WorldFixture {
+protected:
+    void SetUp() override {
+        eng::Settings::ResetToDefaults();
+        eng::Storage::SetDataDir((tempDir() / "data").string());
+        eng::Prefs::Reload();
+        eng::Assets::SetRoot(EW_ASSET_ROOT);
+        CoreServices::Install(&sound_);
+    }
+    void TearDown() override {
+        ShutDown();
+        CoreServices::Install(static_cast<ISoundLink*>(nullptr));
+        CoreServices::Install(static_cast<IAttributionLink*>(nullptr));
+        CoreServices::Install(static_cast<IHeroChainLink*>(nullptr));
+        CoreServices::Install(static_cast<IArsenalLink*>(nullptr));
+        eng::sdk::Install(static_cast<eng::sdk::Advertising*>(nullptr));
+        eng::sdk::Install(static_cast<eng::sdk::Vibration*>(nullptr));
+        eng::sdk::Install(static_cast<eng::sdk::DeepLinkPlugin*>(nullptr));
+        eng::Storage::SetDataDir("");
+        eng::Settings::ResetToDefaults();
+        eng::Log::SetEnabled(true);
+        Data::Reset();
+        MyGame::GameDB.reset();
+    }
+
+    // Loads the boot scene; with toHub, steps until "StartScene" is active.
+    void Boot(bool toHub = true) {
+        world().LoadScene("BootScene");
+        if (toHub) {
+            ASSERT_TRUE(StepUntilScene("StartScene")) << "the hub scene never came up";
+        }
+    }
+    bool StepUntilScene(const std::string& name, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && world().activeSceneName() != name; ++i) Step();
+        return world().activeSceneName() == name;
+    }
+    // Writes a save before boot: a new game's values at the wall clock, then the edit.
+    template <class F>
+    void SeedSave(F edit) {
+        PlayerInfo p;
+        SaveManangr::NewGameValues(p, wallClock_.now);
+        edit(p);
+        ASSERT_TRUE(IOhelper::SetData(eng::Storage::DataDir(), p));
+    }
+    GameMananger& gm() { return *GameMananger::_instance.get(); }
+    PlayerInfo& save() { return *gm().playerInfo; }
+    std::time_t Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) const {
+        return DateText::LocalMidnight(y, mo, d) + h * 3600 + mi * 60 + s;
+    }
+
+    SoundRecorder sound_;
+};
+
+}  // namespace flow

@@ -1,0 +1,236 @@
+#include <memory>
+
+#include "game/core/EventManager.h"
+#include "game/core/ResourceMananger.h"
+#include "game/core/UiBasic.h"
+#include "game/core/UiMananger.h"
+#include "tests/game/flow/FlowFixture.h"
+
+// A money fly-in panel that only shows that it was opened.
+class FlowMoneyPanel : public UiBasic {};
+EW_COMPONENT(FlowMoneyPanel);
+
+namespace flow {
+namespace {
+
+class Money : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        Boot();
+        auto spec = std::make_shared<eng::Json>(eng::Json{
+            {"name", "UIMoneyPanel"}, {"components", eng::Json::array({{{"type", "FlowMoneyPanel"}}})}});
+        ResourceMananger::AddUIPrefab({{ClassEnum::UIType::UIMoneyPanel, eng::Prefab{"UIMoneyPanel", spec}}});
+        EventManager::AddEvent<>(UIButtonEvent::FreshMainGold, nullptr, [this] { events_.push_back("gold"); });
+        EventManager::AddEvent<>(UIButtonEvent::FreshMainDiamond, nullptr,
+                                 [this] { events_.push_back("diamond"); });
+        EventManager::AddEvent<bool>(UIButtonEvent::GoldAndDiamond, nullptr, [this](bool b) {
+            events_.push_back(b ? "both:true" : "both:false");
+        });
+    }
+    bool FlyInShown() {
+        UiBasic* panel = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UIMoneyPanel);
+        return panel && panel->gameObject()->activeSelf();
+    }
+    std::vector<std::string> events_;
+};
+
+TEST_F(Money, MutatorsChangeTheSaveShowGainsAndBroadcast) {
+    struct Case {
+        const char* what;
+        bool diamonds;
+        int amount, cards;
+        int goldAfter, diamondAfter, fightingAfter, cardsAfter, rewardShow, shownMoney;
+        bool flyIn;
+        std::vector<std::string> events;
+    };
+    const int gold0 = 1000, diamond0 = 100, fighting0 = 50;
+    const Case cases[] = {
+        {"gold spent raises the combat power", false, -300, 0, 700, 100, 350, 0, 0, 0, false, {"gold", "both:true"}},
+        {"no gold, only cards", false, 0, 2, 1000, 100, 50, 2, 0, 0, false, {"gold", "both:true"}},
+        {"gold gained flies in", false, 500, 1, 1500, 100, 50, 1, 1, 500, true, {"gold", "both:true"}},
+        {"diamonds spent leave the power", true, -200, 0, 1000, -100, 50, 0, 0, 0, false,
+         {"diamond", "both:true"}},
+        {"diamonds gained fly in", true, 50, 0, 1000, 150, 50, 0, 2, 50, true, {"diamond", "both:true"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMananger& m = gm();
+        save().gold = gold0;
+        save().diamond = diamond0;
+        save().fighting = fighting0;
+        m.GiveEquipNum = 0;
+        m.WhitchRewardShow = m.NeedShowMoney = 0;
+        if (UiBasic* p = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UIMoneyPanel))
+            p->gameObject()->SetActive(false);
+        events_.clear();
+        sound_.played.clear();
+        if (c.diamonds) {
+            m.AddDiamond(c.amount);
+        } else {
+            m.AddGold(c.amount, c.cards);
+        }
+        EXPECT_EQ(save().gold, c.goldAfter);
+        EXPECT_EQ(save().diamond, c.diamondAfter);
+        EXPECT_EQ(save().fighting, c.fightingAfter);
+        EXPECT_EQ(m.GiveEquipNum, c.cardsAfter);
+        EXPECT_EQ(m.WhitchRewardShow, c.rewardShow);
+        EXPECT_EQ(m.NeedShowMoney, c.shownMoney);
+        EXPECT_EQ(FlyInShown(), c.flyIn);
+        EXPECT_EQ(sound_.played, c.flyIn ? std::vector<DBMusic>{DBMusic::GetMoney} : std::vector<DBMusic>{});
+        EXPECT_EQ(events_, c.events);
+    }
+}
+
+TEST_F(Money, ClaimingIdleGoldPaysIndexTimesTheWholePot) {
+    gm().awaredCount = 123.9f;
+    save().gold = 0;
+    const int claims = save().GetOnlineAwardTime;
+    gm().GetAwared(2);
+    EXPECT_EQ(save().gold, 246);  // 2 x 123, not the whole of 247.8
+    EXPECT_FLOAT_EQ(gm().awaredCount, 0);
+    EXPECT_EQ(save().GetOnlineAwardTime, claims + 1);
+}
+
+TEST_F(Money, IdleStepCountsOnlyTheSecondsOfTheGap) {
+    struct Case {
+        const char* what;
+        float pot;
+        long gap;
+        float added;  // in seconds' worth
+        bool clockMoves;
+    };
+    const Case cases[] = {
+        {"no time", 0, 0, 0, false},
+        {"one second", 0, 1, 1, true},
+        {"59 seconds", 0, 59, 59, true},
+        {"a whole minute counts nothing", 0, 60, 0, false},
+        {"61 seconds count one", 0, 61, 1, true},
+        {"a pot at the limit grows once more", 99999, 1, 1, true},
+        {"a pot past the limit stands", 99999.5f, 5, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMananger& m = gm();
+        m.MinAddMoney = 120;  // 2 gold a second
+        m.awaredCount = c.pot;
+        const std::time_t start = wallClock_.now;
+        m.Thistime = start - c.gap;
+        m.AddAwerad();
+        EXPECT_FLOAT_EQ(m.awaredCount, c.pot + 2 * c.added);
+        EXPECT_EQ(m.Thistime, c.clockMoves ? start : start - c.gap);
+    }
+}
+
+TEST_F(Money, SpendingStaminaPushesTheRecoveryFiveMinutesEachTime) {
+    const std::time_t now = wallClock_.now;
+    save().tili = 10;
+    save().RecoverTime = DateText::Format(now - 3600);
+    gm().ReduceTiLi();
+    EXPECT_EQ(save().tili, 9);
+    EXPECT_EQ(save().RecoverTime, DateText::Format(now + 300));
+    gm().ReduceTiLi();
+    EXPECT_EQ(save().tili, 8);
+    EXPECT_EQ(save().RecoverTime, DateText::Format(now + 600));
+    // A recovery moment that does not read counts as past.
+    save().RecoverTime = "soon";
+    gm().ReduceTiLi();
+    EXPECT_EQ(save().RecoverTime, DateText::Format(now + 300));
+}
+
+struct OfflineCase {
+    const char* what;
+    long awaySeconds;  // -1: no quit moment saved
+    int keptOffline, keptPot;
+    int offline;
+    float pot;
+};
+void PrintTo(const OfflineCase& c, std::ostream* os) {
+    *os << c.what;
+}
+class OfflineGold : public FlowFixture, public ::testing::WithParamInterface<OfflineCase> {};
+
+TEST_P(OfflineGold, WholeHoursAwayPayUpToTheCap) {
+    const OfflineCase& c = GetParam();
+    SeedSave([&](PlayerInfo& p) {
+        p.dateTime = c.awaySeconds < 0 ? "" : DateText::Format(wallClock_.now - c.awaySeconds);
+        p._Offlineearnings = c.keptOffline;
+        p.DifGold = c.keptPot;
+    });
+    Boot(false);
+    EXPECT_EQ(gm().Offlineearnings, c.offline);
+    EXPECT_FLOAT_EQ(gm().awaredCount, c.pot);
+    EXPECT_EQ(save().DifGold, 0);
+    EXPECT_EQ(save()._Offlineearnings, 0);
+    EXPECT_FALSE(save().dateTime.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OfflineGold,
+    ::testing::Values(OfflineCase{"2 h 59 min is two whole hours", 2 * 3600 + 59 * 60, 0, 0, 3600, 0},
+                      OfflineCase{"4 h reaches the cap", 4 * 3600, 0, 0, 6000, 0},
+                      OfflineCase{"kept gold adds up", 3600, 500, 0, 2300, 0},
+                      OfflineCase{"a kept pot over the cap", 60, 0, 7000, 0, 6000},
+                      OfflineCase{"no quit moment yet", -1, 0, 10, 0, 10},
+                      // A clock set back gives nothing rather than negative gold.
+                      OfflineCase{"clock set back", -3 * 3600, 0, 0, 0, 0}));
+
+struct DailyCase {
+    const char* what;
+    std::time_t lastFresh, storeDate, now;  // 0 lastFresh: malformed text
+    bool tasksReset, bigBoxFree;
+};
+
+std::time_t Day(int y, int m, int d, int h = 12) {
+    return DateText::LocalMidnight(y, m, d) + h * 3600;
+}
+
+void PrintTo(const DailyCase& c, std::ostream* os) {
+    *os << c.what;
+}
+class DailyReset : public FlowFixture, public ::testing::WithParamInterface<DailyCase> {};
+
+TEST_P(DailyReset, TasksResetOnALaterCalendarDay) {
+    const DailyCase& c = GetParam();
+    wallClock_.now = c.now;
+    SeedSave([&](PlayerInfo& p) {
+        p.LastFreshMissionTime = c.lastFresh ? DateText::Format(c.lastFresh) : "not a date";
+        p._StoreBoxDate = DateText::Format(c.storeDate);
+        p.HaveOpenBigBox = true;
+        p.CompleteLevelNum = p.TurnTime = p.HeadShotNum = p.UpgradeTime = p.NormalNum = p.HardNum = 3;
+        p.HeroNum = p.GetOnlineAwardTime = p.OpenBoxTime = p.WatchAdTime = p.UpgradeTalent = p.MergeEquip = 3;
+        p.MissionComplete.assign(4, 1);
+        p.IsTaskBoxReveived = true;
+        p.IsCliksStore = true;
+    });
+    Boot(false);
+    Step();
+    const PlayerInfo& p = save();
+    EXPECT_EQ(p.HaveOpenBigBox, !c.bigBoxFree);
+    const int counter = c.tasksReset ? 0 : 3;
+    for (const char* key : {"LEVEL", "TURN", "KILL", "UPGRADE", "NORMAL", "HARD", "HERO", "ONLINE", "OPENBOX",
+                            "WATCHAD", "TALENT", "EQUIP"})
+        EXPECT_EQ(gm().GetTaskValue(key), counter) << key;
+    EXPECT_EQ(p.MissionComplete, std::vector<int>(4, c.tasksReset ? 0 : 1));
+    EXPECT_EQ(p.IsTaskBoxReveived, !c.tasksReset);
+    EXPECT_EQ(p.IsCliksStore, !c.tasksReset);
+    if (c.tasksReset) {
+        EXPECT_EQ(p.LastFreshMissionTime, DateText::Format(c.now));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DailyReset,
+    ::testing::Values(
+        DailyCase{"same day", Day(2026, 5, 10, 8), Day(2026, 5, 10, 8), Day(2026, 5, 10, 20), false, false},
+        DailyCase{"next day", Day(2026, 5, 10), Day(2026, 5, 10), Day(2026, 5, 11), true, true},
+        // The store chest: a day of the month that is not smaller is still an earlier day.
+        DailyCase{"month change", Day(2026, 1, 31), Day(2026, 1, 31), Day(2026, 2, 1), true, true},
+        DailyCase{"year change", Day(2026, 12, 31), Day(2026, 12, 31), Day(2027, 1, 1), true, true},
+        DailyCase{"a year ago on a later day", Day(2025, 12, 20), Day(2026, 3, 1, 6), Day(2026, 3, 1), true,
+                  false},
+        DailyCase{"clock set back a day", Day(2026, 5, 11), Day(2026, 5, 11), Day(2026, 5, 10), false, false},
+        DailyCase{"unreadable reset date", 0, Day(2026, 5, 10, 1), Day(2026, 5, 10), true, false}));
+
+}  // namespace
+}  // namespace flow
