@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiTree.h"
 
 namespace eng {
 
@@ -24,6 +25,11 @@ void from_json(const Json& j, Padding& p) {
 
 void LayoutGroup::OnCreate() {
     transform().EnsureRect();
+    UiTree::Get().Set(*gameObject(), &UiParts::layout, this);
+}
+
+void LayoutGroup::OnDestroy() {
+    UiTree::Get().Clear(*gameObject(), &UiParts::layout, this);
 }
 
 std::vector<Transform*> LayoutGroup::LayoutChildren(Transform& self) {
