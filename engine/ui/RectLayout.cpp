@@ -132,6 +132,13 @@ bool RectLayout::ScreenPointToLocalPoint(Transform& t, Vec2 screen, Vec2& local)
     return true;
 }
 
+bool RectLayout::ScreenPointToWorldPoint(Transform& t, Vec2 screen, Vec3& world) {
+    Vec2 local;
+    if (!ScreenPointToLocalPoint(t, screen, local)) return false;
+    world = t.TransformPoint(Vec3(local, 0));
+    return true;
+}
+
 bool RectLayout::ContainsScreenPoint(Transform& t, Vec2 screen) {
     Vec2 local;
     return ScreenPointToLocalPoint(t, screen, local) && LocalRect(t).Contains(local);
