@@ -170,7 +170,8 @@ void RecycledList::Layout() {
         break;
     }
     for (auto& [i, h] : keep) Release(h.object.get());
-    for (auto& [i, h] : got) {
+    for (auto& [index, h] : got) {
+        const int i = index;  // clang 14 cannot capture a structured binding
         const bool inView =
             std::any_of(now.begin(), now.end(), [&](const ShownItem& s) { return s.index == i; });
         if (!inView) Release(h.object.get());
