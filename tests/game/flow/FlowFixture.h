@@ -12,6 +12,7 @@
 #include "engine/platform/Sdk.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Storage.h"
+#include "engine/ui/Text.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
@@ -89,6 +90,26 @@ protected:
         SaveManangr::NewGameValues(p, wallClock_.now);
         edit(p);
         ASSERT_TRUE(IOhelper::SetData(eng::Storage::DataDir(), p));
+    }
+    // The tips on the canvas now, in drawing order.
+    std::vector<eng::GameObject*> ShownTips() const {
+        std::vector<eng::GameObject*> out;
+        eng::GameObject* canvas = eng::GameObject::FindWithTag("Canvas");
+        if (!canvas) return out;
+        for (int i = 0; i < canvas->transform().childCount(); ++i) {
+            eng::GameObject* c = canvas->transform().GetChild(i)->gameObject();
+            if (c->name == "TipsContent" && c->activeSelf()) out.push_back(c);
+        }
+        return out;
+    }
+    static std::string TipText(eng::GameObject* tip) {
+        eng::Transform* t = tip ? tip->transform().Find("Text") : nullptr;
+        auto* text = t ? t->gameObject()->GetComponent<eng::Text>() : nullptr;
+        return text ? text->text : "";
+    }
+    std::string LastTip() const {
+        auto tips = ShownTips();
+        return tips.empty() ? "" : TipText(tips.back());
     }
     GameMananger& gm() { return *GameMananger::_instance.get(); }
     PlayerInfo& save() { return *gm().playerInfo; }
