@@ -92,8 +92,7 @@ TEST_F(Adverts, AnInterstitialIsCountedAndReported) {
     EXPECT_EQ(save()._adcount, count + 1);
     ASSERT_EQ(attribution_.events.size(), 1u);
     EXPECT_EQ(attribution_.events[0].id, AttributionEventType::ad);
-    EXPECT_EQ(attribution_.events[0].pairs,
-              (IAttributionLink::Pairs{{"id", "插屏"}, {"type", "0"}}));
+    EXPECT_EQ(attribution_.events[0].pairs, (IAttributionLink::Pairs{{"id", "插屏"}, {"type", "0"}}));
     EXPECT_TRUE(log_.Contains("看激励视频一次"));
 }
 

@@ -15,7 +15,8 @@ protected:
         FlowFixture::SetUp();
         Boot();
         for (auto key : {UIButtonEvent::ResetWeapon, UIButtonEvent::AddItem, UIButtonEvent::ShowShotAward})
-            EventManager::AddEvent<>(key, nullptr, [this, key] { events_.push_back(UIButtonEventName(key)); });
+            EventManager::AddEvent<>(key, nullptr,
+                                     [this, key] { events_.push_back(UIButtonEventName(key)); });
         EventManager::AddEvent<bool>(UIButtonEvent::GoldAndDiamond, nullptr, [this](bool b) {
             events_.push_back(std::string("GoldAndDiamond:") + (b ? "true" : "false"));
         });
@@ -90,9 +91,21 @@ TEST_F(Grants, AShownGrantAnnouncesItself) {
         bool tip;
     };
     const Case cases[] = {
-        {"a gun", {1, AT::Weapon, 13}, true, false, false, {"GoldAndDiamond:false", "ResetWeapon", "AddItem"}, false},
+        {"a gun",
+         {1, AT::Weapon, 13},
+         true,
+         false,
+         false,
+         {"GoldAndDiamond:false", "ResetWeapon", "AddItem"},
+         false},
         {"an item", {1, AT::Equip, 7}, false, true, false, {"GoldAndDiamond:false", "AddItem"}, false},
-        {"an item into a full bag", {1, AT::Equip, 7}, false, true, true, {"GoldAndDiamond:false", "AddItem"}, true},
+        {"an item into a full bag",
+         {1, AT::Equip, 7},
+         false,
+         true,
+         true,
+         {"GoldAndDiamond:false", "AddItem"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,8 +140,8 @@ TEST_F(Grants, KillStreaksPlayTheirSoundsAndHeroKillsPostTheAward) {
         if (sound_.played.size() > before) soundAt.push_back(kill);
     }
     EXPECT_EQ(soundAt, (std::vector<int>{3, 5, 7, 9, 11, 13, 15, 17}));
-    EXPECT_EQ(sound_.played, (std::vector<DBMusic>{DBMusic::A3, DBMusic::A5, DBMusic::A7, DBMusic::A9, DBMusic::A11,
-                                                   DBMusic::A13, DBMusic::A15, DBMusic::A17}));
+    EXPECT_EQ(sound_.played, (std::vector<DBMusic>{DBMusic::A3, DBMusic::A5, DBMusic::A7, DBMusic::A9,
+                                                   DBMusic::A11, DBMusic::A13, DBMusic::A15, DBMusic::A17}));
     EXPECT_EQ(gm().headCount.killCount, 18);
     EXPECT_EQ(gm().headCount.headCount, 9);
     EXPECT_TRUE(events_.empty());

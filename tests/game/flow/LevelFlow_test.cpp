@@ -1,5 +1,13 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "game/core/LoadScene.h"
 #include "game/core/ResourcesPool.h"
+#include "game/core/UIEventListener.h"
 #include "game/core/services/BalancePlaceholder.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -241,6 +249,46 @@ TEST_F(LevelFlow, LeavingForTheHubWaitsForTheRecallAndDropsAPendingResult) {
     StepSeconds(1.5);
     EXPECT_EQ(world().activeSceneName(), "StartScene");
     EXPECT_EQ(save().wave, wave);
+}
+
+TEST_F(LevelFlow, TheLoadingPageDrawsAHintAndItsSkipButtonOpensTheStorePage) {
+    // The opener is a script that writes the address it was given.
+    const std::string out = (tempDir() / "opened.txt").string();
+    const std::string opener = (tempDir() / "opener.sh").string();
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << out << "'\n";
+    }
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    eng::Platform::SetUrlOpener(opener);
+    eng::Settings::Set("store_url", "https://store.example/app");
+    FakeServer server;
+    eng::GameObject* serverObj = eng::GameObject::Create("FakeServer");
+    eng::DontDestroyOnLoad(serverObj);
+    CoreServices::PublishLogServer(serverObj, &server);
+
+    StartBattle(ClassEnum::GameType::Start, 5, 6, false);
+    ASSERT_TRUE(StepUntilScene("LoadScene", 5));
+    Step();
+    eng::GameObject* canvas = eng::GameObject::FindWithTag("Canvas");
+    const std::string hint = canvas->transform().Find("Hint")->gameObject()->GetComponent<eng::Text>()->text;
+    bool isHint = false;
+    for (int k = static_cast<int>(STR::Hita); k <= static_cast<int>(STR::Hito); ++k)
+        isHint = isHint || hint == MyGame::GetStrLanguage(static_cast<STR>(k));
+    EXPECT_TRUE(isHint) << hint;
+    EXPECT_NE(hint, MyGame::GetStrLanguage(STR::Hitp));
+    eng::GameObject* skip = canvas->transform().Find("Skip")->gameObject();
+    UIEventListener::Get(skip)->OnClick.Invoke(skip);
+    EXPECT_EQ(server.promotes, 1);
+    // The opener runs on its own: wait (bounded) for what it wrote.
+    std::string opened;
+    for (int i = 0; i < 300 && opened.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(out);
+        opened.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(opened, "https://store.example/app?id=com.emberWatch.shooting.sniper");
+    eng::Platform::SetUrlOpener("");
 }
 
 TEST_F(LevelFlow, ALevelWithoutItsSceneRowGoesBackToTheHub) {

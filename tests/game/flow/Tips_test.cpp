@@ -42,8 +42,8 @@ TEST_F(Tips, ATipRisesAndFadesOnGameTimeThenIsParked) {
     // 0.2 s of delay, then 0.5 s of quartic-in easing.
     const float mid = eng::EaseValue(eng::Ease::InQuart, 0.5f);
     int at = 0;
-    for (const Sample& s : {Sample{6, 0, 1}, Sample{12, 0, 1}, Sample{27, 100 * mid, 1 - mid}, Sample{45, 100, 0},
-                            Sample{57, 100, 0}}) {
+    for (const Sample& s : {Sample{6, 0, 1}, Sample{12, 0, 1}, Sample{27, 100 * mid, 1 - mid},
+                            Sample{45, 100, 0}, Sample{57, 100, 0}}) {
         Step(s.frame - at);
         at = s.frame;
         EXPECT_NEAR(Y(tip), s.y, 0.5f) << "frame " << s.frame;
