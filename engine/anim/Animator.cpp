@@ -38,6 +38,19 @@ const AnimatorController::Parameter* Animator::Param(const std::string& name, PT
     return nullptr;
 }
 
+int Animator::StringToHash(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return static_cast<int>(h);
+}
+
+std::string Animator::NameOf(int id) const {
+    if (controller_)
+        for (const auto& p : controller_->parameters)
+            if (StringToHash(p.name) == id) return p.name;
+    return "#" + std::to_string(id);
+}
+
 void Animator::SetTrigger(const std::string& name) {
     if (Param(name, PT::Trigger)) triggers_.insert(name);
 }

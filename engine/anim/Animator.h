@@ -35,6 +35,15 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> c);
     const AnimatorController* runtimeController() const { return controller_.get(); }
 
+    // A parameter's number, for code that keeps ids instead of names (32-bit FNV-1a of the name).
+    static int StringToHash(const std::string& name);
+    void SetTrigger(int id) { SetTrigger(NameOf(id)); }
+    void ResetTrigger(int id) { ResetTrigger(NameOf(id)); }
+    void SetBool(int id, bool v) { SetBool(NameOf(id), v); }
+    bool GetBool(int id) const { return GetBool(NameOf(id)); }
+    void SetFloat(int id, float v) { SetFloat(NameOf(id), v); }
+    void SetInteger(int id, int v) { SetInteger(NameOf(id), v); }
+
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool v);
@@ -68,6 +77,8 @@ public:
     static void Fields(FieldList<Animator>& f);
 
 private:
+    // The name of the controller's parameter with this id ("" when none has it).
+    std::string NameOf(int id) const;
     // The parameter if it exists with this type; a warning once per name otherwise.
     const AnimatorController::Parameter* Param(const std::string& name,
                                                AnimatorController::ParamType type) const;

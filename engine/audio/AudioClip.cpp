@@ -73,7 +73,8 @@ std::optional<AudioClip::WavInfo> AudioClip::ReadWavInfo(const std::string& path
             info.length = static_cast<float>(static_cast<double>(bytes) / byteRate);
             return info;
         } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+            in.seekg(static_cast<std::streamoff>(size) + (size & 1),
+                     std::ios::cur);  // chunks are padded to even sizes
         }
         if (id == "fmt " && (size & 1)) in.seekg(1, std::ios::cur);
     }

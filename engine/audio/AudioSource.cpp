@@ -72,6 +72,11 @@ void AudioSource::Play() {
         Log::Warning("AudioSource on '" + gameObject()->name + "' has no clip to play");
         return;
     }
+    // A switched-off source would never be moved on or stopped.
+    if (!isActiveAndEnabled()) {
+        Log::Warning("AudioSource on '" + gameObject()->name + "' cannot play while switched off");
+        return;
+    }
     if (main_) End(*main_);
     paused_ = false;
     main_ = std::make_unique<Voice>(Begin(clip, loop, 1));

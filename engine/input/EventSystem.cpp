@@ -133,6 +133,11 @@ void EventSystem::PointerUp(int id, Vec2 position) {
     d.pointerPress = nullptr;
     d.rawPointerPress = nullptr;
     d.pointerDrag = nullptr;
+    // A lifted finger leaves whatever it was over; the mouse stays where it is.
+    if (id != 0) {
+        Hover(d, nullptr);
+        pointers_.erase(id);
+    }
 }
 
 void EventSystem::PointerCancel(int id) {

@@ -21,6 +21,11 @@ namespace eng {
 //   has moved dragThreshold pixels from where it went down;
 //   drop to the nearest drop handler under the pointer when a drag ends.
 // Keyboard text and keys go to the selected object (a text field being edited).
+//
+// Pointer 0 (the mouse, or the first finger as the window feeds it) keeps its
+// hover after a release; any other pointer ends with its release. An item
+// dragged under the pointer hides what lies below it: while dragging, switch
+// its canvas group's blocksRaycasts off so the drop finds the slot under it.
 class EventSystem : public Service {
 public:
     static EventSystem& current();

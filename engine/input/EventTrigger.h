@@ -28,6 +28,7 @@ public:
     void OnDrag(PointerEventData&) override {}
     void OnEndDrag(PointerEventData&) override {}
     void OnDrop(PointerEventData&) override {}
+    static void Fields(FieldList<EventTrigger>&) {}
 };
 
 }  // namespace eng

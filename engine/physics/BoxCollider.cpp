@@ -6,7 +6,7 @@
 namespace eng {
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    auto h = Shapes::Box(ray, transform().localToWorld(), center, size * 0.5f, maxDistance);
+    auto h = Shapes::Box(ray, Placement::Of(transform()), center, size * 0.5f, maxDistance);
     if (!h) return false;
     hit.collider = const_cast<BoxCollider*>(this);
     hit.distance = h->distance;

@@ -19,13 +19,27 @@ std::optional<ShapeHit> Shapes::Sphere(const Ray& ray, Vec3 c, float r, float ma
     return ShapeHit{t, glm::normalize(ray.GetPoint(t) - c)};
 }
 
-std::optional<ShapeHit> Shapes::Box(const Ray& ray, const Mat4& m, Vec3 center, Vec3 half,
+bool Shapes::MayHitSphere(const Ray& ray, Vec3 c, float r, float maxDistance) {
+    const Vec3 oc = ray.origin - c;
+    const float cc = glm::dot(oc, oc) - r * r;
+    if (cc <= 0) return true;
+    const float b = glm::dot(oc, ray.direction);
+    if (b > 0) return false;
+    const float disc = b * b - cc;
+    return disc >= 0 && -b - std::sqrt(disc) <= maxDistance;
+}
+
+std::optional<ShapeHit> Shapes::Box(const Ray& ray, const Placement& place, Vec3 center, Vec3 half,
                                     float maxDistance) {
-    if (std::fabs(glm::determinant(m)) < 1e-20f) return std::nullopt;
-    const Mat4 inv = glm::inverse(m);
+    // Most rays miss most boxes: the sphere round the box turns them away cheaply.
+    const Vec3 reach = glm::abs(place.basis[0]) * half.x + glm::abs(place.basis[1]) * half.y +
+                       glm::abs(place.basis[2]) * half.z;
+    if (!MayHitSphere(ray, place.Point(center), glm::length(reach), maxDistance)) return std::nullopt;
+    if (std::fabs(glm::determinant(place.basis)) < 1e-20f) return std::nullopt;
+    const glm::mat3 inv = glm::inverse(place.basis);
     // In the box's space the ray keeps its parameter: world point = o + t d there too.
-    const Vec3 o = Vec3(inv * Vec4(ray.origin, 1)) - center;
-    const Vec3 d = Vec3(inv * Vec4(ray.direction, 0));
+    const Vec3 o = inv * (ray.origin - place.origin) - center;
+    const Vec3 d = inv * ray.direction;
     float enter = -INFINITY, exit = INFINITY;
     int axis = -1;
     float sign = 1;
@@ -53,12 +67,13 @@ std::optional<ShapeHit> Shapes::Box(const Ray& ray, const Mat4& m, Vec3 center, 
     Vec3 n(0);
     n[axis] = sign;
     // Normals go through the inverse transpose, so a stretched box's faces stay square to them.
-    const Vec3 wn = glm::transpose(glm::mat3(inv)) * n;
+    const Vec3 wn = glm::transpose(inv) * n;
     return ShapeHit{enter, glm::normalize(wn)};
 }
 
 std::optional<ShapeHit> Shapes::Capsule(const Ray& ray, Vec3 a, Vec3 b, float r, float maxDistance) {
     if (r <= 0) return std::nullopt;
+    if (!MayHitSphere(ray, (a + b) * 0.5f, glm::distance(a, b) * 0.5f + r, maxDistance)) return std::nullopt;
     const Vec3 ab = b - a;
     const float len2 = glm::dot(ab, ab);
     // Starting inside: the nearest point of the segment is within the radius.

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Placement.h"
 #include "engine/physics/Ray.h"
 
 namespace eng {
@@ -17,9 +18,12 @@ struct ShapeHit {
 class Shapes {
 public:
     static std::optional<ShapeHit> Sphere(const Ray& ray, Vec3 center, float radius, float maxDistance);
-    // A box given by its local-to-world placement and its half extents around localCenter.
-    static std::optional<ShapeHit> Box(const Ray& ray, const Mat4& localToWorld, Vec3 localCenter,
+    // A box given by its placement and its half extents around localCenter.
+    static std::optional<ShapeHit> Box(const Ray& ray, const Placement& place, Vec3 localCenter,
                                        Vec3 halfExtents, float maxDistance);
+    // Whether the ray can meet a sphere within maxDistance: a cheap first test.
+    // A ray starting inside always can.
+    static bool MayHitSphere(const Ray& ray, Vec3 center, float radius, float maxDistance);
     // A capsule: the segment a-b swept by radius.
     static std::optional<ShapeHit> Capsule(const Ray& ray, Vec3 a, Vec3 b, float radius, float maxDistance);
 };

@@ -8,10 +8,8 @@
 namespace eng {
 
 bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const Transform& t = transform();
-    const Vec3 s = glm::abs(t.lossyScale());
-    const float r = radius * std::max(s.x, std::max(s.y, s.z));
-    auto h = Shapes::Sphere(ray, t.TransformPoint(center), r, maxDistance);
+    const Placement p = Placement::Of(transform());
+    auto h = Shapes::Sphere(ray, p.Point(center), radius * p.MaxScale(), maxDistance);
     if (!h) return false;
     hit.collider = const_cast<SphereCollider*>(this);
     hit.distance = h->distance;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiTree.h"
 
 namespace eng {
 
@@ -25,6 +26,13 @@ CanvasGroup::State CanvasGroup::Combined(const Transform& t) {
     State s;
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) s = Apply(s, **it);
     return s;
+}
+
+void CanvasGroup::OnCreate() {
+    UiTree::Get().Set(*gameObject(), &UiParts::group, this);
+}
+void CanvasGroup::OnDestroy() {
+    UiTree::Get().Clear(*gameObject(), &UiParts::group, this);
 }
 
 void CanvasGroup::Fields(FieldList<CanvasGroup>& f) {

@@ -26,6 +26,8 @@ public:
     // Folds one group into the state inherited from above.
     static State Apply(State inherited, const CanvasGroup& g);
 
+    void OnCreate() override;
+    void OnDestroy() override;
     static void Fields(FieldList<CanvasGroup>& f);
 };
 

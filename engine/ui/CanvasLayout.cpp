@@ -10,34 +10,20 @@
 namespace eng {
 namespace {
 
-struct Parts {
-    ContentSizeFitter* fitter = nullptr;
-    LayoutGroup* group = nullptr;
-};
-Parts Find(const GameObject& g) {
-    Parts p;
-    for (const auto& c : g.components()) {
-        if (c->destroyPending()) continue;
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->enabled()) p.fitter = f;
-        if (auto* l = dynamic_cast<LayoutGroup*>(c.get()); l && l->enabled()) p.group = l;
-    }
-    return p;
-}
-
 // Children first: a parent's preferred size is made of its children's sizes.
-void Fit(Transform& t) {
+void Fit(const UiTree& tree, Transform& t) {
     if (!UiTree::Visible(*t.gameObject())) return;
-    for (int i = 0; i < t.childCount(); ++i) Fit(*t.GetChild(i));
-    if (auto* f = Find(*t.gameObject()).fitter) f->Fit();
+    for (int i = 0; i < t.childCount(); ++i) Fit(tree, *t.GetChild(i));
+    if (auto* f = tree.Parts(*t.gameObject()).fitter) f->Fit();
 }
 
-void Place(Transform& t, Vec2 size) {
-    if (auto* group = Find(*t.gameObject()).group) group->SetLayout(t, size);
+void Place(const UiTree& tree, Transform& t, Vec2 size) {
+    if (auto* group = tree.Parts(*t.gameObject()).layout) group->SetLayout(t, size);
     for (int i = 0; i < t.childCount(); ++i) {
         Transform& c = *t.GetChild(i);
         if (!UiTree::Visible(*c.gameObject())) continue;
         RectLayout::SyncWith(c, t.rect(), size);
-        Place(c, c.rect() ? RectLayout::SizeFor(*c.rect(), size) : Vec2(0));
+        Place(tree, c, c.rect() ? RectLayout::SizeFor(*c.rect(), size) : Vec2(0));
     }
 }
 
@@ -57,8 +43,9 @@ void CanvasLayout::Update(Canvas& canvas) {
         root.SetLocalRotation(Quat(1, 0, 0, 0));
         root.SetLocalScale(Vec3(s, s, 1));
     }
-    Fit(root);
-    Place(root, RectLayout::Size(root));
+    const UiTree& tree = UiTree::Get();
+    Fit(tree, root);
+    Place(tree, root, RectLayout::Size(root));
 }
 
 }  // namespace eng

@@ -3,11 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiTree.h"
 
 namespace eng {
 
 void ContentSizeFitter::OnCreate() {
     transform().EnsureRect();
+    UiTree::Get().Set(*gameObject(), &UiParts::fitter, this);
+}
+
+void ContentSizeFitter::OnDestroy() {
+    UiTree::Get().Clear(*gameObject(), &UiParts::fitter, this);
 }
 
 void ContentSizeFitter::Fit() {

@@ -18,6 +18,7 @@ public:
     void Fit();
 
     void OnCreate() override;
+    void OnDestroy() override;
     static void Fields(FieldList<ContentSizeFitter>& f);
 };
 

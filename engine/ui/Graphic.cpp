@@ -3,11 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiTree.h"
 
 namespace eng {
 
 void Graphic::OnCreate() {
     transform().EnsureRect();
+    UiTree::Get().Set(*gameObject(), &UiParts::graphic, this);
+}
+
+void Graphic::OnDestroy() {
+    UiTree::Get().Clear(*gameObject(), &UiParts::graphic, this);
 }
 
 Canvas* Graphic::canvas() const {

@@ -37,6 +37,7 @@ public:
     }
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     template <class T>
     static void GraphicFields(FieldList<T>& f) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiTree.h"
 
 namespace eng {
 
@@ -24,6 +25,11 @@ void from_json(const Json& j, Padding& p) {
 
 void LayoutGroup::OnCreate() {
     transform().EnsureRect();
+    UiTree::Get().Set(*gameObject(), &UiParts::layout, this);
+}
+
+void LayoutGroup::OnDestroy() {
+    UiTree::Get().Clear(*gameObject(), &UiParts::layout, this);
 }
 
 std::vector<Transform*> LayoutGroup::LayoutChildren(Transform& self) {
@@ -68,8 +74,10 @@ void LayoutGroup::PlaceChild(Transform& child, int axis, float pos, float size) 
 }
 
 float LayoutGroup::AlignmentFraction(int axis) const {
+    // The nine anchors run row by row: upper, middle, lower; left, centre, right.
     const int a = static_cast<int>(childAlignment);
-    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    const int column = a % 3, row = a / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float available, float required) const {

@@ -45,6 +45,7 @@ public:
     float StartOffset(int axis, float available, float required) const;
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     template <class T>
     static void GroupFields(FieldList<T>& f) {

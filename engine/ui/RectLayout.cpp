@@ -1,32 +1,14 @@
 #include "engine/ui/RectLayout.h"
 
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiTree.h"
 
 namespace eng {
 namespace {
-
-// What the last sync saw of each object, to tell which side changed since.
-struct SyncEntry {
-    std::uint32_t gen = 0;
-    Vec2 local{0}, anchored{0}, ref{0};
-};
-class RectSyncState : public Service {
-public:
-    std::unordered_map<std::uint32_t, SyncEntry> entries;
-};
-
-SyncEntry* Entry(const GameObject* g, bool& fresh) {
-    auto& map = World::Get().GetService<RectSyncState>().entries;
-    SyncEntry& e = map[g->slot()];
-    fresh = e.gen != g->generation();
-    if (fresh) e.gen = g->generation();
-    return &e;
-}
 
 const RectData* ParentRect(const Transform& t) {
     return t.parent() ? t.parent()->rect() : nullptr;
@@ -57,8 +39,8 @@ void RectLayout::SyncWith(Transform& t, const RectData* parentRect, Vec2 parentS
     // A root rect (the canvas) places itself; there is nothing to resolve against.
     if (!r || !t.parent()) return;
     const Vec2 ref = AnchorReference(*r, parentRect, parentSize);
-    bool fresh = false;
-    SyncEntry* e = Entry(t.gameObject(), fresh);
+    RectSyncEntry* e = &UiTree::Get().Sync(*t.gameObject());
+    const bool fresh = !e->valid;
     Vec3 lp = t.localPosition();
     const Vec2 local(lp.x, lp.y);
     if (!fresh && local != e->local) {
@@ -71,6 +53,7 @@ void RectLayout::SyncWith(Transform& t, const RectData* parentRect, Vec2 parentS
     e->local = Vec2(t.localPosition().x, t.localPosition().y);
     e->anchored = r->anchoredPosition;
     e->ref = ref;
+    e->valid = true;
 }
 
 void RectLayout::Sync(Transform& t) {
@@ -146,6 +129,13 @@ bool RectLayout::ScreenPointToLocalPoint(Transform& t, Vec2 screen, Vec2& local)
     if (std::fabs(d.z) < 1e-6f * glm::length(d)) return false;  // edge-on
     const float k = -o.z / d.z;
     local = Vec2(o.x + d.x * k, o.y + d.y * k);
+    return true;
+}
+
+bool RectLayout::ScreenPointToWorldPoint(Transform& t, Vec2 screen, Vec3& world) {
+    Vec2 local;
+    if (!ScreenPointToLocalPoint(t, screen, local)) return false;
+    world = t.TransformPoint(Vec3(local, 0));
     return true;
 }
 

@@ -57,6 +57,8 @@ public:
     // object); false when the object is seen edge-on or squashed flat.
     static bool ScreenPointToLocalPoint(Transform& t, Vec2 screen, Vec2& local);
     static bool ContainsScreenPoint(Transform& t, Vec2 screen);
+    // The world point on the rect's plane under a screen point.
+    static bool ScreenPointToWorldPoint(Transform& t, Vec2 screen, Vec3& world);
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@ namespace eng {
 class RectMask : public Behaviour {
 public:
     void OnCreate() override;
+    void OnDestroy() override;
     static void Fields(FieldList<RectMask>&) {}
 };
 

@@ -4,8 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
@@ -20,6 +23,7 @@ Mat4 LocalMatrix(const Transform& t) {
 struct Walker {
     std::vector<UiDrawItem>& out;
     int sortingOrder;
+    const UiTree& tree;
 
     void Visit(Transform& t, const Mat4& parentWorld, Vec2 parentSize, CanvasGroup::State group, bool clipped,
                Rect clip) {
@@ -29,7 +33,7 @@ struct Walker {
         const RectData* r = t.rect();
         const Vec2 size = r ? RectLayout::SizeFor(*r, parentSize) : Vec2(0);
         const Rect lr = r ? RectLayout::LocalRectFor(*r, size) : Rect{};
-        const UiParts parts = UiTree::Parts(g);
+        const UiParts parts = tree.Parts(g);
         if (parts.group) group = CanvasGroup::Apply(group, *parts.group);
 
         auto corner = [&](float x, float y) { return Vec2(world * Vec4(x, y, 0, 1)); };
@@ -75,7 +79,7 @@ struct Walker {
 }  // namespace
 
 void UiDrawList::Collect(Canvas& canvas, std::vector<UiDrawItem>& out) {
-    Walker w{out, canvas.sortingOrder};
+    Walker w{out, canvas.sortingOrder, UiTree::Get()};
     Transform& root = canvas.transform();
     const Mat4 parent = root.parent() ? root.parent()->localToWorld() : Mat4(1);
     w.Visit(root, parent, Vec2(0), CanvasGroup::State{}, false, Rect{});

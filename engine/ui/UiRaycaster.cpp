@@ -4,7 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiTree.h"
 
 namespace eng {
@@ -34,6 +37,7 @@ bool PlanePoint(const LocalRay& r, Vec2& p) {
 
 struct Caster {
     Vec2 screen;
+    const UiTree& tree;
 
     Graphic* Visit(const Transform& t, const LocalRay& parentRay, Vec2 parentSize, CanvasGroup::State group) {
         const GameObject& g = *t.gameObject();
@@ -42,7 +46,7 @@ struct Caster {
         if (!IntoChild(t, parentRay, ray)) return nullptr;
         const RectData* r = t.rect();
         const Vec2 size = r ? RectLayout::SizeFor(*r, parentSize) : Vec2(0);
-        const UiParts parts = UiTree::Parts(g);
+        const UiParts parts = tree.Parts(g);
         if (parts.group) group = CanvasGroup::Apply(group, *parts.group);
         Vec2 p(0);
         const bool onPlane = PlanePoint(ray, p);
@@ -66,7 +70,7 @@ Graphic* UiRaycaster::Raycast(const Canvas& canvas, Vec2 screen) {
         const Mat4 inv = glm::inverse(root.parent()->localToWorld());
         ray = {Vec3(inv * Vec4(ray.o, 1)), Vec3(inv * Vec4(ray.d, 0))};
     }
-    Caster c{screen};
+    Caster c{screen, UiTree::Get()};
     return c.Visit(root, ray, Vec2(0), CanvasGroup::State{});
 }
 

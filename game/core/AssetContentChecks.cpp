@@ -1,5 +1,5 @@
-// The content checks of the level bundles, the resource registry and its panel
-// prefabs, read with the same loaders the game uses.
+// The content checks of the level bundles, the resource registry, its panel
+// prefabs and its sounds, read with the same loaders the game uses.
 #include <map>
 #include <memory>
 #include <set>
@@ -10,6 +10,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "game/core/ABFrameWork/PathTools.h"
+#include "game/core/AudioObJ.h"
 #include "game/core/ContentValidator.h"
 #include "game/core/Resource.h"
 #include "game/core/UIType.h"
@@ -115,10 +116,33 @@ void CheckPanels(Problems& p) {
     }
 }
 
+void CheckSounds(Problems& p) {
+    auto r = ReadRegistry(p);
+    if (!r) return;
+    std::map<int, int> entries;
+    for (const AudioObJ& a : r->AudioDic) {
+        const std::string name = a.audioClip ? a.audioClip->name : std::string("?");
+        if (!*DBMusicName(a.ID)) {
+            p.push_back("sounds: the clip " + name + " is named after no sound id");
+            continue;
+        }
+        ++entries[static_cast<int>(a.ID)];
+        if (!a.audioClip || a.audioClip->length <= 0)
+            p.push_back(std::string("sounds: the clip of ") + DBMusicName(a.ID) + " has no length (not a PCM WAV?)");
+    }
+    for (int i = 0; i < kDBMusicCount; ++i) {
+        const auto id = static_cast<DBMusic>(kDBMusicFirst + i);
+        if (!entries.count(static_cast<int>(id)))
+            p.push_back(std::string("sounds: no clip for ") + DBMusicName(id) + " (" +
+                        std::to_string(static_cast<int>(id)) + ")");
+    }
+}
+
 [[maybe_unused]] const bool registered = [] {
     ContentValidator::Register("bundles.levels", [](auto& c, auto& p) { CheckLevelBundles(c.db, p); });
     ContentValidator::Register("registry.manifest", [](auto&, auto& p) { CheckRegistry(p); });
     ContentValidator::Register("registry.panels", [](auto&, auto& p) { CheckPanels(p); });
+    ContentValidator::Register("registry.sounds", [](auto&, auto& p) { CheckSounds(p); });
     return true;
 }();
 

@@ -52,6 +52,14 @@ int Int(const eng::Json& j, const char* key) {
     return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 
+std::shared_ptr<eng::AudioClip> ClipAt(const std::string& path) {
+    if (eng::Assets::FindResourceFile(path, {".wav", ".ogg"}).empty()) {
+        eng::Log::Error("Resource: no sound at '" + path + "'");
+        return nullptr;
+    }
+    return eng::AudioClip::LoadResource(path);
+}
+
 template <class T, class F>
 void ReadArray(const eng::Json& m, const char* key, std::vector<T>& out, F read) {
     auto it = m.find(key);
@@ -140,6 +148,19 @@ void Resource::ReadRecords(const eng::Json& m) {
             return StateSprite(Int(e, "id"), Str(e, "sprite"), e.value("name", std::string()));
         });
     }
+    if (auto it = m.find("AudioDic"); it != m.end() && it->is_string()) {
+        if (RM::FolderExists(it->get<std::string>())) {
+            LoadAudio(it->get<std::string>());
+        } else {
+            eng::Log::Error("Resource: the folder of AudioDic does not exist");
+        }
+    } else {
+        ReadArray(m, "AudioDic", AudioDic, [](const eng::Json& e) {
+            auto c = e.find("clip");
+            return AudioObJ(static_cast<DBMusic>(Int(e, "ID")),
+                            c != e.end() && c->is_string() ? ClipAt(c->get<std::string>()) : nullptr);
+        });
+    }
     ReadArray(m, "skillSprites", skillSprites, [](const eng::Json& e) {
         return SkillSprite{static_cast<::SkillType>(Int(e, "skillType")), Str(e, "sprite")};
     });
@@ -180,6 +201,7 @@ void Resource::BuildMaps() {
     }
     ResourceMananger::SetEnemyShootEff(EnemyShootEff);
     ResourceMananger::SetCountryImage(CountryFlag);
+    ResourceMananger::SetAudioList(AudioDic);
 }
 
 void Resource::OnStart() {
@@ -238,3 +260,25 @@ void Resource::LoadShowWeaponObjs(const std::string& path) { Refill(path, ShowWe
 void Resource::LoadSceneSprites(const std::string& path) { Refill(path, SceneSprites, RM::SpritesInFolder); }
 void Resource::LoadParShopSprites(const std::string& path) { Refill(path, ParShopSprites, RM::SpritesInFolder); }
 void Resource::LoadEquipSprites(const std::string& path) { Refill(path, EquipSprites, RM::SpritesInFolder, true); }
+
+void Resource::LoadAudio(const std::string& path) {
+    if (!RM::FolderExists(path)) {
+        eng::Log::Error("不存在这个文件夹");
+        return;
+    }
+    AudioDic.clear();
+    for (const auto& name : eng::Assets::ListResources(path)) {
+        const std::string res = path.empty() ? name : path + "/" + name;
+        if (eng::Assets::FindResourceFile(res, {".wav", ".ogg"}).empty()) continue;
+        const auto id = DBMusicFromName(name);
+        AudioDic.emplace_back(id ? *id : static_cast<DBMusic>(0), eng::AudioClip::LoadResource(res));
+    }
+    std::stable_sort(AudioDic.begin(), AudioDic.end(),
+                     [](const AudioObJ& a, const AudioObJ& b) { return a.ID < b.ID; });
+}
+
+void Resource::LoadWaveObj(const std::string&) {
+    ReadRecords(eng::Json{{"ShotEffects", "射击特效"}, {"RankSprites", "State"}});
+    eng::Log::Info("RankSprites==>>>  " + std::to_string(RankSprites.size()));
+    eng::Log::Info("ShotEffects==>>>   " + std::to_string(ShotEffects.size()));
+}

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/JsonTypes.h"
 #include "engine/core/Prefab.h"
+#include "game/core/AudioObJ.h"
 #include "game/core/GunType.h"
 #include "game/core/LoadPlayerWaveAb.h"
 #include "game/core/ResourceRecords.h"
@@ -40,6 +41,7 @@ public:
     std::vector<std::string> ParShopSprites;
     std::vector<std::string> EquipSprites;
     std::vector<std::string> CountryFlag;
+    std::vector<AudioObJ> AudioDic;
     eng::Prefab EnemyShootEff;
     std::vector<::ShotEffects> ShotEffects;
     std::vector<StateSprite> RankSprites;
@@ -97,6 +99,12 @@ public:
     void LoadSceneSprites(const std::string& path);
     void LoadParShopSprites(const std::string& path);
     void LoadEquipSprites(const std::string& path);
+    // Fills the gun-fire effects from the folder "射击特效" and the ranking
+    // states from "State", then logs both counts (the path is not used).
+    void LoadWaveObj(const std::string& path);
+    // Fills the sound list from a resource folder: one entry per clip, its id
+    // the sound whose name the clip has (0 when none), in id order.
+    void LoadAudio(const std::string& path);
 
     // Fills the lists from a manifest (the content validator reads one this way too).
     void ReadManifest(const eng::Json& m);

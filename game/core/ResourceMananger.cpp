@@ -124,3 +124,16 @@ void ResourceMananger::AddWeaponIconPrefab(std::map<GunType, std::string> dic) {
 }
 
 void ResourceMananger::SetCountryImage(std::vector<std::string> flags) { maps()._Country = std::move(flags); }
+
+std::shared_ptr<eng::AudioClip> ResourceMananger::GetAudioClip(DBMusic id) {
+    for (const AudioObJ& a : maps().keyValuePairs)
+        if (a.ID == id) return a.audioClip;
+    eng::Log::Error(std::string("没有  ") + DBMusicName(id));
+    return nullptr;
+}
+
+void ResourceMananger::SetAudioList(std::vector<AudioObJ> list) { maps().keyValuePairs = std::move(list); }
+
+void ResourceMananger::AddAudio(DBMusic id, std::shared_ptr<eng::AudioClip> clip) {
+    maps().keyValuePairs.emplace_back(id, std::move(clip));
+}

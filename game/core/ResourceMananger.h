@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
+#include "game/core/AudioObJ.h"
 #include "game/core/GunType.h"
 #include "game/core/UIType.h"
 
@@ -29,6 +30,8 @@ public:
     static std::string GetSceneSprites(const std::string& name);
     static std::string GetParShopSprites(int number);
     static std::string GetEquipSprites(const std::string& name);
+    // The clip of the first registry entry with the id; null (and a log line) when there is none.
+    static std::shared_ptr<eng::AudioClip> GetAudioClip(DBMusic id);
     // A flag: -1 a random one, otherwise the one at the index ("" and a log line outside the list).
     static std::string GetCountryImage(int index);
 
@@ -44,6 +47,8 @@ public:
     static void AddUIPrefab(std::map<ClassEnum::UIType, eng::Prefab> dic);
     static void AddWeaponIconPrefab(std::map<GunType, std::string> dic);
     static void SetCountryImage(std::vector<std::string> flags);
+    static void SetAudioList(std::vector<AudioObJ> list);
+    static void AddAudio(DBMusic id, std::shared_ptr<eng::AudioClip> clip);
     static void SetEnemyShootEff(const eng::Prefab& eff);
 
     // The maps, for the content validator and tests.
@@ -58,6 +63,7 @@ public:
         std::map<std::string, std::string> EquipSpritesDic;
         std::map<int, std::string> ParShopSpritesDic;
         std::vector<std::string> _Country;
+        std::vector<AudioObJ> keyValuePairs;
         eng::Prefab EnemyShootEff;
     };
     static Maps& maps();

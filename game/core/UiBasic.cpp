@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/TweenManager.h"
+#include "game/core/AudioMananger.h"
 #include "game/core/UiMananger.h"
 
 namespace {
@@ -59,3 +60,5 @@ bool UiBasic::PoppingIn() const {
     const eng::Tween* t = tween.get();
     return t && t->IsPlaying();
 }
+
+void UiBasic::PlayClik() { AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1); }

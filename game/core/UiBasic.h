@@ -37,6 +37,8 @@ public:
     // kept for the next close.
     void InsertEventClose();
     void SetPrameter(ClassEnum::UIType uIType, eng::GameObject* canvas);
+    // The click sound of the panels' buttons.
+    void PlayClik();
 
     // Whether the pop-in is running (for tests and panels that wait on it).
     bool PoppingIn() const;

@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/input/PointerHandlers.h"
+#include "engine/input/EventTrigger.h"
 #include "game/core/Multicast.h"
 
 // Tells a click from the end of a sideways drag: a click raises OnUiClik only
-// when the pointer moved at most one pixel sideways in its last frame. The
-// object takes its own drags and releases (and passes none on), so a drag that
-// starts on it moves nothing behind it.
-class UiDraEvent : public eng::Behaviour,
-                   public eng::PointerClickHandler,
-                   public eng::BeginDragHandler,
-                   public eng::EndDragHandler,
-                   public eng::PointerUpHandler {
+// when the pointer moved at most one pixel sideways in its last frame. As an
+// event trigger the object takes its own drags and releases (and passes none
+// on), so a drag that starts on it moves nothing behind it and is no click.
+class UiDraEvent : public eng::EventTrigger {
 public:
     using UiEvent = Multicast<eng::GameObject*, float>;
 

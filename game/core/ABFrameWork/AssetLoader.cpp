@@ -47,7 +47,8 @@ BundleAsset AssetLoader::Read(const std::string& assetName, BundleAsset::Kind ki
         if (!entry) return res;
         res.kind = kind;
         res.name = assetName;
-        res.clip = std::make_shared<const eng::Json>(*entry);
+        res.clip = eng::AudioClip::FromBundleEntry(assetName, *entry);
+        if (!res.clip) return {};
     }
     return res;
 }

@@ -51,8 +51,8 @@ TEST_F(AnimatorTest, TriggerMovesToItsStateWhichHoldsAtItsEnd) {
     EXPECT_NEAR(anim_->normalizedTime(), 2, 1e-4f);
     EXPECT_FALSE(anim_->GetCurrentAnimatorStateInfo().loop);
     EXPECT_EQ(anim_->GetCurrentAnimatorClipInfoCount(0), 1);
-    // A trigger again from any state restarts the shot.
-    anim_->SetTrigger("Tri_Shoot");
+    // A trigger again from any state restarts the shot (by its id this time).
+    anim_->SetTrigger(Animator::StringToHash("Tri_Shoot"));
     Step();
     EXPECT_FLOAT_EQ(anim_->normalizedTime(), 0);
 }

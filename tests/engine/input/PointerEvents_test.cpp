@@ -77,6 +77,12 @@ TEST_F(PointerEvents, ClickNeedsDownAndUpOnTheSameObject) {
     // A is an event trigger, so the move past the threshold starts a drag, which ends on B with a drop.
     EXPECT_EQ(Take(), (std::vector<std::string>{"down:A", "exit:A", "enter:B", "begin:A", "drag:A", "up:A",
                                                 "drop:B", "end:A"}));
+    // A second finger's tap ends with its lift: it leaves the object too.
+    Input::PointerDown(1, At(100, 0));
+    Input::PointerUp(1, At(100, 0));
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"enter:B", "down:B", "up:B", "click:B", "exit:B"}));
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject(1));
     // A plain click handler is not a drag handler: moving off it and back still clicks.
     auto* plain = MakeImage("Plain", nullptr, {0, 200})->gameObject()->AddComponent<ClickOnly>();
     Input::PointerDown(0, At(0, 200));

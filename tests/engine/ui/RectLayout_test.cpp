@@ -78,6 +78,14 @@ TEST_F(RectLayoutTest, ScreenPointMapsIntoAScaledRotatedRect) {
     EXPECT_NEAR(local.y, 0, 1e-3f);
     EXPECT_TRUE(RectLayout::ContainsScreenPoint(g->transform(), Vec2(640, 360 + 190)));
     EXPECT_FALSE(RectLayout::ContainsScreenPoint(g->transform(), Vec2(640 + 190, 360)));
+    // The world point under the screen point lies on the card's plane, even tilted.
+    g->transform().SetLocalEulerAngles(Vec3(0, 60, 0));
+    Vec3 world;
+    ASSERT_TRUE(RectLayout::ScreenPointToWorldPoint(g->transform(), Vec2(700, 380), world));
+    EXPECT_NEAR(world.x, 700, 1e-3f);
+    EXPECT_NEAR(world.y, 380, 1e-3f);
+    EXPECT_NEAR(g->transform().InverseTransformPoint(world).z, 0, 1e-3f);
+    EXPECT_NEAR(world.z, -std::tan(glm::radians(60.0f)) * 60, 1e-2f);
     // Seen edge-on the rect has no points.
     g->transform().SetLocalEulerAngles(Vec3(0, 90, 0));
     EXPECT_FALSE(RectLayout::ScreenPointToLocalPoint(g->transform(), Vec2(640, 360), local));

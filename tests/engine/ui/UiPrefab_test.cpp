@@ -3,6 +3,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/engine/ui/UiTestKit.h"
@@ -80,6 +81,18 @@ TEST_F(UiPrefab, ComponentFieldsComeFromPrefabJsonAndSurviveACopy) {
                   root->transform().Find("Group")->gameObject()->GetComponent<ToggleGroup>());
         EXPECT_TRUE(toggle->group()->allowSwitchOff);
     }
+}
+
+TEST_F(UiPrefab, WorldTextsParseTheirMarkupToo) {
+    GameObject* g = InstantiateSpec(Json::parse(R"({"name": "Damage", "components": [{"type": "TextMesh",
+        "text": "<color=#FF0000>-25</color>", "fontSize": 40, "characterSize": 0.05, "anchor": "LowerCenter"}]})"));
+    auto* t = g->GetComponent<TextMesh>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->anchor, TextAnchor::LowerCenter);
+    ASSERT_EQ(t->lines().size(), 1u);
+    ASSERT_EQ(t->lines()[0].runs.size(), 1u);
+    EXPECT_TRUE(t->lines()[0].runs[0].hasColor);
+    EXPECT_EQ(t->lines()[0].runs[0].text, "-25");
 }
 
 TEST_F(UiPrefab, FieldsOutOfRangeAreHeldInRange) {

@@ -59,7 +59,7 @@ TEST_F(AssetContentChecks, TheShippedContentPasses) {
     const auto p = ContentValidator::RunOnResource();
     EXPECT_TRUE(p.empty()) << p.front();
     const auto names = ContentValidator::CheckNames();
-    for (const char* n : {"bundles.levels", "registry.manifest", "registry.panels"})
+    for (const char* n : {"bundles.levels", "registry.manifest", "registry.panels", "registry.sounds"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
 }
 
@@ -100,6 +100,13 @@ TEST_F(AssetContentChecks, NamesWhatIsWrong) {
                    R"({"name": "UIDicePanel", "components": [{"type": "CheckedPanel"}, {"type": "Nope"}]})");
          },
          "panel UIDicePanel: names the unknown component Nope"},
+        {"a sound without its clip", [&] { fs::remove(dir_ / "Resources/Audio/Clik.wav"); },
+         "sounds: no clip for Clik (100004)"},
+        {"a clip that is no sound file", [&] { Write("Resources/Audio/Wheel.wav", "not a wave"); },
+         "sounds: the clip of Wheel has no length (not a PCM WAV?)"},
+        {"a clip named after no sound",
+         [&] { fs::copy_file(dir_ / "Resources/Audio/Clik.wav", dir_ / "Resources/Audio/Beep.wav"); },
+         "sounds: the clip Beep is named after no sound id"},
         {"a panel prefab whose root is named otherwise",
          [&] {
              Write("Resources/Panels/UIDicePanel.json",

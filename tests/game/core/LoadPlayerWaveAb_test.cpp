@@ -151,7 +151,7 @@ TEST_F(BundleLoaderContent, CacheRules) {
     // Sounds are read but never cached.
     BundleAsset shot = loader.LoadAsset("shot", ResourceType::Audio, true);
     ASSERT_EQ(shot.kind, BundleAsset::Kind::Clip);
-    EXPECT_FLOAT_EQ((*shot.clip)["length"].get<float>(), 0.25f);
+    EXPECT_FLOAT_EQ(shot.clip->length, 0.25f);
     EXPECT_EQ(loader.cachedCount(), 1);
     // A clip is not a model.
     EXPECT_FALSE(Model("shot", true).valid());

@@ -179,6 +179,18 @@ TEST_F(ResourceTest, ContentProblemsAreLogged) {
     r->LoadSceneSprites("Icons");
     r->LoadSceneSprites("Scenes");
     EXPECT_EQ(r->SceneSprites, std::vector<std::string>{"Scenes/Desert"});
+
+    r->ShotEffects.clear();
+    r->LoadWaveObj("ignored");
+    EXPECT_EQ(r->ShotEffects.size(), 2u);
+    EXPECT_EQ(r->RankSprites.size(), 2u);
+    EXPECT_TRUE(log_.Contains("RankSprites==>>>  2"));
+    EXPECT_TRUE(log_.Contains("ShotEffects==>>>   2"));
+
+    EXPECT_EQ(r->GetMaterials(), "");
+    r->TuFeimaterials = {"Material/A", "Material/B"};
+    const std::string m = r->GetMaterials();
+    EXPECT_TRUE(m == "Material/A" || m == "Material/B");
     EXPECT_EQ(r->UIPanelObjs.size(), 3u);
 
     log_.Clear();

@@ -91,12 +91,12 @@ TEST_F(UIEventListenerTest, AButtonInAScrollViewLetsTheViewScroll) {
     int clicks = 0;
     UIEventListener::Get(button->gameObject())->OnClick += [&](eng::GameObject*) { ++clicks; };
     Events().PointerDown(0, kMid);
-    Events().PointerMove(0, kMid + Vec2(0, 20));  // the drag begins here
+    Events().PointerMove(0, kMid + Vec2(0, 20));
     Events().PointerMove(0, kMid + Vec2(0, 60));
     Events().PointerUp(0, kMid + Vec2(0, 60));
     EXPECT_EQ(clicks, 0);
-    EXPECT_NEAR(content->transform().rect()->anchoredPosition.y, 40, 1e-3);
-    Click(kMid);
+    EXPECT_NEAR(content->transform().rect()->anchoredPosition.y, 60, 1e-3);  // it followed the finger
+    Click(kMid + Vec2(0, 60));  // where the button is now
     EXPECT_EQ(clicks, 1);
 }
 
@@ -127,9 +127,12 @@ TEST_F(UIEventListenerTest, UiDraEventTellsAClickFromTheEndOfASidewaysMove) {
             EXPECT_FLOAT_EQ(dirs[0], r.lastMove.x);
         }
     }
+    // A drag that starts on it is its own: no click, and nothing else hears of it.
+    dirs.clear();
     Events().PointerDown(0, kMid);
     Events().PointerMove(0, kMid + Vec2(60, 0));
     Events().PointerUp(0, kMid + Vec2(60, 0));
+    EXPECT_TRUE(dirs.empty());
     EXPECT_EQ(others, 0);
 }
 

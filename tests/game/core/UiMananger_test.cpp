@@ -58,6 +58,8 @@ TEST_F(UiManangerTest, TheManagerIsMadeOnceAndSurvivesSceneLoads) {
     Step();
     EXPECT_EQ(UiMananger::Get(), mgr_);
     EXPECT_EQ(mgr_->SetCurretnType(), UIType::UICon);
+    mgr_->CutScene("First");
+    EXPECT_EQ(world().activeSceneName(), "First");  // at once, not in the background
 }
 
 TEST_F(UiManangerTest, OpeningTwiceKeepsOnePanelAndReplaysThePopIn) {

@@ -1,0 +1,7 @@
+#include "engine/input/EventTrigger.h"
+
+namespace eng {
+
+EW_COMPONENT(EventTrigger);
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#include "engine/ui/TextMesh.h"
+
+namespace eng {
+
+const std::vector<TextLine>& TextMesh::lines() const {
+    if (!done_ || parsed_ != text || parsedRich_ != richText) {
+        lines_ = RichText::Parse(text, richText);
+        parsed_ = text;
+        parsedRich_ = richText;
+        done_ = true;
+    }
+    return lines_;
+}
+
+void TextMesh::Fields(FieldList<TextMesh>& f) {
+    f.Add("text", &TextMesh::text)
+        .Add("color", &TextMesh::color)
+        .Add("fontSize", &TextMesh::fontSize)
+        .Add("characterSize", &TextMesh::characterSize)
+        .Add("anchor", &TextMesh::anchor)
+        .Add("richText", &TextMesh::richText);
+}
+
+EW_COMPONENT(TextMesh);
+
+}  // namespace eng
