@@ -13,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Storage.h"
 #include "engine/ui/Text.h"
+#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
@@ -24,12 +25,6 @@
 #include "tests/support/WorldFixture.h"
 
 namespace flow {
-
-// Records the one-shot sounds the manager asks for.
-struct SoundRecorder : ISoundLink {
-    std::vector<DBMusic> played;
-    void SoundPlay(DBMusic id, float, float) override { played.push_back(id); }
-};
 
 // Records attribution events instead of looking up tokens.
 struct AttributionRecorder : IAttributionLink {
@@ -54,11 +49,9 @@ protected:
         eng::Storage::SetDataDir((tempDir() / "data").string());
         eng::Prefs::Reload();
         eng::Assets::SetRoot(EW_ASSET_ROOT);
-        CoreServices::Install(&sound_);
     }
     void TearDown() override {
         ShutDown();
-        CoreServices::Install(static_cast<ISoundLink*>(nullptr));
         CoreServices::Install(static_cast<IAttributionLink*>(nullptr));
         CoreServices::Install(static_cast<IHeroChainLink*>(nullptr));
         CoreServices::Install(static_cast<IArsenalLink*>(nullptr));
@@ -116,8 +109,8 @@ protected:
     std::time_t Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) const {
         return DateText::LocalMidnight(y, mo, d) + h * 3600 + mi * 60 + s;
     }
-
-    SoundRecorder sound_;
+    // Live copies of a one-shot sound.
+    static int Playing(DBMusic id) { return AudioMananger::GetAudioMananger()->LiveCopies(DBMusicName(id)); }
 };
 
 }  // namespace flow

@@ -130,18 +130,27 @@ TEST_F(Grants, TaskValuesByExactKey) {
 }
 
 TEST_F(Grants, KillStreaksPlayTheirSoundsAndHeroKillsPostTheAward) {
-    sound_.played.clear();
     gm().InstanceGameData();
     gm().gameType = ClassEnum::GameType::Start;
-    std::vector<int> soundAt;
+    const DBMusic streaks[] = {DBMusic::A3,  DBMusic::A5,  DBMusic::A7,  DBMusic::A9,
+                               DBMusic::A11, DBMusic::A13, DBMusic::A15, DBMusic::A17};
+    auto playing = [&] {
+        std::vector<int> n;
+        for (DBMusic id : streaks) n.push_back(Playing(id));
+        return n;
+    };
+    // Which streak sound each kill started (none is -1).
+    std::vector<int> started;
     for (int kill = 1; kill <= 18; ++kill) {
-        const size_t before = sound_.played.size();
+        const auto before = playing();
         gm().SetHeadCount(kill % 2 == 0);
-        if (sound_.played.size() > before) soundAt.push_back(kill);
+        const auto after = playing();
+        int which = -1;
+        for (size_t i = 0; i < after.size(); ++i)
+            if (after[i] == before[i] + 1) which = static_cast<int>(i);
+        started.push_back(which);
     }
-    EXPECT_EQ(soundAt, (std::vector<int>{3, 5, 7, 9, 11, 13, 15, 17}));
-    EXPECT_EQ(sound_.played, (std::vector<DBMusic>{DBMusic::A3, DBMusic::A5, DBMusic::A7, DBMusic::A9,
-                                                   DBMusic::A11, DBMusic::A13, DBMusic::A15, DBMusic::A17}));
+    EXPECT_EQ(started, (std::vector<int>{-1, -1, 0, -1, 1, -1, 2, -1, 3, -1, 4, -1, 5, -1, 6, -1, 7, -1}));
     EXPECT_EQ(gm().headCount.killCount, 18);
     EXPECT_EQ(gm().headCount.headCount, 9);
     EXPECT_TRUE(events_.empty());

@@ -85,7 +85,7 @@ TEST_F(Money, MutatorsChangeTheSaveShowGainsAndBroadcast) {
         if (UiBasic* p = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UIMoneyPanel))
             p->gameObject()->SetActive(false);
         events_.clear();
-        sound_.played.clear();
+        const int sounds = Playing(DBMusic::GetMoney);
         if (c.diamonds) {
             m.AddDiamond(c.amount);
         } else {
@@ -98,7 +98,7 @@ TEST_F(Money, MutatorsChangeTheSaveShowGainsAndBroadcast) {
         EXPECT_EQ(m.WhitchRewardShow, c.rewardShow);
         EXPECT_EQ(m.NeedShowMoney, c.shownMoney);
         EXPECT_EQ(FlyInShown(), c.flyIn);
-        EXPECT_EQ(sound_.played, c.flyIn ? std::vector<DBMusic>{DBMusic::GetMoney} : std::vector<DBMusic>{});
+        EXPECT_EQ(Playing(DBMusic::GetMoney), sounds + (c.flyIn ? 1 : 0));
         EXPECT_EQ(events_, c.events);
     }
 }
