@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "engine/platform/Platform.h"
@@ -289,6 +290,28 @@ TEST_F(LevelFlow, TheLoadingPageDrawsAHintAndItsSkipButtonOpensTheStorePage) {
     }
     EXPECT_EQ(opened, "https://store.example/app?id=com.emberWatch.shooting.sniper");
     eng::Platform::SetUrlOpener("");
+}
+
+TEST_F(LevelFlow, EveryLevelHasABattleSceneThatPlacesItsModels) {
+    std::set<std::string> names;
+    for (const auto& row : Data::SceneData()) names.insert(row.SceneName);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) EXPECT_TRUE(world().HasScene(name)) << name;
+    for (const char* name : {"BootScene", "StartScene", "LoadScene", "BalanceScene"})
+        EXPECT_TRUE(world().HasScene(name)) << name;
+    // Each distinct battle scene, entered for one of its levels, builds that level.
+    for (const std::string& name : names) {
+        int index = -1;
+        for (const auto& row : Data::SceneData())
+            if (row.SceneName == name) {
+                index = row.Scene;
+                break;
+            }
+        StartBattle(ClassEnum::GameType::Start, index, index + 1, false);
+        LoadInto(index);
+        EXPECT_TRUE(ModelsPlaced(index)) << name;
+        EXPECT_NE(eng::GameObject::FindWithTag("Canvas"), nullptr) << name;
+    }
 }
 
 TEST_F(LevelFlow, ALevelWithoutItsSceneRowGoesBackToTheHub) {
