@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/LogFile.h"
@@ -161,6 +162,8 @@ int RunWindow(const Options& o) {
         std::fprintf(stderr, "emberwatch: OpenGL 3.3 set-up failed\n");
         return 1;
     }
+    // A player hears the game; without a sound device the mixer falls back to silence.
+    if (o.screenshot.empty()) eng::AudioSystem::Get().UseMixerBackend();
     if (!BootGame(world)) return 1;
     eng::Time::SetTargetFrameRate(60);
 

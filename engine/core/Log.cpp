@@ -14,6 +14,8 @@ LogState& State() {
     static LogState s;
     return s;
 }
+}  // namespace
+
 const char* LevelName(LogLevel l) {
     switch (l) {
         case LogLevel::Info:
@@ -25,7 +27,6 @@ const char* LevelName(LogLevel l) {
     }
     return "?";
 }
-}  // namespace
 
 void Log::Write(LogLevel level, const std::string& msg) {
     LogState& s = State();

@@ -8,6 +8,9 @@ namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
 
+// "info", "warning" or "error".
+const char* LevelName(LogLevel level);
+
 // One log for the whole process. The game can switch the visible output off,
 // but capture sinks (tests, the log file) always see every message.
 class Log {

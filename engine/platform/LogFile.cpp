@@ -18,17 +18,6 @@ State& S() {
     static State s;
     return s;
 }
-const char* LevelName(LogLevel l) {
-    switch (l) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
-    }
-    return "?";
-}
 }  // namespace
 
 bool LogFile::Open(const std::string& path) {

@@ -231,11 +231,7 @@ void GlRenderer::Begin2D() {
     glUniform1i(glGetUniformLocation(flatProgram_, "uTex"), 0);
 }
 
-void GlRenderer::DrawTexture(const PixelRect& r, unsigned tex, const Color& c, Vec4 uv) {
-    if (c.a <= 0) return;
-    const float v[24] = {r.x,       r.y,       uv.x, uv.y, r.x + r.w, r.y,       uv.z, uv.y,
-                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y,       uv.x, uv.y,
-                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y + r.h, uv.x, uv.w};
+void GlRenderer::Draw2D(const float* v, size_t floats, unsigned tex, const Color& c) {
     glUniform4f(glGetUniformLocation(flatProgram_, "uColor"), c.r, c.g, c.b, c.a);
     glUniform1i(glGetUniformLocation(flatProgram_, "uTextured"), tex ? 1 : 0);
     if (tex) {
@@ -244,9 +240,17 @@ void GlRenderer::DrawTexture(const PixelRect& r, unsigned tex, const Color& c, V
     }
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floats * sizeof(float)), v, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(floats / 4));
     ++drawCalls_;
+}
+
+void GlRenderer::DrawTexture(const PixelRect& r, unsigned tex, const Color& c, Vec4 uv) {
+    if (c.a <= 0) return;
+    const float v[24] = {r.x,       r.y,       uv.x, uv.y, r.x + r.w, r.y,       uv.z, uv.y,
+                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y,       uv.x, uv.y,
+                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y + r.h, uv.x, uv.w};
+    Draw2D(v, 24, tex, c);
 }
 
 void GlRenderer::DrawFan(const std::vector<Vec4>& pts, unsigned tex, const Color& c) {
@@ -255,17 +259,7 @@ void GlRenderer::DrawFan(const std::vector<Vec4>& pts, unsigned tex, const Color
     v.reserve((pts.size() - 2) * 12);
     for (size_t i = 1; i + 1 < pts.size(); ++i)
         for (const Vec4& p : {pts[0], pts[i], pts[i + 1]}) v.insert(v.end(), {p.x, p.y, p.z, p.w});
-    glUniform4f(glGetUniformLocation(flatProgram_, "uColor"), c.r, c.g, c.b, c.a);
-    glUniform1i(glGetUniformLocation(flatProgram_, "uTextured"), tex ? 1 : 0);
-    if (tex) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, tex);
-    }
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(v.size() / 4));
-    ++drawCalls_;
+    Draw2D(v.data(), v.size(), tex, c);
 }
 
 void GlRenderer::DrawRect(const PixelRect& r, const Color& c) {

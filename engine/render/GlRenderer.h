@@ -63,6 +63,8 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    // Triangles of (x, y, u, v) in pixels.
+    void Draw2D(const float* v, size_t floats, unsigned tex, const Color& c);
     struct Gpu {
         unsigned vao = 0, vbo = 0;
         int count = 0;
