@@ -77,8 +77,7 @@ public:
     template <class M, class B>
     FieldList& Add(const char* name, M B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        Entry e;
-        e.name = name;
+        Entry e{std::string(name), {}, {}};
         e.read = [member](T& obj, const Json& j, BuildContext& ctx) { ReadInto(obj.*member, j, ctx); };
         e.write = [member](const T& obj, Json& j, const WriteContext& w) { j = WriteOut(obj.*member, w); };
         entries.push_back(std::move(e));

@@ -7,6 +7,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
 #include "engine/platform/Platform.h"
+#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
@@ -246,7 +247,8 @@ void GameMananger::SetHeadCount(bool IsHead) {
     if (IsHead) headCount.headCount += 1;
     headCount.killCount += 1;
     DBMusic sound;
-    if (StreakSound(headCount.killCount, sound)) CoreServices::Sound().SoundPlay(sound, 1, 1);
+    if (StreakSound(headCount.killCount, sound))
+        AudioMananger::GetAudioMananger()->SoundPlay(sound, 1, nullptr, 1);
     if (gameType == ClassEnum::GameType::Hero) EventManager::Broadcast(UIButtonEvent::ShowShotAward);
 }
 

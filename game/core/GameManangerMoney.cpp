@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/core/AudioMananger.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/UiMananger.h"
-#include "game/core/services/CoreServices.h"
 
 namespace {
 constexpr float kIdlePotLimit = 99999;
@@ -15,7 +15,7 @@ constexpr int kOfflineGoldPerHour = 1800;
 constexpr std::time_t kStaminaStep = 5 * 60;
 
 void PlayGetMoney() {
-    CoreServices::Sound().SoundPlay(DBMusic::GetMoney, 1, 1);
+    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::GetMoney, 1, nullptr, 1);
 }
 }  // namespace
 

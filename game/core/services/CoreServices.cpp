@@ -26,11 +26,6 @@ public:
     void AddPushMessaging(eng::GameObject&) override {}
 };
 
-class Silence final : public ISoundLink {
-public:
-    void SoundPlay(DBMusic, float, float) override {}
-};
-
 class NoBattle final : public IHeroChainLink {
 public:
     ClassEnum::HeroData* HeroData() override { return nullptr; }
@@ -56,11 +51,9 @@ struct Published {
 struct State {
     NoArsenal noArsenal;
     TableAttribution tableAttribution;
-    Silence silence;
     NoBattle noBattle;
     IArsenalLink* arsenal = nullptr;
     IAttributionLink* attribution = nullptr;
-    ISoundLink* sound = nullptr;
     IHeroChainLink* heroChain = nullptr;
     Published<IAdManagerHost> adManager;
     Published<ILogServer> logServer;
@@ -77,9 +70,6 @@ IArsenalLink& CoreServices::Arsenal() {
 IAttributionLink& CoreServices::Attribution() {
     return S().attribution ? *S().attribution : S().tableAttribution;
 }
-ISoundLink& CoreServices::Sound() {
-    return S().sound ? *S().sound : S().silence;
-}
 IHeroChainLink& CoreServices::HeroChain() {
     return S().heroChain ? *S().heroChain : S().noBattle;
 }
@@ -89,9 +79,6 @@ void CoreServices::Install(IArsenalLink* arsenal) {
 }
 void CoreServices::Install(IAttributionLink* attribution) {
     S().attribution = attribution;
-}
-void CoreServices::Install(ISoundLink* sound) {
-    S().sound = sound;
 }
 void CoreServices::Install(IHeroChainLink* heroChain) {
     S().heroChain = heroChain;

@@ -4,7 +4,6 @@
 #include "game/core/services/ArsenalLinks.h"
 #include "game/core/services/BattleLinks.h"
 #include "game/core/services/ServerLinks.h"
-#include "game/core/services/SoundLink.h"
 
 // Where the game core finds the subsystems built above it (the service-locator
 // pattern): the core calls through these interfaces and never names the
@@ -15,12 +14,10 @@ class CoreServices {
 public:
     static IArsenalLink& Arsenal();
     static IAttributionLink& Attribution();
-    static ISoundLink& Sound();
     static IHeroChainLink& HeroChain();
 
     static void Install(IArsenalLink* arsenal);
     static void Install(IAttributionLink* attribution);
-    static void Install(ISoundLink* sound);
     static void Install(IHeroChainLink* heroChain);
 
     // Scene objects that publish themselves when they are created. Each reads

@@ -12,6 +12,8 @@
 #include "engine/platform/Sdk.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Storage.h"
+#include "engine/ui/Text.h"
+#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
@@ -23,12 +25,6 @@
 #include "tests/support/WorldFixture.h"
 
 namespace flow {
-
-// Records the one-shot sounds the manager asks for.
-struct SoundRecorder : ISoundLink {
-    std::vector<DBMusic> played;
-    void SoundPlay(DBMusic id, float, float) override { played.push_back(id); }
-};
 
 // Records attribution events instead of looking up tokens.
 struct AttributionRecorder : IAttributionLink {
@@ -53,11 +49,9 @@ protected:
         eng::Storage::SetDataDir((tempDir() / "data").string());
         eng::Prefs::Reload();
         eng::Assets::SetRoot(EW_ASSET_ROOT);
-        CoreServices::Install(&sound_);
     }
     void TearDown() override {
         ShutDown();
-        CoreServices::Install(static_cast<ISoundLink*>(nullptr));
         CoreServices::Install(static_cast<IAttributionLink*>(nullptr));
         CoreServices::Install(static_cast<IHeroChainLink*>(nullptr));
         CoreServices::Install(static_cast<IArsenalLink*>(nullptr));
@@ -90,13 +84,33 @@ protected:
         edit(p);
         ASSERT_TRUE(IOhelper::SetData(eng::Storage::DataDir(), p));
     }
+    // The tips on the canvas now, in drawing order.
+    std::vector<eng::GameObject*> ShownTips() const {
+        std::vector<eng::GameObject*> out;
+        eng::GameObject* canvas = eng::GameObject::FindWithTag("Canvas");
+        if (!canvas) return out;
+        for (int i = 0; i < canvas->transform().childCount(); ++i) {
+            eng::GameObject* c = canvas->transform().GetChild(i)->gameObject();
+            if (c->name == "TipsContent" && c->activeSelf()) out.push_back(c);
+        }
+        return out;
+    }
+    static std::string TipText(eng::GameObject* tip) {
+        eng::Transform* t = tip ? tip->transform().Find("Text") : nullptr;
+        auto* text = t ? t->gameObject()->GetComponent<eng::Text>() : nullptr;
+        return text ? text->text : "";
+    }
+    std::string LastTip() const {
+        auto tips = ShownTips();
+        return tips.empty() ? "" : TipText(tips.back());
+    }
     GameMananger& gm() { return *GameMananger::_instance.get(); }
     PlayerInfo& save() { return *gm().playerInfo; }
     std::time_t Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) const {
         return DateText::LocalMidnight(y, mo, d) + h * 3600 + mi * 60 + s;
     }
-
-    SoundRecorder sound_;
+    // Live copies of a one-shot sound.
+    static int Playing(DBMusic id) { return AudioMananger::GetAudioMananger()->LiveCopies(DBMusicName(id)); }
 };
 
 }  // namespace flow

@@ -21,12 +21,12 @@ protected:
         auto spec = std::make_shared<eng::Json>(eng::Json{
             {"name", "UIMoneyPanel"}, {"components", eng::Json::array({{{"type", "FlowMoneyPanel"}}})}});
         ResourceMananger::AddUIPrefab({{ClassEnum::UIType::UIMoneyPanel, eng::Prefab{"UIMoneyPanel", spec}}});
-        EventManager::AddEvent<>(UIButtonEvent::FreshMainGold, nullptr, [this] { events_.push_back("gold"); });
+        EventManager::AddEvent<>(UIButtonEvent::FreshMainGold, nullptr,
+                                 [this] { events_.push_back("gold"); });
         EventManager::AddEvent<>(UIButtonEvent::FreshMainDiamond, nullptr,
                                  [this] { events_.push_back("diamond"); });
-        EventManager::AddEvent<bool>(UIButtonEvent::GoldAndDiamond, nullptr, [this](bool b) {
-            events_.push_back(b ? "both:true" : "both:false");
-        });
+        EventManager::AddEvent<bool>(UIButtonEvent::GoldAndDiamond, nullptr,
+                                     [this](bool b) { events_.push_back(b ? "both:true" : "both:false"); });
     }
     bool FlyInShown() {
         UiBasic* panel = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UIMoneyPanel);
@@ -46,10 +46,31 @@ TEST_F(Money, MutatorsChangeTheSaveShowGainsAndBroadcast) {
     };
     const int gold0 = 1000, diamond0 = 100, fighting0 = 50;
     const Case cases[] = {
-        {"gold spent raises the combat power", false, -300, 0, 700, 100, 350, 0, 0, 0, false, {"gold", "both:true"}},
+        {"gold spent raises the combat power",
+         false,
+         -300,
+         0,
+         700,
+         100,
+         350,
+         0,
+         0,
+         0,
+         false,
+         {"gold", "both:true"}},
         {"no gold, only cards", false, 0, 2, 1000, 100, 50, 2, 0, 0, false, {"gold", "both:true"}},
         {"gold gained flies in", false, 500, 1, 1500, 100, 50, 1, 1, 500, true, {"gold", "both:true"}},
-        {"diamonds spent leave the power", true, -200, 0, 1000, -100, 50, 0, 0, 0, false,
+        {"diamonds spent leave the power",
+         true,
+         -200,
+         0,
+         1000,
+         -100,
+         50,
+         0,
+         0,
+         0,
+         false,
          {"diamond", "both:true"}},
         {"diamonds gained fly in", true, 50, 0, 1000, 150, 50, 0, 2, 50, true, {"diamond", "both:true"}},
     };
@@ -64,7 +85,7 @@ TEST_F(Money, MutatorsChangeTheSaveShowGainsAndBroadcast) {
         if (UiBasic* p = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UIMoneyPanel))
             p->gameObject()->SetActive(false);
         events_.clear();
-        sound_.played.clear();
+        const int sounds = Playing(DBMusic::GetMoney);
         if (c.diamonds) {
             m.AddDiamond(c.amount);
         } else {
@@ -77,7 +98,7 @@ TEST_F(Money, MutatorsChangeTheSaveShowGainsAndBroadcast) {
         EXPECT_EQ(m.WhitchRewardShow, c.rewardShow);
         EXPECT_EQ(m.NeedShowMoney, c.shownMoney);
         EXPECT_EQ(FlyInShown(), c.flyIn);
-        EXPECT_EQ(sound_.played, c.flyIn ? std::vector<DBMusic>{DBMusic::GetMoney} : std::vector<DBMusic>{});
+        EXPECT_EQ(Playing(DBMusic::GetMoney), sounds + (c.flyIn ? 1 : 0));
         EXPECT_EQ(events_, c.events);
     }
 }
@@ -165,15 +186,15 @@ TEST_P(OfflineGold, WholeHoursAwayPayUpToTheCap) {
     EXPECT_FALSE(save().dateTime.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OfflineGold,
-    ::testing::Values(OfflineCase{"2 h 59 min is two whole hours", 2 * 3600 + 59 * 60, 0, 0, 3600, 0},
-                      OfflineCase{"4 h reaches the cap", 4 * 3600, 0, 0, 6000, 0},
-                      OfflineCase{"kept gold adds up", 3600, 500, 0, 2300, 0},
-                      OfflineCase{"a kept pot over the cap", 60, 0, 7000, 0, 6000},
-                      OfflineCase{"no quit moment yet", -1, 0, 10, 0, 10},
-                      // A clock set back gives nothing rather than negative gold.
-                      OfflineCase{"clock set back", -3 * 3600, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineGold,
+                         ::testing::Values(OfflineCase{"2 h 59 min is two whole hours", 2 * 3600 + 59 * 60, 0,
+                                                       0, 3600, 0},
+                                           OfflineCase{"4 h reaches the cap", 4 * 3600, 0, 0, 6000, 0},
+                                           OfflineCase{"kept gold adds up", 3600, 500, 0, 2300, 0},
+                                           OfflineCase{"a kept pot over the cap", 60, 0, 7000, 0, 6000},
+                                           OfflineCase{"no quit moment yet", -1, 0, 10, 0, 10},
+                                           // A clock set back gives nothing rather than negative gold.
+                                           OfflineCase{"clock set back", -3 * 3600, 0, 0, 0, 0}));
 
 struct DailyCase {
     const char* what;

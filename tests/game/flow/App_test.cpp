@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "engine/platform/Settings.h"
+#include "game/core/IOhelper.h"
+#include "game/core/SaveRecords.h"
+
+namespace {
+
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
+
+// The game's executable run headless on its own folders.
+class App : public ::testing::Test {
+protected:
+    App() {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("ew-app-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir_);
+    }
+    ~App() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    int Run(const std::string& args) {
+        const std::string cmd = Quote(EW_APP_PATH) + " --config " + Quote((dir_ / "config").string()) +
+                                " --set data_dir=" + Quote((dir_ / "data").string()) + " --log " +
+                                Quote((dir_ / "game.log").string()) + " " + args + " > " +
+                                Quote((dir_ / "out.txt").string()) + " 2>&1";
+        return std::system(cmd.c_str());
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(dir_ / name);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(App, AHeadlessRunBootsTheGameAndSavesAtQuit) {
+    ASSERT_EQ(Run("--headless --frames 240 --set seed=7 --set reachable=false"), 0) << Read("out.txt");
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "config" / "settings.json"));
+    // The boot scene's game manager made the save; the quit wrote its moment.
+    ASSERT_TRUE(std::filesystem::exists(dir_ / "data" / "VzData"));
+    eng::Settings::ResetToDefaults();
+    auto text = IOhelper::GteText((dir_ / "data").string());
+    ASSERT_TRUE(text.has_value());
+    PlayerInfo p;
+    ASSERT_TRUE(IOhelper::StringToObj(*text, p));
+    EXPECT_EQ(p.wave, 1);
+    EXPECT_FALSE(p.dateTime.empty());
+    EXPECT_EQ(p.WeaponLevelDamageList.size(), 20u);
+    EXPECT_EQ(p.GridList.size(), 19u);  // the manager's start-up ran before the quit
+}
+
+TEST_F(App, ARefusedSettingIsReportedAndTheGameStillRuns) {
+    EXPECT_EQ(Run("--headless --frames 10 --set server.event=file:///etc/passwd"), 0);
+    EXPECT_NE(Read("out.txt").find("server.event"), std::string::npos) << Read("out.txt");
+}
+
+TEST_F(App, BadOptionsAreRefused) {
+    EXPECT_NE(Run("--frames -3"), 0);
+    EXPECT_NE(Run("--no-such-option"), 0);
+}
+
+}  // namespace

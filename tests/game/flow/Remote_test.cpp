@@ -1,0 +1,210 @@
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/platform/DesktopDeepLink.h"
+#include "engine/platform/Http.h"
+#include "tests/engine/platform/RawServer.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace flow {
+namespace {
+
+using eng::test::HttpReply;
+using eng::test::RawServer;
+
+std::string HostOf(const RawServer& s) {
+    return "127.0.0.1:" + std::to_string(s.port());
+}
+
+class Remote : public FlowFixture {
+protected:
+    eng::Http& http() { return world().GetService<eng::Http>(); }
+    // Steps with short real pauses until the condition holds; bounded.
+    template <class F>
+    bool StepUntil(F done, double realSeconds = 5) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Boots with the event server at host and the save in group ab; returns once the first fetch has ended.
+    void BootFetching(const std::string& host, const std::string& ab, const RawServer* first) {
+        eng::Settings::Set("server.event", host);
+        SeedSave([&](PlayerInfo& p) {
+            p.AB = ab;
+            p.WaveStartInner = 0;
+            p.wave = 3;  // no deep-link poll in these runs
+        });
+        Boot(false);
+        Step();  // the manager's first frame sends the request
+        ASSERT_GT(http().pendingCount(), 0);
+        ASSERT_TRUE(StepUntil([&] {
+            return (!first || !first->requests().empty()) && http().pendingCount() == 0;
+        })) << "the first configure request never ended";
+    }
+};
+
+TEST_F(Remote, TheConfigureRequestIsExactlyThePostOfTheDesign) {
+    const std::string reply = R"({"configure":{"A":"6","B":"9"},"other":1})";
+    RawServer server(RawServer::Mode::Reply, HttpReply(200, reply));
+    BootFetching(HostOf(server), "B", &server);
+    ASSERT_EQ(server.requests().size(), 1u);
+    const std::string body = R"({"app_name":"DO_Rerede"})";
+    EXPECT_EQ(server.requests()[0], "Post /event/game_configure/ HTTP/1.1\r\nHost: " + HostOf(server) +
+                                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                                        body);
+    EXPECT_EQ(save().WaveStartInner, 9);
+    EXPECT_TRUE(log_.Contains("!!!!!!!!!!!!!" + reply));
+    EXPECT_TRUE(log_.Contains("配置：调用" + reply));
+    StepSeconds(2);
+    EXPECT_EQ(server.connections(), 1);  // fetched once
+}
+
+struct FetchCase {
+    const char* what;
+    std::string reply;  // "" = nothing listens
+    std::string ab;
+    bool retried;
+    int value;  // WaveStartInner after the first reply
+};
+void PrintTo(const FetchCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ABFetch : public Remote, public ::testing::WithParamInterface<FetchCase> {};
+
+// The first reply comes from one server; a retry, if any, reaches a second one
+// that answers A "7" and B "8".
+TEST_P(ABFetch, RetriesAfterOneSecondOnlyWhenTheReplyAsksForIt) {
+    const FetchCase& c = GetParam();
+    std::string firstHost;
+    std::unique_ptr<RawServer> first;
+    if (c.reply.empty()) {
+        firstHost = HostOf(RawServer(RawServer::Mode::Reply));  // a port nobody listens on any more
+    } else {
+        first = std::make_unique<RawServer>(RawServer::Mode::Reply, c.reply);
+        firstHost = HostOf(*first);
+    }
+    RawServer second(RawServer::Mode::Reply, HttpReply(200, R"({"configure":{"A":"7","B":"8"}})"));
+    BootFetching(firstHost, c.ab, first.get());
+    EXPECT_EQ(save().WaveStartInner, c.value);
+    eng::Settings::Set("server.event", HostOf(second));
+    StepSeconds(0.9);
+    EXPECT_EQ(second.connections(), 0) << "asked again before a second had passed";
+    if (c.retried) {
+        ASSERT_TRUE(StepUntil([&] { return !second.requests().empty() && http().pendingCount() == 0; }));
+        EXPECT_EQ(save().WaveStartInner, c.ab == "A" ? 7 : 8);
+        StepSeconds(2);
+        EXPECT_EQ(second.connections(), 1);
+    } else {
+        StepSeconds(1.5);
+        EXPECT_EQ(second.connections(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ABFetch,
+    ::testing::Values(
+        FetchCase{"group A takes A", HttpReply(200, R"({"configure":{"A":"6","B":"9"}})"), "A", false, 6},
+        FetchCase{"any other group takes B", HttpReply(200, R"({"configure":{"A":"6","B":"9"}})"), "a", false,
+                  9},
+        FetchCase{"only the chosen value must read", HttpReply(200, R"({"configure":{"A":"x","B":"9"}})"),
+                  "B", false, 9},
+        FetchCase{"server error", HttpReply(500, "oops"), "A", true, 0},
+        FetchCase{"nobody answers", "", "A", true, 0},
+        FetchCase{"an empty value", HttpReply(200, R"({"configure":{"A":"","B":"5"}})"), "B", true, 0},
+        FetchCase{"a null reply", HttpReply(200, "null"), "A", true, 0},
+        FetchCase{"not JSON", HttpReply(200, "<html>"), "A", false, 0},
+        FetchCase{"no configure", HttpReply(200, R"({"config":{"A":"6","B":"9"}})"), "A", false, 0},
+        FetchCase{"not a whole number", HttpReply(200, R"({"configure":{"A":"6.5","B":"9"}})"), "A", false,
+                  0}));
+
+TEST_F(Remote, AReplyThatDoesNotReadIsLoggedTwiceAndDropped) {
+    RawServer server(RawServer::Mode::Reply, HttpReply(200, R"({"configure":{"A":"six","B":"9"}})"));
+    BootFetching(HostOf(server), "A", &server);
+    EXPECT_EQ(log_.Count("the value 'six' is not a whole number"), 2);
+    EXPECT_TRUE(log_.Contains("配置：调用the value 'six' is not a whole number"));
+    EXPECT_EQ(save().WaveStartInner, 0);
+}
+
+// A deep-link plugin answer as the command line sets it (--set deeplink=...).
+class DeepLink : public Remote {
+protected:
+    void SetUp() override {
+        Remote::SetUp();
+        CoreServices::Install(&attribution_);
+        eng::Settings::Set("server.event", "127.0.0.1:9");  // the fetch fails fast and quietly
+    }
+    int Polls() { return world().GetService<eng::DesktopDeepLink>().answers(); }
+    AttributionRecorder attribution_;
+};
+
+TEST_F(DeepLink, ALinkFromTheCommandLineArrivesAsReceiveURIAndIsReportedOnce) {
+    ASSERT_TRUE(eng::Settings::Load("", {"deeplink=emberwatch://promo?id=7&src=mail"}));
+    Boot(false);
+    StepSeconds(1.9);
+    EXPECT_EQ(Polls(), 0);
+    StepSeconds(0.3);
+    EXPECT_EQ(Polls(), 1);
+    ASSERT_EQ(attribution_.events.size(), 1u);
+    EXPECT_EQ(attribution_.events[0].id, AttributionEventType::deeplink);
+    EXPECT_EQ(attribution_.events[0].pairs,
+              (IAttributionLink::Pairs{{"link", "emberwatch://promo?id=7&src=mail"}}));
+    StepSeconds(15);
+    EXPECT_EQ(Polls(), 1);
+    EXPECT_EQ(gm()._GetDeepLinkCount, 1);
+    EXPECT_TRUE(save().DeepLinkValue.empty());  // the link is not stored
+}
+
+TEST_F(DeepLink, SixEmptyAnswersEndThePoll) {
+    Boot(false);
+    StepSeconds(30);
+    EXPECT_EQ(Polls(), 6);
+    EXPECT_EQ(gm()._GetDeepLinkCount, 6);
+    EXPECT_TRUE(attribution_.events.empty());
+}
+
+TEST_F(DeepLink, TheManagerTakesTheMessageByItsObjectName) {
+    SeedSave([](PlayerInfo& p) { p.wave = 4; });
+    Boot(false);
+    eng::GameObject* manager = Find("GameMananger");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->SendMessage("ReceiveURI", "emberwatch://x"));
+    ASSERT_EQ(attribution_.events.size(), 1u);
+    EXPECT_EQ(attribution_.events[0].pairs[0].second, "emberwatch://x");
+    // An empty answer starts another poll while fewer than six were made.
+    EXPECT_TRUE(manager->SendMessage("ReceiveURI", ""));
+    StepSeconds(2.2);
+    EXPECT_EQ(gm()._GetDeepLinkCount, 1);
+    EXPECT_EQ(Polls(), 1);
+}
+
+struct VibrationRecorder : eng::sdk::Vibration {
+    std::vector<std::vector<std::int64_t>> patterns;
+    std::vector<int> repeats;
+    void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) override {
+        patterns.push_back(pattern);
+        repeats.push_back(repeat);
+    }
+};
+
+TEST_F(Remote, VibrationOnlyWhenTheSettingIsOn) {
+    VibrationRecorder vibrator;
+    eng::sdk::Install(&vibrator);
+    eng::Settings::Set("reachable", "false");
+    Boot(false);
+    save().ShakeOpen = false;
+    gm().Vibrate(100);
+    EXPECT_TRUE(vibrator.patterns.empty());
+    save().ShakeOpen = true;
+    gm().Vibrate(100);
+    gm().Vibrate(20);
+    EXPECT_EQ(vibrator.patterns, (std::vector<std::vector<std::int64_t>>{{0, 100, 0, 0}, {0, 20, 0, 0}}));
+    EXPECT_EQ(vibrator.repeats, (std::vector<int>{-1, -1}));
+}
+
+}  // namespace
+}  // namespace flow
