@@ -9,34 +9,13 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
+#include "tests/engine/audio/ToneWav.h"
 #include "tests/support/WorldFixture.h"
 
 namespace eng::test {
 namespace {
 
 // Writes a mono 16-bit WAV of a tone.
-void WriteWav(const std::filesystem::path& path, float seconds, int rate = 22050) {
-    const auto n = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + n * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(n * 2);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const auto s = static_cast<std::int16_t>(12000 * std::sin(6.2831853 * 440 * i / rate));
-        out.write(reinterpret_cast<const char*>(&s), 2);
-    }
-}
 
 class AudioTest : public WorldFixture {
 protected:
@@ -210,8 +189,8 @@ TEST_F(AudioTest, PausingTheListenerHoldsAllButTheSourcesThatIgnoreIt) {
 TEST_F(AudioTest, ClipsKnowTheirLengthFromFilesAndBundles) {
     const auto dir = tempDir() / "Resources/Sound";
     std::filesystem::create_directories(dir);
-    WriteWav(dir / "Click.wav", 0.25f);
-    WriteWav(tempDir() / "gun.wav", 1.5f, 44100);
+    WriteToneWav(dir / "Click.wav", 0.25f);
+    WriteToneWav(tempDir() / "gun.wav", 1.5f, 44100);
     const std::string oldRoot = Assets::Root();
     Assets::SetRoot(tempDir().string());
 

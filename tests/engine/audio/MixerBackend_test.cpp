@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "tests/engine/audio/ToneWav.h"
 #include "tests/support/WorldFixture.h"
 
 namespace eng::test {
@@ -30,29 +31,6 @@ private:
     std::optional<std::string> old_;
 };
 
-void WriteTone(const std::filesystem::path& path, float seconds) {
-    const int rate = 44100;
-    const auto n = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + n * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(n * 2);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const auto s = static_cast<std::int16_t>(16000 * std::sin(6.2831853 * 440 * i / rate));
-        out.write(reinterpret_cast<const char*>(&s), 2);
-    }
-}
 
 class MixerBackend : public WorldFixture {};
 
@@ -73,7 +51,7 @@ TEST_F(MixerBackend, ASoundReallyReachesTheDevice) {
     const auto out = tempDir() / "mix.raw";
     EnvVar driver("SDL_AUDIODRIVER", "disk");
     EnvVar file("SDL_DISKAUDIOFILE", out.string());
-    WriteTone(tempDir() / "tone.wav", 0.3f);
+    WriteToneWav(tempDir() / "tone.wav", 0.3f, 44100, 16000);
     ASSERT_TRUE(AudioSystem::Get().UseMixerBackend()) << "the disk driver should always open";
     EXPECT_EQ(AudioSystem::Get().backend().name(), "SDL2_mixer");
     auto* s = GameObject::Create("S")->AddComponent<AudioSource>();
