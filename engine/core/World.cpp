@@ -86,12 +86,8 @@ void World::OnActivationChanged(GameObject* obj) {
     RefreshActive(obj, parentActive);
 }
 
-void World::Awaken(GameObject* root) {
-    OnActivationChanged(root);
-}
-
 void World::RefreshActive(GameObject* obj, bool parentActive) {
-    const bool now = obj->activeSelf_ && parentActive && !building();
+    const bool now = obj->activeSelf_ && parentActive;
     if (now == obj->activeInHierarchy_) return;
     obj->activeInHierarchy_ = now;
     if (now) {

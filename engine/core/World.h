@@ -110,12 +110,9 @@ public:
     }
 
     // --- life cycle plumbing used by GameObject, Behaviour and the prefab loader ---
-    // While building a tree no stage runs; Awaken then runs them in tree order.
-    void BeginBuild() { ++building_; }
-    void EndBuild() { --building_; }
-    bool building() const { return building_ > 0; }
+    // The prefab loader builds a tree detached (so no stage runs) and places it
+    // whole; placing runs the stages in tree order.
     void PlaceRoot(std::unique_ptr<GameObject> obj, Scene* scene);
-    void Awaken(GameObject* root);
     void OnComponentAdded(Component* c);
     void OnActivationChanged(GameObject* obj);
     void OnBehaviourEnabledChanged(Behaviour* b);
@@ -124,7 +121,6 @@ public:
     void DestroyNow(Component* c);
     void MakePersistent(GameObject* obj);
 
-    int updateListSize() const { return static_cast<int>(updateList_.size()); }
 
 private:
     void RefreshActive(GameObject* obj, bool parentActive);
@@ -171,7 +167,6 @@ private:
     std::map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<Service*> serviceOrder_;
 
-    int building_ = 0;
     bool inFrame_ = false;
     World* previous_ = nullptr;
 };
