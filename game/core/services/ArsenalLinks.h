@@ -10,6 +10,19 @@ public:
     // WeaponDataMnanger.Get: makes sure the arsenal manager exists. The game
     // manager calls it once when it is created; the answer is not needed.
     virtual void WeaponDataMnangerGet() = 0;
+
+    // WeaponDataMnanger/GetGunData: what the player's gun needs of a gun after
+    // every talent, level and equipment bonus.
+    struct GetGunData {
+        int bulletcount = 0;  // clip size
+        float damage = 0;     // damage of one bullet
+    };
+    // WeaponDataMnanger.M_GetGunData: the statistics of gun `id`; a trial gun
+    // (IsTryOut) counts at the trial level. An id without a table row reads zero.
+    virtual GetGunData M_GetGunData(int id, bool IsTryOut) = 0;
+    // WeaponDataMnanger.critEquipAdd: the crit-damage bonus of the equipped
+    // items, as the latest M_GetGunData left it.
+    virtual float critEquipAdd() = 0;
 };
 
 // One card won from a chest, as the card reveal hands it to GameMananger.AddGun

@@ -6,9 +6,16 @@
 
 namespace {
 
+// Without the arsenal a gun shoots with its bare table figures.
 class NoArsenal final : public IArsenalLink {
 public:
     void WeaponDataMnangerGet() override {}
+    GetGunData M_GetGunData(int id, bool) override {
+        auto row = Data::GetGunData(id);
+        if (!row) return {};
+        return {row->BulletCount, row->Damage};
+    }
+    float critEquipAdd() override { return 0; }
 };
 
 // Looks the event's token up in the event table and tracks it with the SDK.
