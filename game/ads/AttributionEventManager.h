@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/core/AttributionEventType.h"
+
+// Reports player actions to the attribution SDK. Game code names an event by
+// its id; the token comes from the event table. The game's callers go through
+// CoreServices::Attribution(), which this module points here at start-up.
+class AttributionEventManager {
+public:
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    // Tracks the first event-table row of this id with the pairs as callback
+    // parameters, in order. An id without a row is logged and skipped.
+    static void TrackAttributionEvent(AttributionEventType id, const Pairs& pairs);
+    static void EventNoPram(AttributionEventType id) { TrackAttributionEvent(id, {}); }
+};
