@@ -8,6 +8,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Sdk.h"
 #include "game/ads/AdNetworkManager.h"
+#include "game/ads/AttributionEventManager.h"
 #include "game/ads/CountryReply.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
@@ -30,6 +31,7 @@ void AdManager::OnCreate() {
         eng::Destroy(gameObject());
         return;
     }
+    AttributionEventManager::InstallLink();
     synchronousIp();
     instance = this;
     eng::DontDestroyOnLoad(gameObject());

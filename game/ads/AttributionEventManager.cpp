@@ -33,10 +33,20 @@ AttributionLink& Link() {
     return link;
 }
 
-// Installed once when the program starts; a test that installs its own
-// recorder and then resets goes back to the core's table default.
+// The core's own table default, taken before anything is installed.
+IAttributionLink* CoreDefault() {
+    static IAttributionLink* const d = &CoreServices::Attribution();
+    return d;
+}
+
 [[maybe_unused]] const bool kInstalled = [] {
-    CoreServices::Install(&Link());
+    CoreDefault();
+    AttributionEventManager::InstallLink();
     return true;
 }();
 }  // namespace
+
+void AttributionEventManager::InstallLink() {
+    // Something other than the core's default (a test's recorder) keeps its place.
+    if (&CoreServices::Attribution() == CoreDefault()) CoreServices::Install(&Link());
+}
