@@ -124,7 +124,8 @@ void AdNetworkManager::VideoEnded(int askedCode, eng::sdk::AdOutcome outcome) {
     std::erase_if(declined_, [](const Declined& d) { return !d.owner; });
 }
 
-void AdNetworkManager::ListenDeclined(int adCode, const eng::Object* owner, std::function<void()> onDeclined) {
+void AdNetworkManager::ListenDeclined(int adCode, const eng::Object* owner,
+                                      std::function<void()> onDeclined) {
     if (!owner || !onDeclined) return;
     declined_.push_back({adCode, eng::Ref<const eng::Object>(owner), std::move(onDeclined)});
 }
@@ -147,9 +148,15 @@ void AdNetworkManager::OnRewardedVideoReceivedRewardEvent() {
     if (code == 4) gm->GetAwared(2);
     if (reward->key) {
         switch (reward->arg) {
-            case AdReward::Arg::None: EventManager::Broadcast(*reward->key); break;
-            case AdReward::Arg::Int: EventManager::Broadcast(*reward->key, reward->value); break;
-            case AdReward::Arg::Bool: EventManager::Broadcast(*reward->key, reward->value != 0); break;
+            case AdReward::Arg::None:
+                EventManager::Broadcast(*reward->key);
+                break;
+            case AdReward::Arg::Int:
+                EventManager::Broadcast(*reward->key, reward->value);
+                break;
+            case AdReward::Arg::Bool:
+                EventManager::Broadcast(*reward->key, reward->value != 0);
+                break;
         }
     }
     if (code == 3) UiMananger::Get()->ClosePanel(ClassEnum::UIType::UIAddTiLiPanel);

@@ -26,7 +26,8 @@ constexpr const char* kConfigurePath = "/event/game_configure/";
 constexpr const char* kScorePath = "/rank_server/api/update_score/";
 constexpr const char* kProfilePath = "/rank_server/api/update_user_info/";
 constexpr const char* kBoardPath = "/rank_server/api/get_rank/";
-constexpr const char* kPushPath = "/pushserver/onelink_click?media_source=VZ_NEW&app_name=Ember_Watch_Legion&";
+constexpr const char* kPushPath =
+    "/pushserver/onelink_click?media_source=VZ_NEW&app_name=Ember_Watch_Legion&";
 constexpr const char* kDeepLinkPath = "/event/adtracker/facebook/deeplink/";
 constexpr const char* kRankName = "战斗力";
 const eng::HttpHeaders kJson{{"Content-Type", "application/json"}};
@@ -71,8 +72,10 @@ void LogServerManager::OnCreate() {
     CoreServices::PublishLogServer(this, this);
     eng::DontDestroyOnLoad(gameObject());
     url = ServerUrl("server.event", kEventPath);
-    LongPalyerEquiUrl = ServerUrl("server.rank", kScorePath) + "?app={0}&device_id={1}&rank_name={2}&score={3}";
-    rank = ServerUrl("server.rank", kBoardPath) + "?app=brass_volley_rank&device_id=deviceid1&rank_name=distance";
+    LongPalyerEquiUrl =
+        ServerUrl("server.rank", kScorePath) + "?app={0}&device_id={1}&rank_name={2}&score={3}";
+    rank = ServerUrl("server.rank", kBoardPath) +
+           "?app=brass_volley_rank&device_id=deviceid1&rank_name=distance";
     deepLinkUrl = ServerUrl("server.deeplink", kDeepLinkPath);
     StartRoutine(DownloadFile({}));
 }
@@ -110,7 +113,8 @@ void LogServerManager::Init() {
 
 // ---- configure ----
 
-void LogServerManager::OnClickStartDownload(std::function<void(const T_LoadData&)> onReply, const std::string&) {
+void LogServerManager::OnClickStartDownload(std::function<void(const T_LoadData&)> onReply,
+                                            const std::string&) {
     StartRoutine(DownloadFile(std::move(onReply)));
 }
 
@@ -251,9 +255,15 @@ eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> 
     }
     std::string address;
     switch (call) {
-        case RankCall::Score: address = ServerUrl("server.rank", kScorePath); break;
-        case RankCall::Profile: address = ServerUrl("server.rank", kProfilePath); break;
-        case RankCall::Board: address = ServerUrl("server.rank", kBoardPath); break;
+        case RankCall::Score:
+            address = ServerUrl("server.rank", kScorePath);
+            break;
+        case RankCall::Profile:
+            address = ServerUrl("server.rank", kProfilePath);
+            break;
+        case RankCall::Board:
+            address = ServerUrl("server.rank", kBoardPath);
+            break;
         case RankCall::QueryScore: {
             const ::PlayerInfo& info = playerInfo ? *playerInfo : SaveManangr::Get()->PlayerInfo();
             address = ServerUrl("server.rank", kScorePath) + "?app=" + QueryValue(App_name) +

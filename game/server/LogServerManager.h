@@ -64,7 +64,8 @@ public:
     void AB(const std::string& AdName) override;
     void LongPassPlayerData() override;
     void SendDeepLink(const std::string& uri) override;
-    void OnClickStartDownload(std::function<void(const T_LoadData&)> onReply, const std::string& key) override;
+    void OnClickStartDownload(std::function<void(const T_LoadData&)> onReply,
+                              const std::string& key) override;
 
     void OnCreate() override;
     void OnStart() override;

@@ -26,8 +26,8 @@ struct NeedSend {
     std::optional<std::string> android_id;
     std::optional<std::string> type;
 };
-EW_RECORD(NeedSend, name, uid, uid_field, app_name, phone_platform, value, income, version, created, adid, idfa,
-          imei, ad_platform, android_id, type)
+EW_RECORD(NeedSend, name, uid, uid_field, app_name, phone_platform, value, income, version, created, adid,
+          idfa, imei, ad_platform, android_id, type)
 
 // The stage record's custom part: nothing yet, written as {}.
 struct ZiDingYi {};

@@ -11,7 +11,8 @@ std::optional<ConfigureReply> ReadConfigureReply(std::string_view text) {
         const auto c = j.find("configure");
         if (c == j.end() || !c->is_object()) return reply;
         const auto v = c->find("CrossPromote");
-        if (v != c->end()) reply.hasCrossPromote = eng::record::ReadValue(*v, reply.data.configure.CrossPromote);
+        if (v != c->end())
+            reply.hasCrossPromote = eng::record::ReadValue(*v, reply.data.configure.CrossPromote);
         return reply;
     } catch (const std::exception&) {
         return std::nullopt;

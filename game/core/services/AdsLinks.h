@@ -37,7 +37,8 @@ public:
     // Tells a requester that a rewarded video asked for with adCode closed or
     // failed without paying, so it can treat the offer as declined. The
     // handler runs for every such video while owner exists; nothing pays.
-    virtual void ListenDeclined(int /*adCode*/, const eng::Object* /*owner*/, std::function<void()> /*onDeclined*/) {}
+    virtual void ListenDeclined(int /*adCode*/, const eng::Object* /*owner*/,
+                                std::function<void()> /*onDeclined*/) {}
 };
 
 // Attribution events and the push component (AttributionEventManager, PushMessaging).

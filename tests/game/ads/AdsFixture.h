@@ -52,10 +52,12 @@ struct Ear {
         for (int k = 0; k < kUIButtonEventCount; ++k) {
             const auto key = static_cast<UIButtonEvent>(k);
             EventManager::AddEvent<>(key, owner, [this, key] { heard.push_back({key, ""}); });
-            EventManager::AddEvent<int>(key, owner,
-                                        [this, key](int v) { heard.push_back({key, "int " + std::to_string(v)}); });
-            EventManager::AddEvent<bool>(
-                key, owner, [this, key](bool v) { heard.push_back({key, v ? "bool true" : "bool false"}); });
+            EventManager::AddEvent<int>(key, owner, [this, key](int v) {
+                heard.push_back({key, "int " + std::to_string(v)});
+            });
+            EventManager::AddEvent<bool>(key, owner, [this, key](bool v) {
+                heard.push_back({key, v ? "bool true" : "bool false"});
+            });
         }
     }
 };

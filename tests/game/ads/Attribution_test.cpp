@@ -32,10 +32,12 @@ protected:
 };
 
 TEST_F(Attribution, TracksTheFirstRowsTokenWithThePairsInOrder) {
-    AttributionEventManager::TrackAttributionEvent(AttributionEventType::RollDice, {{"id", "roll"}, {"b", "2"}});
+    AttributionEventManager::TrackAttributionEvent(AttributionEventType::RollDice,
+                                                   {{"id", "roll"}, {"b", "2"}});
     AttributionEventManager::EventNoPram(AttributionEventType::ad);
     // Both share the same value: one row.
-    EXPECT_EQ(AttributionEventType::Ad_GetDoubleReward_Adticket, AttributionEventType::Ad_GetDoubleReward_DiamondTicket);
+    EXPECT_EQ(AttributionEventType::Ad_GetDoubleReward_Adticket,
+              AttributionEventType::Ad_GetDoubleReward_DiamondTicket);
     ASSERT_EQ(sdk_.tracked.size(), 2u);
     EXPECT_EQ(sdk_.tracked[0].first, "tok_first");
     EXPECT_EQ(sdk_.tracked[0].second, (eng::sdk::Params{{"id", "roll"}, {"b", "2"}}));

@@ -51,13 +51,15 @@ TEST_P(Lookups, ReportsTheTenAdvertsValueAndLowersTheCountOnlyThen) {
     const auto& p = social().purchases()[0];
     EXPECT_EQ(p.amount, *c.reported);  // single precision, divided after the lookup
     EXPECT_EQ(p.currency, "USD");
-    EXPECT_EQ(p.params, (std::map<std::string, std::string>{{"mygame_packagename", "ror.uridez.uvezarazur"}}));
+    EXPECT_EQ(p.params,
+              (std::map<std::string, std::string>{{"mygame_packagename", "ror.uridez.uvezarazur"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Lookups,
     ::testing::Values(
-        LookupCase{"a known country", HttpReply(200, R"({"ip":"1.2.3.4","country":"US"})"), 15, 5, 12.5f / 100},
+        LookupCase{"a known country", HttpReply(200, R"({"ip":"1.2.3.4","country":"US"})"), 15, 5,
+                   12.5f / 100},
         LookupCase{"the first of two rows", HttpReply(200, R"({"ip":"1.2.3.4","country":"DE"})"), 10, 0,
                    8.5f / 100},
         LookupCase{"a count below ten", HttpReply(200, R"({"country":"US"})"), 3, 0, 12.5f / 100},
@@ -75,7 +77,8 @@ TEST_F(CountryLookup, TheRequestIsABareGet) {
     RawServer server(RawServer::Mode::Reply, HttpReply(200, R"({"country":"US"})"));
     Lookup(server, 10);
     ASSERT_EQ(CountryRequests(server), 1);
-    EXPECT_EQ(CountryRequestsOf(server)[0], "GET /event/country/ HTTP/1.1\r\nHost: " + HostOf(server) + "\r\n\r\n");
+    EXPECT_EQ(CountryRequestsOf(server)[0],
+              "GET /event/country/ HTTP/1.1\r\nHost: " + HostOf(server) + "\r\n\r\n");
 }
 
 // Triggers in quick succession share one lookup: one request, one report, one lowering.

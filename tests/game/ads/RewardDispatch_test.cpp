@@ -10,8 +10,8 @@ using A = AttributionEventType;
 
 struct DispatchCase {
     int code;
-    std::vector<Heard> heard;      // what a feature on every key hears
-    std::optional<A> row;          // the row whose label the `ad` report carries
+    std::vector<Heard> heard;  // what a feature on every key hears
+    std::optional<A> row;      // the row whose label the `ad` report carries
 };
 void PrintTo(const DispatchCase& c, std::ostream* os) {
     *os << "code " << c.code;
@@ -43,43 +43,43 @@ TEST_P(Dispatch, APaidVideoReachesTheKeyOfItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, Dispatch,
-    ::testing::Values(DispatchCase{1, {{E::BalanceMultiAward, "int 2"}}, A::AD_BalanceMultiAward},
-                      DispatchCase{2, {{E::PrizeAward, ""}}, A::UnlockPrize},
-                      DispatchCase{3, {{E::TiLiCallBack, ""}}, std::nullopt},
-                      // The idle gold is paid (and the money shown) before the key is heard.
-                      DispatchCase{4,
-                                   {{E::FreshMainGold, ""}, {E::GoldAndDiamond, "bool true"}, {E::GetOfflineReward, ""}},
-                                   A::AD_GetOfflineReward},
-                      DispatchCase{5, {{E::OfflineLevelUp, ""}}, A::AD_OfflineLevelUp},
-                      DispatchCase{6, {{E::ParShopVideo, ""}}, A::AD_ParShopVideo},
-                      DispatchCase{7, {{E::HeroResurrection, ""}}, std::nullopt},
-                      DispatchCase{8, {{E::NormalTaskDouble, ""}}, A::AD_NormalTaskDouble},
-                      DispatchCase{9, {{E::TaskBoxDouble, ""}}, A::AD_TaskBoxDouble},
-                      DispatchCase{10, {{E::Store_AdDaimond, ""}}, A::AD_Store_AdDaimond},
-                      DispatchCase{11, {{E::Store_AdBox, ""}}, A::AD_Store_AdBox},
-                      DispatchCase{12, {{E::Store_AdGold, ""}}, A::AD_Store_AdGold},
-                      DispatchCase{13, {}, std::nullopt},
-                      DispatchCase{14, {{E::VideoOpen, ""}}, A::AD_StoreOpenBox},
-                      DispatchCase{15, {{E::OfflineEarningsDouble, ""}}, A::AD_OfflineEarningsDouble},
-                      DispatchCase{16, {{E::MainBoxAwaredAd, "int 0"}}, A::AD_Main0BoxAwaredAd},
-                      DispatchCase{17, {{E::MainBoxAwaredAd, "int 1"}}, A::AD_Main1BoxAwaredAd},
-                      DispatchCase{18, {{E::MainBoxAwaredAd, "int 2"}}, A::AD_Main2BoxAwaredAd},
-                      DispatchCase{19, {{E::UIGetGoldPanel, ""}}, A::AD_UIGetGoldPanel},
-                      DispatchCase{20, {{E::AdCutWeapon, ""}}, A::AD_AdCutWeapon},
-                      DispatchCase{21, {{E::Isresurgence, "bool true"}}, A::AD_Isresurgence},
-                      DispatchCase{22, {{E::OpenParadrop, ""}}, A::AD_OpenParadrop},
-                      DispatchCase{23, {{E::SingInDouble, ""}}, A::AD_SingInDouble},
-                      DispatchCase{100, {{E::OpenBox1, ""}}, A::AD_1OpenBoxAddSpeed},
-                      DispatchCase{200, {{E::OpenBox2, ""}}, A::AD_2OpenBoxAddSpeed},
-                      DispatchCase{300, {{E::OpenBox3, ""}}, A::AD_3OpenBoxAddSpeed},
-                      DispatchCase{101, {{E::AdGetGun, "bool true"}}, A::Ad_GetGun},
-                      DispatchCase{102, {{E::UpGradeSkill, ""}}, A::Ad_UpgradeSkill},
-                      DispatchCase{103, {{E::FreshPrizePool, "bool true"}}, A::Ad_FreshPrizePool},
-                      DispatchCase{104, {{E::GetDoubleReward, ""}}, std::nullopt},
-                      DispatchCase{105, {{E::PurchaseAdDiamond, ""}}, A::Ad_AdDiamond},
-                      DispatchCase{106, {{E::AdDice, ""}}, A::Ad_GetDice},
-                      DispatchCase{107, {{E::PurchaseAdDiamondMainScene, ""}}, A::Ad_AdDiamond},
-                      DispatchCase{999, {}, std::nullopt}));
+    ::testing::Values(
+        DispatchCase{1, {{E::BalanceMultiAward, "int 2"}}, A::AD_BalanceMultiAward},
+        DispatchCase{2, {{E::PrizeAward, ""}}, A::UnlockPrize},
+        DispatchCase{3, {{E::TiLiCallBack, ""}}, std::nullopt},
+        // The idle gold is paid (and the money shown) before the key is heard.
+        DispatchCase{4,
+                     {{E::FreshMainGold, ""}, {E::GoldAndDiamond, "bool true"}, {E::GetOfflineReward, ""}},
+                     A::AD_GetOfflineReward},
+        DispatchCase{5, {{E::OfflineLevelUp, ""}}, A::AD_OfflineLevelUp},
+        DispatchCase{6, {{E::ParShopVideo, ""}}, A::AD_ParShopVideo},
+        DispatchCase{7, {{E::HeroResurrection, ""}}, std::nullopt},
+        DispatchCase{8, {{E::NormalTaskDouble, ""}}, A::AD_NormalTaskDouble},
+        DispatchCase{9, {{E::TaskBoxDouble, ""}}, A::AD_TaskBoxDouble},
+        DispatchCase{10, {{E::Store_AdDaimond, ""}}, A::AD_Store_AdDaimond},
+        DispatchCase{11, {{E::Store_AdBox, ""}}, A::AD_Store_AdBox},
+        DispatchCase{12, {{E::Store_AdGold, ""}}, A::AD_Store_AdGold}, DispatchCase{13, {}, std::nullopt},
+        DispatchCase{14, {{E::VideoOpen, ""}}, A::AD_StoreOpenBox},
+        DispatchCase{15, {{E::OfflineEarningsDouble, ""}}, A::AD_OfflineEarningsDouble},
+        DispatchCase{16, {{E::MainBoxAwaredAd, "int 0"}}, A::AD_Main0BoxAwaredAd},
+        DispatchCase{17, {{E::MainBoxAwaredAd, "int 1"}}, A::AD_Main1BoxAwaredAd},
+        DispatchCase{18, {{E::MainBoxAwaredAd, "int 2"}}, A::AD_Main2BoxAwaredAd},
+        DispatchCase{19, {{E::UIGetGoldPanel, ""}}, A::AD_UIGetGoldPanel},
+        DispatchCase{20, {{E::AdCutWeapon, ""}}, A::AD_AdCutWeapon},
+        DispatchCase{21, {{E::Isresurgence, "bool true"}}, A::AD_Isresurgence},
+        DispatchCase{22, {{E::OpenParadrop, ""}}, A::AD_OpenParadrop},
+        DispatchCase{23, {{E::SingInDouble, ""}}, A::AD_SingInDouble},
+        DispatchCase{100, {{E::OpenBox1, ""}}, A::AD_1OpenBoxAddSpeed},
+        DispatchCase{200, {{E::OpenBox2, ""}}, A::AD_2OpenBoxAddSpeed},
+        DispatchCase{300, {{E::OpenBox3, ""}}, A::AD_3OpenBoxAddSpeed},
+        DispatchCase{101, {{E::AdGetGun, "bool true"}}, A::Ad_GetGun},
+        DispatchCase{102, {{E::UpGradeSkill, ""}}, A::Ad_UpgradeSkill},
+        DispatchCase{103, {{E::FreshPrizePool, "bool true"}}, A::Ad_FreshPrizePool},
+        DispatchCase{104, {{E::GetDoubleReward, ""}}, std::nullopt},
+        DispatchCase{105, {{E::PurchaseAdDiamond, ""}}, A::Ad_AdDiamond},
+        DispatchCase{106, {{E::AdDice, ""}}, A::Ad_GetDice},
+        DispatchCase{107, {{E::PurchaseAdDiamondMainScene, ""}}, A::Ad_AdDiamond},
+        DispatchCase{999, {}, std::nullopt}));
 
 // The broadcast comes first: the feature has granted when the report goes out.
 TEST_F(AdsFixture, TheGrantHappensBeforeTheReport) {

@@ -11,7 +11,8 @@ struct Features {
     int unlocked = 0;
     int resultDeclined = 0, wheelDeclined = 0;
     Features() {
-        EventManager::AddEvent<int>(UIButtonEvent::BalanceMultiAward, result, [this](int n) { doubled.push_back(n); });
+        EventManager::AddEvent<int>(UIButtonEvent::BalanceMultiAward, result,
+                                    [this](int n) { doubled.push_back(n); });
         EventManager::AddEvent<>(UIButtonEvent::PrizeAward, wheel, [this] { ++unlocked; });
         AdManager::instance->ListenDeclined(1, result, [this] { ++resultDeclined; });
         AdManager::instance->ListenDeclined(2, wheel, [this] { ++wheelDeclined; });
@@ -45,8 +46,8 @@ TEST_F(RewardedVideo, PaysExactlyTheFeatureThatAskedWhileGameTimeStands) {
     EXPECT_EQ(f.resultDeclined, 0);
     EXPECT_EQ(save()._adcount, 1);
     ASSERT_EQ(AdReports().size(), 1u);
-    EXPECT_EQ(AdReports()[0], (IAttributionLink::Pairs{{"id", DesOf(AttributionEventType::AD_BalanceMultiAward)},
-                                                       {"type", "1"}}));
+    EXPECT_EQ(AdReports()[0], (IAttributionLink::Pairs{
+                                  {"id", DesOf(AttributionEventType::AD_BalanceMultiAward)}, {"type", "1"}}));
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
     StepSeconds(0.5);
     EXPECT_GT(eng::Time::time(), gameTimeBefore) << "game time did not resume";
@@ -100,8 +101,7 @@ TEST_P(Unpaid, TheRequesterIsToldAndNothingIsPaid) {
     EXPECT_TRUE(AdReports().empty());
     EXPECT_EQ(gm().WhitchAds, 2) << "an unpaid video leaves the request standing";
 }
-INSTANTIATE_TEST_SUITE_P(Modes, Unpaid,
-                         ::testing::Values(UnpaidCase{"closed", 1}, UnpaidCase{"failing", 0}),
+INSTANTIATE_TEST_SUITE_P(Modes, Unpaid, ::testing::Values(UnpaidCase{"closed", 1}, UnpaidCase{"failing", 0}),
                          [](const auto& info) { return std::string(info.param.mode); });
 
 // A request whose video closed early is replaced by the next one.

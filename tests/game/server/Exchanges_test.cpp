@@ -21,7 +21,8 @@ TEST_F(Exchanges, AFreeFormEventCarriesTheClientsFieldsAndResetsTheValue) {
     client().AB("ad \"x\"");
     ASSERT_TRUE(Await(*event_, "POST /event/ ", 2));
     const auto sent = Sent(*event_, "POST /event/ ");
-    const std::string tail = R"(","uid":"dev-1","uid_field":"adid","app_name":"Zoz IR","phone_platform":"android",)";
+    const std::string tail =
+        R"(","uid":"dev-1","uid_field":"adid","app_name":"Zoz IR","phone_platform":"android",)";
     const std::string ids = R"(,"version":"1.2.3","created":)" + Created() + R"(,"adid":")" + kAdid +
                             R"(","idfa":null,"imei":null,"ad_platform":null,"android_id":null,)";
     EXPECT_EQ(sent[0], Wire("POST /event/", *event_, kJson,
@@ -62,9 +63,10 @@ TEST_F(Exchanges, RankUploadsCarryTheProfileEscaped) {
     client().ModeifiScore();
     client().ModificationData();
     ASSERT_TRUE(Await(*rank_, "POST /rank_server/api/update_user_info/"));
-    const std::string body = std::string(R"({"app":"Zoz IR","device_id":")") + kAdid +
-                             R"(","rank_name":"战斗力","score":"1234","name":"Ann \"the\" \\ 火\n\",\"score\":\"999",)"
-                             R"("avatar":"_0003_4","country":"_0003_4"})";
+    const std::string body =
+        std::string(R"({"app":"Zoz IR","device_id":")") + kAdid +
+        R"(","rank_name":"战斗力","score":"1234","name":"Ann \"the\" \\ 火\n\",\"score\":\"999",)"
+        R"("avatar":"_0003_4","country":"_0003_4"})";
     const auto score = Sent(*rank_, "POST /rank_server/api/update_score/");
     ASSERT_EQ(score.size(), 1u);
     EXPECT_EQ(score[0], Wire("POST /rank_server/api/update_score/", *rank_, kJson, body));
@@ -75,15 +77,17 @@ TEST_F(Exchanges, RankUploadsCarryTheProfileEscaped) {
 
 TEST_F(Exchanges, TheBoardReplyIsKeptAndTheCallerCalledBack) {
     Replies r;
-    r.rank = HttpReply(200, R"({"user_rank_data":{"device_id":"d","avatar":"_0000_1","name":"Ann","score":"1234",)"
-                            R"("rank":"7"},"rank_data":[{"device_id":"a","avatar":"_0001_1","name":"Bo","score":"9000"},)"
-                            R"({"device_id":"b","avatar":"_0002_1","name":"Cy","score":"8000"}]})");
+    r.rank = HttpReply(
+        200, R"({"user_rank_data":{"device_id":"d","avatar":"_0000_1","name":"Ann","score":"1234",)"
+             R"("rank":"7"},"rank_data":[{"device_id":"a","avatar":"_0001_1","name":"Bo","score":"9000"},)"
+             R"({"device_id":"b","avatar":"_0002_1","name":"Cy","score":"8000"}]})");
     BootWith(r);
     int called = 0;
     client().GetRankData([&] { ++called; });
     ASSERT_TRUE(Await(*rank_, "POST /rank_server/api/get_rank/"));
-    const std::string body = std::string(R"({"app":"Zoz IR","device_id":")") + kAdid +
-                             R"(","rank_name":"战斗力","score":"1234","name":"Ann","avatar":"_0000_1","country":"_0000_1"})";
+    const std::string body =
+        std::string(R"({"app":"Zoz IR","device_id":")") + kAdid +
+        R"(","rank_name":"战斗力","score":"1234","name":"Ann","avatar":"_0000_1","country":"_0000_1"})";
     EXPECT_EQ(Sent(*rank_, "POST /rank_server/api/get_rank/")[0],
               Wire("POST /rank_server/api/get_rank/", *rank_, kJson, body));
     EXPECT_EQ(called, 1);
@@ -96,11 +100,12 @@ TEST_F(Exchanges, TheBoardReplyIsKeptAndTheCallerCalledBack) {
 TEST_F(Exchanges, TheQueryFormUploadEncodesItsValues) {
     BootWith();
     client().LongPassPlayerData();
-    const std::string line = std::string("POST /rank_server/api/update_score/?app=Zoz%20IR&device_id=") + kAdid +
-                             "&rank_name=%E6%88%98%E6%96%97%E5%8A%9B&score=1234";
+    const std::string line = std::string("POST /rank_server/api/update_score/?app=Zoz%20IR&device_id=") +
+                             kAdid + "&rank_name=%E6%88%98%E6%96%97%E5%8A%9B&score=1234";
     ASSERT_TRUE(Await(*rank_, line));
-    const std::string body = std::string(R"({"app":"Zoz IR","device_id":")") + kAdid +
-                             R"(","rank_name":"战斗力","score":"1234","name":"Ann","avatar":"_0000_1","country":"_0000_1"})";
+    const std::string body =
+        std::string(R"({"app":"Zoz IR","device_id":")") + kAdid +
+        R"(","rank_name":"战斗力","score":"1234","name":"Ann","avatar":"_0000_1","country":"_0000_1"})";
     EXPECT_EQ(Sent(*rank_, line)[0], Wire(line, *rank_, kJson, body));
     EXPECT_EQ(eng::Prefs::Get("Rank"), 1);
 }
@@ -117,7 +122,8 @@ TEST_F(Exchanges, ThePushClickEndsWithTheAdvertisingId) {
     BootWith();
     client().Promote();
     const std::string line =
-        std::string("Post /pushserver/onelink_click?media_source=VZ_NEW&app_name=Ember_Watch_Legion&") + kAdid;
+        std::string("Post /pushserver/onelink_click?media_source=VZ_NEW&app_name=Ember_Watch_Legion&") +
+        kAdid;
     ASSERT_TRUE(Await(*push_, line));
     EXPECT_EQ(Sent(*push_, line)[0], Wire(line, *push_, "", ""));
     EXPECT_TRUE(log_.Contains("上传完成"));
@@ -128,7 +134,8 @@ TEST_F(Exchanges, TheDeepLinkReportIsAForm) {
     client().SendDeepLink("https://x.example/a b?c=1&d=火");
     ASSERT_TRUE(Await(*deeplink_, "POST /event/adtracker/facebook/deeplink/"));
     const std::string body =
-        "app_name=Zoz+IR&uid=dev-1&uid_field=adid&phone_platform=android&ad=https%3A%2F%2Fx.example%2Fa+b%3Fc%3D1%26d%3D%E7%81%AB";
+        "app_name=Zoz+IR&uid=dev-1&uid_field=adid&phone_platform=android&ad=https%3A%2F%2Fx.example%2Fa+b%"
+        "3Fc%3D1%26d%3D%E7%81%AB";
     EXPECT_EQ(deeplink_->requests()[0], Wire("POST /event/adtracker/facebook/deeplink/", *deeplink_,
                                              "Content-Type: application/x-www-form-urlencoded\r\n", body));
     EXPECT_TRUE(save().IsGetDeepLink);

@@ -38,7 +38,9 @@ TEST_P(Faults, NothingIsRetriedAndNothingChanges) {
     client().LogMissionEvent("x");
     gm().AddGold(10, 0);  // the game goes on while the servers keep it waiting
     EXPECT_EQ(save().gold, gold + 10);
-    ASSERT_TRUE(StepUntil([&] { return rank_->requests().size() >= 2 && Sent(*event_, "POST /event/ ").size() >= 2 && Idle(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return rank_->requests().size() >= 2 && Sent(*event_, "POST /event/ ").size() >= 2 && Idle();
+    }));
     StepSeconds(2);
     EXPECT_EQ(Sent(*event_, "Post /event/game_configure/").size(), 1u);
     EXPECT_EQ(Sent(*event_, "POST /event/ ").size(), 2u);
@@ -51,12 +53,14 @@ TEST_P(Faults, NothingIsRetriedAndNothingChanges) {
     EXPECT_TRUE(log_.Contains("LogServerManager: "));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, Faults,
-    ::testing::Values(FaultCase{"stall", RawServer::Mode::Stall, ""}, FaultCase{"drop", RawServer::Mode::Drop, ""},
-                      FaultCase{"error500", RawServer::Mode::Reply, HttpReply(500, R"({"configure":{"CrossPromote":3}})")},
-                      FaultCase{"garbage", RawServer::Mode::Reply, HttpReply(200, "\x01<html>{{{")}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Modes, Faults,
+                         ::testing::Values(FaultCase{"stall", RawServer::Mode::Stall, ""},
+                                           FaultCase{"drop", RawServer::Mode::Drop, ""},
+                                           FaultCase{"error500", RawServer::Mode::Reply,
+                                                     HttpReply(500, R"({"configure":{"CrossPromote":3}})")},
+                                           FaultCase{"garbage", RawServer::Mode::Reply,
+                                                     HttpReply(200, "\x01<html>{{{")}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Only a failed request (not an unreadable reply) tells the player.
 TEST_P(Faults, AFailedBoardShowsTheTimeOutTip) {
@@ -101,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConfigureCase{"a wave", HttpReply(200, R"({"configure":{"CrossPromote":7,"A":"6"},"x":1})"), 7, 7},
         ConfigureCase{"no configure keeps the saved wave", HttpReply(200, R"({"other":1})"), 12, 0},
-        ConfigureCase{"a wave that is no number", HttpReply(200, R"({"configure":{"CrossPromote":"7"}})"), 12, 0},
+        ConfigureCase{"a wave that is no number", HttpReply(200, R"({"configure":{"CrossPromote":"7"}})"), 12,
+                      0},
         ConfigureCase{"not JSON", HttpReply(200, "nope"), 12, -1},
         ConfigureCase{"server error", HttpReply(500, R"({"configure":{"CrossPromote":7}})"), 12, -1}));
 

@@ -42,7 +42,8 @@ TEST_F(Identity, AnEmptyIdAsksTheRankServerNothing) {
 
 TEST_F(Identity, BeforeTheIdThePushAddressEndsInItsAmpersand) {
     client().Promote();
-    const std::string line = "Post /pushserver/onelink_click?media_source=VZ_NEW&app_name=Ember_Watch_Legion& ";
+    const std::string line =
+        "Post /pushserver/onelink_click?media_source=VZ_NEW&app_name=Ember_Watch_Legion& ";
     ASSERT_TRUE(Await(*push_, line));
     EXPECT_EQ(Sent(*push_, line).size(), 1u);
 }
@@ -53,7 +54,8 @@ TEST_F(Identity, DeepLinksAreReportedUntilAccepted) {
         const char* link;
         bool sent;
     };
-    const Step steps[] = {{"a://1", true}, {"a://1", false}, {"a://2", true}, {"a://2", false}, {"a://1", true}};
+    const Step steps[] = {
+        {"a://1", true}, {"a://1", false}, {"a://2", true}, {"a://2", false}, {"a://1", true}};
     size_t expected = 0;
     for (const Step& s : steps) {
         client().SendDeepLink(s.link);

@@ -73,7 +73,8 @@ protected:
             ASSERT_TRUE(StepUntil([] { return client().adid.has_value(); }));
         }
         // The configure request made at creation has ended.
-        ASSERT_TRUE(StepUntil([&] { return !Sent(*event_, "Post /event/game_configure/").empty() && Idle(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return !Sent(*event_, "Post /event/game_configure/").empty() && Idle(); }));
     }
 
     static LogServerManager& client() { return *LogServerManager::Instance(); }
