@@ -29,12 +29,13 @@ std::string ErrorText(const eng::sdk::AdError& e) {
 }  // namespace
 
 void AdNetworkManager::OnCreate() {
-    instance = this;
+    // A second ad object goes away at once (AdManager); it must not take the place of the live one.
+    if (!instance) instance = this;
     appKey = eng::Settings::GetString("ads.app_key");
 }
 
 void AdNetworkManager::OnStart() {
-    if (started_) return;
+    if (started_ || instance.get() != this) return;
     started_ = true;
     auto& ads = eng::sdk::Ads();
     ads.Init(appKey);

@@ -24,12 +24,20 @@ TEST_F(AdLayer, StartsTheSdkWithTheKeySettingAndPublishesTheFacade) {
 
 TEST_F(AdLayer, ASecondAdObjectRemovesItself) {
     IAdManagerHost* live = CoreServices::AdManager();
+    AdNetworkManager* livePlayer = &player();
     eng::GameObject* copy = eng::GameObject::Create("AdManager2");
     copy->AddComponent<AdNetworkManager>();
     copy->AddComponent<AdManager>();
     Step();
     EXPECT_EQ(CoreServices::AdManager(), live);
     EXPECT_EQ(Find("AdManager2"), nullptr);
+    EXPECT_EQ(AdNetworkManager::instance.get(), livePlayer);
+    EXPECT_EQ(AdManager::instance.get(), live);
+    // The live layer still hears the SDK.
+    Ear ear;
+    ear.Listen();
+    WatchVideo(102);
+    EXPECT_EQ(ear.heard, (std::vector<Heard>{{UIButtonEvent::UpGradeSkill, ""}}));
 }
 
 // Back from another app: an interstitial; back from our own advert: none.
