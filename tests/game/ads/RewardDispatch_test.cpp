@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "game/core/UiBasic.h"
+#include "game/core/UiMananger.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace ads {
@@ -118,6 +120,27 @@ TEST_F(AdsFixture, AMissingRowSkipsOnlyTheReport) {
     EXPECT_EQ(ear.heard, (std::vector<Heard>{{UIButtonEvent::Store_AdBox, ""}}));
     EXPECT_TRUE(AdReports().empty());
     EXPECT_TRUE(log_.Contains("未包含此事件 700008"));
+}
+
+}  // namespace
+}  // namespace ads
+
+namespace ads {
+namespace {
+
+// Code 3 closes the stamina panel after its broadcast, as a hidden panel.
+TEST_F(AdsFixture, TheStaminaVideoClosesItsPanel) {
+    BootWith(nullptr);
+    eng::GameObject* panel = eng::GameObject::Create("UIAddTiLiPanel");
+    UiMananger::Get()->AddPanel(ClassEnum::UIType::UIAddTiLiPanel, panel->AddComponent<UiBasic>());
+    UiMananger::SetStopGameActivity(true);
+    bool openWhenHeard = false;
+    EventManager::AddEvent<>(UIButtonEvent::TiLiCallBack, panel,
+                             [&] { openWhenHeard = panel->activeSelf(); });
+    WatchVideo(3);
+    EXPECT_TRUE(openWhenHeard);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(gm()._IsStopGameActivity);
 }
 
 }  // namespace
