@@ -26,3 +26,7 @@ void LogServerStandIn::Promote() {
 void LogServerStandIn::ModeifiScore() {
     eng::Log::Info("LogServerManager: score not uploaded (no server client)");
 }
+
+void LogServerStandIn::LogMissionPassEvent(const std::string& stage, int value) {
+    eng::Log::Info("LogServerManager: stage " + stage + " (" + std::to_string(value) + ") not reported (no server client)");
+}

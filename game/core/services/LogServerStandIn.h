@@ -14,4 +14,5 @@ public:
     void LogStringEvent(const std::string&, const std::string&) override {}
     void Promote() override;
     void ModeifiScore() override;
+    void LogMissionPassEvent(const std::string& stage, int value) override;
 };

@@ -13,4 +13,7 @@ public:
     virtual void Promote() = 0;
     // Uploads the player's ranking score.
     virtual void ModeifiScore() = 0;
+    // The stage report of a finished battle: the stage's name and its value
+    // (3 for a won level, 0 for a lost one).
+    virtual void LogMissionPassEvent(const std::string& stage, int value) = 0;
 };

@@ -36,6 +36,7 @@ struct FakeServer : ILogServer {
     }
     void Promote() override { ++promotes; }
     void ModeifiScore() override {}
+    void LogMissionPassEvent(const std::string&, int) override {}
 };
 
 class LevelFlow : public FlowFixture {
