@@ -33,6 +33,10 @@ public:
         WeaponDataMnanger* w = WeaponDataMnanger::instance.get();
         return w ? w->critEquipAdd : 0.0f;
     }
+    void AddUpWave() override { WeaponDataMnanger::Get()->AddUpWave(); }
+    float EquipKindTotal(int kind) override {
+        return EquipItem::KindTotal(SaveManangr::Get()->PlayerInfo(), kind);
+    }
 };
 ArsenalLink& Link() {
     static ArsenalLink link;
