@@ -299,12 +299,16 @@ def balance_scene():
         "text_DiamondTotal": "Buttons/Double/Diamonds", "text_Windiamond": "Info/WinDiamond/Count",
         "go_WinDiamond": "Info/WinDiamond", "resultEffect": "ResultEffect",
     }
+    # A scene's references run from its root object, the canvas.
+    for k, v in list(panel.items()):
+        if k != "type":
+            panel[k] = "UIBalancePanel/" + v
     win["children"].append(victory)
     lose["children"] = [failure]
     labels = {"type": "SetTextValue",
               "keys": [KILL, HEADSHOT, COLLECT, DOUBLE, LOSE],
-              "texts": ["Info/KillLabel", "Info/HeadLabel", "Buttons/Collect/Label", "Buttons/Double/Label",
-                        "LosePanel/Failure/Text"]}
+              "texts": ["UIBalancePanel/" + t for t in ["Info/KillLabel", "Info/HeadLabel", "Buttons/Collect/Label",
+                                                        "Buttons/Double/Label", "LosePanel/Failure/Text"]]}
     screen = obj("UIBalancePanel", rect(anchor=FULL), [panel, labels], [
         win, lose, info, obj("Buttons", rect((1280, 140), (0, -240)), [], [double, home]), effect,
     ])
