@@ -165,6 +165,28 @@ def video(n):
     return px
 
 
+def gun(w, h):
+    """A rifle seen from the side, for guns whose own picture is missing."""
+    parts = [  # (x0, y0, x1, y1) as fractions of the picture
+        (0.02, 0.36, 0.30, 0.56),  # stock
+        (0.26, 0.30, 0.70, 0.56),  # body
+        (0.70, 0.38, 0.98, 0.47),  # barrel
+        (0.44, 0.22, 0.62, 0.30),  # sight
+        (0.50, 0.56, 0.60, 0.92),  # magazine
+        (0.34, 0.56, 0.42, 0.84),  # grip
+    ]
+
+    def px(x, y):
+        u = (x + 0.5) / w
+        v = (y + 0.5) / h
+        for (x0, y0, x1, y1) in parts:
+            if x0 <= u <= x1 and y0 <= v <= y1:
+                c = mix((190, 200, 214), (110, 120, 136), (v - y0) / max(1e-6, y1 - y0))
+                return (clamp(c[0]), clamp(c[1]), clamp(c[2]), 255)
+        return (0, 0, 0, 0)
+    return px
+
+
 def pictures(folder):
     os.makedirs(folder, exist_ok=True)
     items = {
@@ -185,6 +207,7 @@ def pictures(folder):
         "ButtonGreen": (400, 104, rounded(400, 104, 28, (112, 214, 96), (44, 150, 60), (190, 250, 170), 3)),
         "ButtonBlue": (300, 88, rounded(300, 88, 26, (92, 160, 240), (44, 96, 190), (170, 210, 255), 3)),
         "Line": (600, 4, lambda x, y: (110, 128, 160, 200)),
+        "Gun": (340, 150, gun(340, 150)),
     }
     for name, (w, h, fn) in items.items():
         png(os.path.join(folder, name + ".png"), w, h, fn)
@@ -267,8 +290,10 @@ def balance_scene():
         label("Label", "Double", 30, (30, 24), (260, 40), "#FFFFFF", "MiddleCenter", True),
         pic("Coin", "CoinSmall", (34, 34), (-50, -20)),
         label("Gold", "0", 28, (20, -20), (110, 36), "#FFFFFF", "MiddleLeft", True),
-        pic("Diamond", "DiamondSmall", (34, 34), (95, -20)),
-        label("Diamonds", "0", 28, (150, -20), (70, 36), "#FFFFFF", "MiddleLeft", True),
+        # the icon sits inside its count, so the two hide together after a defeat
+        obj("Diamonds", rect((70, 36), (150, -20)), [text("0", 28, "#FFFFFF", "MiddleLeft", True)], [
+            pic("Icon", "DiamondSmall", (34, 34), (-55, 0)),
+        ]),
     ])
     home = obj("Collect", rect((300, 88), (250, 0)), [image(SP + "ButtonBlue", raycast=True)], [
         label("Label", "Collect", 32, (0, 0), (280, 60), "#FFFFFF", "MiddleCenter", True),
@@ -334,7 +359,7 @@ def reward_panel():
         ], active=False),
         obj("GoGun", rect((440, 360), (0, 70)), [], [
             obj("Card", rect((440, 230), (0, 40)), [image(SP + "Card")], [
-                obj("ImageGun", rect((340, 150), (0, 0)), [image("", "#9AA6B8")]),
+                obj("ImageGun", rect((340, 150), (0, 0)), [image(SP + "Gun")]),
             ]),
             label("Name", "", 40, (0, -110), (440, 56), "#FFFFFF", "MiddleCenter", True),
             label("Lv", "Lv:1", 30, (0, -150), (440, 40), "#FFD460", "MiddleCenter"),
@@ -364,7 +389,7 @@ def reward_panel():
     labels = {"type": "SetTextValue", "keys": [REWARD, DOUBLE, RECEIVE, RECEIVE, EQUIP_NOW],
               "texts": ["Root/Title", "Root/Btn_Double/Label", "Root/Btn_Get/Label", "Root/Btn_GetSingle/Label",
                         "Root/Btn_Equipped/Label"]}
-    shade = obj("Shade", rect(anchor=FULL), [image("", "#05080CC8", raycast=True)])
+    shade = obj("Shade", rect(anchor=FULL), [image("", "#05080CEE", raycast=True)])
     return obj("UIRewardPanel", rect(anchor=FULL), [panel, labels], [shade, root] + marks + [flying])
 
 

@@ -105,6 +105,7 @@ void UIRewardPanel::OnCreate() {
     if (eng::Button* b = Btn_GetSingle.get()) b->onClick.AddListener(this, [this] { OnGetClick(); });
     if (eng::Button* b = Btn_Double.get()) b->onClick.AddListener(this, [this] { OnDoubleClick(); });
     if (eng::Button* b = Btn_Equipped.get()) b->onClick.AddListener(this, [this] { OnEquipClick(); });
+    if (eng::Image* i = ImageGun.get()) gunFallback_ = i->sprite;
     // Kept from creation to destruction, so a pay-out reaches it while hidden.
     AddEeve();
     HideParts();
@@ -220,7 +221,11 @@ void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::f
     const std::string model = row ? GunTypeName(row->gunType) : "";
     if (eng::Text* t = txt_GunName.get()) t->text = model;
     if (eng::Text* t = txt_GunLv.get()) t->text = "Lv:" + std::to_string(owned->lv);
-    if (eng::Image* i = ImageGun.get()) i->sprite = GunSprite(model);
+    if (eng::Image* i = ImageGun.get()) {
+        // A gun without its own picture keeps the screen's stand-in silhouette.
+        const std::string sprite = GunSprite(model);
+        i->sprite = sprite.empty() ? gunFallback_ : sprite;
+    }
     StartRoutine("ShowReward", ShowReward(GoGun.get(), true));
 }
 

@@ -82,4 +82,5 @@ private:
     bool onShow_ = false;      // a reward is on show and not yet granted
     bool granted_ = false;
     bool videoAsked_ = false;  // the doubling video of the reward on show was asked for
+    std::string gunFallback_;  // the gun picture of the screen itself
 };
