@@ -155,7 +155,8 @@ WeaponDataMnanger::GetGunData WeaponDataMnanger::M_GetGunData(int id, bool IsTry
     const int clipLevel = id >= 1 ? At(p.WeaponLevelBulletList, static_cast<size_t>(id - 1)) : 0;
     const int extra = static_cast<int>(row->BulletAdd * static_cast<float>(clipLevel));
     const int base = row->BulletCount + extra;
-    out.bulletcount = static_cast<int>((1.0f + bulletEquipAdd) * ((1.0f + t2 * 0.01f) * static_cast<float>(base)));
+    out.bulletcount =
+        static_cast<int>((1.0f + bulletEquipAdd) * ((1.0f + t2 * 0.01f) * static_cast<float>(base)));
 
     int lv = kTrialLevel;
     if (!IsTryOut)
@@ -174,8 +175,9 @@ WeaponDataMnanger::GetGunData WeaponDataMnanger::M_GetGunData(int id, bool IsTry
         clip = 1;
     }
     const float perShot = ((row->Interval * clip + row->ReloadTime) * row->Dps) / clip;
-    out.damage = (1.0f + damageEquipAdd) *
-                 ((1.0f + ParAddPower) * ((perShot + static_cast<float>(lv) * row->DamageAdd) * (1.0f + t3 * 0.01f)));
+    out.damage =
+        (1.0f + damageEquipAdd) *
+        ((1.0f + ParAddPower) * ((perShot + static_cast<float>(lv) * row->DamageAdd) * (1.0f + t3 * 0.01f)));
     return out;
 }
 
@@ -186,7 +188,8 @@ float WeaponDataMnanger::GetDateTime(const std::string& stnow, const std::string
 }
 
 void WeaponDataMnanger::AddUpWave() {
-    if (!_trialWeaponTime.empty() && GetDateTime(DateText::NowText(), _trialWeaponTime) <= kTrialGapMinutes) return;
+    if (!_trialWeaponTime.empty() && GetDateTime(DateText::NowText(), _trialWeaponTime) <= kTrialGapMinutes)
+        return;
     _addUpWave = std::clamp(_addUpWave + 1, 0, kTrialBattles);
 }
 

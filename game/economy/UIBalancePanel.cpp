@@ -20,10 +20,10 @@
 EW_COMPONENT(UIBalancePanel);
 
 namespace {
-constexpr int kGoldKind = 4;         // equipment kind of the gold items (ids 17..20)
-constexpr int kRewardGun = 8;        // the gun whose fragments the milestone levels fill
-constexpr int kRewardGunCount = 5;   // fragments it is given there
-constexpr int kDefaultInterWave = 4; // interstitials from the level after this one
+constexpr int kGoldKind = 4;          // equipment kind of the gold items (ids 17..20)
+constexpr int kRewardGun = 8;         // the gun whose fragments the milestone levels fill
+constexpr int kRewardGunCount = 5;    // fragments it is given there
+constexpr int kDefaultInterWave = 4;  // interstitials from the level after this one
 
 // What a level without a table row pays: no level gold, no kill pay.
 const SceneData& NoLevelRow() {
@@ -94,14 +94,16 @@ void UIBalancePanel::OnCreate() {
             o->SetActive(false);
         }
     Show(_buttonConTran, false);
-    if (eng::GameObject* b = btn_Get.get()) UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { OnceGet(); };
+    if (eng::GameObject* b = btn_Get.get())
+        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { OnceGet(); };
     if (eng::GameObject* b = btn_DoubleGet.get())
         UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { ShowBalanceAd(); };
     AddEeve();
 }
 
 void UIBalancePanel::AddEeve() {
-    EventManager::AddEvent<int>(UIButtonEvent::BalanceMultiAward, this, [this](int times) { GetMultiAward(times); });
+    EventManager::AddEvent<int>(UIButtonEvent::BalanceMultiAward, this,
+                                [this](int times) { GetMultiAward(times); });
 }
 
 void UIBalancePanel::RemoveEeve() {
@@ -152,7 +154,8 @@ void UIBalancePanel::StartUp() {
     won_ = gm->IsFailure;  // true when the battle was won
     sceneData = Data::GetSceneData(p.wave - 1);
     if (!sceneData) {
-        eng::Log::Error("UIBalancePanel: no level row " + std::to_string(p.wave - 1) + "; it pays no level gold");
+        eng::Log::Error("UIBalancePanel: no level row " + std::to_string(p.wave - 1) +
+                        "; it pays no level gold");
         sceneData = &NoLevelRow();
     }
     DiffData = Data::GetDiffData(1);
@@ -216,7 +219,8 @@ void UIBalancePanel::TitleAnimation(eng::Image* title) {
         seq->Append(eng::Tweens::Scale(t, 1.44f, 0.2f)->SetEase(eng::Ease::Linear));
         seq->Append(eng::Tweens::Scale(t, 1.0f, 0.1f)->SetEase(eng::Ease::Linear));
     }
-    if (eng::GameObject* info = _infoBgTran.get()) seq->Append(eng::Tweens::ScaleY(info->transform(), 1, 0.3f));
+    if (eng::GameObject* info = _infoBgTran.get())
+        seq->Append(eng::Tweens::ScaleY(info->transform(), 1, 0.3f));
     const float c = goldFactor_;
     seq->AppendCallback([this, c] { TextShow(c); });
     seq->SetTarget(this);
@@ -237,7 +241,8 @@ void UIBalancePanel::TextShow(float count) {
     p.HeadShotNum += h;
 
     const int levelKillPay = sceneData->GameType == ClassEnum::GameNpcType::Gold ? 60 * (h + k) : 0;
-    const float talent = 1.0f + 0.01f * static_cast<float>(p.TalentLevelList.size() > 4 ? p.TalentLevelList[4] : 0);
+    const float talent =
+        1.0f + 0.01f * static_cast<float>(p.TalentLevelList.size() > 4 ? p.TalentLevelList[4] : 0);
     const float sum = killGold + static_cast<float>(moneynum) + headGold;
     moneynum = levelKillPay + static_cast<int>((1.0f + goldEquipAdd) * (sum * talent));
     SetText(text_MoneyToTal, std::to_string(2 * moneynum));
@@ -276,7 +281,8 @@ void UIBalancePanel::OnceGet() {
         Tip(STR::Tip_CheckNet);
         return;
     }
-    const int threshold = playerInfo && playerInfo->WaveStartInner > 0 ? playerInfo->WaveStartInner : kDefaultInterWave;
+    const int threshold =
+        playerInfo && playerInfo->WaveStartInner > 0 ? playerInfo->WaveStartInner : kDefaultInterWave;
     if (playerInfo && playerInfo->wave > threshold) gm->ShowIntersAd();
     GetAwared(1);
     BackToHub();

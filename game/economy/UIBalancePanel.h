@@ -25,7 +25,7 @@ public:
 
     eng::Ref<eng::GameObject> WinPanel, LosePanel;
     eng::Ref<eng::Image> victory, Failure;
-    eng::Ref<eng::GameObject> _infoBgTran;    // kills, headshots and gold lines; opens vertically
+    eng::Ref<eng::GameObject> _infoBgTran;     // kills, headshots and gold lines; opens vertically
     eng::Ref<eng::GameObject> _buttonConTran;  // the two buttons
     eng::Ref<eng::GameObject> _doubleButton, _GetHomeButotn;
     eng::Ref<eng::GameObject> btn_Get, btn_DoubleGet;

@@ -294,7 +294,8 @@ eng::GameObject* UIRewardPanel::Grant(int m) {
             // Each die stands for ten minutes of regeneration; with none running
             // (no date) there is nothing to move.
             if (auto full = DateText::Parse(p.FullDiceDate))
-                p.FullDiceDate = DateText::Format(*full - static_cast<std::time_t>(amount) * kDiceMinutes * 60);
+                p.FullDiceDate =
+                    DateText::Format(*full - static_cast<std::time_t>(amount) * kDiceMinutes * 60);
             return Pos_Dice.get();
         case eRewardType::AdTicket:
             p.AdTicketCount += amount;
@@ -318,8 +319,8 @@ eng::Routine UIRewardPanel::GetReward(bool isDouble) {
         co_return;
     }
     if (isDouble)
-        CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::ad,
-                                                          {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
+        CoreServices::Attribution().TrackAttributionEvent(
+            AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
     granted_ = true;
     eng::GameObject* target = Grant(m);
     eng::Image* flying = RewardImage.get();
@@ -338,7 +339,9 @@ eng::Routine UIRewardPanel::GetReward(bool isDouble) {
     eng::Ref<eng::GameObject> goal(target);
     co_await eng::Wait::Seconds(0.5);
     if (eng::GameObject* g = goal.get()) {
-        eng::Tweens::Move(t, g->transform().position(), 0.4f)->SetEase(eng::Ease::Linear)->SetTarget(flying->gameObject());
+        eng::Tweens::Move(t, g->transform().position(), 0.4f)
+            ->SetEase(eng::Ease::Linear)
+            ->SetTarget(flying->gameObject());
         eng::Tweens::Scale(t, 0.3f, 0.4f)->SetTarget(flying->gameObject());
     }
     co_await eng::Wait::Seconds(0.4);

@@ -12,7 +12,15 @@
 
 namespace ClassEnum {
 // What the reward pop-up hands out.
-enum class eRewardType : int { Gold = 0, Diamond = 1, Wheel = 2, Dice = 3, AdTicket = 4, DiamondTicket = 5, Gun = 6 };
+enum class eRewardType : int {
+    Gold = 0,
+    Diamond = 1,
+    Wheel = 2,
+    Dice = 3,
+    AdTicket = 4,
+    DiamondTicket = 5,
+    Gun = 6
+};
 }  // namespace ClassEnum
 
 // The one pop-up through which the meta-game hands out a single reward: an
@@ -79,7 +87,7 @@ private:
     int _rewardCount = 0;
     bool _canDouble = false;
     std::function<void()> _callBack;
-    bool onShow_ = false;      // a reward is on show and not yet granted
+    bool onShow_ = false;  // a reward is on show and not yet granted
     bool granted_ = false;
     bool videoAsked_ = false;  // the doubling video of the reward on show was asked for
     std::string gunFallback_;  // the gun picture of the screen itself

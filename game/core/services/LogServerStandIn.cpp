@@ -28,5 +28,6 @@ void LogServerStandIn::ModeifiScore() {
 }
 
 void LogServerStandIn::LogMissionPassEvent(const std::string& stage, int value) {
-    eng::Log::Info("LogServerManager: stage " + stage + " (" + std::to_string(value) + ") not reported (no server client)");
+    eng::Log::Info("LogServerManager: stage " + stage + " (" + std::to_string(value) +
+                   ") not reported (no server client)");
 }

@@ -1,6 +1,7 @@
+#include "game/arsenal/EquipItem.h"
+
 #include <string>
 
-#include "game/arsenal/EquipItem.h"
 #include "game/core/services/CoreServices.h"
 #include "tests/game/arsenal/ArsenalFixture.h"
 
@@ -11,9 +12,8 @@ TEST(EquipItemIds, AnIdEncodesFourTimesTheKindPlusTheTier) {
     struct Case {
         int id, kind, jie;
     };
-    const Case cases[] = {{1, 0, 1}, {4, 0, 4}, {5, 1, 1}, {8, 1, 4},  {12, 2, 4},
-                          {13, 3, 1}, {20, 4, 4}, {21, 5, 1}, {24, 5, 4}, {0, -1, 0},
-                          {25, -1, 0}, {-3, -1, 0}};
+    const Case cases[] = {{1, 0, 1},  {4, 0, 4},  {5, 1, 1},  {8, 1, 4},  {12, 2, 4},  {13, 3, 1},
+                          {20, 4, 4}, {21, 5, 1}, {24, 5, 4}, {0, -1, 0}, {25, -1, 0}, {-3, -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(EquipItem::KindOf(c.id), c.kind);
@@ -34,10 +34,12 @@ TEST(EquipItemNames, ChineseNamesFollowTierAndKindOnlyInChinese) {
         const char* language;
         const char* shown;
     };
-    const Case cases[] = {{"Hp1", "CH", "普通头盔"},     {"Power2", "CH", "精良弹药"}, {"Crit3", "CH", "稀有瞄准镜"},
-                          {"Clip4", "CH", "传奇弹夹"},   {"Gold1", "CH", "普通徽章"},  {"Dodge4", "CH", "传奇军靴"},
-                          {"Dodge4", "EN", "Dodge4"},    {"Helmet", "CH", "Helmet"},  {"Hp5", "CH", "Hp5"}};
-    for (const Case& c : cases) EXPECT_EQ(EquipItem::DisplayName(c.equipName, c.language), c.shown) << c.equipName;
+    const Case cases[] = {
+        {"Hp1", "CH", "普通头盔"},   {"Power2", "CH", "精良弹药"}, {"Crit3", "CH", "稀有瞄准镜"},
+        {"Clip4", "CH", "传奇弹夹"}, {"Gold1", "CH", "普通徽章"},  {"Dodge4", "CH", "传奇军靴"},
+        {"Dodge4", "EN", "Dodge4"},  {"Helmet", "CH", "Helmet"},   {"Hp5", "CH", "Hp5"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EquipItem::DisplayName(c.equipName, c.language), c.shown) << c.equipName;
     const char* words[] = {"Hp", "Power", "Crit", "Clip", "Gold", "Dodge"};
     const STR bonus[] = {STR::HP, STR::Damage, STR::CritDamage, STR::Clip, STR::COIN, STR::Defence};
     for (int kind = 0; kind < EquipItem::kKinds; ++kind) {
@@ -52,7 +54,8 @@ TEST_F(EquipItemBonus, EveryShippedRowCarriesTheNameOfItsKindAndTier) {
     for (int id = 1; id <= 24; ++id) {
         const EquipData* row = Data::GetEquipData(id);
         ASSERT_NE(row, nullptr) << id;
-        EXPECT_EQ(row->EquipName, EquipItem::KindWord(EquipItem::KindOf(id)) + std::to_string(EquipItem::Jie(id)));
+        EXPECT_EQ(row->EquipName,
+                  EquipItem::KindWord(EquipItem::KindOf(id)) + std::to_string(EquipItem::Jie(id)));
     }
 }
 

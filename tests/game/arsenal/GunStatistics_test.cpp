@@ -45,7 +45,15 @@ TEST_F(GunStatistics, ClipAndBulletDamageFollowTalentsEquipmentEffectAndLevel) {
         // 1.2 × (1.1 × ((500/30 + 2) × 1.2))
         {"power item, effect and power talent", 1, false, 0, 0, 20, {{6, 40, 0.5f}}, 10, 30, 29.568001f},
         // health, gold and dodge items and a level beside an empty slot change nothing here
-        {"items of other kinds", 1, false, 0, 0, 0, {{1, 90, 1}, {17, 90, 1}, {24, 90, 1}, {0, 90, 0}}, 0, 30,
+        {"items of other kinds",
+         1,
+         false,
+         0,
+         0,
+         0,
+         {{1, 90, 1}, {17, 90, 1}, {24, 90, 1}, {0, 90, 0}},
+         0,
+         30,
          18.666666f},
     };
     for (const GunCase& c : cases) {

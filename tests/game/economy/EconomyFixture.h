@@ -19,7 +19,9 @@ struct StageServer : ILogServer {
     void LogStringEvent(const std::string&, const std::string&) override {}
     void Promote() override {}
     void ModeifiScore() override {}
-    void LogMissionPassEvent(const std::string& stage, int value) override { stages.emplace_back(stage, value); }
+    void LogMissionPassEvent(const std::string& stage, int value) override {
+        stages.emplace_back(stage, value);
+    }
 };
 
 // A Hero run that may hold the Gold skill.

@@ -80,7 +80,7 @@ TEST_F(RewardPopUp, EachAmountKindIsGrantedOnceAndDoubledWhenTheVideoPays) {
                 EXPECT_EQ(gm().WhitchAds, 104);
                 StepSeconds(1.2);  // the video plays on real time and gives game time back
                 PayOut();
-                PayOut();        // a repeated pay-out
+                PayOut();             // a repeated pay-out
                 panel->OnGetClick();  // and a late tap on collect
             } else {
                 panel->OnGetClick();

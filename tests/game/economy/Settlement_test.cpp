@@ -84,20 +84,22 @@ TEST_F(Settlement, TheBattlesGoldAndDiamondsFollowKillsLevelTalentEquipmentAndHe
     using K = ClassEnum::GameNpcType;
     // The level row of wave − 1 pays 150.
     const Case cases[] = {
-        {"a won level without kills pays the level gold", true, G::Start, 0, 0, 0, 0, 0, 0, K::One, 150, 2, "+ 0",
-         "+ 0"},
+        {"a won level without kills pays the level gold", true, G::Start, 0, 0, 0, 0, 0, 0, K::One, 150, 2,
+         "+ 0", "+ 0"},
         // trunc(1.2 × (150 × 1.1))
         {"talent and gold items multiply", true, G::Start, 0, 0, 10, 10, 0, 0, K::One, 198, 2, "+ 0", "+ 0"},
-        {"kills and headshots add 10 and 20 each", true, G::Start, 4, 2, 0, 0, 0, 0, K::One, 230, 2, "+ 40", "+ 40"},
+        {"kills and headshots add 10 and 20 each", true, G::Start, 4, 2, 0, 0, 0, 0, K::One, 230, 2, "+ 40",
+         "+ 40"},
         // 60 × 7 + 50 + 40, and no level gold or diamonds after a defeat
-        {"a lost gold level still pays its kill pay", false, G::Start, 5, 2, 0, 0, 0, 0, K::Gold, 510, 0, "+ 50",
-         "+ 40"},
-        {"a lost plain level pays the kill gold only", false, G::Start, 5, 2, 0, 0, 0, 0, K::One, 90, 0, "+ 50",
-         "+ 40"},
+        {"a lost gold level still pays its kill pay", false, G::Start, 5, 2, 0, 0, 0, 0, K::Gold, 510, 0,
+         "+ 50", "+ 40"},
+        {"a lost plain level pays the kill gold only", false, G::Start, 5, 2, 0, 0, 0, 0, K::One, 90, 0,
+         "+ 50", "+ 40"},
         // c = 1 + 20 / 100 × 3: (160 + 150 + 160)
-        {"the Hero gold skill scales kill gold", true, G::Hero, 10, 5, 0, 0, 20, 3, K::One, 470, 2, "+ 160", "+ 160"},
-        {"the Gold skill counts only in Hero mode", true, G::Hard, 10, 5, 0, 0, 20, 3, K::One, 350, 2, "+ 100",
-         "+ 100"},
+        {"the Hero gold skill scales kill gold", true, G::Hero, 10, 5, 0, 0, 20, 3, K::One, 470, 2, "+ 160",
+         "+ 160"},
+        {"the Gold skill counts only in Hero mode", true, G::Hard, 10, 5, 0, 0, 20, 3, K::One, 350, 2,
+         "+ 100", "+ 100"},
         // 1.5 × 3 = 4.5 is kept in the line; the total is truncated once
         {"fractions stay until the total", true, G::Hero, 3, 0, 0, 0, 50, 1, K::One, 195, 2, "+ 45", "+ 0"},
     };
@@ -237,7 +239,8 @@ TEST_F(Settlement, WithoutAVideoOrANetworkTheButtonsTellWhyAndTheScreenStays) {
                           {"ready", false, true, STR::Tip_CheckNet},
                           {"ready", false, false, STR::Tip_CheckNet}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.mode) + (c.reachable ? " online" : " offline") + (c.doubling ? " double" : " collect"));
+        SCOPED_TRACE(std::string(c.mode) + (c.reachable ? " online" : " offline") +
+                     (c.doubling ? " double" : " collect"));
         eng::Settings::Set("ads.mode", c.mode);
         eng::Settings::Set("reachable", c.reachable ? "true" : "false");
         const int gold = save().gold, shown = sdk().rewardedShown();
@@ -284,8 +287,11 @@ TEST_F(Settlement, WinsCountTheirModeAndEveryBattleCountsItsHeadshots) {
         int normal, hero, hard, complete;
     };
     using G = ClassEnum::GameType;
-    const Case cases[] = {{true, G::Start, 1, 0, 0, 1}, {true, G::Hero, 0, 1, 0, 1}, {true, G::True, 0, 0, 1, 1},
-                          {true, G::Hard, 0, 0, 0, 1},  {false, G::Start, 0, 0, 0, 0}};
+    const Case cases[] = {{true, G::Start, 1, 0, 0, 1},
+                          {true, G::Hero, 0, 1, 0, 1},
+                          {true, G::True, 0, 0, 1, 1},
+                          {true, G::Hard, 0, 0, 0, 1},
+                          {false, G::Start, 0, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.won);
         const PlayerInfo before = save();
@@ -318,8 +324,9 @@ TEST_F(Settlement, TheDifficultyRisesAfterAWinAndFallsAfterADefeatWithinItsLimit
         bool won;
         float before, after;
     };
-    const Case cases[] = {{true, 1.0f, 1.05f},  {true, 1.49f, 1.54f}, {true, 1.5f, 1.5f},   {true, 1.6f, 1.6f},
-                          {false, 1.0f, 0.9f}, {false, 0.75f, 0.7f}, {false, 0.7f, 0.7f}, {false, 0.5f, 0.7f}};
+    const Case cases[] = {{true, 1.0f, 1.05f}, {true, 1.49f, 1.54f}, {true, 1.5f, 1.5f},
+                          {true, 1.6f, 1.6f},  {false, 1.0f, 0.9f},  {false, 0.75f, 0.7f},
+                          {false, 0.7f, 0.7f}, {false, 0.5f, 0.7f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.won) + " " + std::to_string(c.before));
         gm().InitDiff = c.before;
@@ -345,10 +352,12 @@ TEST_F(Settlement, TheStageIsReportedToTheServerAndAsTheEndOfTheStage) {
     EXPECT_EQ(server_.stages, (std::vector<std::pair<std::string, int>>{{"关卡5", 3}, {"关卡6", 0}}));
     const auto ends = Events(AttributionEventType::stage_end);
     ASSERT_EQ(ends.size(), 2u);
-    EXPECT_EQ(ends[0], (IAttributionLink::Pairs{
-                           {"id", "简单5"}, {"next_stage_id", "6"}, {"time", "75"}, {"result", "3"}, {"type", "B"}}));
-    EXPECT_EQ(ends[1], (IAttributionLink::Pairs{
-                           {"id", "困难3"}, {"next_stage_id", "3"}, {"time", "75"}, {"result", "0"}, {"type", "B"}}));
+    EXPECT_EQ(ends[0],
+              (IAttributionLink::Pairs{
+                  {"id", "简单5"}, {"next_stage_id", "6"}, {"time", "75"}, {"result", "3"}, {"type", "B"}}));
+    EXPECT_EQ(ends[1],
+              (IAttributionLink::Pairs{
+                  {"id", "困难3"}, {"next_stage_id", "3"}, {"time", "75"}, {"result", "0"}, {"type", "B"}}));
 }
 
 TEST_F(Settlement, RateUsIsDueAfterAWinOnEverySeventhLevelAndMilestonesFillGunEight) {
@@ -357,8 +366,11 @@ TEST_F(Settlement, RateUsIsDueAfterAWinOnEverySeventhLevelAndMilestonesFillGunEi
         int wave;
         bool before, after;
     };
-    const Case cases[] = {{true, false, 14, false, true}, {true, false, 15, true, false}, {true, true, 14, false, false},
-                          {false, false, 14, true, false}, {false, true, 14, true, true}};
+    const Case cases[] = {{true, false, 14, false, true},
+                          {true, false, 15, true, false},
+                          {true, true, 14, false, false},
+                          {false, false, 14, true, false},
+                          {false, true, 14, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.won) + std::to_string(c.haveMark) + " " + std::to_string(c.wave));
         save().HaveMark = c.haveMark;
@@ -388,7 +400,8 @@ TEST_F(Settlement, OnlyNormalBattlesPastLevelThreeCountTowardsTheTrialGun) {
         int wave, counted;
     };
     using G = ClassEnum::GameType;
-    const Case cases[] = {{G::Start, true, 4, 1}, {G::Start, false, 4, 1}, {G::Start, true, 3, 0}, {G::Hero, true, 9, 0}};
+    const Case cases[] = {
+        {G::Start, true, 4, 1}, {G::Start, false, 4, 1}, {G::Start, true, 3, 0}, {G::Hero, true, 9, 0}};
     for (const Case& c : cases) {
         w->_addUpWave = 0;
         Battle b;
