@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/ads/AttributionEventManager.h"
 #include "game/ads/PushMessaging.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -69,11 +71,27 @@ TEST_F(Attribution, ThePushComponentIsAddedOnce) {
 }
 
 // Booted without a recorder, the core's callers reach this module: the game
-// manager carries the push component.
+// manager carries the push component, and the SDK's start-up object reports
+// one app open with no parameters.
 TEST_F(AdsFixture, TheBootedGameReportsThroughThisModule) {
+    TrackRecorder sdk;
+    eng::sdk::Install(&sdk);
     CoreServices::Install(static_cast<IAttributionLink*>(nullptr));
     BootWith(nullptr);
+    eng::sdk::Install(static_cast<eng::sdk::Attribution*>(nullptr));
     EXPECT_NE(Find("GameMananger")->GetComponent<PushMessaging>(), nullptr);
+    std::string openToken;
+    for (const auto& row : Data::GetEventDatas())
+        if (row.EventName == AttributionEventType::open) openToken = row.ToKen;
+    ASSERT_FALSE(openToken.empty());
+    const auto opens = std::count_if(sdk.tracked.begin(), sdk.tracked.end(),
+                                     [&](const auto& t) { return t.first == openToken; });
+    EXPECT_EQ(opens, 1);
+    for (const auto& t : sdk.tracked) {
+        if (t.first == openToken) {
+            EXPECT_TRUE(t.second.empty());
+        }
+    }
 }
 
 }  // namespace
