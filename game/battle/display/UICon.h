@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Camera.h"

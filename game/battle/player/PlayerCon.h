@@ -136,6 +136,7 @@ public:
         tri_HuandanStart = 0, tri_HuandanEnd = 0;
     eng::Vec3 InitGunPos{0}, InitGunRotate{0};
     eng::Ref<eng::GameObject> gunObj;
+    PlayerInfo* playerInfo = nullptr;
     float Gundamage = 0;
     int Gunbullet = 0;
     int ShowGunbullet = 0;
