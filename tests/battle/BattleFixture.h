@@ -88,9 +88,18 @@ struct TestWaves : eng::Behaviour, IWaveControl {
 // The real game booted to the hub, then a small battle scene: the display,
 // the player template from the content set on a level root, and one enemy
 // hit-box straight ahead with a head box on top.
-class BattleFixture : public eng::test::WorldFixture {
+template <class Base>
+class BattleFixtureOn : public Base {
 protected:
+    using Base::log_;
+    using Base::Step;
+    using Base::StepSeconds;
+    using Base::ShutDown;
+    using Base::tempDir;
+    using Base::world;
+
     void SetUp() override {
+        Base::SetUp();
         eng::Settings::ResetToDefaults();
         eng::Storage::SetDataDir((tempDir() / "data").string());
         eng::Prefs::Reload();
@@ -131,12 +140,12 @@ protected:
         e->layer = 8;
         e->tag = "NPC";
         e->transform().SetPosition(eng::Vec3(0, 1.6f, 10));
-        e->AddComponent<eng::BoxCollider>()->size = eng::Vec3(1.2f, 1.2f, 1);
+        e->AddComponent<eng::BoxCollider>()->size = eng::Vec3(1.5f, 5, 1);  // tall: the shot kick drifts the view down
         enemy = e->AddComponent<TestEnemy>();
         eng::GameObject* head = eng::GameObject::Create("Head", e);
         head->layer = 8;
         head->tag = "Head";
-        head->transform().SetLocalPosition(eng::Vec3(0, 1.2f, 0));
+        head->transform().SetLocalPosition(eng::Vec3(0, 2.8f, 0));
         head->AddComponent<eng::SphereCollider>()->radius = 0.3f;
         head->AddComponent<TestPart>()->owner = enemy;
         eng::GameObject* level = eng::GameObject::Create("Level");
@@ -172,5 +181,7 @@ protected:
     eng::Ref<FakeBody> body;
     eng::Ref<eng::GameObject> player;
 };
+
+using BattleFixture = BattleFixtureOn<eng::test::WorldFixture>;
 
 }  // namespace battle_test
