@@ -158,14 +158,14 @@ protected:
     UICon& ui() { return *UICon::Instance(); }
     eng::Vec2 Centre() const { return {eng::Screen::width() / 2.0f, eng::Screen::height() / 2.0f}; }
 
-    // Finger down at p, held for n frames, then lifted.
+    // Finger down (up) at p; two frames, so a physics step has seen it.
     void Press(eng::Vec2 p) {
         eng::Input::PointerDown(0, p);
-        Step();
+        Step(2);
     }
     void Release(eng::Vec2 p) {
         eng::Input::PointerUp(0, p);
-        Step();
+        Step(2);
     }
     // Turns the view away from the enemy (no aim-ray hit) by setting it directly.
     void LookAway() {
