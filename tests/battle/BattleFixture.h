@@ -20,6 +20,7 @@
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/Data.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/PlayerInfo.h"

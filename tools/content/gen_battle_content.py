@@ -7,7 +7,9 @@ root:  python3 tools/content/gen_battle_content.py
 """
 import json
 import os
+import struct
 import sys
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -113,7 +115,7 @@ def player_template():
                 {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05, "clearFlags": "SolidColor",
                  "backgroundColor": "#8FA7BF"}]},
             {"name": "Rotate", "pos": [0, 1.6, 0], "children": [
-                {"name": "GunPosition", "pos": [0.16, -0.16, 0.42]}]}]}
+                {"name": "GunPosition", "pos": [0.2, -0.2, 0.6], "scale": [0.7, 0.7, 0.7]}]}]}
 
 
 # ---- the battle display ----
@@ -173,12 +175,10 @@ def display():
         image("playerHitImage", full, "#C8000000"),
         image("shanguang", full, "#FFFFFF00"),
         image("hitSpnie", full, "#FF300000"),
-        image("image_Sniper", full, "#00000000", children=[
-            image("Ring", center((520, 520)), "#00000000"),
-            image("LineH", center((1280, 2)), "#000000"), image("LineV", center((2, 720)), "#000000")]),
+        image("image_Sniper", full, "#FFFFFF00", sprite="UI/Scope"),
+        dict(image("_SightHitNpc_image", center((40, 40)), "#FFFFFF", sprite="UI/HitMark"), scale=[0, 0, 0]),
+        dict(image("_SightKillNpc_image", center((56, 56)), "#FF2020", sprite="UI/HitMark"), scale=[0, 0, 0]),
         crosshair(),
-        image("_SightHitNpc_image", center((34, 34)), "#FFFFFF80"),
-        image("_SightKillNpc_image", center((44, 44)), "#FF2020B0"),
         {"name": "HpCanvasGroup", "layer": 5, "rect": center((160, 16), (0, 120)),
          "components": [{"type": "CanvasGroup", "alpha": 0}],
          "children": [slider("GrayHpSlider", full, "#9A9A9A", "#202020A0"),
@@ -258,6 +258,45 @@ def display():
             "children": children}
 
 
+def png(path, w, h, pixel):
+    """A picture from pixel(x, y) -> (r, g, b, a)."""
+    rows = []
+    for y in range(h):
+        row = bytearray([0])
+        for x in range(w):
+            row += bytes(pixel(x, y))
+        rows.append(bytes(row))
+    raw = zlib.compress(b"".join(rows), 9)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) + \
+        chunk(b"IDAT", raw) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def scope_png(path, w=320, h=180):
+    """The scope picture: black outside a round lens, a thin cross inside."""
+    cx, cy, r = w / 2, h / 2, h * 0.46
+
+    def pixel(x, y):
+        dx, dy = x + 0.5 - cx, y + 0.5 - cy
+        inside = dx * dx + dy * dy < r * r
+        cross = inside and (abs(dx) < 0.6 or abs(dy) < 0.6)
+        return (0, 0, 0, 255 if (not inside or cross) else 0)
+    png(path, w, h, pixel)
+
+
+def hitmark_png(path, n=32):
+    """The hit marker: four short diagonal strokes around an open centre."""
+    def pixel(x, y):
+        dx, dy = x + 0.5 - n / 2, y + 0.5 - n / 2
+        on_diag = abs(abs(dx) - abs(dy)) < 1.6 and n * 0.2 < abs(dx) < n * 0.45
+        return (255, 255, 255, 255 if on_diag else 0)
+    png(path, n, n, pixel)
+
+
 def write(path, obj):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -275,6 +314,8 @@ def main():
         write(os.path.join(RES, "Models", "Weapons", row["HeroesName"] + ".json"), gun_model(row))
     write(os.path.join(RES, "Models", "playerpefab.json"), player_template())
     write(os.path.join(RES, "UI", "UICon.json"), display())
+    scope_png(os.path.join(RES, "UI", "Scope.png"))
+    hitmark_png(os.path.join(RES, "UI", "HitMark.png"))
     reg_path = os.path.join(RES, "AssetsBundle", "Registry.json")
     with open(reg_path, encoding="utf-8") as f:
         reg = json.load(f)
