@@ -101,7 +101,7 @@ def gun_model(row):
                 dict(fire, pos=[0, height * 0.2, muzzle_z]),
                 {"name": "Point001", "pos": [0, height * 0.2, muzzle_z], "children": [flash()]}]})
     return {"name": row["HeroesName"],
-            "components": [{"type": "Animator", "controllerData": controller(prop)}],
+            "components": [{"type": "Animator", "controllerData": controller(prop)}, {"type": "GunPoser"}],
             "children": children}
 
 
