@@ -16,7 +16,8 @@ eng::Routine PlayerCon::WaitAnim(eng::Ref<eng::Animator> a, std::string state, f
         eng::Animator* an = a.get();
         if (!an) co_return;  // no animator: nothing to wait for
         const eng::Animator::StateInfo info = an->GetCurrentAnimatorStateInfo();
-        if (info.IsName(state) && (strict ? info.normalizedTime > threshold : info.normalizedTime >= threshold))
+        if (info.IsName(state) &&
+            (strict ? info.normalizedTime > threshold : info.normalizedTime >= threshold))
             co_return;
         if (eng::Time::time() - start >= kAnimWaitLimit) {
             eng::Log::Error("PlayerCon: the gun never reached '" + state + "'; carrying on");
@@ -52,7 +53,8 @@ void PlayerCon::ToHuandan() {
     // A request while a reload already runs changes nothing, so it must not
     // cost a spare magazine either.
     const bool busy = IsShotgun() ? reloading() : isHuanDan;
-    if (HeroMode() && heroData && !busy) heroData->bulletcount = std::clamp(heroData->bulletcount - 1, 0, 100);
+    if (HeroMode() && heroData && !busy)
+        heroData->bulletcount = std::clamp(heroData->bulletcount - 1, 0, 100);
     HuanDan();
 }
 
@@ -144,7 +146,8 @@ void PlayerCon::OnClickSwappedGunsButton(const std::any&) {
 
 void PlayerCon::TryOutNewWeapons(int GunID) {
     if (swapRunning_) {
-        eng::Log::Warning("PlayerCon: a swap is still running; the gun " + std::to_string(GunID) + " is not taken");
+        eng::Log::Warning("PlayerCon: a swap is still running; the gun " + std::to_string(GunID) +
+                          " is not taken");
         return;
     }
     StopReloads();
@@ -283,7 +286,9 @@ void PlayerCon::ToIdle() {
     CutGunAni(Transition::ToDaiji);
 }
 
-void PlayerCon::ToRun() { CutGunAni(Transition::ToRun); }
+void PlayerCon::ToRun() {
+    CutGunAni(Transition::ToRun);
+}
 
 void PlayerCon::ToDead() {
     // Two causes of death in one battle (the escort falling as the countdown
@@ -343,6 +348,7 @@ void PlayerCon::RecoverInitialState() {
 void PlayerCon::ClearAllTrigger() {
     eng::Animator* a = anim.get();
     if (!a) return;
-    for (const char* t : {"Tri_Daiji", "Tri_Huandan", "Tri_Kaiqiang", "Tri_Fangxiaqiang", "Tri_Taiqiqiang", "Tri_Run"})
+    for (const char* t :
+         {"Tri_Daiji", "Tri_Huandan", "Tri_Kaiqiang", "Tri_Fangxiaqiang", "Tri_Taiqiqiang", "Tri_Run"})
         a->ResetTrigger(t);
 }
