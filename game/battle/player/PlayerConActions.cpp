@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
+#include "engine/physics/Collider.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/EventManager.h"
@@ -204,11 +205,20 @@ eng::Routine PlayerCon::NewToChangeWeapon(const GunData* dd) {
 void PlayerCon::SniperShot(bool isDown) {
     if (isFire) return;
     Snipertime += eng::Time::timeScale();
-    INpcTarget* enemy = iscollider && hit.collider ? BattleSeams::EnemyOf(hit.collider.get()) : nullptr;
+    // The health bar follows the target of the last resolved aim; a "Cube"
+    // box stands for the enemy that carries it.
+    INpcTarget* enemy = nullptr;
+    if (eng::Collider* c = iscollider ? hit.collider.get() : nullptr) {
+        if (c->name() == "Cube") {
+            for (const auto& comp : c->gameObject()->components())
+                if (auto* part = dynamic_cast<INpcPart*>(comp.get())) enemy = part->OwnerNpc();
+        } else {
+            enemy = BattleSeams::NpcOn(c->gameObject());
+        }
+    }
     if (isDown) {
         CastAimRay();
         if (hit.collider) {
-            enemy = BattleSeams::EnemyOf(hit.collider.get());
             if (ShowGunbullet <= 0) {
                 ToHuandan();
                 isFire = false;
