@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the hub's screens and their pictures:
 
-  Resources/Panels/UiMainPanel.json     the hub (placed in "StartScene")
+  Resources/Hub/UiMainPanel.json        the hub (placed in "StartScene"; not a panel the manager opens)
   Resources/Panels/UISettingPanel.json  the settings pop-up
   Resources/Panels/UIMoneyPanel.json    the gold and diamond fly-in
   Resources/Sections/<scene>_N.png, _H.png   the section card's level pictures
@@ -410,7 +410,7 @@ def setting_prefab():
         label("text_Speed", "10", 30, box=(80, 50), pos=(200, -72), color="#E0A030", style="Bold"),
         button("btn_Reduce", (52, 52), (-226, -134), "#56657A", "-", 34, sprite=DISC),
         node("slider_Speed", size=(360, 22), pos=(0, -134), comps=[
-            {"type": "Slider", "fillRect": "Fill", "handleRect": "Handle", "minValue": 0, "maxValue": 1,
+            {"type": "Slider", "fillRect": "Window/slider_Speed/Fill", "handleRect": "Window/slider_Speed/Handle", "minValue": 0, "maxValue": 1,
              "value": 0.5}, img(BTN, "#0E1522", True)], children=[
             node("Fill", anchor=((0, 0), (0, 1)), pivot=(0, 0.5), comps=[img(BTN, "#E0A030")]),
             node("Handle", size=(34, 34), anchor=((0, 0.5), (0, 0.5)), comps=[img(DISC, "#FFFFFF")]),
@@ -459,9 +459,9 @@ def main():
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets"))
     a = ap.parse_args()
     res = os.path.join(a.out, "Resources")
-    for sub in ("Panels", "Sections", os.path.join("UI", "Hub")):
+    for sub in ("Panels", "Hub", "Sections", os.path.join("UI", "Hub")):
         os.makedirs(os.path.join(res, sub), exist_ok=True)
-    write_json(os.path.join(res, "Panels", "UiMainPanel.json"), hub_prefab())
+    write_json(os.path.join(res, "Hub", "UiMainPanel.json"), hub_prefab())
     write_json(os.path.join(res, "Panels", "UISettingPanel.json"), setting_prefab())
     write_json(os.path.join(res, "Panels", "UIMoneyPanel.json"), money_prefab())
     ui = os.path.join(res, "UI", "Hub")
