@@ -226,6 +226,7 @@ TEST_F(LevelFlow, TheLastLevelEndsAHeroRunAndAnIndexPastItWrapsToARandomLevel) {
     EXPECT_EQ(world().activeSceneName(), "BalanceScene");  // 135 closes a block of 15
     // An index past the table (a run started out of range) wraps to a random level.
     ASSERT_TRUE(StepUntilScene("StartScene", 200));
+    Step();  // the hub writes the battle settings of its card before its first frame
     gm().gameType = ClassEnum::GameType::Hero;
     gm().SceneIndex = 137;
     gm().InstanceGameData();
