@@ -44,7 +44,7 @@ void UIMoneyPanel::Active() {
     if (eng::Image* bg = Bg.get()) bg->color = color;
     if (eng::Text* t = text_money.get()) {
         t->transform().SetLocalScale(eng::Vec3(0));
-        t->color = eng::Color(1, 1, 1, 1);
+        t->color = eng::Color{1, 1, 1, 1};
         GameMananger* gm = GM();
         t->text = "+" + std::to_string(gm ? gm->NeedShowMoney : 0);
     }
@@ -73,7 +73,7 @@ void UIMoneyPanel::NeedToAdd() {
 void UIMoneyPanel::InitToMove(eng::Image& image) {
     eng::Transform& t = image.transform();
     eng::Tweens::Kill(image.gameObject());
-    image.color = eng::Color(1, 1, 1, 1);
+    image.color = eng::Color{1, 1, 1, 1};
     t.SetLocalScale(eng::Vec3(1));
     const eng::Vec3 from = OriginLocal();
     t.SetLocalPosition(from);

@@ -50,7 +50,7 @@ int UISettingPanel::SenOf(float sliderValue) {
     return static_cast<int>(std::floor(sliderValue * kSenSteps + kSenTolerance));
 }
 
-::PlayerInfo* UISettingPanel::Info() const {
+::PlayerInfo* UISettingPanel::Record() const {
     ::SaveManangr* s = save.get();
     return s ? &s->PlayerInfo() : nullptr;
 }
@@ -103,7 +103,7 @@ void UISettingPanel::ShowSwitch(bool on, const eng::Ref<eng::Image>& image,
 }
 
 void UISettingPanel::Init() {
-    ::PlayerInfo* p = Info();
+    ::PlayerInfo* p = Record();
     if (!p) return;
     ShowSwitch(p->MusicOpen, image_Music, txt_Music);
     ShowSwitch(p->SoundOpen, image_Sound, txt_Sound);
@@ -118,7 +118,7 @@ void UISettingPanel::PlayClick() {
 
 void UISettingPanel::Music() {
     PlayClick();
-    ::PlayerInfo* p = Info();
+    ::PlayerInfo* p = Record();
     if (!p) return;
     p->MusicOpen = !p->MusicOpen;
     AudioMananger* a = AudioMananger::GetAudioMananger();
@@ -131,7 +131,7 @@ void UISettingPanel::Music() {
 
 void UISettingPanel::Sound() {
     PlayClick();
-    ::PlayerInfo* p = Info();
+    ::PlayerInfo* p = Record();
     if (!p) return;
     p->SoundOpen = !p->SoundOpen;
     AudioMananger* a = AudioMananger::GetAudioMananger();
@@ -144,7 +144,7 @@ void UISettingPanel::Sound() {
 
 void UISettingPanel::Shake() {
     PlayClick();
-    ::PlayerInfo* p = Info();
+    ::PlayerInfo* p = Record();
     if (!p) return;
     p->ShakeOpen = !p->ShakeOpen;
     ShowSwitch(p->ShakeOpen, image_Shake, txt_Shake);
@@ -174,7 +174,7 @@ void UISettingPanel::ReduceSen() {
 
 void UISettingPanel::SetSen() {
     eng::Slider* s = slider_Speed.get();
-    ::PlayerInfo* p = Info();
+    ::PlayerInfo* p = Record();
     if (!s || !p) return;
     realSen = SenOf(s->value());
     p->Sensitivity = realSen;
@@ -183,7 +183,7 @@ void UISettingPanel::SetSen() {
 
 void UISettingPanel::SaveSen() {
     if (!NeedSaveSen) return;
-    ::PlayerInfo* p = Info();
+    ::PlayerInfo* p = Record();
     if (!p) return;
     p->Sensitivity = realSen;
     NeedSaveSen = false;

@@ -57,7 +57,7 @@ public:
     static int SenOf(float sliderValue);
 
 private:
-    ::PlayerInfo* Info() const;
+    ::PlayerInfo* Record() const;
     void ShowSwitch(bool on, const eng::Ref<eng::Image>& image, const eng::Ref<eng::Text>& label);
     void Wire(const eng::Ref<eng::GameObject>& button, void (UISettingPanel::*fn)());
     bool started_ = false;
