@@ -1,11 +1,17 @@
 #include "game/hub/UIMoneyPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/AudioMananger.h"
+#include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/ResourceMananger.h"
 
 EW_COMPONENT(UIMoneyPanel);
 
@@ -14,6 +20,13 @@ constexpr float kBurst = 0.28f;
 constexpr float kFlight = 0.5f;
 constexpr float kFade = 0.52f;
 constexpr double kCoinGap = 0.04;
+constexpr float kCardFlight = 0.7f;
+constexpr float kCardScale = 1.44f;
+
+eng::GameObject* Child(eng::GameObject& g, const char* name) {
+    eng::Transform* t = g.transform().Find(name);
+    return t ? t->gameObject() : nullptr;
+}
 
 GameMananger* GM() {
     return GameMananger::_instance.get();
@@ -32,7 +45,10 @@ void UIMoneyPanel::Fields(eng::FieldList<UIMoneyPanel>& f) {
         .Add("OriginalPos", &UIMoneyPanel::OriginalPos)
         .Add("GoldPos", &UIMoneyPanel::GoldPos)
         .Add("DiamondPos", &UIMoneyPanel::DiamondPos)
-        .Add("text_money", &UIMoneyPanel::text_money);
+        .Add("text_money", &UIMoneyPanel::text_money)
+        .Add("EquipPool", &UIMoneyPanel::EquipPool)
+        .Add("EquipPos", &UIMoneyPanel::EquipPos)
+        .Add("EquipEndPos", &UIMoneyPanel::EquipEndPos);
 }
 
 eng::Vec3 UIMoneyPanel::OriginLocal() const {
@@ -122,4 +138,75 @@ void UIMoneyPanel::Finish() {
             EventManager::Broadcast(UIButtonEvent::UnfoldBox);
     }
     Close();
+}
+
+void UIMoneyPanel::ObjInit(eng::GameObject& card) {
+    card.transform().SetLocalScale(eng::Vec3(1));
+    if (eng::GameObject* light = Child(card, "LightBg"))
+        if (auto* img = light->GetComponent<eng::Image>()) img->color = eng::Color{1, 1, 1, 1};
+    card.transform().SetLocalPosition(LocalOf(EquipPos));
+}
+
+void UIMoneyPanel::AddEquip() {
+    for (auto& t : tweens)
+        if (eng::Tween* tw = t.get()) tw->Kill(false);
+    if (EquipPoolList.empty())
+        if (eng::GameObject* pool = EquipPool.get())
+            for (int i = 0; i < pool->transform().childCount() && i < 3; ++i)
+                EquipPoolList.push_back(pool->transform().GetChild(i)->gameObject());
+    GameMananger* gm = GM();
+    // The pool holds three cards: more have nowhere to show.
+    const int count = std::min(gm ? gm->GiveEquipNum : 0, static_cast<int>(EquipPoolList.size()));
+    const eng::Vec3 at = LocalOf(EquipPos);
+    for (int i = 0; i < count; ++i) {
+        eng::GameObject* card = EquipPoolList[static_cast<size_t>(i)].get();
+        if (!card) continue;
+        ObjInit(*card);
+        if (eng::GameObject* light = Child(*card, "LightBg")) {
+            light->transform().SetLocalEulerAngles(eng::Vec3(0));
+            eng::Tween* spin = eng::Tweens::LocalRotate(light->transform(), eng::Vec3(0, 0, -10), 0.2f);
+            spin->SetEase(eng::Ease::Linear)->SetLoops(-1, eng::LoopType::Incremental)->SetTarget(light);
+            tweens[static_cast<size_t>(i)] = spin;
+        }
+        if (eng::GameObject* equip = Child(*card, "Equip"))
+            if (auto* img = equip->GetComponent<eng::Image>()) {
+                const ::EquipData* row = Data::GetEquipData(gm->GetEquipAndLevel[static_cast<size_t>(i)]);
+                img->sprite = row ? ResourceMananger::GetEquipSprites(row->EquipName) : "";
+                if (img->SetNativeSize())
+                    eng::RectLayout::SetSize(
+                        equip->transform(),
+                        eng::RectLayout::LocalRect(equip->transform()).size() * kCardScale);
+            }
+        eng::Vec3 end = at;
+        if (count == 2) end.x = -75.0f + 150.0f * static_cast<float>(i);
+        if (count == 3) end.x = -150.0f + 150.0f * static_cast<float>(i);
+        end.z = 0;
+        EEndPos[static_cast<size_t>(i)] = end;
+    }
+    StartRoutine("waitToFlyEquip", waitToFlyEquip(count));
+}
+
+eng::Routine UIMoneyPanel::waitToFlyEquip(int count) {
+    for (int i = 0; i < count; ++i)
+        if (eng::GameObject* card = EquipPoolList[static_cast<size_t>(i)].get()) {
+            card->SetActive(true);
+            eng::Tweens::LocalMove(card->transform(), EEndPos[static_cast<size_t>(i)], 0.2f)->SetTarget(card);
+        }
+    co_await eng::Wait::Seconds(0.5);
+    const eng::Vec3 bag = LocalOf(EquipEndPos);
+    for (int i = 0; i < count; ++i) {
+        eng::GameObject* card = EquipPoolList[static_cast<size_t>(i)].get();
+        if (!card) continue;
+        eng::Tweens::Scale(card->transform(), 0.0f, kCardFlight)->SetEase(eng::Ease::InQuad)->SetTarget(card);
+        if (eng::GameObject* light = Child(*card, "LightBg"))
+            if (auto* img = light->GetComponent<eng::Image>()) eng::UiTweens::Fade(*img, 0.0f, kCardFlight);
+        eng::Tweens::LocalMove(card->transform(), bag, kCardFlight)->SetTarget(card);
+        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::FlyDing);
+    }
+    if (GameMananger* gm = GM()) {
+        gm->GiveEquipNum = 0;
+        gm->EquipIsFull = false;
+    }
+    co_await eng::Wait::Seconds(kCardFlight);
+    EventManager::Broadcast(UIButtonEvent::ShowGetPar_Equip);
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiBasic.h"
@@ -21,22 +23,31 @@ public:
     eng::Ref<eng::Image> Gold, Diamond;  // templates of the flying coins and diamonds
     eng::Ref<eng::GameObject> OriginalPos, GoldPos, DiamondPos;
     eng::Ref<eng::Text> text_money;
+    // The three equipment cards (children "LightBg" and "Equip"), where they appear, and the bag they fly to.
+    eng::Ref<eng::GameObject> EquipPool, EquipPos, EquipEndPos;
 
     static void Fields(eng::FieldList<UIMoneyPanel>& f);
 
     // ---- code fields ----
-    std::vector<eng::Ref<eng::Image>> GoldList,
-        DiamondList;  // made the first time each kind flies, then reused
+    // Made the first time each kind flies, then reused.
+    std::vector<eng::Ref<eng::Image>> GoldList, DiamondList;
+    std::vector<eng::Ref<eng::GameObject>> EquipPoolList;  // the cards, taken on first use
     eng::Color color{0, 0, 0, 0.3137255f};
+    std::array<eng::Ref<eng::Tween>, 3> tweens{};  // the light spin of each card
+    std::array<eng::Vec3, 3> EEndPos{};
 
     void Active() override;
     // Picks gold or diamonds, readies the coins and starts the flight.
     void NeedToAdd();
     // Resets one coin and bursts it out of the start point.
     void InitToMove(eng::Image& image);
+    // The fly-in of won equipment cards (GameMananger.GiveEquipNum of them) into the bag.
+    void AddEquip();
+    void ObjInit(eng::GameObject& card);
 
 private:
     eng::Routine waitToEnd(bool gold);
+    eng::Routine waitToFlyEquip(int count);
     // What the background fade's end decides about the chest display.
     void Finish();
     eng::Vec3 OriginLocal() const;

@@ -440,10 +440,19 @@ def money_prefab():
         node("Gold", size=(56, 56), comps=[img("UI/Hub/Coin")], active=False),
         node("Diamond", size=(56, 56), comps=[img("UI/Hub/Diamond")], active=False),
         node("text_money", size=(500, 90), pos=(0, 110), comps=[txt("+0", 64, color="#FFE27A", style="Bold")]),
+        # Won equipment cards: they appear at EquipPos and fly into the bag (the hub's talent button).
+        node("EquipPool", anchor=STRETCH, children=[
+            node("Card%d" % i, size=(140, 140), comps=[img(BTN, "#2A3A58")], active=False, children=[
+                node("LightBg", size=(180, 180), comps=[img(DISC, "#FFE27A80")]),
+                node("Equip", size=(96, 96), comps=[img("", "#FFFFFF")]),
+            ]) for i in range(3)]),
+        node("EquipPos", size=(10, 10), pos=(0, -40)),
+        node("EquipEndPos", size=(10, 10), pos=(550, 10)),
     ]
     fields = {"type": "UIMoneyPanel", "Bg": "Bg", "Gold": "Gold", "Diamond": "Diamond",
               "OriginalPos": "OriginalPos", "GoldPos": "GoldPos", "DiamondPos": "DiamondPos",
-              "text_money": "text_money"}
+              "text_money": "text_money", "EquipPool": "EquipPool", "EquipPos": "EquipPos",
+              "EquipEndPos": "EquipEndPos"}
     return node("UIMoneyPanel", anchor=STRETCH, comps=[fields], children=children)
 
 

@@ -140,5 +140,49 @@ TEST_F(MoneyFlyIn, AWonBattleUnfoldsTheChestsOnlyPastTheEarlyAndMilestoneLevels)
     EXPECT_GT(cleared, 0);
 }
 
+TEST_F(MoneyFlyIn, WonEquipmentCardsSpreadOutThenFlyIntoTheBag) {
+    BootToHub();
+    gm().AddGold(10, 0);  // makes the panel
+    StepSeconds(1.5);
+    UIMoneyPanel& p = *panel();
+    eng::GameObject* owner = eng::GameObject::Create("EquipFxCounter");
+    int effects = 0;
+    EventManager::AddEvent(UIButtonEvent::ShowGetPar_Equip, owner, [&effects] { ++effects; });
+    const eng::Vec3 at = p.EquipPos->transform().localPosition();
+    struct Case {
+        int count;
+        std::vector<float> xs;
+    } cases[] = {{1, {at.x}}, {2, {-75, 75}}, {3, {-150, 0, 150}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        gm().GiveEquipNum = c.count;
+        gm().GetEquipAndLevel = {1, 6, 24};
+        gm().EquipIsFull = true;
+        p.gameObject()->SetActive(true);
+        p.AddEquip();
+        StepSeconds(0.25);
+        for (int i = 0; i < c.count; ++i) {
+            const eng::Transform& card = p.EquipPoolList[static_cast<size_t>(i)]->transform();
+            EXPECT_TRUE(card.gameObject()->activeSelf());
+            EXPECT_NEAR(card.localPosition().x, c.xs[static_cast<size_t>(i)], 1e-3) << i;
+            EXPECT_NEAR(card.localPosition().y, at.y, 1e-3) << i;
+        }
+        const int before = effects;
+        StepSeconds(0.3);  // the cards leave 0.5 s after they spread
+        EXPECT_EQ(gm().GiveEquipNum, 0);
+        EXPECT_FALSE(gm().EquipIsFull);
+        EXPECT_GE(Playing(DBMusic::FlyDing), 1);
+        StepSeconds(1.0);
+        const eng::Vec3 bag = p.EquipEndPos->transform().localPosition();
+        for (int i = 0; i < c.count; ++i) {
+            const eng::Transform& card = p.EquipPoolList[static_cast<size_t>(i)]->transform();
+            EXPECT_NEAR(card.localPosition().x, bag.x, 1e-3);
+            EXPECT_EQ(card.localScale(), eng::Vec3(0));
+        }
+        EXPECT_EQ(effects, before + 1);
+    }
+    EXPECT_EQ(p.EquipPoolList.size(), 3u);
+}
+
 }  // namespace
 }  // namespace hub
