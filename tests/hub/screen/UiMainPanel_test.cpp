@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
@@ -12,6 +13,21 @@ namespace hub {
 namespace {
 
 using ClassEnum::GameType;
+
+// A test name from a case's description: its letters and digits.
+std::string CaseName(const char* what) {
+    std::string out;
+    bool up = true;
+    for (const char* c = what; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            out += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            up = false;
+        } else {
+            up = true;
+        }
+    }
+    return out;
+}
 
 class HubScreen : public HubFixture {
 protected:
@@ -89,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TrainingCase{1, "TRAINING", 1, false}, TrainingCase{2, "TRAINING", 2, false},
                       TrainingCase{3, "TRAINING", 3, true}, TrainingCase{5, "TRAINING", 5, true},
                       TrainingCase{6, "START", -1, true}, TrainingCase{12, "START", -1, true},
-                      TrainingCase{13, "START", -1, false}));
+                      TrainingCase{13, "START", -1, false}),
+    [](const auto& info) { return "Wave" + std::to_string(info.param.wave); });
 
 // The card drawn from the saved progress, and the battle it sets up.
 struct CardCase {
@@ -157,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                  76,
                  true,
                  false,
-                 {}}));
+                 {}}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(HubScreen, TheArrowsStepBetweenTheNewestSectionAndHardReplays) {
     BootWith([](PlayerInfo& p) {
@@ -227,7 +245,8 @@ TEST_P(HubStart, TheStartButtonLoadsTheBattleAndReportsTheStageStart) {
               (IAttributionLink::Pairs{{"id", hard ? "困难7" : "简单17"}, {"type", "2"}}));
     EXPECT_TRUE(StepUntilScene(Data::GetSceneData(gm().SceneIndex)->SceneName));
 }
-INSTANTIATE_TEST_SUITE_P(Modes, HubStart, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Modes, HubStart, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Hard" : "Normal"; });
 
 TEST_F(HubScreen, WithAPanelOpenTheStartButtonDoesNothing) {
     BootToHub();
