@@ -244,9 +244,8 @@ void UiMainPanel::CheckSectionReward() {
     auto* popup = dynamic_cast<IRewardPopup*>(m->GetUibasic(UIType::UIRewardPanel));
     if (!popup) return;  // no pop-up to grant it in (already logged): it stays pending
     // Claimed once the pop-up has granted it, so a reward is never marked and lost.
-    ::PlayerInfo* info = PlayerInfo;
     const HubRules::SectionReward r = *reward;
-    popup->InitReward(r.kind, r.amount, false, [info, r] { HubRules::Claim(*info, r); });
+    popup->InitReward(r.kind, r.amount, false, [r] { HubRules::Claim(::SaveManangr::Get()->PlayerInfo(), r); });
 }
 
 int UiMainPanel::RandomIndex() {

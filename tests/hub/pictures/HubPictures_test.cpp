@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 
 #include "engine/core/Assets.h"
 #include "engine/input/EventSystem.h"
@@ -9,7 +10,10 @@
 #include "engine/ui/RectLayout.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
+#include "game/core/IOhelper.h"
 #include "game/core/MyGame.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/SaveRecords.h"
 #include "game/core/UiMananger.h"
 #include "tests/support/PictureFixture.h"
 
@@ -25,7 +29,15 @@ protected:
         eng::Prefs::Reload();
         eng::Assets::SetRoot(EW_ASSET_ROOT);
         eng::test::PictureFixture::SetUp();
-        if (IsSkipped()) return;
+    }
+    // Boots to the hub, on a save written first when `edit` is given.
+    void Boot(std::function<void(PlayerInfo&)> edit = nullptr) {
+        if (edit) {
+            PlayerInfo p;
+            SaveManangr::NewGameValues(p, wallClock_.now);
+            edit(p);
+            ASSERT_TRUE(IOhelper::SetData(eng::Storage::DataDir(), p));
+        }
         world().LoadScene("BootScene");
         for (int i = 0; i < 600 && world().activeSceneName() != "StartScene"; ++i) Step();
         ASSERT_EQ(world().activeSceneName(), "StartScene");
@@ -69,6 +81,7 @@ protected:
 };
 
 TEST_F(HubPictures, TheHubShowsItsCardStartButtonAndCounters) {
+    Boot();
     Shot("hub");
     // The orange start button and the section picture are where the layout puts them.
     const eng::Rect start = ScreenOf("Canvas/UiMainPanel/GoStartBtn/SlierButton");
@@ -79,7 +92,30 @@ TEST_F(HubPictures, TheHubShowsItsCardStartButtonAndCounters) {
         << "the section picture is missing";
 }
 
+TEST_F(HubPictures, AHardReplayOfAnEarlierSection) {
+    Boot([](PlayerInfo& p) {
+        p.wave = 38;
+        p.gold = 128400;
+        p.diamond = 265;
+        p.SectionInfo_Simple = {16, 16, 8};
+        p.SectionInfo_Now = {1, 1, 8};
+        p.SectionInfo_Hard = {4, 1, 1};
+        p.SectionReward = {2 | 4 | 8, 2 | 4 | 8, 2};
+    });
+    Shot("hub-section3");
+    Tap("Canvas/UiMainPanel/SectionCard/L");
+    Tap("Canvas/UiMainPanel/SectionCard/L");
+    Step(15);
+    Shot("hub-hard");
+    // The Hard picture is the red-dusk one: more red than blue in its middle.
+    Render();
+    const eng::Rect card = ScreenOf("Canvas/UiMainPanel/SectionCard/Bg");
+    const auto mid = At(static_cast<int>(card.center().x), static_cast<int>(height() - card.center().y));
+    EXPECT_GT(mid[0], mid[2]);
+}
+
 TEST_F(HubPictures, TheSettingsPanelAndTheMoneyFlyIn) {
+    Boot();
     Tap("Canvas/UiMainPanel/setting");
     StepSeconds(0.3);
     Shot("settings");
@@ -90,6 +126,7 @@ TEST_F(HubPictures, TheSettingsPanelAndTheMoneyFlyIn) {
 }
 
 TEST_F(HubPictures, TheLoadingPageAndTheBattleOfTheCard) {
+    Boot();
     Tap("Canvas/UiMainPanel/GoStartBtn/SlierButton");
     Step(20);
     Shot("loading");
