@@ -277,16 +277,17 @@ def button(name, box, pos, color, text, text_size=26, anchor=None, children=None
                 children=kids + (children or []))
 
 
-def badge(name, count_name=None):
+def badge(name, count_name=None, pos=(40, 40)):
     kids = [label(count_name, "", 16, box=(30, 24))] if count_name else None
-    return node(name, size=(30, 30), pos=(40, 40), comps=[img(DISC, "#E8453C")], children=kids, active=False)
+    return node(name, size=(30, 30), pos=pos, comps=[img(DISC, "#E8453C")], children=kids, active=False)
 
 
-def round_button(name, pos, color, title, red=None, count=None, anchor=None):
+def round_button(name, pos, color, title, red=None, count=None, anchor=None, extra=None):
     kids = [node("Icon", size=(96, 96), comps=[img(DISC, color)]),
             label("Title", title, 20, box=(140, 30), pos=(0, -66), style="Bold")]
     if red:
         kids.append(badge(red, count))
+    kids += extra or []
     return node(name, size=(104, 104), pos=pos, anchor=anchor, comps=[img(DISC, "#00000000", True)],
                 children=kids)
 
@@ -361,7 +362,8 @@ def hub_prefab():
         round_button("BuildGun", (90, 150), "#C8862E", "BUILD", "BuildGunRed", "BuildGunCoundDown", anchor=LEFT),
         round_button("Dice", (90, 10), "#3C9A6A", "DICE", "DiceRed", "DiceCount", anchor=LEFT),
         round_button("zhuanpan", (90, -130), "#8A4FC0", "WHEEL", "ZhuanPanRed", "ZhuanpanCount", anchor=LEFT),
-        round_button("btnStore", (-90, 150), "#C0443C", "GUNS", "GetGunRedAD", "GetGunCountAd", anchor=RIGHT),
+        round_button("btnStore", (-90, 150), "#C0443C", "GUNS", "GetGunRedAD", "GetGunCountAd", anchor=RIGHT,
+                     extra=[badge("GetGunRedDiamond", "GetGunCountDiamond", pos=(-40, 40))]),
         round_button("btnUpgrade", (-90, 10), "#3C6FB4", "TALENT", None, None, anchor=RIGHT),
         round_button("ADDDiamondDown", (-90, -130), "#2BA3D8", "FREE", None, None, anchor=RIGHT),
         card,
@@ -370,6 +372,27 @@ def hub_prefab():
         node("middleRoot", size=(10, 10), pos=(0, 40)),
         node("_OpenNewWaveTran", size=(1280, 90), pos=(-1080, 120), comps=[img("", "#E0A030DD")], children=[
             label("Text", "NEW LEVEL", 40, box=(600, 60), style="Bold")], active=False),
+        # Rest and aside places of the blocks that slide for the two sub-panels.
+        node("SlidePlaces", anchor=STRETCH, children=[
+            node("StratBtnPosOri", size=(10, 10), pos=(0, -280)),
+            node("StratBtnPosTarget", size=(10, 10), pos=(0, -520)),
+            node("GetGunBtnPosOri", size=(10, 10), pos=(550, 150)),
+            node("GetGunBtnPosTarget", size=(10, 10), pos=(760, 150)),
+            node("UpgradeBtnPosOri", size=(10, 10), pos=(550, 10)),
+            node("UpgradeBtnPosTarget", size=(10, 10), pos=(760, 10)),
+            node("DiamondBtnPosOri", size=(10, 10), pos=(550, -130)),
+            node("DiamondBtnPosTarget", size=(10, 10), pos=(760, -130)),
+        ]),
+        # Holders of the gun roulette and talent sub-panels, below the screen until they slide in.
+        node("GetGunMgr", size=(1280, 560), pos=(0, -560), anchor=((0.5, 0), (0.5, 0)), pivot=(0.5, 0),
+             comps=[img(BTN, "#1B2433F5")], active=False),
+        node("UpgradeMgr", size=(1280, 560), pos=(0, -560), anchor=((0.5, 0), (0.5, 0)), pivot=(0.5, 0),
+             comps=[img(BTN, "#1B2433F5")], active=False),
+        # The older mode carousel, kept off screen.
+        node("levelCon", size=(600, 120), pos=(0, -200), active=False, children=[
+            button("gameL", (64, 64), (-260, 0), "#56657A", "<", 30, sprite=DISC),
+            button("gameR", (64, 64), (260, 0), "#56657A", ">", 30, sprite=DISC),
+        ]),
         node("Mask", anchor=STRETCH, comps=[img("", "#00000001", True)], active=False),
     ]
     fields = {
