@@ -80,6 +80,17 @@ TEST_F(HubScreen, TheHubBootsOnAFreshFolderAndRegistersAsTheLiveHub) {
     ASSERT_TRUE(hub()->bg);
     EXPECT_TRUE(hub()->bg->isPlaying());  // the hub music
     EXPECT_FALSE(log_.Contains("未包含")) << "the hub misses one of its assets";
+    EXPECT_FALSE(log_.Contains("names no object")) << "a hub field names a path the prefab lacks";
+    // Every scene field the hub's operations use is set.
+    for (const eng::Ref<eng::GameObject>* f :
+         {&h->rank,           &h->setting,     &h->BuildGun,    &h->Dice,          &h->zhuanpan,
+          &h->startGame,      &h->GoStartBtn,  &h->btnStore,    &h->btnUpgrade,    &h->Mask,
+          &h->SlierButton,    &h->R,           &h->L,           &h->ADDGlod,       &h->ADDDiamond,
+          &h->ADDDiamondDown, &h->cutboxBg,    &h->_waveGuide,  &h->Reward1_value, &h->Reward2_value,
+          &h->Reward3_value,  &h->Reward1_get, &h->Reward2_get, &h->Reward3_get,   &h->middleRoot})
+        EXPECT_TRUE(*f);
+    EXPECT_TRUE(h->Bg && h->text_SectionType && h->text_SectionLv && h->SectionProcess && h->gold &&
+                h->Diamond);
 }
 
 struct TrainingCase {
