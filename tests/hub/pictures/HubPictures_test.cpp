@@ -50,7 +50,7 @@ protected:
         Data::Reset();
         MyGame::GameDB.reset();
     }
-    // A battle stand-in may be two flat colours; the hub's screens never are.
+    // The battle and result stand-ins may be flat colours; the hub's screens never are.
     void Shot(const std::string& name, bool screen = true) {
         Render();
         if (screen) {
@@ -135,6 +135,12 @@ TEST_F(HubPictures, TheLoadingPageAndTheBattleOfTheCard) {
     ASSERT_EQ(world().activeSceneName(), battle);
     Step(5);
     Shot("battle", false);
+    // The result screen (a stand-in until the settlement is in), reached the way a battle ends.
+    GameMananger::_instance.get()->GameOver(true);
+    StepSeconds(1.1);
+    ASSERT_EQ(world().activeSceneName(), "BalanceScene");
+    Step(3);
+    Shot("result", false);
 }
 
 }  // namespace
