@@ -106,9 +106,9 @@ void HubBase::CutBox(eng::Behaviour* slot) {
 }
 
 void HubBase::HideGetGun() {
-    eng::Log::Error("UiMainPanel: the gun roulette sub-panel is not on this hub");
+    eng::Log::Error("未包含此ui对象 GetGunManager");
 }
 
 void HubBase::HideUpgrade() {
-    eng::Log::Error("UiMainPanel: the talent sub-panel is not on this hub");
+    eng::Log::Error("未包含此ui对象 UpgradeManager");
 }

@@ -67,7 +67,7 @@ protected:
     // The hub music (DBMusic.UIBg) from the sound manager, started when there is one.
     void StartMusic();
     eng::Routine waitToFlyMoney();
-    // Hub-only scene objects the slides and sub-panels of later screens use.
+    // The chest slot selected on the hub (BoxObj), cleared by a tap on the background.
     eng::Ref<eng::Behaviour> selectedBox_;
 
 private:

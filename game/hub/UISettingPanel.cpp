@@ -67,8 +67,6 @@ void UISettingPanel::Wire(const eng::Ref<eng::GameObject>& button, void (UISetti
 }
 
 void UISettingPanel::OnStart() {
-    if (started_) return;
-    started_ = true;
     save = ::SaveManangr::Get();
     Wire(btn_Close, &UISettingPanel::PanelClose);
     Wire(btn_Music, &UISettingPanel::Music);

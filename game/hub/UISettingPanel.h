@@ -60,5 +60,4 @@ private:
     ::PlayerInfo* Record() const;
     void ShowSwitch(bool on, const eng::Ref<eng::Image>& image, const eng::Ref<eng::Text>& label);
     void Wire(const eng::Ref<eng::GameObject>& button, void (UISettingPanel::*fn)());
-    bool started_ = false;
 };
