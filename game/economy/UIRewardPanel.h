@@ -9,19 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiBasic.h"
-
-namespace ClassEnum {
-// What the reward pop-up hands out.
-enum class eRewardType : int {
-    Gold = 0,
-    Diamond = 1,
-    Wheel = 2,
-    Dice = 3,
-    AdTicket = 4,
-    DiamondTicket = 5,
-    Gun = 6
-};
-}  // namespace ClassEnum
+#include "game/core/services/HubLinks.h"
 
 // The one pop-up through which the meta-game hands out a single reward: an
 // amount of gold, diamonds, wheel spins, dice or roulette tickets, or a gun.
@@ -30,7 +18,7 @@ enum class eRewardType : int {
 // callback when it closes. A caller opens it (UIType 31), fetches it and calls
 // InitReward. Each reward is granted once: the first collect or the first
 // pay-out of a video it asked for.
-class UIRewardPanel : public UiBasic {
+class UIRewardPanel : public UiBasic, public IRewardPopup {
 public:
     using eRewardType = ClassEnum::eRewardType;
     static constexpr int kVideoCode = 104;
@@ -61,7 +49,7 @@ public:
 
     // Shows reward tp of amount count (for Gun: the gun with id count, granted
     // here); canDouble adds the video offer; callBack runs whenever the pop-up closes.
-    void InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack);
+    void InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) override;
     void OnGetClick();
     void OnDoubleClick();
     void OnEquipClick();

@@ -80,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{104, {{E::GetDoubleReward, ""}}, std::nullopt},
         DispatchCase{105, {{E::PurchaseAdDiamond, ""}}, A::Ad_AdDiamond},
         DispatchCase{106, {{E::AdDice, ""}}, A::Ad_GetDice},
-        DispatchCase{107, {{E::PurchaseAdDiamondMainScene, ""}}, A::Ad_AdDiamond},
+        // The live hub answers with the diamonds and shows them.
+        DispatchCase{107,
+                     {{E::PurchaseAdDiamondMainScene, ""},
+                      {E::FreshMainDiamond, ""},
+                      {E::GoldAndDiamond, "bool true"}},
+                     A::Ad_AdDiamond},
         DispatchCase{999, {}, std::nullopt}));
 
 // The broadcast comes first: the feature has granted when the report goes out.

@@ -232,6 +232,7 @@ TEST_F(LevelFlow, TheLastLevelEndsAHeroRunAndAnIndexPastItWrapsToARandomLevel) {
     StepSeconds(0.7);
     Find("Canvas/UIBalancePanel")->GetComponent<UIBalancePanel>()->OnceGet();
     ASSERT_TRUE(StepUntilScene("StartScene", 5));
+    Step();  // the hub writes the battle settings of its card before its first frame
     gm().gameType = ClassEnum::GameType::Hero;
     gm().SceneIndex = 137;
     gm().InstanceGameData();

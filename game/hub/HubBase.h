@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlayerInfo.h"
+#include "game/core/ScreenRecords.h"
+#include "game/core/UiBasic.h"
+#include "game/core/services/HubLinks.h"
+
+// What the two hub classes have in common: they sit in the hub scene, set
+// themselves up before their first frame and register as the live panel of
+// type UiMainPanel; they show the gold and diamond counters, play the hub
+// music, fly in the gold of the last battle, and answer the screens that
+// reach the hub through IHubPanel.
+class HubBase : public UiBasic, public IHubPanel {
+public:
+    // ---- scene fields ----
+    eng::Ref<eng::Text> gold;
+    eng::Ref<eng::Text> Diamond;
+    eng::Ref<eng::GameObject> middleRoot;
+    // Landing places of flying reward cards, one per reward kind (Weapon, Equip, Diamond, Gold).
+    std::array<ClassEnum::AwardRoot, 4> awardRoot{};
+
+    template <class T>
+    static void HubBaseFields(eng::FieldList<T>& f) {
+        f.Add("gold", &HubBase::gold)
+            .Add("Diamond", &HubBase::Diamond)
+            .Add("middleRoot", &HubBase::middleRoot);
+        f.Add("awardRootWeapon", &HubBase::awardWeapon_)
+            .Add("awardRootEquip", &HubBase::awardEquip_)
+            .Add("awardRootDiamond", &HubBase::awardDiamond_)
+            .Add("awardRootGold", &HubBase::awardGold_);
+    }
+
+    // ---- code fields ----
+    ::PlayerInfo* PlayerInfo = nullptr;  // the save record, set before the first frame
+    eng::Ref<eng::AudioSource> bg;       // the hub's looping music
+
+    // Gold and diamonds in the short form (K, M, B).
+    void InfoComponent() override;
+    // Events FreshMainGold and FreshMainDiamond: the counters in full digits.
+    void FreshGold();
+    void FreshDiamond();
+    // Event GoldAndDiamond: both counters count up from 0 over 0.3 s and show
+    // the short form when they arrive. The argument is not used.
+    void AddGoldAndDiamond(bool);
+    // The fly-in of the last battle's gold (GameMananger.balanceMoney), if any.
+    void BalanceAwared();
+    // Loads the loading page of the chosen battle.
+    void CutGame();
+
+    // ---- IHubPanel ----
+    eng::Transform* MiddleRoot() override;
+    eng::Transform* GetAwaredRoot(ClassEnum::AwaredType kind) override;
+    void CutBox(eng::Behaviour* slot) override;
+    void HideGetGun() override;
+    void HideUpgrade() override;
+    void CutStoreToggle() override {}
+
+protected:
+    // The creation step of both hubs: the game runs, and no panel holds the start button.
+    void HubCreated();
+    // The hub music (DBMusic.UIBg) from the sound manager, started when there is one.
+    void StartMusic();
+    eng::Routine waitToFlyMoney();
+    // The chest slot selected on the hub (BoxObj), cleared by a tap on the background.
+    eng::Ref<eng::Behaviour> selectedBox_;
+
+private:
+    eng::Ref<eng::GameObject> awardWeapon_, awardEquip_, awardDiamond_, awardGold_;
+    void BindAwardRoots();
+    bool rootsBound_ = false;
+};

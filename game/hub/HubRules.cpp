@@ -1,0 +1,109 @@
+#include "game/hub/HubRules.h"
+
+#include <vector>
+
+namespace {
+using Kind = ClassEnum::eRewardType;
+
+struct Milestone {
+    int reachedAt;  // progress entry (levels done + 1)
+    Kind kind;
+    int perSection;  // amount per section number (0: a fixed amount)
+    int fixed;
+};
+constexpr Milestone kNormal[3] = {
+    {6, Kind::Diamond, 20, 0}, {11, Kind::Gold, 800, 0}, {16, Kind::AdTicket, 0, 1}};
+constexpr Milestone kHard[3] = {
+    {6, Kind::Diamond, 30, 0}, {11, Kind::Gold, 1200, 0}, {16, Kind::DiamondTicket, 0, 1}};
+
+// Pads the list to `size` entries of `fill`.
+void PadTo(std::vector<int>& list, int size, int fill) {
+    while (static_cast<int>(list.size()) < size) list.push_back(fill);
+}
+
+std::optional<HubRules::SectionReward> Search(PlayerInfo& p, bool hard) {
+    const std::vector<int>& progress = hard ? p.SectionInfo_Hard : p.SectionInfo_Simple;
+    const Milestone* table = hard ? kHard : kNormal;
+    for (int s = static_cast<int>(progress.size()); s >= 1; --s) {
+        const int bits = HubRules::GetIsGetScetionReward(p, s);
+        const int have = progress[static_cast<size_t>(s - 1)];
+        for (int m = 1; m <= 3; ++m) {
+            const int bit = HubRules::MilestoneBit(hard, m);
+            const Milestone& ms = table[m - 1];
+            if ((bits & bit) || have < ms.reachedAt) continue;
+            return HubRules::SectionReward{s,  hard, m, ms.kind, ms.perSection ? ms.perSection * s : ms.fixed,
+                                           bit};
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+int HubRules::SectionOfWave(int wave) {
+    const int s = (wave + kLevelsPerSection - 1) / kLevelsPerSection;
+    return s < 1 ? 1 : s;
+}
+
+int HubRules::SceneRowOfLevel(int level) {
+    if (level <= kSceneRows) return level;
+    const int r = level % kSceneRows;
+    return r == 0 ? kSceneRows : r;
+}
+
+int HubRules::GetWave(PlayerInfo& p, int section) {
+    if (section < 1) section = 1;
+    PadTo(p.SectionInfo_Now, section, 1);
+    return p.SectionInfo_Now[static_cast<size_t>(section - 1)] + kLevelsPerSection * (section - 1);
+}
+
+int HubRules::GetWaveInSection(PlayerInfo& p, bool isHard, int section) {
+    if (section < 1) section = 1;
+    std::vector<int>& list = isHard ? p.SectionInfo_Hard : p.SectionInfo_Simple;
+    if (static_cast<int>(list.size()) < section) {
+        // One entry per call, as the progress lists grow one section at a time;
+        // the normal list keeps its stage list in step.
+        list.push_back(1);
+        if (!isHard) p.SectionInfo_Now.push_back(1);
+        return 1;
+    }
+    return list[static_cast<size_t>(section - 1)];
+}
+
+int HubRules::GetIsGetScetionReward(PlayerInfo& p, int section) {
+    if (section < 1) return 0;
+    if (static_cast<int>(p.SectionReward.size()) < section) {
+        PadTo(p.SectionReward, section, 0);
+        return 0;
+    }
+    return p.SectionReward[static_cast<size_t>(section - 1)];
+}
+
+std::optional<HubRules::SectionReward> HubRules::PendingSectionReward(PlayerInfo& p) {
+    if (auto r = Search(p, false)) return r;
+    return Search(p, true);
+}
+
+void HubRules::Claim(PlayerInfo& p, const SectionReward& r) {
+    GetIsGetScetionReward(p, r.section);  // pads the list
+    p.SectionReward[static_cast<size_t>(r.section - 1)] |= r.bit;
+}
+
+int HubRules::MilestoneBit(bool hard, int milestone) {
+    return (hard ? 16 : 2) << (milestone - 1);
+}
+
+HubRules::Arrows HubRules::LRButtonStateSet(int section, int maxSection) {
+    if (section >= 2 && section == maxSection) return {false, true};
+    if (section >= 2 && section < maxSection) return {true, true};
+    if (section == 1 && maxSection == 1) return {false, false};
+    if (section == 1 && maxSection >= 2) return {true, false};
+    return {};
+}
+
+std::string HubRules::StageStartId(ClassEnum::GameType type, int wave) {
+    return (type == ClassEnum::GameType::Start ? "简单" : "困难") + std::to_string(wave);
+}
+
+std::string HubRules::LevelsDoneText(int progress) {
+    return "Lv:" + std::to_string(progress - 1);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/core/ClassEnum.h"
+#include "game/core/PlayerInfo.h"
+#include "game/core/services/HubLinks.h"
+
+// The section rules both hub classes share: which section a level is in, the
+// progress lists of the save (made long enough before they are read), the
+// milestone rewards, the level-to-scene mapping and the arrows' states.
+// Plain functions on the save record, so they are tested without a scene.
+class HubRules {
+public:
+    static constexpr int kLevelsPerSection = 15;
+    static constexpr int kSceneRows = 75;
+
+    // A milestone reward that is reached and not yet claimed.
+    struct SectionReward {
+        int section = 0;  // from 1
+        bool hard = false;
+        int milestone = 0;  // 1..3
+        ClassEnum::eRewardType kind = ClassEnum::eRewardType::Gold;
+        int amount = 0;
+        int bit = 0;  // its bit in SectionReward
+    };
+    // Shown (true), hidden (false) or left as it is (no value).
+    struct Arrows {
+        std::optional<bool> R, L;
+    };
+
+    // The section that holds a level: levels 1..15 are section 1. Never below 1.
+    static int SectionOfWave(int wave);
+    // The scene row a level plays: rows 1..75 in turn (76 plays row 1, 150 row 75).
+    static int SceneRowOfLevel(int level);
+    // GetWave: the next level of the section, counted over all sections.
+    static int GetWave(PlayerInfo& p, int section);
+    // GetWaveInSection: a section's progress, 1 (nothing done) to 16.
+    static int GetWaveInSection(PlayerInfo& p, bool isHard, int section);
+    // GetIsGetScetionReward: the claimed bits of a section.
+    static int GetIsGetScetionReward(PlayerInfo& p, int section);
+    // The one reward to grant at this hub entry: the highest section first,
+    // its lowest milestone first; Hard rewards only when no normal one waits.
+    static std::optional<SectionReward> PendingSectionReward(PlayerInfo& p);
+    // Marks the reward claimed.
+    static void Claim(PlayerInfo& p, const SectionReward& r);
+    // The bits of the three milestones of the card: normal 2, 4, 8; Hard 16, 32, 64.
+    static int MilestoneBit(bool hard, int milestone);
+    static Arrows LRButtonStateSet(int section, int maxSection);
+    // The "id" of the stage_start event: "简单{0}" for the normal mode, "困难{0}" otherwise.
+    static std::string StageStartId(ClassEnum::GameType type, int wave);
+    // "Lv:{0}" with the levels done.
+    static std::string LevelsDoneText(int progress);
+};

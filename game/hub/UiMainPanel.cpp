@@ -1,0 +1,352 @@
+#include "game/hub/UiMainPanel.h"
+
+#include <ctime>
+
+#include "engine/core/Log.h"
+#include "engine/core/TweenManager.h"
+#include "game/core/AudioMananger.h"
+#include "game/core/Data.h"
+#include "game/core/DateText.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/core/MyGame.h"
+#include "game/core/ResourceMananger.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/UIEventListener.h"
+#include "game/core/UiDraEvent.h"
+#include "game/core/UiMananger.h"
+#include "game/core/services/CoreServices.h"
+#include "game/hub/HubRules.h"
+
+EW_COMPONENT(UiMainPanel);
+
+namespace {
+using ClassEnum::UIType;
+
+constexpr int kTrainingUpTo = 5;  // levels that show the training pips
+constexpr int kAdDiamondCode = 107;
+constexpr int kAdDiamondAmount = 40;
+
+GameMananger* GM() {
+    return GameMananger::_instance.get();
+}
+
+void Show(const eng::Ref<eng::GameObject>& g, bool on) {
+    if (eng::GameObject* o = g.get()) o->SetActive(on);
+}
+
+// The Des of the attribution row of an event, "" without one.
+std::string EventDes(AttributionEventType id) {
+    if (Data::eventDatas)
+        for (const EventData& row : *Data::eventDatas)
+            if (row.EventName == id) return row.Des;
+    return "";
+}
+}  // namespace
+
+void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
+    HubBaseFields(f);
+    f.Add("Bg", &UiMainPanel::Bg)
+        .Add("text_SectionType", &UiMainPanel::text_SectionType)
+        .Add("text_SectionLv", &UiMainPanel::text_SectionLv)
+        .Add("SectionProcess", &UiMainPanel::SectionProcess)
+        .Add("Reward1_value", &UiMainPanel::Reward1_value)
+        .Add("Reward2_value", &UiMainPanel::Reward2_value)
+        .Add("Reward3_value", &UiMainPanel::Reward3_value)
+        .Add("Reward1_get", &UiMainPanel::Reward1_get)
+        .Add("Reward2_get", &UiMainPanel::Reward2_get)
+        .Add("Reward3_get", &UiMainPanel::Reward3_get)
+        .Add("rank", &UiMainPanel::rank)
+        .Add("setting", &UiMainPanel::setting)
+        .Add("BuildGun", &UiMainPanel::BuildGun)
+        .Add("Dice", &UiMainPanel::Dice)
+        .Add("zhuanpan", &UiMainPanel::zhuanpan)
+        .Add("startGame", &UiMainPanel::startGame)
+        .Add("GoStartBtn", &UiMainPanel::GoStartBtn)
+        .Add("btnStore", &UiMainPanel::btnStore)
+        .Add("btnUpgrade", &UiMainPanel::btnUpgrade)
+        .Add("Mask", &UiMainPanel::Mask)
+        .Add("SlierButton", &UiMainPanel::SlierButton)
+        .Add("R", &UiMainPanel::R)
+        .Add("L", &UiMainPanel::L)
+        .Add("ADDGlod", &UiMainPanel::ADDGlod)
+        .Add("ADDDiamond", &UiMainPanel::ADDDiamond)
+        .Add("ADDDiamondDown", &UiMainPanel::ADDDiamondDown)
+        .Add("cutboxBg", &UiMainPanel::cutboxBg)
+        .Add("_waveGuide", &UiMainPanel::_waveGuide);
+}
+
+// ---- life cycle ----
+
+void UiMainPanel::OnCreate() {
+    UIType = UIType::UiMainPanel;
+    HubCreated();
+}
+
+void UiMainPanel::OnStart() {
+    PlayerInfo = &SaveManangr::Get()->PlayerInfo();
+    Info();
+    UiMananger::Get()->AddPanel(UIType, this);
+    // The pointing hand belongs to the early levels only.
+    if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) Show(_waveGuide, false);
+}
+
+void UiMainPanel::Info() {
+    if (PlayerInfo->wave <= kTrainingUpTo) ShowTraining();
+    GetCection();
+    if (GameMananger* gm = GM()) gm->isNewWave = true;
+    StartMusic();
+    UiMananger::Get()->CurrntUIType = UIType::UiMainPanel;
+    CheckSectionReward();
+    if (const ::DiffData* d = Data::GetDiffData(1)) DiffData = *d;
+    InfoComponent();
+    ResetLevel();
+    AddEeve();
+    BalanceAwared();
+}
+
+void UiMainPanel::ShowTraining() {
+    eng::GameObject* holder = startGame.get();
+    if (!holder) return;
+    if (auto* label = holder->GetComponent<eng::Text>()) label->text = "TRAINING";
+    eng::Transform* pips = holder->transform().Find("5Lv");
+    if (!pips) return;
+    pips->gameObject()->SetActive(true);
+    for (int i = 0; i < pips->childCount(); ++i) {
+        eng::Transform* pip = pips->GetChild(i);
+        if (pip->childCount() > 0) pip->GetChild(0)->gameObject()->SetActive(PlayerInfo->wave > i);
+    }
+}
+
+void UiMainPanel::Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick) {
+    if (eng::GameObject* b = button.get())
+        UIEventListener::Get(b)->OnClick += [onClick](eng::GameObject*) { onClick(); };
+}
+
+void UiMainPanel::StepSection(const eng::Ref<eng::GameObject>& arrow, int by) {
+    if (eng::GameObject* a = arrow.get()) {
+        eng::Transform& t = a->transform();
+        eng::Tweens::Scale(t, 0.5f, 0.1f)->SetEase(eng::Ease::Linear)->SetTarget(a)->OnComplete([&t, a] {
+            eng::Tweens::Scale(t, 1.0f, 0.1f)->SetEase(eng::Ease::Linear)->SetTarget(a);
+        });
+    }
+    section += by;
+    ResetLevel();
+    LRButtonStateSet();
+}
+
+void UiMainPanel::AddEeve() {
+    Wire(rank, [this] {
+        PlayClik();
+        GameMananger* gm = GM();
+        if (gm && gm->CanClick) UiMananger::Get()->OpenUi(UIType::RankPanel);
+    });
+    Wire(L, [this] {
+        PlayClik();
+        if (section - 1 >= 1) StepSection(L, -1);
+    });
+    Wire(setting, [this] {
+        PlayClik();
+        Setting();
+    });
+    Wire(BuildGun, [this] {
+        PlayClik();
+        BuildGunClick();
+    });
+    Wire(Dice, [this] {
+        PlayClik();
+        DiceClick();
+    });
+    Wire(R, [this] {
+        PlayClik();
+        // Bounded here too: the arrows keep their state in cases the table leaves open.
+        if (section < maxSection) StepSection(R, 1);
+    });
+    Wire(zhuanpan, [this] {
+        PrizePanel();
+        PlayClik();
+    });
+    Wire(ADDGlod, [this] {
+        FreshGold();
+        OpenStore();
+        PlayClik();
+    });
+    Wire(ADDDiamond, [this] {
+        FreshDiamond();
+        OpenStore();
+        PlayClik();
+    });
+    Wire(ADDDiamondDown, [this] {
+        AddDiamondDown();
+        PlayClik();
+    });
+    // The two sub-panels slide in with the arsenal; until then the buttons say so.
+    Wire(btnStore, [this] {
+        eng::Log::Error("未包含此ui对象 GetGunManager");
+        PlayClik();
+    });
+    Wire(btnUpgrade, [this] {
+        eng::Log::Error("未包含此ui对象 UpgradeManager");
+        PlayClik();
+    });
+    if (eng::GameObject* start = SlierButton.get())
+        UiDraEvent::Get(start)->OnUiClik += [this](eng::GameObject*, float) { StartBattle(); };
+
+    using E = UIButtonEvent;
+    EventManager::AddEvent(E::FreshMainGold, this, [this] { FreshGold(); });
+    EventManager::AddEvent(E::FreshMainDiamond, this, [this] { FreshDiamond(); });
+    EventManager::AddEvent<bool>(E::GoldAndDiamond, this, [this](bool b) { AddGoldAndDiamond(b); });
+    EventManager::AddEvent(E::OpenStore, this, [this] { OpenStore(); });
+    Wire(cutboxBg, [this] {
+        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+        CutBox(nullptr);
+    });
+    EventManager::AddEvent(E::PurchaseAdDiamondMainScene, this, [this] { GetDiamondCallBack(); });
+}
+
+void UiMainPanel::RemoveEeve() {
+    using E = UIButtonEvent;
+    for (E key : {E::FreshMainGold, E::FreshMainDiamond, E::PrizeRed, E::ResetWeapon, E::UiMainShowBox,
+                  E::GoldAndDiamond, E::FreshStoreRed, E::BuyGuns, E::ShowGetPar_Gun, E::UnfoldBox,
+                  E::CutTooggle, E::XuSetStoreRed, E::NextNov, E::SetNovWeaponItemShowPOS,
+                  E::ResetStoreBoxShow, E::BuildGunRed, E::FreshMainSceneGunInfo})
+        EventManager::Removemag(key);
+    if (UiMananger* m = UiMananger::_instance()) m->RemovePanel(UIType, this);
+    EventManager::Removemag(E::OpenStore);
+    EventManager::Removemag(E::FreshMainRed);
+    EventManager::Removemag(E::PurchaseAdDiamondMainScene);
+}
+
+// ---- sections, levels and battle start ----
+
+void UiMainPanel::GetCection() {
+    maxSection = section = HubRules::SectionOfWave(PlayerInfo->wave);
+    if (GameMananger* gm = GM(); gm && gm->SelectedSection != -1) section = gm->SelectedSection;
+}
+
+int UiMainPanel::GetWave() {
+    return HubRules::GetWave(*PlayerInfo, section);
+}
+
+int UiMainPanel::GetWaveInSection(bool isHard, int s) {
+    return HubRules::GetWaveInSection(*PlayerInfo, isHard, s);
+}
+
+int UiMainPanel::GetIsGetScetionReward(int s) {
+    return HubRules::GetIsGetScetionReward(*PlayerInfo, s);
+}
+
+void UiMainPanel::CheckSectionReward() {
+    const std::optional<HubRules::SectionReward> reward = HubRules::PendingSectionReward(*PlayerInfo);
+    if (!reward) return;
+    UiMananger* m = UiMananger::Get();
+    m->OpenUi(UIType::UIRewardPanel);
+    auto* popup = dynamic_cast<IRewardPopup*>(m->GetUibasic(UIType::UIRewardPanel));
+    if (!popup) return;  // no pop-up to grant it in (already logged): it stays pending
+    // Claimed once the pop-up has granted it, so a reward is never marked and lost.
+    const HubRules::SectionReward r = *reward;
+    popup->InitReward(r.kind, r.amount, false, [r] { HubRules::Claim(::SaveManangr::Get()->PlayerInfo(), r); });
+}
+
+int UiMainPanel::RandomIndex() {
+    GameMananger* gm = GM();
+    const int w = GetWave();
+    const int index = HubRules::SceneRowOfLevel(w);
+    if (!gm) return index;
+    gm->gameType = section < maxSection ? ClassEnum::GameType::Hard : ClassEnum::GameType::Start;
+    gm->SceneIndex = index;
+    gm->_isselectWave = w;
+    gm->SelectedSection = section;
+    return index;
+}
+
+void UiMainPanel::ResetLevel() {
+    RandomIndex();
+    LRButtonStateSet();
+    thisscetion = section;
+    const int w = GetWave();
+    const ::SceneData* row = Data::GetSceneData(HubRules::SceneRowOfLevel(w));
+    const std::string name = row ? row->SceneName : "";
+    const int bits = GetIsGetScetionReward(section);
+    const bool hard = section != maxSection;
+    if (eng::Text* t = text_SectionType.get()) t->text = hard ? "Hard" : "Normal";
+    const int c = GetWaveInSection(hard, section);
+    const eng::Ref<eng::GameObject>* values[3] = {&Reward1_value, &Reward2_value, &Reward3_value};
+    const eng::Ref<eng::GameObject>* marks[3] = {&Reward1_get, &Reward2_get, &Reward3_get};
+    for (int m = 1; m <= 3; ++m) {
+        const bool claimed = (bits & HubRules::MilestoneBit(hard, m)) != 0;
+        Show(*values[m - 1], !claimed);
+        Show(*marks[m - 1], claimed);
+    }
+    if (eng::Text* t = text_SectionLv.get()) t->text = HubRules::LevelsDoneText(c);
+    if (eng::Image* bar = SectionProcess.get()) bar->SetFillAmount(static_cast<float>(c - 1) / 15.0f);
+    if (eng::Image* picture = Bg.get())
+        picture->sprite = ResourceMananger::GetSceneSprites(name + (hard ? "_H" : "_N"));
+}
+
+void UiMainPanel::LRButtonStateSet() {
+    const HubRules::Arrows a = HubRules::LRButtonStateSet(section, maxSection);
+    if (a.R) Show(R, *a.R);
+    if (a.L) Show(L, *a.L);
+}
+
+void UiMainPanel::StartBattle() {
+    GameMananger* gm = GM();
+    if (!gm || gm->_IsStopGameActivity) return;
+    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+    // The novice guide's step report joins here once the guide is on the hub.
+    CutGame();
+    gm->startgametime = DateText::Now();
+    CoreServices::Attribution().TrackAttributionEvent(
+        AttributionEventType::stage_start,
+        {{"id", HubRules::StageStartId(gm->gameType, GetWave())}, {"type", PlayerInfo->AB}});
+    PlayClik();
+}
+
+// ---- panel openers ----
+
+void UiMainPanel::Setting() {
+    UiMananger::Get()->OpenUi(UIType::UISettingPanel);
+}
+
+void UiMainPanel::BuildGunClick() {
+    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::BuildGunBtn,
+                                                      {{"id", EventDes(AttributionEventType::BuildGunBtn)}});
+    UiMananger::Get()->OpenUi(UIType::UIBuildGunPanel);
+}
+
+void UiMainPanel::DiceClick() {
+    UiMananger::Get()->OpenUi(UIType::UIDicePanel);
+    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::DictButton,
+                                                      {{"id", EventDes(AttributionEventType::DictButton)}});
+}
+
+void UiMainPanel::PrizePanel() {
+    eng::Log::Info("转盘入口");
+    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::PrizeButton, {});
+    UiMananger::Get()->OpenUi(UIType::UIPrizePanel);
+}
+
+void UiMainPanel::OpenStore() {
+    UiMananger::Get()->OpenUi(UIType::UIPurchasePanel);
+}
+
+void UiMainPanel::AddDiamondDown() {
+    PlayClik();
+    IAdManagerHost* host = CoreServices::AdManager();
+    GameMananger* gm = GM();
+    if (!host || !gm) return;
+    IAdManager* ads = host->AdPlayer();
+    if (ads && ads->getVideo()) {
+        if (gm->ComputeNetwork())
+            gm->ShowRewardAd(kAdDiamondCode);
+        else
+            gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_CheckNet));
+    } else {
+        gm->ShowTips(MyGame::GetStrLanguage(STR::Ad_Hit));
+    }
+}
+
+void UiMainPanel::GetDiamondCallBack() {
+    if (GameMananger* gm = GM()) gm->AddDiamond(kAdDiamondAmount);
+}

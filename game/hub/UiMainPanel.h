@@ -1,0 +1,75 @@
+#pragma once
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/TableRows.h"
+#include "game/hub/HubBase.h"
+
+// The hub screen of "StartScene" between battles: currencies, the section
+// card with the level the start button plays, the buttons of the meta-game
+// and the battle start. It is not opened through the panel manager: it sits in
+// the hub scene and registers itself as the live panel of type UiMainPanel.
+class UiMainPanel : public HubBase {
+public:
+    // ---- scene fields: the section card ----
+    eng::Ref<eng::Image> Bg;  // the picture of the level to play
+    eng::Ref<eng::Text> text_SectionType;
+    eng::Ref<eng::Text> text_SectionLv;
+    eng::Ref<eng::Image> SectionProcess;
+    eng::Ref<eng::GameObject> Reward1_value, Reward2_value, Reward3_value;
+    eng::Ref<eng::GameObject> Reward1_get, Reward2_get, Reward3_get;
+    // ---- scene fields: buttons ----
+    eng::Ref<eng::GameObject> rank, setting, BuildGun, Dice, zhuanpan;
+    eng::Ref<eng::GameObject> startGame;  // the start button's label and the training pips "5Lv"
+    eng::Ref<eng::GameObject> GoStartBtn, btnStore, btnUpgrade, Mask;
+    eng::Ref<eng::GameObject> SlierButton;  // the start-battle button
+    eng::Ref<eng::GameObject> R, L;         // next and previous section
+    eng::Ref<eng::GameObject> ADDGlod, ADDDiamond, ADDDiamondDown;
+    eng::Ref<eng::GameObject> cutboxBg;
+    eng::Ref<eng::GameObject> _waveGuide;  // pointing hand over the start button
+
+    static void Fields(eng::FieldList<UiMainPanel>& f);
+
+    // ---- code fields ----
+    int section = 0;     // section on the card, from 1
+    int maxSection = 0;  // newest section, from 1
+    int thisscetion = 0;
+    ::DiffData DiffData;
+
+    // ---- life cycle ----
+    void OnCreate() override;
+    void OnStart() override;
+    void Info() override;
+    void AddEeve() override;
+    void RemoveEeve() override;
+
+    // ---- sections, levels and battle start ----
+    void GetCection();
+    int GetWave();
+    int GetWaveInSection(bool isHard, int s);
+    int GetIsGetScetionReward(int s);
+    // Grants at most one reached, unclaimed milestone through the reward pop-up.
+    void CheckSectionReward();
+    // Writes the battle settings of the shown section's next level; returns its scene row.
+    int RandomIndex();
+    // Draws the section card.
+    void ResetLevel();
+    void LRButtonStateSet();
+    // The start button's tap.
+    void StartBattle();
+
+    // ---- panel openers ----
+    void Setting();
+    void BuildGunClick();
+    void DiceClick();
+    void PrizePanel();
+    void OpenStore();
+    void AddDiamondDown();
+    void GetDiamondCallBack();
+
+private:
+    void Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick);
+    void StepSection(const eng::Ref<eng::GameObject>& arrow, int by);
+    void ShowTraining();
+};

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Storage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/UiMananger.h"
+#include "game/hub/UiMainPanel.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace hub {
+
+// The real game booted on a fresh (or seeded) data folder up to the hub,
+// driven as a player would: taps at the screen position of a named object.
+class HubFixture : public flow::FlowFixture {
+protected:
+    static constexpr const char* kHub = "Canvas/UiMainPanel/";
+
+    void SetUp() override {
+        flow::FlowFixture::SetUp();
+        CoreServices::Install(&attribution_);
+    }
+    // Boots and steps until the hub has set itself up (its start runs the frame after the scene).
+    void BootToHub() {
+        Boot();
+        Step(2);
+        ASSERT_NE(hub(), nullptr) << "no hub in the hub scene";
+    }
+    UiMainPanel* hub() const {
+        eng::GameObject* g = Find("Canvas/UiMainPanel");
+        return g ? g->GetComponent<UiMainPanel>() : nullptr;
+    }
+    eng::GameObject* HubPart(const std::string& path) const { return Find(kHub + path); }
+    std::string TextAt(const std::string& fullPath) const {
+        eng::GameObject* g = Find(fullPath);
+        auto* t = g ? g->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text : "<no text>";
+    }
+    std::string HubText(const std::string& path) const { return TextAt(kHub + path); }
+    bool Shown(const std::string& fullPath) const {
+        eng::GameObject* g = Find(fullPath);
+        return g && g->activeInHierarchy();
+    }
+    // A tap in the middle of the object as the screen shows it; false when it is not on screen.
+    bool Tap(eng::GameObject* g) {
+        if (!g || !g->activeInHierarchy()) return false;
+        eng::EventSystem::current().UpdateLayouts();
+        const eng::Vec2 at = eng::RectLayout::ScreenRect(g->transform()).center();
+        eng::Input::PointerDown(0, at);
+        eng::Input::PointerUp(0, at);
+        Step();
+        return true;
+    }
+    bool Tap(const std::string& fullPath) { return Tap(Find(fullPath)); }
+    bool TapHub(const std::string& path) { return Tap(HubPart(path)); }
+    // The save file as written now, read back as a new process would.
+    PlayerInfo SavedOnDisk() const {
+        PlayerInfo p;
+        const std::string text = eng::Storage::ReadAll(eng::Storage::DataDir() + "/VzData").value_or("");
+        EXPECT_EQ(SaveManangr::ReadSaveText(text, p), SaveManangr::ReadResult::Ok);
+        return p;
+    }
+    static UiMananger& ui() { return *UiMananger::Get(); }
+
+    flow::AttributionRecorder attribution_;
+};
+
+}  // namespace hub
