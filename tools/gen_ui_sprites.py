@@ -8,25 +8,10 @@ usage: tools/gen_ui_sprites.py [--out ASSETS_DIR]
 """
 import argparse
 import os
-import struct
-import zlib
+import sys
 
-
-def png(path, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a); y = 0 is the top row."""
-    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
-
-
-def clamp(v):
-    return max(0, min(255, int(round(v))))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
+from pictures import png, clamp  # noqa: E402
 
 
 def tip_bar(x, y, w=256, h=48, r=20):

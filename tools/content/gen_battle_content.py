@@ -7,9 +7,10 @@ root:  python3 tools/content/gen_battle_content.py
 """
 import json
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pictures import png  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -256,24 +257,6 @@ def display():
     comp.update(refs)
     return {"name": "UICon", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)), "components": [comp],
             "children": children}
-
-
-def png(path, w, h, pixel):
-    """A picture from pixel(x, y) -> (r, g, b, a)."""
-    rows = []
-    for y in range(h):
-        row = bytearray([0])
-        for x in range(w):
-            row += bytes(pixel(x, y))
-        rows.append(bytes(row))
-    raw = zlib.compress(b"".join(rows), 9)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) + \
-        chunk(b"IDAT", raw) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def scope_png(path, w=320, h=180):
