@@ -84,15 +84,6 @@ protected:
     AdManager& host() { return *AdManager::instance.get(); }
     AdNetworkManager& player() { return *AdNetworkManager::instance.get(); }
 
-    // Steps with short real pauses until done() holds; bounded.
-    bool StepUntil(const std::function<bool()>& done, double realSeconds = 5) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     // Asks for a video with the code and lets it run to its end.
     void WatchVideo(int code) {
         gm().ShowRewardAd(code);

@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -71,6 +74,16 @@ protected:
         if (toHub) {
             ASSERT_TRUE(StepUntilScene("StartScene")) << "the hub scene never came up";
         }
+    }
+    // Steps with short real pauses until done() holds (network replies arrive on
+    // real time); bounded.
+    bool StepUntil(const std::function<bool()>& done, double realSeconds = 5) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
     }
     bool StepUntilScene(const std::string& name, int maxFrames = 600) {
         for (int i = 0; i < maxFrames && world().activeSceneName() != name; ++i) Step();

@@ -29,16 +29,6 @@ std::vector<std::string> ABFetches(const RawServer& s) {
 class Remote : public FlowFixture {
 protected:
     eng::Http& http() { return world().GetService<eng::Http>(); }
-    // Steps with short real pauses until the condition holds; bounded.
-    template <class F>
-    bool StepUntil(F done, double realSeconds = 5) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     // Boots with the event server at host and the save in group ab; returns once the first fetch has ended.
     void BootFetching(const std::string& host, const std::string& ab, const RawServer* first) {
         eng::Settings::Set("server.event", host);

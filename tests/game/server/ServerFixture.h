@@ -97,14 +97,6 @@ protected:
     }
     static constexpr const char* kJson = "Content-Type: application/json\r\n";
 
-    bool StepUntil(const std::function<bool()>& done, double realSeconds = 5) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     // Waits until the server has seen n requests of the prefix and the client is idle.
     bool Await(const RawServer& s, const std::string& prefix, size_t n = 1) {
         return StepUntil([&] { return Sent(s, prefix).size() >= n && Idle(); });
