@@ -1,0 +1,140 @@
+#pragma once
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleSeams.h"
+#include "game/core/ClassEnum.h"
+#include "game/core/UiBasic.h"
+
+class PlayerInfo;
+
+// The battle display: health, ammunition, crosshair, the target's health
+// bar, screen flashes and the reload, swap and settings buttons. One lives in
+// every battle scene and publishes itself in instance.
+class UICon : public UiBasic {
+public:
+    static eng::Ref<UICon> instance;
+    static UICon* Instance() { return instance.get(); }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void RemoveEeve() override;
+    static void Fields(eng::FieldList<UICon>& f);
+
+    void GetEquipInfo();
+    void HeroResetUiShow();
+    void ShowPalyerHp(float hp, float ration);
+    void ShowReduceText(int damage);
+    eng::Text* NewMoveText(int damage);
+    void PlayerHit();
+    void ShowHpTip(float a);
+    void UpDataBulletCount(int remine, int all);
+    void SightBeadBig(const std::any& = {});
+    void TouchUp(const std::any& = {});
+    void TouchDown(const std::any& = {});
+    void OpenHitNpcSinght(bool isopen);
+    void OpenHitNpcSinght();
+    void KillNpcImageCutRed(bool isRed);
+    void CloseHitNpcSinght();
+    void sightBeadImageMovez() {}
+    void CloseHitNpcKillNpc();
+    void HpShow(INpcTarget* npcBasic, float dir, bool Islower, bool IsShow);
+    eng::Vec3 SliderUpdateReset(INpcTarget* npcBasic, eng::GameObject* target, bool Islower, float Y);
+    void Openflicker();
+    void HitSpnieShow();
+    void HitSpnieShow2();
+    void ShowSniperImage(bool isOpen);
+    eng::GameObject* GetShootRect() const { return ShootRect.get(); }
+    // Hero mode skill display refresh (the Hero display fills it in).
+    void ResetSkillUiShow() {}
+
+    // The bar scale for an aim-over at this distance.
+    static float BarScale(float dir);
+    // The ammunition text.
+    static std::string BulletText(int remine, int all);
+
+    // ---- fields (editor references come from the battle display prefab) ----
+    PlayerInfo* playerInfo = nullptr;
+    eng::Ref<eng::GameObject> btn_Huandan;
+    eng::Ref<eng::GameObject> btn_SwappedGuns;
+    eng::Ref<eng::GameObject> medalShow;
+    eng::Ref<eng::GameObject> _GoldWaveTran;
+    eng::Ref<eng::GameObject> _specailWaveg_obj;
+    eng::Ref<eng::GameObject> HeroExitPanel;
+    eng::Ref<eng::GameObject> skillConObj;
+    eng::Ref<eng::GameObject> skillButonConObj;
+    eng::Ref<eng::GameObject> setting;
+    eng::Ref<eng::Image> sightBeadImage;
+    eng::Ref<eng::Image> _SightHitNpc_image;
+    eng::Ref<eng::Image> _SightKillNpc_image;
+    eng::Ref<eng::Image> deadImage;
+    eng::Ref<eng::Image> headGoldShow_Image;
+    eng::Ref<eng::Image> _wavehitImage;
+    eng::Ref<eng::Image> _enemyCountSlider;
+    eng::Ref<eng::Image> hitSpnie;
+    eng::Ref<eng::Image> shanguang;
+    eng::Ref<eng::Image> image_Sniper;
+    eng::Ref<eng::Image> playerHitImage;
+    eng::Ref<eng::Image> pointToIamge;
+    eng::Ref<eng::Image> notHeadShotImage;
+    eng::Ref<eng::Image> headShotImage;
+    eng::Ref<eng::Image> _HpzTip_image;
+    eng::Ref<eng::ParticleSystem> HitEffects;
+    eng::Ref<eng::Slider> HpSlider;
+    eng::Ref<eng::Slider> GrayHpSlider;
+    eng::Ref<eng::Slider> playerHpSlider;
+    eng::Ref<eng::Slider> playerHpSlider2;
+    std::vector<eng::Ref<eng::Slider>> HeroSlider;
+    eng::Ref<eng::CanvasGroup> HpCanvasGroup;
+    eng::Ref<eng::GameObject> pointoIamge;
+    eng::Ref<eng::GameObject> rect;
+    eng::Ref<eng::GameObject> ShootRect;
+    eng::Ref<eng::Text> _headcount_text;
+    eng::Ref<eng::Text> bulletcount;
+    eng::Ref<eng::Text> gorldCountText;
+    eng::Ref<eng::Text> heroSliderText;
+    eng::Ref<eng::Text> _enemyCountText;
+    eng::Ref<eng::Text> enemy_text;
+    eng::Ref<eng::Text> text_MoveText;
+    eng::Ref<eng::Text> HpText;
+    eng::Ref<eng::Text> tex_BulletCount;
+    eng::Ref<eng::Text> _waveHit_Text;
+    eng::Ref<eng::GameObject> _TipBg;
+    eng::Ref<eng::GameObject> ResurrectionPanel;
+    eng::Ref<eng::GameObject> _waveHit_Tran;
+    eng::Ref<eng::GameObject> _headcounttext_con;
+    eng::Ref<eng::GameObject> buttoncon;
+    eng::Ref<eng::GameObject> skillIconCon;
+    eng::Ref<eng::GameObject> levelsliderCon;
+    eng::Ref<eng::GameObject> WordPool;
+    eng::Ref<eng::Camera> uiCamera;
+    int showHp = 0;
+    bool _isClickHuanDan = false;
+    ClassEnum::HeroData* heroData = nullptr;
+    eng::Ref<eng::Tween> _SightHitNpcTween;
+    eng::Ref<eng::Tween> Sequence;
+    eng::Ref<eng::GameObject> npcBasic;  // the object of the enemy whose bar is shown
+    float value = 0;
+    eng::Ref<eng::Tween> npcSequence;
+    eng::Ref<eng::Tween> Tween;
+    eng::Ref<eng::Tween> playerHitTween;
+    eng::Ref<eng::Tween> HitSpnieTween;
+    eng::Ref<eng::Tween> HitSpnieTween2;
+    float hpEquipAdd = 0;
+    std::vector<eng::Ref<eng::Text>> MoveTexts;
+    eng::Color color_Green{0.25882354f, 1, 0.3019608f, 1};
+    eng::Color color_Red{1, 1, 1, 1};
+
+private:
+    INpcTarget* BarEnemy() const;
+    void WireButtons();
+};
