@@ -4,7 +4,8 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
-#include "game/battle/body/BattleSeams.h"
+#include "game/battle/display/UICon.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/core/AudioMananger.h"
@@ -34,18 +35,7 @@ void PlayerMove::OnDestroy() {
     if (playerMove.get() == this) playerMove = nullptr;
 }
 
-void PlayerMove::OnStart() {
-    // In Hero mode the set-up comes after the skill pick and gives the bar its maximum there.
-    if (setUp_ && EscortLevel())
-        if (IEscortBar* bar = BattleSeams::EscortBar()) bar->SetHp(m_hp);
-}
-
-bool PlayerMove::EscortLevel() const {
-    return SceneData && SceneData->Type != ClassEnum::Type::One;
-}
-
 void PlayerMove::MStart() {
-    setUp_ = true;
     if (::SaveManangr* save = ::SaveManangr::Get()) playerInfo = &save->PlayerInfo();
     GameMananger* gm = GameMananger::_instance.get();
     SceneData = Data::GetSceneData(gm ? gm->SceneIndex : 0);
@@ -64,8 +54,8 @@ void PlayerMove::MStart() {
             }
         }
     }
-    IPlayerGun* gun = BattleSeams::Gun();
-    IBattleDisplay* display = BattleSeams::Display();
+    PlayerCon* gun = PlayerCon::Instance();
+    UICon* display = UICon::Instance();
     if (gm && gm->gameType == ClassEnum::GameType::Hero) {
         IsResurrectionCd = false;
         HeroData = CoreServices::HeroChain().HeroData();
@@ -75,12 +65,12 @@ void PlayerMove::MStart() {
         }
         if (gun) gun->HeroCurData();
         if (display) display->HeroResetUiShow();
-        // The first-frame step ran before this set-up: give the escort's bar its
-        // maximum now, or an escort level could never be lost.
-        if (EscortLevel())
-            if (IEscortBar* bar = BattleSeams::EscortBar()) bar->SetHp(m_hp);
     } else {
-        const float equip = display ? display->GetEquipInfo() : (gm ? gm->hpEquipAdd : 0);
+        float equip = gm ? gm->hpEquipAdd : 0;
+        if (display) {
+            display->GetEquipInfo();
+            equip = display->hpEquipAdd;
+        }
         hp = m_hp = (1 + equip) * (1 + 0.02f * Talent(playerInfo, 0)) * 100;
     }
     OnActive();
@@ -92,7 +82,7 @@ void PlayerMove::OnActive() {
     PathRedact = post;
     if (!post) return;  // the last post: the player stays
     const float d = glm::length(post->transform().position() - transform().position()) / 3;
-    IPlayerGun* gun = BattleSeams::Gun();
+    PlayerCon* gun = PlayerCon::Instance();
     if (d > 0 && !isopen) {
         isopen = true;
         post->IsNov = false;
@@ -124,7 +114,7 @@ void PlayerMove::OnActive() {
         }
         if (runaudio) runaudio->Stop();
         isopen = false;
-        if (IPlayerGun* g = BattleSeams::Gun()) g->ToIdle();
+        if (PlayerCon* g = PlayerCon::Instance()) g->ToIdle();
     });
     RunTween = run;
 }
@@ -135,7 +125,7 @@ void PlayerMove::ContinueRotaet(float t) {
     ::PathRedact* post = PathRedact.get();
     if (!post) return;
     if (post->ActiveWave)
-        if (IPlayerGun* gun = BattleSeams::Gun()) gun->CollocationRoData(t);
+        if (PlayerCon* gun = PlayerCon::Instance()) gun->CollocationRoData(t);
     const eng::Quat target = post->transform().rotation();
     auto r = std::make_shared<float>(t);
     eng::Tween* tw = eng::Tweens::To([r] { return *r; }, [r](const float& v) { *r = v; }, 0.0f, t)

@@ -2,6 +2,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
+#include "game/battle/BattleSeams.h"
 #include "game/battle/body/PlayerBasic.h"
 #include "game/battle/level/PathRedact.h"
 #include "game/core/PlayerInfo.h"
@@ -12,7 +13,7 @@
 // enemies' hits (dodge, equipment reduction, invincibility), and on death the
 // revive offer of the game mode or the gun's death state. Move and set-up are
 // in PlayerMove.cpp, hits and death in PlayerMoveDamage.cpp.
-class PlayerMove : public PlayerBasic {
+class PlayerMove : public PlayerBasic, public IPlayerBody {
 public:
     static eng::Ref<PlayerMove> playerMove;
 
@@ -27,8 +28,13 @@ public:
     bool isdie = false;
 
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
+
+    // The gun's view of the body.
+    float Hp() const override { return hp; }
+    float MaxHp() const override { return m_hp; }
+    void SetHp(float v) override { hp = v; }
+    float GetHpRo() const override { return PlayerBasic::GetHpRo(); }
 
     void MStart();
     void OnActive() override;
@@ -41,13 +47,10 @@ public:
 
     // Health ran out and the death has been handed on (no revive pending).
     bool handedToDeath() const { return handedToDeath_; }
-    // The level's own damage goes to an escort's bar.
-    bool EscortLevel() const;
 
 private:
     void Die();
     void HandToDeath();
     eng::Routine HeroRevive();
-    bool setUp_ = false;
     bool handedToDeath_ = false;
 };

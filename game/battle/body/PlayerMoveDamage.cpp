@@ -4,7 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
-#include "game/battle/body/BattleSeams.h"
+#include "game/battle/display/UICon.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/core/AudioMananger.h"
@@ -20,7 +21,7 @@ float Talent(const ::PlayerInfo* p, size_t i) {
 }  // namespace
 
 void PlayerMove::damage(float d) {
-    IBattleDisplay* display = BattleSeams::Display();
+    UICon* display = UICon::Instance();
     const float half = m_hp / 2;
     if (hp <= half && half > 0 && display) display->ShowHpTip((half - hp) / half + 0.3f);
     if (hp <= 0) return;
@@ -31,14 +32,6 @@ void PlayerMove::damage(float d) {
     const float dodge = std::min(std::max(Talent(playerInfo, 5) * 0.5f, 0.0f), 50.0f);
     float effective = ran < dodge ? 0 : b;
     effective *= 1 - (gm ? gm->dodgeEquipAdd : 0);
-    if (EscortLevel()) {
-        // Without an escort bar the player takes the hit, so the level can still be lost.
-        if (IEscortBar* bar = BattleSeams::EscortBar()) {
-            bar->Damage(effective);
-            EventManager::Broadcast(UIButtonEvent::PlayerHit);
-            return;
-        }
-    }
     hp = std::max(hp - effective, 0.0f);
     if (hp <= half && !isdie) {
         isdie = true;
@@ -66,15 +59,6 @@ void PlayerMove::Die() {
         HandToDeath();
         return;
     }
-    if (mode == ClassEnum::GameType::Hero && !revived) {
-        if (IBattleDisplay* display = BattleSeams::Display()) {
-            eng::Time::SetTimeScale(0);
-            eng::Ref<PlayerMove> self(this);
-            display->GameResurrection([self] { if (PlayerMove* p = self.get()) p->Exit(); },
-                                      [self] { if (PlayerMove* p = self.get()) p->ResetResurrectionData(); });
-            return;
-        }
-    }
     HandToDeath();
 }
 
@@ -83,7 +67,7 @@ void PlayerMove::HandToDeath() {
     if (handedToDeath_) return;
     handedToDeath_ = true;
     if (WaveMnanger* wm = WaveMnanger::_instance.get()) wm->StopWave();
-    if (IPlayerGun* gun = BattleSeams::Gun()) {
+    if (PlayerCon* gun = PlayerCon::Instance()) {
         gun->ToDead();
         return;
     }
@@ -116,10 +100,12 @@ eng::Routine PlayerMove::HeroRevive() {
         hp = HeroData->maxhp;
         EventManager::Broadcast(UIButtonEvent::PlayerHp, hp, GetHpRo());
         if (HeroData->bulletcount <= 2) HeroData->bulletcount = 3;
-        IPlayerGun* gun = BattleSeams::Gun();
-        const int held = gun ? gun->HeldGunId() : 0;
+        PlayerCon* gun = PlayerCon::Instance();
+        const int held = gun && gun->_gundata ? gun->_gundata->ID : 0;
         if (playerInfo && held == playerInfo->HandA) {
-            if (gun) gun->RefillClip();
+            // The clip in hand is refilled; the shared table row is never written.
+            gun->ShowGunbullet = gun->Gunbullet;
+            if (UICon* ui = UICon::Instance()) ui->UpDataBulletCount(gun->ShowGunbullet, gun->Gunbullet);
         } else {
             HeroData->bulletcount -= 1;
             EventManager::Send("btn_SwappedGunsDown");

@@ -1,7 +1,7 @@
 #include "game/battle/enemy/Bullet.h"
 
 #include "engine/core/TweenManager.h"
-#include "game/battle/body/BattleSeams.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/ResourcesPool.h"
 
@@ -11,7 +11,7 @@ void Bullet::OnCreate() {
     meshRenderer = gameObject()->GetComponent<eng::MeshRenderer>();
 }
 
-void Bullet::Move(const eng::Vec3& target, float time, std::function<void()> handler) {
+void Bullet::Move(eng::Vec3 target, float time, std::function<void()> handler) {
     flying_ = true;
     if (meshRenderer) meshRenderer->SetEnabled(true);
     eng::Tweens::Move(transform(), target, time)
@@ -37,7 +37,7 @@ void Bullet::Move(const eng::Vec3& target, float factor, ClassEnum::BulletType k
         ->SetTarget(this)
         ->OnComplete([this, kind] {
             if (kind == ClassEnum::BulletType::HuoJian) {
-                if (IPlayerGun* gun = BattleSeams::Gun()) gun->CamearShakePos();
+                if (PlayerCon* gun = PlayerCon::Instance()) gun->CamearShakePos();
                 AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::HuoJianBaoZa, 1, gameObject(), 1);
             }
             if (MovePar) MovePar->Stop();

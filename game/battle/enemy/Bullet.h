@@ -6,6 +6,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/battle/BattleSeams.h"
 #include "game/core/BulletType.h"
 
 // A pooled projectile with two flights: the player's tracer, which runs the
@@ -13,7 +14,7 @@
 // ends in its hit effect. Either lingers 1 s, then goes back to the pool.
 // Its tweens target this component, so the pool's recall stops a flight and
 // the flight can never hand the projectile back a second time.
-class Bullet : public eng::Behaviour {
+class Bullet : public eng::Behaviour, public IBulletFlight {
 public:
     eng::Ref<eng::ParticleSystem> HitPar;
     eng::Ref<eng::ParticleSystem> MovePar;
@@ -27,7 +28,7 @@ public:
     void OnCreate() override;
 
     // The player's tracer: to the target over time seconds, then the handler.
-    void Move(const eng::Vec3& target, float time, std::function<void()> handler);
+    void Move(eng::Vec3 target, float time, std::function<void()> handler) override;
     // An enemy shot: distance / 30 × factor seconds, linear.
     void Move(const eng::Vec3& target, float factor, ClassEnum::BulletType kind);
 

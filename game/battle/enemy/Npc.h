@@ -47,7 +47,7 @@ public:
     void HitDisplacement();
 
     // ---- fire, damage and death (NpcCombat.cpp) ----
-    void Damge(const std::string& tag, float d, const eng::Vec3& pos) override;
+    void Damge(const std::string& tag, float d, eng::Vec3 pos) override;
     void Die(const std::string& tag) override;
     void CommonHit();
     bool Hit(float d);

@@ -11,6 +11,7 @@
 #include "engine/core/Tween.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/battle/BattleSeams.h"
 #include "game/battle/enemy/EnemyKinds.h"
 #include "game/core/BulletType.h"
 #include "game/battle/level/NpcTranfrom.h"
@@ -22,7 +23,7 @@ class Wave;
 // The data of an enemy and its virtual hooks. Npc is the one concrete enemy;
 // a bare NpcBasic also serves a flying part as the health holder of its bar.
 // Note the naming: here hp is the maximum and m_hp the current health.
-class NpcBasic : public eng::Behaviour {
+class NpcBasic : public eng::Behaviour, public INpcTarget {
 public:
     std::vector<eng::Ref<NpcTranfrom>> movePosList;
     std::vector<eng::Vec3> FlashVecs;
@@ -72,7 +73,7 @@ public:
 
     virtual void HitMove() {}
     virtual void Attack() {}
-    virtual void Damge(const std::string& /*tag*/, float /*d*/, const eng::Vec3& /*pos*/) {}
+    void Damge(const std::string& /*tag*/, float /*d*/, eng::Vec3 /*pos*/) override {}
     virtual void Stop() {}
     virtual void Die(const std::string& /*tag*/) {}
     virtual void Open() {}
@@ -83,7 +84,8 @@ public:
     // The shadow grows as the drone sinks and shrinks as it rises.
     void ScaleShadow(bool up, float time);
 
-    float GetHp() const { return hp > 0 ? m_hp / hp : 0; }
+    float GetHp() const override { return hp > 0 ? m_hp / hp : 0; }
+    eng::GameObject* NpcObject() override { return gameObject(); }
     float GetMhp() const { return m_hp; }
     float GetDamage() const { return damage; }
 };

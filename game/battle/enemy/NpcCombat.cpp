@@ -6,7 +6,8 @@
 #include "engine/core/TweenManager.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/battle/body/BattleSeams.h"
+#include "game/battle/display/UICon.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/enemy/Bullet.h"
 #include "game/battle/enemy/Npc.h"
@@ -20,7 +21,6 @@
 namespace {
 constexpr float kBurstPause = 3;
 constexpr float kShotSpacing = 0.3f;
-constexpr int kGoldPerKill = 60;
 
 float RandomPitch() {
     return eng::Random::Range(0.8f, 1.2f);
@@ -110,13 +110,7 @@ bool Npc::BulletMove(float d, const eng::Vec3& offset) {
 
 void Npc::EliteHit() {
     firingRate += eng::Time::deltaTime();
-    IBattleDisplay* display = BattleSeams::Display();
-    if (display) {
-        if (weaponType == ClassEnum::WeaponType::Huojian)
-            display->HuoJianPaoTime(transform().position(), firingRate);
-        else
-            display->SpineTime(transform().position(), firingRate);
-    }
+    UICon* display = UICon::Instance();
     if (firingRate >= cd && !EliteHitWaittime) {
         EliteHitWaittime = true;
         SpnieHit(damage);
@@ -134,14 +128,14 @@ void Npc::SpnieHit(float d) {
     BulletMove(d, eng::Vec3(0));
 }
 
-void Npc::Damge(const std::string& tag, float d, const eng::Vec3& pos) {
+void Npc::Damge(const std::string& tag, float d, eng::Vec3 pos) {
     if (m_hp <= 0) return;
     if (Wave* w = m_Wave.get()) w->PlayShotEffects(pos);
     HitMove();
     if (_par) _par->Play();
     const bool head = tag == "Head";
     if (head) d *= 2;
-    IBattleDisplay* display = BattleSeams::Display();
+    UICon* display = UICon::Instance();
     GameMananger* gm = GameMananger::_instance.get();
     if (m_hp - d <= 0) {
         if (display) display->CloseHitNpcKillNpc();
@@ -157,13 +151,8 @@ void Npc::Damge(const std::string& tag, float d, const eng::Vec3& pos) {
             audio->SoundPlay(kills[eng::Random::Range(0, 3)], 1, gameObject(), RandomPitch());
         }
         eng::Destroy(gameObject(), 3);
-        if (SceneData && SceneData->GameType == ClassEnum::GameNpcType::Gold && display) {
-            display->HpMove(transform().position(), static_cast<float>(kGoldPerKill), true, head);
-            display->ShowGoldWaveAwared(kGoldPerKill);
-        }
     } else {
         m_hp -= d;
-        if (display) display->HpMove(transform().position(), d, false, head);
     }
     if (display) display->HpShow(this, 0, false, false);
 }
@@ -187,8 +176,6 @@ void Npc::Die(const std::string&) {
     SetEnabled(false);
     if (boxCollider) boxCollider->SetEnabled(false);
     if (HeadBoxCollider) HeadBoxCollider->SetEnabled(false);
-    if (NpcType == ClassEnum::NpcType::Elite)
-        if (IBattleDisplay* d = BattleSeams::Display()) d->CloseTime();
     if (visible_) {
         visible_ = false;
         if (WaveMnanger* wm = WaveMnanger::_instance.get()) wm->RemoveViewList(gameObject());

@@ -5,7 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
-#include "game/battle/body/BattleSeams.h"
+#include "game/battle/display/UICon.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/enemy/Npc.h"
 #include "game/core/Data.h"
@@ -51,8 +52,8 @@ eng::Tween* TurnTween(eng::Transform& tr, eng::Object* owner, const eng::Quat& t
 
 // The player's aim node: the gun's, else the body's view node.
 eng::Transform* AimNode() {
-    if (IPlayerGun* gun = BattleSeams::Gun())
-        if (eng::Transform* t = gun->ShotTran()) return t;
+    if (PlayerCon* gun = PlayerCon::Instance())
+        if (eng::GameObject* t = gun->GetShotTran()) return &t->transform();
     PlayerMove* body = PlayerMove::playerMove.get();
     if (!body) return nullptr;
     if (eng::Transform* r = body->transform().Find("Rotate")) return r;
@@ -214,7 +215,7 @@ void Npc::ShouLeiMove(float) {
     eng::Tweens::MoveY(gt, target.y, 0.1f)->SetEase(eng::Ease::Linear)->SetTarget(this)->OnComplete([this, gtp, target] {
         eng::Tweens::MoveY(*gtp, target.y - 1, 0.3f)->SetEase(eng::Ease::Linear)->SetTarget(this)->OnComplete([this] {
             if (DefaultAK47) DefaultAK47->SetActive(true);
-            if (IBattleDisplay* d = BattleSeams::Display()) d->Openflicker();
+            if (UICon* d = UICon::Instance()) d->Openflicker();
             if (shoulei) shoulei->SetActive(false);
             if (m_hp > 0) PlayClip("Idel");
         });

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
-#include "game/battle/body/BattleSeams.h"
+#include "game/battle/display/UICon.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/GameMananger.h"
 
@@ -59,7 +59,7 @@ void Weapon::OnUpdate() {
                                                eng::EulerToQuat(eng::Vec3(0, 0, speed)));
 }
 
-void Weapon::WeaponHitDamage(float d, const eng::Vec3& point) {
+void Weapon::WeaponHitDamage(float d, eng::Vec3 point) {
     if (hp <= 0) return;
     AudioMananger* audio = AudioMananger::GetAudioMananger();
     audio->SoundPlay(DBMusic::HitFe, 1, gameObject(), 1);
@@ -87,11 +87,7 @@ void Weapon::WeaponHitDamage(float d, const eng::Vec3& point) {
     }
     if (NpcBasic* holder = ThisNpcBasic.get()) holder->m_hp = hp;
     if (IsFily) {
-        IBattleDisplay* display = BattleSeams::Display();
-        if (display) {
-            display->HpMove(transform().position() - eng::Vec3(0, 1.5f, 0), d, false, false);
-            display->HpShow(ThisNpcBasic.get(), 0, true, false);
-        }
+        if (UICon* display = UICon::Instance()) display->HpShow(ThisNpcBasic.get(), 0, true, false);
         if (owner) owner->HitMove();
     }
 }

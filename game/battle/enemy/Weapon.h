@@ -10,7 +10,7 @@
 // the drone of a drone enemy. Shots on it ("Weapon" tag) hurt the part, not its
 // owner. It starts with twice its owner's health; a flying part bobs, spins
 // its rotors, hums, has its own health bar, and takes its owner down with it.
-class Weapon : public eng::Behaviour {
+class Weapon : public eng::Behaviour, public INpcPart {
 public:
     float hp = 0;
     eng::Ref<eng::GameObject> hiteffects;
@@ -42,11 +42,16 @@ public:
     }
 
     NpcBasic* get() const { return ThisNpcBasic.get(); }
+    // A drone stands for its own health holder; a shield for its carrier.
+    INpcTarget* OwnerNpc() override {
+        if (NpcBasic* own = ThisNpcBasic.get()) return own;
+        return npcBasic.get();
+    }
 
     void OnStart() override;
     void OnUpdate() override;
     // A player's shot on the part.
-    void WeaponHitDamage(float d, const eng::Vec3& point);
+    void WeaponHitDamage(float d, eng::Vec3 point) override;
 
 private:
     void Move();

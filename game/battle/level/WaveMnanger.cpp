@@ -31,6 +31,7 @@ void Drop(std::vector<eng::Ref<eng::GameObject>>& list, eng::GameObject* obj) {
 
 void WaveMnanger::OnCreate() {
     _instance = this;
+    BattleSeams::PublishWaves(this, this);
     waves.clear();
     targetList.clear();
     viewtargetList.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentTypes.h"
+#include "game/battle/BattleSeams.h"
 #include "game/battle/level/Wave.h"
 #include "game/core/TableRows.h"
 
@@ -12,7 +13,7 @@ class NpcBasic;
 // The level's waves: reads them at battle start, hands out the special roles,
 // opens the next wave when the running player passes a flagged post, counts
 // the enemies left, and ends the battle with a victory after the last wave.
-class WaveMnanger : public eng::Behaviour {
+class WaveMnanger : public eng::Behaviour, public IWaveControl {
 public:
     static eng::Ref<WaveMnanger> _instance;
 
@@ -30,7 +31,7 @@ public:
     void OnDestroy() override;
 
     void OpenNextWave();
-    void StopWave();
+    void StopWave() override;
     void ResetEnemyCountShow(int count);
     void AddTrgetObj(eng::GameObject* obj);
     void RemoveTrgetObj(eng::GameObject* obj);
