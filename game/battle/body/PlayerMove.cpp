@@ -5,9 +5,9 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
 #include "game/battle/display/UICon.h"
-#include "game/battle/player/PlayerCon.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/battle/level/WaveMnanger.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
@@ -89,8 +89,8 @@ void PlayerMove::OnActive() {
         if (gun) gun->ToRun();
     }
     if (!runaudio) {
-        runaudio = AudioMananger::GetAudioMananger()->PlayLoopAudio(static_cast<int>(DBMusic::Run), gameObject(),
-                                                                    "Run", 1);
+        runaudio = AudioMananger::GetAudioMananger()->PlayLoopAudio(static_cast<int>(DBMusic::Run),
+                                                                    gameObject(), "Run", 1);
     } else {
         runaudio->Play();
     }

@@ -24,7 +24,8 @@ const char* kLeftHand =
     "Bip001 L Forearm/Bip001 L Hand";
 
 // The rifle's finishes (the first three of the gun materials).
-const eng::Color kRifleColours[3] = {{0.18f, 0.18f, 0.18f, 1}, {0.32f, 0.26f, 0.18f, 1}, {0.24f, 0.28f, 0.22f, 1}};
+const eng::Color kRifleColours[3] = {
+    {0.18f, 0.18f, 0.18f, 1}, {0.32f, 0.26f, 0.18f, 1}, {0.24f, 0.28f, 0.22f, 1}};
 
 eng::GameObject* Child(eng::GameObject* root, const char* path) {
     eng::Transform* t = root ? root->transform().Find(path) : nullptr;
@@ -92,7 +93,8 @@ void Npc::OnGetCommpont() {
     if (registry && LatfTran) {
         if (eng::GameObject* g = Place(registry->shoulei, LatfTran.get(), eng::Vec3(0), eng::Vec3(0), 1)) {
             g->transform().SetLocalScale(eng::Vec3(0.08f));
-            if (eng::GameObject* smoke = Child(g, "烟雾弹")) yanwu = smoke->GetComponent<eng::ParticleSystem>();
+            if (eng::GameObject* smoke = Child(g, "烟雾弹"))
+                yanwu = smoke->GetComponent<eng::ParticleSystem>();
             g->SetActive(false);
             shoulei = g;
         }
@@ -133,47 +135,51 @@ void Npc::WeaponEquipRoot() {
     eng::GameObject* bone = LatfTran.get();
     DefaultAK47 = Child(bone, "AK47");
     if (DefaultAK47 && registry) {
-        if (eng::GameObject* eff = Place(registry->EnemyShootEff, DefaultAK47.get(), eng::Vec3(-0.164f, -0.454f, 0.038f),
-                                         eng::Vec3(-198, -96, 83), 0.35f))
+        if (eng::GameObject* eff =
+                Place(registry->EnemyShootEff, DefaultAK47.get(), eng::Vec3(-0.164f, -0.454f, 0.038f),
+                      eng::Vec3(-198, -96, 83), 0.35f))
             EnemyShootEff = eff->GetComponent<eng::ParticleSystem>();
-        if (auto* m = DefaultAK47->GetComponent<eng::MeshRenderer>()) m->color = kRifleColours[eng::Random::Range(0, 3)];
+        if (auto* m = DefaultAK47->GetComponent<eng::MeshRenderer>())
+            m->color = kRifleColours[eng::Random::Range(0, 3)];
     }
     eng::GameObject* rifleMuzzle = Child(DefaultAK47.get(), "BulletPos");
     eng::GameObject* model = nullptr;
     switch (weaponType) {
-    case ClassEnum::WeaponType::DunPai:
-        model = registry ? Place(registry->dunpai, bone, eng::Vec3(-0.066f, -0.452f, -0.076f),
-                                 eng::Vec3(-21, -83, 351), 0.6f)
-                         : nullptr;
-        bulletPos = rifleMuzzle;
-        if (eng::GameObject* fx = Child(bulletPos.get(), "MuzzleFlashEffect"))
-            ShotEffects = fx->GetComponent<eng::ParticleSystem>();
-        break;
-    case ClassEnum::WeaponType::Huojian:
-        model = registry ? Place(registry->huojian, bone, eng::Vec3(-0.185f, -0.213f, 0.006f),
-                                 eng::Vec3(209, 91, 92), 7)
-                         : nullptr;
-        bulletPos = Child(model, "BulletPos");
-        if (DefaultAK47) DefaultAK47->SetActive(false);
-        break;
-    case ClassEnum::WeaponType::UAV: {
-        // The carrier itself is not drawn: only its drone flies.
-        for (auto* m : gameObject()->GetComponentsInChildren<eng::MeshRenderer>(true)) m->SetEnabled(false);
-        model = registry ? Place(registry->wurenji, gameObject(), eng::Vec3(0, 2.5f, 0), eng::Vec3(0), 2) : nullptr;
-        bulletPos = Child(model, "无人机/Mesh/BulletPos");
-        if (eng::GameObject* part = Child(model, "无人机"))
-            if (auto* w = part->GetComponent<::Weapon>()) w->IsFily = true;
-        if (eng::GameObject* fx = Child(model, "无人机/Mesh/MuzzleFlashEffect"))
-            ShotEffects = fx->GetComponent<eng::ParticleSystem>();
-        if (DefaultAK47) DefaultAK47->SetActive(false);
-        if (boxCollider) boxCollider->SetEnabled(false);
-        // The hidden carrier's head must not be shot either: its drone is the target.
-        if (HeadBoxCollider) HeadBoxCollider->SetEnabled(false);
-        break;
-    }
-    default:
-        bulletPos = rifleMuzzle;
-        break;
+        case ClassEnum::WeaponType::DunPai:
+            model = registry ? Place(registry->dunpai, bone, eng::Vec3(-0.066f, -0.452f, -0.076f),
+                                     eng::Vec3(-21, -83, 351), 0.6f)
+                             : nullptr;
+            bulletPos = rifleMuzzle;
+            if (eng::GameObject* fx = Child(bulletPos.get(), "MuzzleFlashEffect"))
+                ShotEffects = fx->GetComponent<eng::ParticleSystem>();
+            break;
+        case ClassEnum::WeaponType::Huojian:
+            model = registry ? Place(registry->huojian, bone, eng::Vec3(-0.185f, -0.213f, 0.006f),
+                                     eng::Vec3(209, 91, 92), 7)
+                             : nullptr;
+            bulletPos = Child(model, "BulletPos");
+            if (DefaultAK47) DefaultAK47->SetActive(false);
+            break;
+        case ClassEnum::WeaponType::UAV: {
+            // The carrier itself is not drawn: only its drone flies.
+            for (auto* m : gameObject()->GetComponentsInChildren<eng::MeshRenderer>(true))
+                m->SetEnabled(false);
+            model = registry ? Place(registry->wurenji, gameObject(), eng::Vec3(0, 2.5f, 0), eng::Vec3(0), 2)
+                             : nullptr;
+            bulletPos = Child(model, "无人机/Mesh/BulletPos");
+            if (eng::GameObject* part = Child(model, "无人机"))
+                if (auto* w = part->GetComponent<::Weapon>()) w->IsFily = true;
+            if (eng::GameObject* fx = Child(model, "无人机/Mesh/MuzzleFlashEffect"))
+                ShotEffects = fx->GetComponent<eng::ParticleSystem>();
+            if (DefaultAK47) DefaultAK47->SetActive(false);
+            if (boxCollider) boxCollider->SetEnabled(false);
+            // The hidden carrier's head must not be shot either: its drone is the target.
+            if (HeadBoxCollider) HeadBoxCollider->SetEnabled(false);
+            break;
+        }
+        default:
+            bulletPos = rifleMuzzle;
+            break;
     }
     if (!bulletPos) bulletPos = gameObject();  // a model without a muzzle fires from the enemy itself
     weapon = model;
@@ -197,7 +203,8 @@ void Npc::SetAniSpeed() {
             s->speed = 1.2f;
             return;
         }
-        if (n.find("Die") != std::string::npos || n.find("Baotousiwang") != std::string::npos) s->speed = 0.6f;
+        if (n.find("Die") != std::string::npos || n.find("Baotousiwang") != std::string::npos)
+            s->speed = 0.6f;
     }
 }
 

@@ -13,8 +13,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/enemy/EnemyKinds.h"
-#include "game/core/BulletType.h"
 #include "game/battle/level/NpcTranfrom.h"
+#include "game/core/BulletType.h"
 #include "game/core/ClassEnum.h"
 #include "game/core/TableRows.h"
 

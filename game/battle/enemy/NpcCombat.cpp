@@ -6,13 +6,13 @@
 #include "engine/core/TweenManager.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/battle/display/UICon.h"
-#include "game/battle/player/PlayerCon.h"
 #include "game/battle/body/PlayerMove.h"
+#include "game/battle/display/UICon.h"
 #include "game/battle/enemy/Bullet.h"
 #include "game/battle/enemy/Npc.h"
 #include "game/battle/level/Wave.h"
 #include "game/battle/level/WaveMnanger.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
@@ -101,8 +101,8 @@ bool Npc::BulletMove(float d, const eng::Vec3& offset) {
     if (Bulletcount == 0 || Bulletcount == 3)
         if (PlayerMove* body = PlayerMove::playerMove.get()) body->damage(d);
     AudioMananger::GetAudioMananger()->SoundPlay(
-        weaponType == ClassEnum::WeaponType::Huojian ? DBMusic::HuoJianHit : DBMusic::BulletFly, 1, gameObject(),
-        RandomPitch());
+        weaponType == ClassEnum::WeaponType::Huojian ? DBMusic::HuoJianHit : DBMusic::BulletFly, 1,
+        gameObject(), RandomPitch());
     const bool last = Bulletcount == 3;
     Bulletcount = last ? 0 : Bulletcount + 1;
     return last;

@@ -5,10 +5,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
-#include "game/battle/display/UICon.h"
-#include "game/battle/player/PlayerCon.h"
 #include "game/battle/body/PlayerMove.h"
+#include "game/battle/display/UICon.h"
 #include "game/battle/enemy/Npc.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 
@@ -24,11 +24,16 @@ const AniData* AniRow(MoveType t) {
 
 const char* ClipOf(MoveType t) {
     switch (t) {
-    case MoveType::Walk: return "Walk";
-    case MoveType::Run: return "Run";
-    case MoveType::Jump: return "Jumpxh";
-    case MoveType::squat: return "squat";
-    default: return "";
+        case MoveType::Walk:
+            return "Walk";
+        case MoveType::Run:
+            return "Run";
+        case MoveType::Jump:
+            return "Jumpxh";
+        case MoveType::squat:
+            return "squat";
+        default:
+            return "";
     }
 }
 
@@ -100,7 +105,8 @@ void Npc::Active() {
         if (animation) animation->Stop();
         PlayClip(walkClip_);
         ContinueRotaet(w, t);
-        eng::Tween* tw = eng::Tweens::LocalMove(transform(), to, t)->SetEase(eng::Ease::Linear)->SetTarget(this);
+        eng::Tween* tw =
+            eng::Tweens::LocalMove(transform(), to, t)->SetEase(eng::Ease::Linear)->SetTarget(this);
         tw->OnComplete([this, last] {
             ++index;
             if (index == last) {
@@ -194,7 +200,8 @@ void Npc::Attack() {
         PlayClip("ShouLei");
     }
     RunWalkTween = eng::Tweens::DelayedCall(wait, [this] {
-                       if (weaponType == ClassEnum::WeaponType::One && DefaultAK47) DefaultAK47->SetActive(true);
+                       if (weaponType == ClassEnum::WeaponType::One && DefaultAK47)
+                           DefaultAK47->SetActive(true);
                        IsAttack = true;
                        RunWalkTween = nullptr;
                    })->SetTarget(this);
@@ -212,14 +219,20 @@ void Npc::ShouLeiMove(float) {
     eng::Tweens::MoveX(gt, target.x, 0.4f)->SetEase(eng::Ease::Linear)->SetTarget(this);
     eng::Tweens::MoveZ(gt, target.z, 0.4f)->SetEase(eng::Ease::Linear)->SetTarget(this);
     eng::Transform* gtp = &gt;
-    eng::Tweens::MoveY(gt, target.y, 0.1f)->SetEase(eng::Ease::Linear)->SetTarget(this)->OnComplete([this, gtp, target] {
-        eng::Tweens::MoveY(*gtp, target.y - 1, 0.3f)->SetEase(eng::Ease::Linear)->SetTarget(this)->OnComplete([this] {
-            if (DefaultAK47) DefaultAK47->SetActive(true);
-            if (UICon* d = UICon::Instance()) d->Openflicker();
-            if (shoulei) shoulei->SetActive(false);
-            if (m_hp > 0) PlayClip("Idel");
+    eng::Tweens::MoveY(gt, target.y, 0.1f)
+        ->SetEase(eng::Ease::Linear)
+        ->SetTarget(this)
+        ->OnComplete([this, gtp, target] {
+            eng::Tweens::MoveY(*gtp, target.y - 1, 0.3f)
+                ->SetEase(eng::Ease::Linear)
+                ->SetTarget(this)
+                ->OnComplete([this] {
+                    if (DefaultAK47) DefaultAK47->SetActive(true);
+                    if (UICon* d = UICon::Instance()) d->Openflicker();
+                    if (shoulei) shoulei->SetActive(false);
+                    if (m_hp > 0) PlayClip("Idel");
+                });
         });
-    });
 }
 
 void Npc::GetPosList() {
@@ -243,7 +256,8 @@ void Npc::HitMove() {
     if (!row) row = SceneData;
     const float elude = row ? row->elude : 0;
     if (elude < static_cast<float>(a)) {
-        if (moveType == MoveType::One && !AnyClipPlaying() && animation && animation->enabled()) PlayClip("Hit");
+        if (moveType == MoveType::One && !AnyClipPlaying() && animation && animation->enabled())
+            PlayClip("Hit");
         return;
     }
     if (RunWalkTween) return;
@@ -254,7 +268,8 @@ void Npc::HitMove() {
     }
     if (Aniindex >= 6 && Aniindex < 8) return;
     if (animation && animation->enabled()) PlayClip("dunxiazhanqi");
-    RunWalkTween = eng::Tweens::DelayedCall(ClipLength("dunxiazhanqi"), [this] { PlayAni(); })->SetTarget(this);
+    RunWalkTween =
+        eng::Tweens::DelayedCall(ClipLength("dunxiazhanqi"), [this] { PlayAni(); })->SetTarget(this);
 }
 
 void Npc::PlayAni() {

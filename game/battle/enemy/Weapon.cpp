@@ -17,8 +17,8 @@ void Weapon::OnStart() {
         auto* holder = gameObject()->AddComponent<NpcBasic>();
         holder->hp = holder->m_hp = hp;
         ThisNpcBasic = holder;
-        hum = AudioMananger::GetAudioMananger()->PlayLoopAudio(static_cast<int>(DBMusic::FeiJIFeixing), gameObject(),
-                                                               "feiji", 0.3f);
+        hum = AudioMananger::GetAudioMananger()->PlayLoopAudio(static_cast<int>(DBMusic::FeiJIFeixing),
+                                                               gameObject(), "feiji", 0.3f);
         if (hum) hum->volume = 0.3f;
     }
     eng::Transform* parent = transform().parent();
@@ -55,8 +55,9 @@ void Weapon::OnUpdate() {
     if (!IsFily) return;
     // A fixed step a frame, as the rotors have always spun.
     for (eng::GameObject* r : {Ro1.get(), Ro2.get(), Ro3.get(), Ro4.get(), Ro5.get(), Ro6.get(), Light.get()})
-        if (r) r->transform().SetLocalRotation(r->transform().localRotation() *
-                                               eng::EulerToQuat(eng::Vec3(0, 0, speed)));
+        if (r)
+            r->transform().SetLocalRotation(r->transform().localRotation() *
+                                            eng::EulerToQuat(eng::Vec3(0, 0, speed)));
 }
 
 void Weapon::WeaponHitDamage(float d, eng::Vec3 point) {

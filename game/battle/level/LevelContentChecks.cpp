@@ -98,7 +98,8 @@ int CheckWaves(const Json& waves, const std::vector<Post>& flagged, const std::s
             p.push_back(where + ": the wave object " + wname + " has no number of its own");
             continue;
         }
-        const Post* post = number <= static_cast<int>(flagged.size()) ? &flagged[static_cast<size_t>(number - 1)] : nullptr;
+        const Post* post =
+            number <= static_cast<int>(flagged.size()) ? &flagged[static_cast<size_t>(number - 1)] : nullptr;
         for (const Json& e : w.value("children", Json::array())) {
             const Json* npc = Component(e, "Npc");
             if (!npc) continue;
@@ -124,7 +125,8 @@ int CheckWaves(const Json& waves, const std::vector<Post>& flagged, const std::s
             }
             if (broken) continue;
             const Json* first = At(waves, legs.front().get<std::string>());
-            if (Component(*first, "NpcTranfrom")->value("movePosData", Json::object()).value("movetype", 5) == 5)
+            if (Component(*first, "NpcTranfrom")->value("movePosData", Json::object()).value("movetype", 5) ==
+                5)
                 p.push_back(where + ": " + ename + " never leaves its place and never fires");
             if (!post) continue;
             const eng::Vec3 spot = Vec(*last, "pos");
@@ -132,14 +134,14 @@ int CheckWaves(const Json& waves, const std::vector<Post>& flagged, const std::s
             const float dist = glm::length(d);
             float off = std::fabs(std::remainder(glm::degrees(std::atan2(d.x, d.z)) - post->yaw, 360.0f));
             if (dist < kViewMin || dist > kViewMax || off > kViewHalfAngle)
-                p.push_back(where + ": the attack spot of " + ename + " is out of view of the post that opens wave " +
-                            std::to_string(number));
+                p.push_back(where + ": the attack spot of " + ename +
+                            " is out of view of the post that opens wave " + std::to_string(number));
         }
     }
     const int count = static_cast<int>(numbers.size());
     if (count != static_cast<int>(flagged.size()))
-        p.push_back(where + ": " + std::to_string(flagged.size()) + " flagged posts for " + std::to_string(count) +
-                    " waves");
+        p.push_back(where + ": " + std::to_string(flagged.size()) + " flagged posts for " +
+                    std::to_string(count) + " waves");
     for (int i = 1; i <= count; ++i)
         if (!numbers.count(i)) p.push_back(where + ": wave " + std::to_string(i) + " is missing");
     return enemies;
@@ -159,7 +161,8 @@ void CheckLevels(const GameDB& db, Problems& p) {
         const std::vector<Post> flagged = ReadPosts(*player.spec, where, p);
         const int enemies = CheckWaves(*wave.spec, flagged, where, p);
         const bool escort = row.SceneType == 1;
-        const bool figures = Component(*player.spec, "PlayerAuxiliary") || Child(*player.spec, "PlayerAuxiliary");
+        const bool figures =
+            Component(*player.spec, "PlayerAuxiliary") || Child(*player.spec, "PlayerAuxiliary");
         if (escort != figures)
             p.push_back(where + (escort ? ": an escort level without its escorted figures"
                                         : ": escorted figures in a level that is no escort"));
@@ -170,6 +173,7 @@ void CheckLevels(const GameDB& db, Problems& p) {
     }
 }
 
-[[maybe_unused]] const bool registered = ContentValidator::Register("levels.battle", [](const ContentValidator::Context& c, Problems& p) { CheckLevels(c.db, p); });
+[[maybe_unused]] const bool registered = ContentValidator::Register(
+    "levels.battle", [](const ContentValidator::Context& c, Problems& p) { CheckLevels(c.db, p); });
 
 }  // namespace

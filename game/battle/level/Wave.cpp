@@ -37,13 +37,15 @@ int Wave::NumberOf(const std::string& name) {
 
 void Wave::m_OnEnable() {
     m_Wave = NumberOf(gameObject()->name);
-    if (m_Wave < 0) eng::Log::Error("Wave: the object name " + gameObject()->name + " carries no wave number");
+    if (m_Wave < 0)
+        eng::Log::Error("Wave: the object name " + gameObject()->name + " carries no wave number");
     GameMananger* gm = GameMananger::_instance.get();
     const bool hard = gm && gm->gameType == ClassEnum::GameType::Hard;
     for (NpcBasic* n : gameObject()->GetComponentsInChildren<NpcBasic>()) {
         auto* npc = dynamic_cast<Npc*>(n);
         if (!npc) continue;
-        if (std::any_of(npcBasics.begin(), npcBasics.end(), [n](const eng::Ref<NpcBasic>& r) { return r.get() == n; }))
+        if (std::any_of(npcBasics.begin(), npcBasics.end(),
+                        [n](const eng::Ref<NpcBasic>& r) { return r.get() == n; }))
             continue;
         if (npc->HardMode && !hard) {
             npc->gameObject()->SetActive(false);
@@ -71,7 +73,8 @@ void Wave::Stop() {
 }
 
 void Wave::RemoveBasic(NpcBasic* npc) {
-    auto it = std::find_if(npcBasics.begin(), npcBasics.end(), [npc](const eng::Ref<NpcBasic>& r) { return r.get() == npc; });
+    auto it = std::find_if(npcBasics.begin(), npcBasics.end(),
+                           [npc](const eng::Ref<NpcBasic>& r) { return r.get() == npc; });
     if (!npc || it == npcBasics.end()) return;
     npcBasics.erase(it);
     if (WaveMnanger* wm = WaveMnanger::_instance.get()) wm->ResetEnemyCountShow(1);

@@ -20,7 +20,8 @@ eng::Ref<WaveMnanger> WaveMnanger::_instance;
 
 namespace {
 bool Holds(const std::vector<eng::Ref<eng::GameObject>>& list, eng::GameObject* obj) {
-    return std::any_of(list.begin(), list.end(), [obj](const eng::Ref<eng::GameObject>& r) { return r.get() == obj; });
+    return std::any_of(list.begin(), list.end(),
+                       [obj](const eng::Ref<eng::GameObject>& r) { return r.get() == obj; });
 }
 void Drop(std::vector<eng::Ref<eng::GameObject>>& list, eng::GameObject* obj) {
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -115,7 +116,8 @@ void WaveMnanger::RandomSnipe() {
                 n->weaponType = ClassEnum::WeaponType::UAV;
                 n->BulletType = ClassEnum::BulletType::Bullet;
                 n->NpcType = ClassEnum::NpcType::Common;
-            } else if (row->GameType == ClassEnum::GameNpcType::Gold && registry && registry->goldBigGore.valid()) {
+            } else if (row->GameType == ClassEnum::GameNpcType::Gold && registry &&
+                       registry->goldBigGore.valid()) {
                 if (eng::GameObject* fx = eng::Instantiate(registry->goldBigGore, n->gameObject())) {
                     fx->transform().SetLocalPosition(eng::Vec3(0, 1.5f, 0));
                     fx->transform().SetLocalScale(eng::Vec3(0.03f));
@@ -187,7 +189,8 @@ eng::GameObject* WaveMnanger::GetTargetObj() {
     if (!body) return targetList.front().get();
     const eng::Vec3 me = body->transform().localPosition();
     std::sort(targetList.begin(), targetList.end(), [me](const auto& a, const auto& b) {
-        return glm::length(a->transform().localPosition() - me) < glm::length(b->transform().localPosition() - me);
+        return glm::length(a->transform().localPosition() - me) <
+               glm::length(b->transform().localPosition() - me);
     });
     return targetList.front().get();
 }

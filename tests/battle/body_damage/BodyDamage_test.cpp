@@ -112,8 +112,8 @@ TEST_F(BodyDamage, TheLowHealthSoundStartsOnceAndHitsAfterDeathAreIgnored) {
 TEST_F(BodyDamage, ASecondDeathCallEndsNothingTwice) {
     PlayerMove* body = EnterWith({0, 0, 0, 0, 0, 0}, 0, ClassEnum::GameType::Hard);
     ASSERT_NE(body, nullptr);
-    body->damage(1000);   // the body's own death
-    body->Exit();         // and an escort failure in the same second
+    body->damage(1000);  // the body's own death
+    body->Exit();        // and an escort failure in the same second
     body->SpecialWaveExit();
     StepSeconds(0.9);
     EXPECT_EQ(world().activeSceneName(), "Desert");
@@ -149,7 +149,7 @@ TEST_F(BodyDamage, TheLastWaveEndsTheBattleOnceThoughTwoRoutesReachTheEnd) {
     ASSERT_NE(body, nullptr);
     WaveMnanger* wm = WaveMnanger::_instance.get();
     wm->index = static_cast<int>(wm->waves.size()) + 1;
-    wm->OpenNextWave();  // the run past the last flagged post
+    wm->OpenNextWave();             // the run past the last flagged post
     EXPECT_TRUE(wm->IsExitGame());  // and the end of the last wave
     EXPECT_TRUE(wm->battleWon());
     ASSERT_TRUE(PlayUntilResult(nullptr, 3));
@@ -194,7 +194,8 @@ TEST_F(BodyRun, ARunOfTwelveUnitsTakesFourSecondsAndOpensItsWaveHalfway) {
     EXPECT_TRUE(body->isopen);
     StepSeconds(0.7 + 2 / 60.0);
     // The turn is done after 0.7 s and ends on the post's rotation.
-    EXPECT_NEAR(std::fabs(glm::dot(body->transform().rotation(), eng::EulerToQuat(eng::Vec3(0, 90, 0)))), 1, 1e-4f);
+    EXPECT_NEAR(std::fabs(glm::dot(body->transform().rotation(), eng::EulerToQuat(eng::Vec3(0, 90, 0)))), 1,
+                1e-4f);
     StepSeconds(1.3 - 4 / 60.0);
     EXPECT_EQ(wm->index, 1);
     StepSeconds(4 / 60.0);
@@ -216,7 +217,7 @@ TEST_F(BodyRun, UnflaggedPostsArePassedAJumpPostLiftsAndTheLastPostHoldsThePlaye
     EXPECT_EQ(body->PathRedact.get(), b);
     EXPECT_FALSE(body->isopen);
     EXPECT_NEAR(body->transform().localPosition().y, 3, 1e-4f);  // half its height above it
-    body->OnActive();  // no post is left
+    body->OnActive();                                            // no post is left
     EXPECT_EQ(body->PathRedact.get(), nullptr);
     EXPECT_EQ(PathPosMananger::_instance->GetPath(), nullptr);
     StepSeconds(1);

@@ -67,11 +67,11 @@ TEST_P(EliteFire, FiresOneAimedShotAfterItsCooldownThenEveryCooldownPlusOneSecon
     EXPECT_EQ(shot->gameObject()->name, c.bullet == BulletType::HuoJian ? "HuoJian" : "Bullet");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EliteFire,
-                         ::testing::Values(EliteCase{"sniper", WeaponType::One, BulletType::Bullet, 3, 1 / 3.0f},
-                                           EliteCase{"rocket carrier", WeaponType::Huojian, BulletType::HuoJian, 5,
-                                                     0.5f}),
-                         [](const auto& info) { return std::string(info.param.weapon == WeaponType::One ? "Sniper" : "Rocket"); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EliteFire,
+    ::testing::Values(EliteCase{"sniper", WeaponType::One, BulletType::Bullet, 3, 1 / 3.0f},
+                      EliteCase{"rocket carrier", WeaponType::Huojian, BulletType::HuoJian, 5, 0.5f}),
+    [](const auto& info) { return std::string(info.param.weapon == WeaponType::One ? "Sniper" : "Rocket"); });
 
 TEST_F(EnemyFire, HardModeDamageUnitComesFromTheLevelIndexAlone) {
     gm().InitDiff = 7;  // not used in Hard mode
@@ -103,7 +103,8 @@ TEST_P(ShotFlight, LandsAfterItsFlightTimeLingersOneSecondAndGoesBackToThePoolOn
     b->SetActive(true);
     shot->Move(eng::Vec3(0, 1, 30), c.factor, c.kind);
     const double start = eng::Time::time();
-    ASSERT_TRUE(StepUntil([b] { return glm::length(b->transform().position() - eng::Vec3(0, 1, 30)) < 1e-3f; }, 2));
+    ASSERT_TRUE(
+        StepUntil([b] { return glm::length(b->transform().position() - eng::Vec3(0, 1, 30)) < 1e-3f; }, 2));
     EXPECT_NEAR(eng::Time::time() - start, c.seconds, 1.5 / 60.0);
     EXPECT_TRUE(shot->flying());
     StepSeconds(1.1);
@@ -131,7 +132,9 @@ TEST_F(EnemyFire, ARecallMidFlightStopsTheShotSoItIsNeverHandedBackTwice) {
 INSTANTIATE_TEST_SUITE_P(Cases, ShotFlight,
                          ::testing::Values(FlightCase{BulletType::Bullet, 0.1f, 0.1},
                                            FlightCase{BulletType::HuoJian, 0.4f, 0.4}),
-                         [](const auto& info) { return std::string(info.param.kind == BulletType::Bullet ? "Bullet" : "Rocket"); });
+                         [](const auto& info) {
+                             return std::string(info.param.kind == BulletType::Bullet ? "Bullet" : "Rocket");
+                         });
 
 }  // namespace
 }  // namespace battle_test

@@ -129,7 +129,9 @@ TEST_F(EnemyHits, ADroneBobsSpinsAndFallsWithItsOwnerCountingOneKill) {
     EXPECT_EQ(WaveMnanger::_instance->_enemyCount, left - 1);
     EXPECT_EQ(kills_, 0);  // no kill feed entry, no kill sound of the enemy
     const auto& targets = WaveMnanger::_instance->targetList;
-    EXPECT_EQ(std::count_if(targets.begin(), targets.end(), [n](const auto& r) { return r.get() == n->gameObject(); }), 0);
+    EXPECT_EQ(std::count_if(targets.begin(), targets.end(),
+                            [n](const auto& r) { return r.get() == n->gameObject(); }),
+              0);
     EventManager::Removemag(UIButtonEvent::IsHead);
 }
 

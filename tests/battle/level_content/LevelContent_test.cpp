@@ -96,21 +96,31 @@ TEST_F(LevelValidator, AcceptsASoundLevelAndNamesEachFaultOfABrokenOne) {
          },
          "level 1: wave 2 is missing"},
         {"an attack spot behind the post",
-         [](Json&, Json& w) { w["children"][0]["children"][0]["pos"] = {0, 0, -10}; },
+         [](Json&, Json& w) {
+             w["children"][0]["children"][0]["pos"] = {0, 0, -10};
+         },
          "level 1: the attack spot of Wave1/Npc0 is out of view of the post that opens wave 1"},
         {"an attack spot too far away",
-         [](Json&, Json& w) { w["children"][0]["children"][0]["pos"] = {0, 0, 60}; },
+         [](Json&, Json& w) {
+             w["children"][0]["children"][0]["pos"] = {0, 0, 60};
+         },
          "level 1: the attack spot of Wave1/Npc0 is out of view of the post that opens wave 1"},
         {"a waypoint in another wave",
-         [](Json&, Json& w) { w["children"][0]["children"][1]["components"][0]["movePosList"] = {"Wave2/P0"}; },
+         [](Json&, Json& w) {
+             w["children"][0]["children"][1]["components"][0]["movePosList"] = {"Wave2/P0"};
+         },
          "level 1: Wave1/Npc0 names the waypoint 'Wave2/P0' outside its wave"},
         {"an enemy that never moves",
-         [](Json&, Json& w) { w["children"][0]["children"][0]["components"][0]["movePosData"]["movetype"] = 5; },
+         [](Json&, Json& w) {
+             w["children"][0]["children"][0]["components"][0]["movePosData"]["movetype"] = 5;
+         },
          "level 1: Wave1/Npc0 never leaves its place and never fires"},
-        {"fewer enemies than the level before",
-         [](Json&, Json& w) { w["children"][0]["children"].erase(1); }, "level 1: fewer enemies than the level before"},
+        {"fewer enemies than the level before", [](Json&, Json& w) { w["children"][0]["children"].erase(1); },
+         "level 1: fewer enemies than the level before"},
         {"escorted figures in a plain level",
-         [](Json& p, Json&) { p["children"].push_back({{"name", "PlayerAuxiliary"}}); },
+         [](Json& p, Json&) {
+             p["children"].push_back({{"name", "PlayerAuxiliary"}});
+         },
          "level 1: escorted figures in a level that is no escort"},
     };
     for (const Case& c : cases) {
