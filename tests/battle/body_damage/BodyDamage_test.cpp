@@ -4,12 +4,12 @@
 #include "engine/core/TweenManager.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/core/EventManager.h"
-#include "tests/battle/support/BattleFixture.h"
+#include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
 namespace {
 
-class BodyDamage : public BattleFixture {
+class BodyDamage : public PlayFixture {
 protected:
     // A level entered with these talents; the body's run is held back.
     PlayerMove* EnterWith(std::vector<int> talents, float equipHp = 0,
@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         EventManager::Removemag(UIButtonEvent::PlayerHit);
-        BattleFixture::TearDown();
+        PlayFixture::TearDown();
     }
     int playerHits_ = 0;
 };

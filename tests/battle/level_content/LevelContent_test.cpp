@@ -9,7 +9,7 @@
 #include "engine/core/JsonTypes.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/core/ContentValidator.h"
-#include "tests/battle/support/BattleFixture.h"
+#include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
 namespace {
@@ -132,7 +132,7 @@ TEST_F(LevelValidator, AcceptsASoundLevelAndNamesEachFaultOfABrokenOne) {
 
 // ---- the generated levels in the game ----
 
-class GeneratedLevels : public BattleFixture {};
+class GeneratedLevels : public PlayFixture {};
 
 TEST_F(GeneratedLevels, PassTheContentCheck) {
     std::vector<std::string> levels;

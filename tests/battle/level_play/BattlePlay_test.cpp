@@ -1,9 +1,9 @@
-#include "tests/battle/support/BattleFixture.h"
+#include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
 namespace {
 
-class BattlePlay : public BattleFixture {};
+class BattlePlay : public PlayFixture {};
 
 const char* kSecondGameOver = "after the battle had ended is ignored";
 

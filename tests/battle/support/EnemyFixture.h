@@ -7,7 +7,7 @@
 
 #include "engine/core/TweenManager.h"
 #include "game/battle/enemy/Npc.h"
-#include "tests/battle/support/BattleFixture.h"
+#include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
 
@@ -22,7 +22,7 @@ struct RecordingBody : PlayerMove {
     void damage(float d) override { hits.push_back({eng::Time::frameCount(), eng::Time::time(), d}); }
 };
 
-class EnemyFixture : public BattleFixture {
+class EnemyFixture : public PlayFixture {
 protected:
     void EnterLevel(int level, ClassEnum::GameType type = ClassEnum::GameType::Start) {
         ASSERT_TRUE(Enter(type, level));

@@ -12,7 +12,7 @@
 
 namespace battle_test {
 
-class BattleFixture : public flow::FlowFixture {
+class PlayFixture : public flow::FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
