@@ -1,0 +1,330 @@
+#!/usr/bin/env python3
+"""Writes the battle's own content: the 20 gun models, the player template and
+the battle display prefab, and names them in the resource registry.
+
+Deterministic: the same table gives the same files. Run from the repository
+root:  python3 tools/content/gen_battle_content.py
+"""
+import json
+import os
+import struct
+import sys
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+RES = os.path.join(ROOT, "assets", "Resources")
+
+# Clip lengths in seconds by gun class (gunProp). Put-down and raise are quick;
+# reloads differ by weapon; a shotgun loads shell by shell.
+CLIPS = {
+    100000: {"Kaiqiangdanfa": 0.15, "Huandan": 1.2, "Fangxiaqiang": 0.3, "Taiqiqiang": 0.4},   # pistol
+    100001: {"Kaiqiangdanfa": 0.1, "Huandan": 1.8, "Fangxiaqiang": 0.35, "Taiqiqiang": 0.5},   # rifle
+    100002: {"Kaiqiangdanfa": 0.08, "Huandan": 1.5, "Fangxiaqiang": 0.3, "Taiqiqiang": 0.45},  # submachine
+    100003: {"Kaiqiangdanfa": 0.3, "Huandan": 0.5, "HuandanStart": 0.4, "HuandanEnd": 0.4,
+             "Fangxiaqiang": 0.4, "Taiqiqiang": 0.5},                                          # shotgun
+    100004: {"Kaiqiangdanfa": 0.4, "Huandan": 2.2, "Fangxiaqiang": 0.4, "Taiqiqiang": 0.6},    # sniper
+}
+TRIGGERS = ["Tri_Daiji", "Tri_Run", "Tri_Kaiqiang", "Tri_Huandan", "Tri_HuandanStart", "Tri_HuandanEnd",
+            "Tri_Fangxiaqiang", "Tri_Taiqiqiang"]
+TRIGGER_STATE = {"Tri_Daiji": "Daiji", "Tri_Run": "Run", "Tri_Kaiqiang": "Kaiqiangdanfa",
+                 "Tri_Huandan": "Huandan", "Tri_HuandanStart": "HuandanStart", "Tri_HuandanEnd": "HuandanEnd",
+                 "Tri_Fangxiaqiang": "Fangxiaqiang", "Tri_Taiqiqiang": "Taiqiqiang"}
+# Body colours by grade, muted so the muzzle colour stands out.
+GRADE_TINT = {1: "#5A5F66", 2: "#4E5C4A", 3: "#5B4E66", 4: "#44546A"}
+# Shape by class: body length, body height, barrel length.
+SHAPE = {100000: (0.22, 0.09, 0.10), 100001: (0.55, 0.09, 0.25), 100002: (0.38, 0.10, 0.12),
+         100003: (0.60, 0.08, 0.30), 100004: (0.75, 0.07, 0.40)}
+
+
+def controller(prop):
+    clips = CLIPS[prop]
+    states = [{"name": "Daiji", "length": 1.0, "loop": True}, {"name": "Run", "length": 0.6, "loop": True}]
+    for name in ["Kaiqiangdanfa", "Huandan", "HuandanStart", "HuandanEnd", "Fangxiaqiang", "Taiqiqiang"]:
+        # Every gun has every state, so a trigger never leads nowhere; a clip
+        # gun's shell states are as short as a shotgun's.
+        states.append({"name": name, "length": clips.get(name, 0.4), "loop": False})
+    transitions = [{"from": "Any", "to": TRIGGER_STATE[t], "conditions": [{"parameter": t, "mode": "If"}]}
+                   for t in TRIGGERS]
+    # The shot settles back to idle; the reload and raise poses hold well past
+    # the points the gun waits for, then settle too. The put-down pose holds
+    # (that gun is removed).
+    for s, back in [("Kaiqiangdanfa", 1.0), ("Huandan", 1.5), ("HuandanEnd", 1.5), ("Taiqiqiang", 1.5)]:
+        transitions.append({"from": s, "to": "Daiji", "exitTime": back})
+    return {"defaultState": "Daiji", "states": states,
+            "parameters": [{"name": t, "type": "Trigger"} for t in TRIGGERS], "transitions": transitions}
+
+
+def box(name, pos, scale, color, extra=None):
+    o = {"name": name, "pos": pos, "scale": scale, "components": [{"type": "MeshRenderer", "mesh": 0, "color": color}]}
+    if extra:
+        o["children"] = extra
+    return o
+
+
+def flash():
+    return {"name": "MuzzleFlashEffect", "components": [
+        {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.05, "startLifetime": 0.06,
+         "startSpeed": 0.4, "startSize": 0.06, "rateOverTime": 0, "burstCount": 6, "maxParticles": 12,
+         "coneAngle": 25, "startColor": "#FFC060"}]}
+
+
+def light():
+    return {"name": "Light", "components": [{"type": "MuzzleLight", "color": "#FFFFFF", "range": 0.1}]}
+
+
+def gun_model(row):
+    prop = row["gunProp"]
+    length, height, barrel = SHAPE[prop]
+    tint = GRADE_TINT.get(row["Grade"], "#5A5F66")
+    muzzle_z = length / 2 + barrel
+    parts = [
+        box("Body", [0, 0, 0], [0.07, height, length], tint),
+        box("Barrel", [0, height * 0.2, length / 2 + barrel / 2], [0.03, 0.03, barrel], "#2B2D30"),
+        box("Grip", [0, -height * 0.9, -length * 0.15], [0.05, height * 1.2, 0.06], "#2B2D30"),
+    ]
+    if prop == 100004:
+        parts.append(box("Scope", [0, height * 0.9, 0], [0.05, 0.05, length * 0.4], "#1E1F22"))
+    if prop in (100001, 100002):
+        parts.append(box("Magazine", [0, -height * 1.1, length * 0.1], [0.045, height * 1.3, 0.07], "#33363B"))
+    fire = {"name": "FIRESPOT", "pos": [0, height * 0.2, muzzle_z]}
+    children = []
+    if 13 <= row["ID"] <= 18:
+        # One rigged gun node carries the muzzle, its flash and its light.
+        rig_gun = {"name": "BSP_rig_Gun", "children": parts + [
+            fire, dict(flash(), pos=[0, height * 0.2, muzzle_z]), dict(light(), pos=[0, height * 0.2, muzzle_z])]}
+        children.append({"name": "BSP_rig", "children": [rig_gun]})
+    else:
+        children.extend(parts)
+        children.append(dict(light(), pos=[0, height * 0.2, muzzle_z]))
+        for i in range(max(1, row["FirePointNum"])):
+            children.append({"name": "Bone0%d" % (i + 1), "children": [
+                dict(fire, pos=[0, height * 0.2, muzzle_z]),
+                {"name": "Point001", "pos": [0, height * 0.2, muzzle_z], "children": [flash()]}]})
+    return {"name": row["HeroesName"],
+            "components": [{"type": "Animator", "controllerData": controller(prop)}, {"type": "GunPoser"}],
+            "children": children}
+
+
+def player_template():
+    # The view camera and the gun's turning node start with the same pose; the
+    # hand sits low and to the right of the view.
+    return {"name": "playerpefab", "components": [
+        {"type": "PlayerCon", "camera": "Camera", "RotateTrans": "Rotate"}],
+        "children": [
+            {"name": "Camera", "tag": "MainCamera", "pos": [0, 1.6, 0], "components": [
+                {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05, "clearFlags": "SolidColor",
+                 "backgroundColor": "#8FA7BF"}]},
+            {"name": "Rotate", "pos": [0, 1.6, 0], "children": [
+                {"name": "GunPosition", "pos": [0.2, -0.2, 0.6], "scale": [0.7, 0.7, 0.7]}]}]}
+
+
+# ---- the battle display ----
+
+def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "size": list(size), "pos": list(pos),
+            "pivot": list(pivot)}
+
+
+def image(name, r, color, raycast=False, sprite="", children=None, active=True, extra=None):
+    o = {"name": name, "layer": 5, "rect": r,
+         "components": [{"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}]}
+    if extra:
+        o["components"].extend(extra)
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    return o
+
+
+def text(name, r, value, size, color="#FFFFFF", align="MiddleCenter", active=True):
+    o = {"name": name, "layer": 5, "rect": r, "components": [
+        {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
+         "raycastTarget": False, "horizontalOverflow": "Overflow"}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def slider(name, r, fill_color, back_color, value=1.0):
+    return {"name": name, "layer": 5, "rect": r, "components": [
+        {"type": "Slider", "fillRect": "Fill Area/Fill", "value": value, "interactable": False}],
+        "children": [
+            image("Background", rect((0, 0), (1, 1), (0, 0)), back_color),
+            {"name": "Fill Area", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)), "children": [
+                image("Fill", rect((0, 0), (1, 1), (0, 0)), fill_color)]}]}
+
+
+def center(size, pos=(0, 0)):
+    return rect((0.5, 0.5), (0.5, 0.5), size, pos)
+
+
+def crosshair():
+    # The centre dot is the image the gun colours (red on a target) and the
+    # shot tweens scale; the four ticks are its children, so they scale with it.
+    ticks = [image("Top", center((4, 16), (0, 16)), "#FFFFFF"), image("Bottom", center((4, 16), (0, -16)), "#FFFFFF"),
+             image("Left", center((16, 4), (-16, 0)), "#FFFFFF"), image("Right", center((16, 4), (16, 0)), "#FFFFFF")]
+    return image("sightBeadImage", center((8, 8)), "#FFFFFF", children=ticks)
+
+
+def display():
+    full = rect((0, 0), (1, 1), (0, 0))
+    children = [
+        image("ShootRect", full, "#00000000"),
+        image("_HpzTip_image", full, "#FFFFFF00"),
+        image("playerHitImage", full, "#C8000000"),
+        image("shanguang", full, "#FFFFFF00"),
+        image("hitSpnie", full, "#FF300000"),
+        image("image_Sniper", full, "#FFFFFF00", sprite="UI/Scope"),
+        dict(image("_SightHitNpc_image", center((40, 40)), "#FFFFFF", sprite="UI/HitMark"), scale=[0, 0, 0]),
+        dict(image("_SightKillNpc_image", center((56, 56)), "#FF2020", sprite="UI/HitMark"), scale=[0, 0, 0]),
+        crosshair(),
+        {"name": "HpCanvasGroup", "layer": 5, "rect": center((160, 16), (0, 120)),
+         "components": [{"type": "CanvasGroup", "alpha": 0}],
+         "children": [slider("GrayHpSlider", full, "#9A9A9A", "#202020A0"),
+                      slider("HpSlider", full, "#E0302A", "#00000000")]},
+        {"name": "PlayerHp", "layer": 5, "rect": rect((0, 0), (0, 0), (320, 64), (190, 56)), "children": [
+            image("Icon", rect((0, 0.5), (0, 0.5), (36, 36), (22, 0)), "#E04848"),
+            slider("playerHpSlider2", rect((0, 0.5), (0, 0.5), (240, 18), (170, -10)), "#F0E0A0", "#202020B0"),
+            slider("playerHpSlider", rect((0, 0.5), (0, 0.5), (240, 18), (170, -10)), "#48C860", "#00000000"),
+            text("HpText", rect((0, 0.5), (0, 0.5), (120, 30), (110, 16)), "100", 24, align="MiddleLeft")]},
+        {"name": "Ammo", "layer": 5, "rect": rect((1, 0), (1, 0), (260, 60), (-150, 56)), "children": [
+            image("AmmoBg", full, "#00000060"),
+            text("tex_BulletCount", full, "--/--", 34)]},
+        image("btn_Huandan", rect((1, 0), (1, 0), (120, 120), (-110, 190)), "#FFFFFF50", raycast=True,
+              children=[text("Text", full, "RELOAD", 20)]),
+        image("btn_SwappedGuns", rect((1, 0), (1, 0), (120, 120), (-250, 190)), "#FFFFFF50", raycast=True,
+              children=[text("Text", full, "SWAP", 20)]),
+        image("setting", rect((1, 1), (1, 1), (64, 64), (-50, -50)), "#FFFFFF60", raycast=True,
+              children=[text("Text", full, "II", 26)]),
+        {"name": "Enemy", "layer": 5, "rect": rect((0.5, 1), (0.5, 1), (300, 40), (0, -40)), "children": [
+            text("enemy_text", rect((0, 0.5), (0, 0.5), (120, 30), (60, 0)), "ENEMY", 22),
+            text("_enemyCountText", rect((1, 0.5), (1, 0.5), (120, 30), (-60, 0)), "", 22),
+            image("_enemyCountSlider", rect((0, 0), (1, 0), (0, 6), (0, -4)), "#E0302A",
+                  extra=None)]},
+        {"name": "medalShow", "layer": 5, "rect": center((100, 100), (0, 200)), "children": [
+            image("Gold Medal", center((80, 80)), "#FFD04000"), image("Silver Medal", center((80, 80)), "#D0D0D000")]},
+        image("headGoldShow_Image", center((120, 120), (0, 200)), "#FFE08000"),
+        {"name": "_headcounttext_con", "layer": 5, "rect": rect((0, 1), (0, 1), (160, 40), (100, -40)),
+         "children": [text("_headcount_text", full, "X0", 24)]},
+        {"name": "_waveHit_Tran", "layer": 5, "rect": center((500, 60), (0, 260)), "active": False, "children": [
+            image("_wavehitImage", full, "#00000080"), text("_waveHit_Text", full, "", 26)]},
+        {"name": "_GoldWaveTran", "layer": 5, "rect": center((200, 40), (0, 300)), "active": False},
+        {"name": "WaveDes", "layer": 5, "rect": center((400, 40), (0, 220)), "active": False},
+        {"name": "_TipBg", "layer": 5, "rect": center((560, 56), (0, -200))},
+        {"name": "WordPool", "layer": 5, "rect": rect((0, 0), (0, 0), (10, 10), (200, 110))},
+        text("text_MoveText", center((120, 30)), "", 26, active=False),
+        {"name": "pointoIamge", "layer": 5, "rect": center((40, 40)), "active": False,
+         "components": [{"type": "Image", "color": "#FF4040", "raycastTarget": False}]},
+        {"name": "skillConObj", "layer": 5, "rect": full, "active": False, "children": [
+            text("bulletcount", rect((1, 0), (1, 0), (100, 30), (-150, 100)), "x0", 22),
+            text("gorldCountText", rect((0, 1), (0, 1), (160, 30), (100, -90)), "0", 22),
+            {"name": "skillIconCon", "layer": 5, "rect": rect((0, 1), (0, 1), (300, 60), (170, -140))},
+            {"name": "levelsliderCon", "layer": 5, "rect": rect((0.5, 1), (0.5, 1), (360, 20), (0, -90)),
+             "children": [text("Text", center((100, 20), (0, 20)), "", 18),
+                          slider("Stage1", rect((0, 0), (0.33, 1), (0, 0)), "#F0C040", "#202020A0", 0),
+                          slider("Stage2", rect((0.33, 0), (0.66, 1), (0, 0)), "#F0C040", "#202020A0", 0),
+                          slider("Stage3", rect((0.66, 0), (1, 1), (0, 0)), "#F0C040", "#202020A0", 0)]}]},
+        {"name": "skillButonConObj", "layer": 5, "rect": full, "active": False,
+         "children": [{"name": "buttoncon", "layer": 5, "rect": center((900, 300))}]},
+        {"name": "HeroExitPanel", "layer": 5, "rect": full, "active": False},
+        {"name": "ResurrectionPanel", "layer": 5, "rect": full, "active": False},
+        image("deadImage", full, "#00000000"),
+    ]
+    refs = {
+        "btn_Huandan": "btn_Huandan", "btn_SwappedGuns": "btn_SwappedGuns", "medalShow": "medalShow",
+        "_GoldWaveTran": "_GoldWaveTran", "HeroExitPanel": "HeroExitPanel", "skillConObj": "skillConObj",
+        "skillButonConObj": "skillButonConObj", "setting": "setting", "sightBeadImage": "sightBeadImage",
+        "_SightHitNpc_image": "_SightHitNpc_image", "_SightKillNpc_image": "_SightKillNpc_image",
+        "deadImage": "deadImage", "headGoldShow_Image": "headGoldShow_Image",
+        "_wavehitImage": "_waveHit_Tran/_wavehitImage", "_enemyCountSlider": "Enemy/_enemyCountSlider",
+        "hitSpnie": "hitSpnie", "shanguang": "shanguang", "image_Sniper": "image_Sniper",
+        "playerHitImage": "playerHitImage", "_HpzTip_image": "_HpzTip_image",
+        "HpSlider": "HpCanvasGroup/HpSlider", "GrayHpSlider": "HpCanvasGroup/GrayHpSlider",
+        "playerHpSlider": "PlayerHp/playerHpSlider", "playerHpSlider2": "PlayerHp/playerHpSlider2",
+        "HpCanvasGroup": "HpCanvasGroup", "pointoIamge": "pointoIamge", "rect": ".", "ShootRect": "ShootRect",
+        "_headcount_text": "_headcounttext_con/_headcount_text", "bulletcount": "skillConObj/bulletcount",
+        "gorldCountText": "skillConObj/gorldCountText", "_enemyCountText": "Enemy/_enemyCountText",
+        "enemy_text": "Enemy/enemy_text", "text_MoveText": "text_MoveText", "HpText": "PlayerHp/HpText",
+        "tex_BulletCount": "Ammo/tex_BulletCount", "_waveHit_Text": "_waveHit_Tran/_waveHit_Text",
+        "_TipBg": "_TipBg", "ResurrectionPanel": "ResurrectionPanel", "_waveHit_Tran": "_waveHit_Tran",
+        "_headcounttext_con": "_headcounttext_con", "buttoncon": "skillButonConObj/buttoncon",
+        "skillIconCon": "skillConObj/skillIconCon", "levelsliderCon": "skillConObj/levelsliderCon",
+        "WordPool": "WordPool",
+    }
+    comp = {"type": "UICon"}
+    comp.update(refs)
+    return {"name": "UICon", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)), "components": [comp],
+            "children": children}
+
+
+def png(path, w, h, pixel):
+    """A picture from pixel(x, y) -> (r, g, b, a)."""
+    rows = []
+    for y in range(h):
+        row = bytearray([0])
+        for x in range(w):
+            row += bytes(pixel(x, y))
+        rows.append(bytes(row))
+    raw = zlib.compress(b"".join(rows), 9)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) + \
+        chunk(b"IDAT", raw) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def scope_png(path, w=320, h=180):
+    """The scope picture: black outside a round lens, a thin cross inside."""
+    cx, cy, r = w / 2, h / 2, h * 0.46
+
+    def pixel(x, y):
+        dx, dy = x + 0.5 - cx, y + 0.5 - cy
+        inside = dx * dx + dy * dy < r * r
+        cross = inside and (abs(dx) < 0.6 or abs(dy) < 0.6)
+        return (0, 0, 0, 255 if (not inside or cross) else 0)
+    png(path, w, h, pixel)
+
+
+def hitmark_png(path, n=32):
+    """The hit marker: four short diagonal strokes around an open centre."""
+    def pixel(x, y):
+        dx, dy = x + 0.5 - n / 2, y + 0.5 - n / 2
+        on_diag = abs(abs(dx) - abs(dy)) < 1.6 and n * 0.2 < abs(dx) < n * 0.45
+        return (255, 255, 255, 255 if on_diag else 0)
+    png(path, n, n, pixel)
+
+
+def write(path, obj):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(obj, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    with open(os.path.join(RES, "AssetsBundle", "Data.json"), encoding="utf-8") as f:
+        data = json.load(f)
+    guns = data["gunData"]
+    if len(guns) != 20:
+        sys.exit("expected 20 gun rows, found %d" % len(guns))
+    for row in guns:
+        write(os.path.join(RES, "Models", "Weapons", row["HeroesName"] + ".json"), gun_model(row))
+    write(os.path.join(RES, "Models", "playerpefab.json"), player_template())
+    write(os.path.join(RES, "UI", "UICon.json"), display())
+    scope_png(os.path.join(RES, "UI", "Scope.png"))
+    hitmark_png(os.path.join(RES, "UI", "HitMark.png"))
+    reg_path = os.path.join(RES, "AssetsBundle", "Registry.json")
+    with open(reg_path, encoding="utf-8") as f:
+        reg = json.load(f)
+    reg["WeaponPrefab"] = "Models/Weapons"
+    reg["playerpefab"] = "Models/playerpefab"
+    with open(reg_path, "w", encoding="utf-8") as f:
+        json.dump(reg, f, indent=2)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
