@@ -110,7 +110,7 @@ void Npc::Open() {
     shadow->transform().SetLocalEulerAngles(eng::Vec3(90, 0, 0));
     auto* r = shadow->AddComponent<eng::MeshRenderer>();
     r->mesh = eng::MeshKind::Quad;
-    r->color = eng::Color(0, 0, 0, 0.45f);
+    r->color = eng::Color{0, 0, 0, 0.45f};
     shadow->transform().SetLocalScale(eng::Vec3(0.35f));
     shadowSprite = shadow;
     if (WaveMnanger* wm = WaveMnanger::_instance.get()) wm->AddTrgetObj(gameObject());
