@@ -35,7 +35,9 @@ IWaveControl* BattleSeams::Waves() {
     return s && s->wavesOwner ? s->waves : nullptr;
 }
 
-INpcTarget* BattleSeams::NpcOn(eng::GameObject* obj) { return Find<INpcTarget>(obj); }
+INpcTarget* BattleSeams::NpcOn(eng::GameObject* obj) {
+    return Find<INpcTarget>(obj);
+}
 
 INpcTarget* BattleSeams::EnemyOf(const eng::Collider* collider) {
     if (!collider) return nullptr;

@@ -16,6 +16,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Storage.h"
+#include "engine/ui/RectLayout.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
@@ -25,9 +26,8 @@
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/PlayerInfo.h"
-#include "game/core/ResourceManifest.h"
 #include "game/core/ResourceMananger.h"
-#include "engine/ui/RectLayout.h"
+#include "game/core/ResourceManifest.h"
 #include "game/core/services/CoreServices.h"
 #include "tests/support/WorldFixture.h"
 
@@ -94,9 +94,9 @@ template <class Base>
 class BattleFixtureOn : public Base {
 protected:
     using Base::log_;
+    using Base::ShutDown;
     using Base::Step;
     using Base::StepSeconds;
-    using Base::ShutDown;
     using Base::tempDir;
     using Base::world;
 
@@ -142,7 +142,8 @@ protected:
         e->layer = 8;
         e->tag = "NPC";
         e->transform().SetPosition(eng::Vec3(0, 1.6f, 10));
-        e->AddComponent<eng::BoxCollider>()->size = eng::Vec3(1.5f, 5, 1);  // tall: the shot kick drifts the view down
+        e->AddComponent<eng::BoxCollider>()->size =
+            eng::Vec3(1.5f, 5, 1);  // tall: the shot kick drifts the view down
         enemy = e->AddComponent<TestEnemy>();
         eng::GameObject* head = eng::GameObject::Create("Head", e);
         head->layer = 8;
@@ -172,9 +173,7 @@ protected:
         Step(2);
     }
     // Turns the view away from the enemy (no aim-ray hit) by setting it directly.
-    void LookAway() {
-        con().camera->transform().SetLocalEulerAngles(eng::Vec3(0, 60, 0));
-    }
+    void LookAway() { con().camera->transform().SetLocalEulerAngles(eng::Vec3(0, 60, 0)); }
     // Moves the enemy out of the aim ray or back.
     void EnemyAt(eng::Vec3 p) { enemy->transform().SetPosition(p); }
     std::string AmmoText() { return ui().tex_BulletCount ? ui().tex_BulletCount->text : "?"; }

@@ -87,7 +87,8 @@ void UICon::OnCreate() {
     instance = this;
     playerInfo = &SaveManangr::Get()->PlayerInfo();
     if (eng::GameObject* l = levelsliderCon.get()) {
-        if (eng::Transform* t = l->transform().Find("Text")) heroSliderText = t->gameObject()->GetComponent<eng::Text>();
+        if (eng::Transform* t = l->transform().Find("Text"))
+            heroSliderText = t->gameObject()->GetComponent<eng::Text>();
         HeroSlider.clear();
         for (eng::Slider* s : l->GetComponentsInChildren<eng::Slider>(true)) HeroSlider.push_back(s);
     }
@@ -108,7 +109,8 @@ void UICon::OnStart() {
     if (AudioMananger* a = AudioMananger::GetAudioMananger()) a->SoundPlay(DBMusic::GameStart);
     if (UiMananger* m = UiMananger::Get()) m->SetCurretnType(ClassEnum::UIType::UICon);
     if (eng::GameObject* medals = medalShow.get()) {
-        if (eng::Transform* t = medals->transform().Find("Gold Medal")) headShotImage = t->gameObject()->GetComponent<eng::Image>();
+        if (eng::Transform* t = medals->transform().Find("Gold Medal"))
+            headShotImage = t->gameObject()->GetComponent<eng::Image>();
         if (eng::Transform* t = medals->transform().Find("Silver Medal"))
             notHeadShotImage = t->gameObject()->GetComponent<eng::Image>();
         for (eng::Image* img : {headShotImage.get(), notHeadShotImage.get()})
@@ -132,15 +134,16 @@ void UICon::OnStart() {
     EventManager::AddEvent<>(UIButtonEvent::PlayerHit, this, [this] { PlayerHit(); });
     EventManager::AddEvent<float, float>(UIButtonEvent::PlayerHp, this,
                                          [this](float hp, float r) { ShowPalyerHp(hp, r); });
-    EventManager::AddEvent<bool>(UIButtonEvent::ShowSniperImage, this, [this](bool b) { ShowSniperImage(b); });
+    EventManager::AddEvent<bool>(UIButtonEvent::ShowSniperImage, this,
+                                 [this](bool b) { ShowSniperImage(b); });
     EventManager::AddEvent<int>(UIButtonEvent::ShowMoveDamage, this, [this](int d) { ShowReduceText(d); });
 }
 
 void UICon::RemoveEeve() {
-    for (UIButtonEvent k : {UIButtonEvent::PlayerHit, UIButtonEvent::PlayerHp, UIButtonEvent::IsHead,
-                            UIButtonEvent::EnemyCountUiShow, UIButtonEvent::ShowSniperImage,
-                            UIButtonEvent::ShowMoveDamage, UIButtonEvent::ShowShotAward,
-                            UIButtonEvent::HeroResurrection})
+    for (UIButtonEvent k :
+         {UIButtonEvent::PlayerHit, UIButtonEvent::PlayerHp, UIButtonEvent::IsHead,
+          UIButtonEvent::EnemyCountUiShow, UIButtonEvent::ShowSniperImage, UIButtonEvent::ShowMoveDamage,
+          UIButtonEvent::ShowShotAward, UIButtonEvent::HeroResurrection})
         EventManager::Removemag(k);
     EventManager::UnRegister("sightBeadBig", this, &UICon::SightBeadBig);
     EventManager::UnRegister("TouchUp", this, &UICon::TouchUp);
@@ -155,7 +158,8 @@ void UICon::WireButtons() {
             if (self && !self->_isClickHuanDan) EventManager::Send("btn_HuandanDown");
         };
     if (eng::GameObject* b = btn_SwappedGuns.get())
-        UIEventListener::Get(b)->OnMouseDown += [](eng::GameObject*) { EventManager::Send("btn_SwappedGunsDown"); };
+        UIEventListener::Get(b)->OnMouseDown +=
+            [](eng::GameObject*) { EventManager::Send("btn_SwappedGunsDown"); };
     if (eng::GameObject* b = setting.get())
         UIEventListener::Get(b)->OnClick += [](eng::GameObject*) {
             if (UiMananger* m = UiMananger::Get()) m->OpenUi(ClassEnum::UIType::UISettingPanel);
@@ -200,12 +204,11 @@ void UICon::ShowPalyerHp(float hp, float ration) {
     seq->SetUpdate(true);
     eng::Ref<UICon> self(this);
     if (eng::Slider* s = playerHpSlider.get()) seq->Append(eng::UiTweens::Value(*s, ration, 0.4f));
-    seq->Append(eng::Tweens::Function(
-        0.4f, nullptr, [self](float, float) {
-            if (!self) return;
-            if (self->playerHpSlider && self->playerHpSlider2)
-                self->playerHpSlider2->SetValue(self->playerHpSlider->value());
-        }));
+    seq->Append(eng::Tweens::Function(0.4f, nullptr, [self](float, float) {
+        if (!self) return;
+        if (self->playerHpSlider && self->playerHpSlider2)
+            self->playerHpSlider2->SetValue(self->playerHpSlider->value());
+    }));
     seq->OnComplete([self] {
         if (!self) return;
         PlayerCon* con = PlayerCon::Instance();
@@ -302,7 +305,8 @@ void UICon::TouchDown(const std::any&) {
 }
 
 void UICon::OpenHitNpcSinght(bool isopen) {
-    if (eng::Image* img = sightBeadImage.get()) img->color = isopen ? eng::Color{1, 0, 0, 1} : eng::Color{1, 1, 1, 1};
+    if (eng::Image* img = sightBeadImage.get())
+        img->color = isopen ? eng::Color{1, 0, 0, 1} : eng::Color{1, 1, 1, 1};
     if (!isopen) CloseHitNpcSinght();
 }
 
@@ -315,7 +319,8 @@ void UICon::OpenHitNpcSinght() {
 }
 
 void UICon::KillNpcImageCutRed(bool isRed) {
-    if (eng::Image* img = _SightHitNpc_image.get()) img->color = isRed ? eng::Color{1, 0, 0, 1} : eng::Color{1, 1, 1, 1};
+    if (eng::Image* img = _SightHitNpc_image.get())
+        img->color = isRed ? eng::Color{1, 0, 0, 1} : eng::Color{1, 1, 1, 1};
 }
 
 void UICon::CloseHitNpcSinght() {
@@ -341,7 +346,9 @@ float UICon::BarScale(float dir) {
     return std::clamp(s, 0.5f, 1.0f);
 }
 
-INpcTarget* UICon::BarEnemy() const { return BattleSeams::NpcOn(npcBasic.get()); }
+INpcTarget* UICon::BarEnemy() const {
+    return BattleSeams::NpcOn(npcBasic.get());
+}
 
 void UICon::HpShow(INpcTarget* enemy, float dir, bool Islower, bool IsShow) {
     npcBasic = enemy ? enemy->NpcObject() : nullptr;
@@ -417,7 +424,8 @@ eng::Vec3 UICon::SliderUpdateReset(INpcTarget* enemy, eng::GameObject* target, b
     const eng::Vec3 world = a->transform().position() + eng::Vec3(0, Islower ? Y * 0.5f : Y, 0);
     const eng::Vec3 screen = cam->WorldToScreenPoint(world);
     eng::Vec2 local(screen.x, screen.y);
-    if (eng::GameObject* r = rect.get()) eng::RectLayout::ScreenPointToLocalPoint(r->transform(), local, local);
+    if (eng::GameObject* r = rect.get())
+        eng::RectLayout::ScreenPointToLocalPoint(r->transform(), local, local);
     const eng::Vec3 p(local.x, local.y, 0);
     target->transform().SetLocalPosition(p);
     return p;

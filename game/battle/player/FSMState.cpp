@@ -14,8 +14,9 @@ void FSMState::AddTransition(Transition trans, StateID id) {
         return;
     }
     if (map.count(trans)) {
-        eng::Log::Error(std::string("FSMState ERROR: State ") + StateIDName(stateID) + " already has transition " +
-                        TransitionName(trans) + "Impossible to assign to another state");
+        eng::Log::Error(std::string("FSMState ERROR: State ") + StateIDName(stateID) +
+                        " already has transition " + TransitionName(trans) +
+                        "Impossible to assign to another state");
         return;
     }
     map[trans] = id;

@@ -60,7 +60,8 @@ void FSMSystem::PerformTransition(Transition trans) {
                         " does not have a target state  for transition " + TransitionName(trans));
         return;
     }
-    if (currentStateID == StateID::DaijiState && playerCon && playerCon->Anim()) playerCon->Anim()->StopPlayback();
+    if (currentStateID == StateID::DaijiState && playerCon && playerCon->Anim())
+        playerCon->Anim()->StopPlayback();
     currentStateID = id;
     if (trans == Transition::ToDead) {
         if (FSMState* dead = Find(id)) {

@@ -33,7 +33,9 @@ namespace {
 constexpr float kAimRayLength = 100000;
 constexpr int kAimLayerMask = 256;
 
-eng::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+eng::Color Rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+}
 }  // namespace
 
 void PlayerCon::Fields(eng::FieldList<PlayerCon>& f) {
@@ -48,7 +50,9 @@ const GunData* PlayerCon::GunRow(int id) {
     return nullptr;
 }
 
-float PlayerCon::LimitFor(int sensitivity) { return static_cast<float>(2 * (sensitivity / 10) + 4); }
+float PlayerCon::LimitFor(int sensitivity) {
+    return static_cast<float>(2 * (sensitivity / 10) + 4);
+}
 
 IPlayerBody* PlayerCon::Body() const {
     for (const auto& c : gameObject()->components())
@@ -56,8 +60,12 @@ IPlayerBody* PlayerCon::Body() const {
     return nullptr;
 }
 
-bool PlayerCon::IsSniper() const { return _gundata && _gundata->gunProp == GunProp::sniper; }
-bool PlayerCon::IsShotgun() const { return _gundata && _gundata->gunProp == GunProp::shotgun; }
+bool PlayerCon::IsSniper() const {
+    return _gundata && _gundata->gunProp == GunProp::sniper;
+}
+bool PlayerCon::IsShotgun() const {
+    return _gundata && _gundata->gunProp == GunProp::shotgun;
+}
 bool PlayerCon::HeroMode() const {
     GameMananger* gm = GameMananger::_instance.get();
     return gm && gm->gameType == ClassEnum::GameType::Hero;
@@ -99,11 +107,13 @@ void PlayerCon::OnCreate() {
 void PlayerCon::OnStart() {
     limit = currlimit = LimitFor(playerInfo->Sensitivity);
     EventManager::Send("TouchUp");
-    EventManager::AddEvent<int>(UIButtonEvent::TryOutNewWeapons, this, [this](int id) { TryOutNewWeapons(id); });
+    EventManager::AddEvent<int>(UIButtonEvent::TryOutNewWeapons, this,
+                                [this](int id) { TryOutNewWeapons(id); });
     EventManager::AddEvent<bool>(UIButtonEvent::Isresurgence, this, [this](bool b) { Isresurgence(b); });
     if (UICon* ui = UICon::Instance()) {
         if (eng::Transform* parent = ui->transform().parent())
-            if (eng::Transform* cam = parent->Find("UICamera")) UICamera = cam->gameObject()->GetComponent<eng::Camera>();
+            if (eng::Transform* cam = parent->Find("UICamera"))
+                UICamera = cam->gameObject()->GetComponent<eng::Camera>();
         rect = ui->gameObject();
         _shootRect = ui->ShootRect;
     }
@@ -143,7 +153,9 @@ void PlayerCon::OnAddFsm() {
     fsm->AddState(std::make_unique<DeadState>(this));
 }
 
-void PlayerCon::SetLimit() { limit = currlimit = LimitFor(playerInfo->Sensitivity); }
+void PlayerCon::SetLimit() {
+    limit = currlimit = LimitFor(playerInfo->Sensitivity);
+}
 
 // ---------------------------------------------------------------- guns in hand
 
@@ -159,7 +171,8 @@ void PlayerCon::HeroWeaponInfo(int GunId, bool IsTryOut) {
         mainId = kFallbackGunId;
         _gundata = GunRow(mainId);
         if (!_gundata) {
-            eng::Log::Error("PlayerCon: the gun table has no row " + std::to_string(kFallbackGunId) + " either");
+            eng::Log::Error("PlayerCon: the gun table has no row " + std::to_string(kFallbackGunId) +
+                            " either");
             return;
         }
     }
@@ -190,7 +203,8 @@ void PlayerCon::Init() {
         if (!row) return nullptr;
         eng::GameObject* parent = gunPosition.get() ? gunPosition.get() : gameObject();
         eng::GameObject* g = nullptr;
-        if (eng::Prefab p = ResourceMananger::GetWeaponPrefab(row->HeroesName); p.valid()) g = eng::Instantiate(p, parent);
+        if (eng::Prefab p = ResourceMananger::GetWeaponPrefab(row->HeroesName); p.valid())
+            g = eng::Instantiate(p, parent);
         if (!g) {
             // Without its model the gun still works as a bare object: no
             // animation to wait for, its own position as the muzzle.
@@ -220,13 +234,15 @@ void PlayerCon::GetNewBulletPo(eng::GameObject* tf, int num, bool needChange) {
     pointLight = nullptr;
     if (!tf) return;
     if (needChange) {
-        if (eng::Transform* t = tf->transform().Find("BSP_rig/BSP_rig_Gun/FIRESPOT")) BulletPosPool.push_back(t->gameObject());
+        if (eng::Transform* t = tf->transform().Find("BSP_rig/BSP_rig_Gun/FIRESPOT"))
+            BulletPosPool.push_back(t->gameObject());
         if (eng::Transform* t = tf->transform().Find("BSP_rig/BSP_rig_Gun/MuzzleFlashEffect"))
             if (auto* ps = t->gameObject()->GetComponent<eng::ParticleSystem>()) FireEffectList.push_back(ps);
         if (eng::Transform* t = tf->transform().Find("BSP_rig/BSP_rig_Gun/Light"))
             pointLight = t->gameObject()->GetComponent<MuzzleLight>();
     } else {
-        if (eng::Transform* t = tf->transform().Find("Light")) pointLight = t->gameObject()->GetComponent<MuzzleLight>();
+        if (eng::Transform* t = tf->transform().Find("Light"))
+            pointLight = t->gameObject()->GetComponent<MuzzleLight>();
         int i = 0, j = 0;
         bool done = false;
         for (int c = 0; c < tf->transform().childCount() && !done; ++c) {
@@ -239,7 +255,8 @@ void PlayerCon::GetNewBulletPo(eng::GameObject* tf, int num, bool needChange) {
                     ++i;
                 } else if (g->name == "Point001") {
                     if (eng::Transform* fx = g->transform().Find("MuzzleFlashEffect"))
-                        if (auto* ps = fx->gameObject()->GetComponent<eng::ParticleSystem>()) FireEffectList.push_back(ps);
+                        if (auto* ps = fx->gameObject()->GetComponent<eng::ParticleSystem>())
+                            FireEffectList.push_back(ps);
                     ++j;
                 }
                 if (i >= num && j >= num) {
@@ -257,11 +274,20 @@ void PlayerCon::GetNewBulletPo(eng::GameObject* tf, int num, bool needChange) {
     eng::Color c{0, 0, 0, 0};
     const GunData* row = _gundata ? GunRow(_gundata->ID) : nullptr;
     switch (row ? row->Grade : 0) {
-        case 1: c = GetGunColor(Rgb(255, 150, 66), Rgb(255, 78, 23)); break;
-        case 2: c = GetGunColor(Rgb(95, 255, 42), Rgb(18, 202, 19)); break;
-        case 3: c = GetGunColor(Rgb(150, 59, 255), Rgb(255, 30, 217)); break;
-        case 4: c = GetGunColor(Rgb(12, 158, 255), Rgb(5, 27, 255)); break;
-        default: break;
+        case 1:
+            c = GetGunColor(Rgb(255, 150, 66), Rgb(255, 78, 23));
+            break;
+        case 2:
+            c = GetGunColor(Rgb(95, 255, 42), Rgb(18, 202, 19));
+            break;
+        case 3:
+            c = GetGunColor(Rgb(150, 59, 255), Rgb(255, 30, 217));
+            break;
+        case 4:
+            c = GetGunColor(Rgb(12, 158, 255), Rgb(5, 27, 255));
+            break;
+        default:
+            break;
     }
     if (MuzzleLight* l = pointLight.get()) {
         l->color = c;
@@ -294,7 +320,8 @@ void PlayerCon::CastAimRay() {
     if (!cam) cam = camera.get();
     hasHit = false;
     if (!cam) return;
-    const eng::Vec2 centre(static_cast<float>(eng::Screen::width() / 2), static_cast<float>(eng::Screen::height() / 2));
+    const eng::Vec2 centre(static_cast<float>(eng::Screen::width() / 2),
+                           static_cast<float>(eng::Screen::height() / 2));
     eng::RaycastHit h;
     hasHit = eng::Physics::Raycast(cam->ScreenPointToRay(centre), h, kAimRayLength, kAimLayerMask);
     hit = hasHit ? h : eng::RaycastHit{};

@@ -132,8 +132,8 @@ public:
     std::unique_ptr<FSMSystem> fsm;
     std::vector<eng::Ref<eng::ParticleSystem>> FireEffectList;
     eng::Ref<MuzzleLight> pointLight;
-    int tri_Daiji = 0, tri_Kaiqiang = 0, tri_Huandan = 0, tri_Fangxiaqiang = 0, tri_Taiqiqiangs = 0, tri_Run = 0,
-        tri_HuandanStart = 0, tri_HuandanEnd = 0;
+    int tri_Daiji = 0, tri_Kaiqiang = 0, tri_Huandan = 0, tri_Fangxiaqiang = 0, tri_Taiqiqiangs = 0,
+        tri_Run = 0, tri_HuandanStart = 0, tri_HuandanEnd = 0;
     eng::Vec3 InitGunPos{0}, InitGunRotate{0};
     eng::Ref<eng::GameObject> gunObj;
     PlayerInfo* playerInfo = nullptr;

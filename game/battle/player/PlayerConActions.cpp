@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
+#include "engine/physics/Collider.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/EventManager.h"
@@ -16,7 +17,8 @@ eng::Routine PlayerCon::WaitAnim(eng::Ref<eng::Animator> a, std::string state, f
         eng::Animator* an = a.get();
         if (!an) co_return;  // no animator: nothing to wait for
         const eng::Animator::StateInfo info = an->GetCurrentAnimatorStateInfo();
-        if (info.IsName(state) && (strict ? info.normalizedTime > threshold : info.normalizedTime >= threshold))
+        if (info.IsName(state) &&
+            (strict ? info.normalizedTime > threshold : info.normalizedTime >= threshold))
             co_return;
         if (eng::Time::time() - start >= kAnimWaitLimit) {
             eng::Log::Error("PlayerCon: the gun never reached '" + state + "'; carrying on");
@@ -52,7 +54,8 @@ void PlayerCon::ToHuandan() {
     // A request while a reload already runs changes nothing, so it must not
     // cost a spare magazine either.
     const bool busy = IsShotgun() ? reloading() : isHuanDan;
-    if (HeroMode() && heroData && !busy) heroData->bulletcount = std::clamp(heroData->bulletcount - 1, 0, 100);
+    if (HeroMode() && heroData && !busy)
+        heroData->bulletcount = std::clamp(heroData->bulletcount - 1, 0, 100);
     HuanDan();
 }
 
@@ -144,7 +147,8 @@ void PlayerCon::OnClickSwappedGunsButton(const std::any&) {
 
 void PlayerCon::TryOutNewWeapons(int GunID) {
     if (swapRunning_) {
-        eng::Log::Warning("PlayerCon: a swap is still running; the gun " + std::to_string(GunID) + " is not taken");
+        eng::Log::Warning("PlayerCon: a swap is still running; the gun " + std::to_string(GunID) +
+                          " is not taken");
         return;
     }
     StopReloads();
@@ -201,11 +205,20 @@ eng::Routine PlayerCon::NewToChangeWeapon(const GunData* dd) {
 void PlayerCon::SniperShot(bool isDown) {
     if (isFire) return;
     Snipertime += eng::Time::timeScale();
-    INpcTarget* enemy = iscollider && hit.collider ? BattleSeams::EnemyOf(hit.collider.get()) : nullptr;
+    // The health bar follows the target of the last resolved aim; a "Cube"
+    // box stands for the enemy that carries it.
+    INpcTarget* enemy = nullptr;
+    if (eng::Collider* c = iscollider ? hit.collider.get() : nullptr) {
+        if (c->name() == "Cube") {
+            for (const auto& comp : c->gameObject()->components())
+                if (auto* part = dynamic_cast<INpcPart*>(comp.get())) enemy = part->OwnerNpc();
+        } else {
+            enemy = BattleSeams::NpcOn(c->gameObject());
+        }
+    }
     if (isDown) {
         CastAimRay();
         if (hit.collider) {
-            enemy = BattleSeams::EnemyOf(hit.collider.get());
             if (ShowGunbullet <= 0) {
                 ToHuandan();
                 isFire = false;
@@ -283,7 +296,9 @@ void PlayerCon::ToIdle() {
     CutGunAni(Transition::ToDaiji);
 }
 
-void PlayerCon::ToRun() { CutGunAni(Transition::ToRun); }
+void PlayerCon::ToRun() {
+    CutGunAni(Transition::ToRun);
+}
 
 void PlayerCon::ToDead() {
     // Two causes of death in one battle (the escort falling as the countdown
@@ -343,6 +358,7 @@ void PlayerCon::RecoverInitialState() {
 void PlayerCon::ClearAllTrigger() {
     eng::Animator* a = anim.get();
     if (!a) return;
-    for (const char* t : {"Tri_Daiji", "Tri_Huandan", "Tri_Kaiqiang", "Tri_Fangxiaqiang", "Tri_Taiqiqiang", "Tri_Run"})
+    for (const char* t :
+         {"Tri_Daiji", "Tri_Huandan", "Tri_Kaiqiang", "Tri_Fangxiaqiang", "Tri_Taiqiqiang", "Tri_Run"})
         a->ResetTrigger(t);
 }

@@ -183,14 +183,17 @@ void PlayerCon::BulletFly(eng::GameObject* tt, const eng::RaycastHit& ray, int n
     const eng::Vec3 end = ray.collider ? rayPoint : ray.normal * 1000.0f;
     for (const auto& c : tt->components())
         if (auto* flight = dynamic_cast<IBulletFlight*>(c.get())) {
-            flight->Move(end, kTracerFlight, ray.collider ? std::function<void()>(arrive) : std::function<void()>());
+            flight->Move(end, kTracerFlight,
+                         ray.collider ? std::function<void()>(arrive) : std::function<void()>());
             return;
         }
     eng::Ref<eng::GameObject> tracer(tt);
-    eng::Tweens::Move(tt->transform(), end, kTracerFlight)->SetEase(eng::Ease::Linear)->OnComplete([arrive, tracer, self] {
-        arrive();
-        if (self && tracer) self->StartRoutine(self->TracerHome(tracer));
-    });
+    eng::Tweens::Move(tt->transform(), end, kTracerFlight)
+        ->SetEase(eng::Ease::Linear)
+        ->OnComplete([arrive, tracer, self] {
+            arrive();
+            if (self && tracer) self->StartRoutine(self->TracerHome(tracer));
+        });
 }
 
 eng::Routine PlayerCon::TracerHome(eng::Ref<eng::GameObject> tracer) {
@@ -242,7 +245,8 @@ void PlayerCon::CameraShake() {
     AddEuler(RotateTrans.get(), {ranx, rany, 0});
     if (eng::GameObject* g = gunObj.get()) {
         AddEuler(g, {ranx, rany, 0});
-        g->transform().SetLocalPosition(g->transform().localPosition() + eng::Vec3(0.01f * ranx, 0.01f * rany, 0));
+        g->transform().SetLocalPosition(g->transform().localPosition() +
+                                        eng::Vec3(0.01f * ranx, 0.01f * rany, 0));
     }
     StopRoutine("StopCameraShake");
     gunRecover(gunObj.get(), InitGunPos, InitGunRotate);

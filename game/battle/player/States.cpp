@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiTweens.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/DaijiState.h"
 #include "game/battle/player/DeadState.h"
@@ -13,7 +14,6 @@
 #include "game/battle/player/RunState.h"
 #include "game/battle/player/SwappedGunsState.h"
 #include "game/core/GameMananger.h"
-#include "engine/ui/UiTweens.h"
 
 using T = Transition;
 using S = StateID;
@@ -25,7 +25,8 @@ RoleState::RoleState(PlayerCon* con) : con_(con) {
 
 void RoleState::Reason() {
     IPlayerBody* body = con_ ? con_->Body() : nullptr;
-    if (body && body->Hp() <= 0 && fsm && fsm->currentStateID != S::DeadState) fsm->PerformTransition(T::ToDead);
+    if (body && body->Hp() <= 0 && fsm && fsm->currentStateID != S::DeadState)
+        fsm->PerformTransition(T::ToDead);
 }
 
 DaijiState::DaijiState(PlayerCon* con) : RoleState(con) {
@@ -94,7 +95,9 @@ void SwappedGunsState::Reason() {
         fsm->PerformTransition(T::ToDaiji);
 }
 
-DeadState::DeadState(PlayerCon* con) : RoleState(con) { stateID = S::DeadState; }
+DeadState::DeadState(PlayerCon* con) : RoleState(con) {
+    stateID = S::DeadState;
+}
 
 void DeadState::OnEnable() {
     if (!con_) return;
@@ -123,4 +126,6 @@ RunState::RunState(PlayerCon* con) : RoleState(con) {
     AddTransition(T::ToKaiqiangdanfa, S::KaiqiangdanfaState);
 }
 
-void RunState::OnEnable() { eng::Log::Error("代价"); }
+void RunState::OnEnable() {
+    eng::Log::Error("代价");
+}

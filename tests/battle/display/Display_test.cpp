@@ -63,7 +63,8 @@ TEST_F(Display, CrosshairStates) {
     });
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(Scale(ui().sightBeadImage), 1.3f) << "resting";
-    EXPECT_EQ(ui().sightBeadImage->color, (eng::Color{1, 0, 0, 1})) << "red while the centre ray is on an enemy";
+    EXPECT_EQ(ui().sightBeadImage->color, (eng::Color{1, 0, 0, 1}))
+        << "red while the centre ray is on an enemy";
     EnemyAt(eng::Vec3(50, 1.6f, 10));
     Step(3);
     EXPECT_EQ(ui().sightBeadImage->color, (eng::Color{1, 1, 1, 1}));
@@ -180,9 +181,9 @@ TEST_F(Display, TwoBattlesInARowLeaveOneHandlerPerKey) {
     EnterBattle();
     world().LoadScene("TestBattle");
     Step(2);
-    for (UIButtonEvent k : {UIButtonEvent::PlayerHit, UIButtonEvent::PlayerHp, UIButtonEvent::ShowSniperImage,
-                            UIButtonEvent::ShowMoveDamage, UIButtonEvent::TryOutNewWeapons,
-                            UIButtonEvent::Isresurgence})
+    for (UIButtonEvent k :
+         {UIButtonEvent::PlayerHit, UIButtonEvent::PlayerHp, UIButtonEvent::ShowSniperImage,
+          UIButtonEvent::ShowMoveDamage, UIButtonEvent::TryOutNewWeapons, UIButtonEvent::Isresurgence})
         EXPECT_EQ(EventManager::HandlerCount(k), 1) << UIButtonEventName(k);
     // The new display counts the next hit once.
     EventManager::Broadcast(UIButtonEvent::PlayerHp, 90.0f, 0.9f);

@@ -110,9 +110,9 @@ TEST(FsmHooks, OnlyToDaijiRunsTheLeaveAndEnterHooks) {
     FSMSystem fsm;
     auto idle = std::make_unique<CountingState>(
         S::DaijiState, std::initializer_list<std::pair<T, S>>{{T::ToDaiji, S::DaijiState},
-                                                                {T::ToKaiqiangdanfa, S::KaiqiangdanfaState}});
-    auto fire = std::make_unique<CountingState>(S::KaiqiangdanfaState,
-                                                std::initializer_list<std::pair<T, S>>{{T::ToDaiji, S::DaijiState}});
+                                                              {T::ToKaiqiangdanfa, S::KaiqiangdanfaState}});
+    auto fire = std::make_unique<CountingState>(
+        S::KaiqiangdanfaState, std::initializer_list<std::pair<T, S>>{{T::ToDaiji, S::DaijiState}});
     CountingState* i = idle.get();
     CountingState* f = fire.get();
     fsm.AddState(std::move(idle));
@@ -144,15 +144,18 @@ TEST(FsmRefusals, StatesAndTransitionsThatAreRefused) {
     s.AddTransition(T::ToHuandan, S::NullStateID);
     EXPECT_TRUE(log.Contains("FSMState ERROR: NullStateID is not allowed for a real ID"));
     s.AddTransition(T::ToHuandan, S::DeadState);
-    EXPECT_TRUE(log.Contains(
-        "FSMState ERROR: State DaijiState already has transition ToHuandanImpossible to assign to another state"));
+    EXPECT_TRUE(
+        log.Contains("FSMState ERROR: State DaijiState already has transition ToHuandanImpossible to assign "
+                     "to another state"));
     EXPECT_EQ(s.GetOutputState(T::ToHuandan), S::HuandanState);
     s.DeleteTransition(T::ToHuandan);
     EXPECT_EQ(s.GetOutputState(T::ToHuandan), S::NullStateID);
     s.DeleteTransition(T::ToHuandan);
-    EXPECT_TRUE(log.Contains("FSMState ERROR: Transition ToHuandan passed to DaijiState was not on the state's transition list"));
+    EXPECT_TRUE(log.Contains(
+        "FSMState ERROR: Transition ToHuandan passed to DaijiState was not on the state's transition list"));
     fsm.DeleteState(S::HuandanState);
-    EXPECT_TRUE(log.Contains("FSM ERROR: Impossible to delete state HuandanState. It was not on the list of states"));
+    EXPECT_TRUE(
+        log.Contains("FSM ERROR: Impossible to delete state HuandanState. It was not on the list of states"));
 }
 
 class GunActionRequests : public BattleFixture {};

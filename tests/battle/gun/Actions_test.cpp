@@ -23,7 +23,9 @@ protected:
         while (!done() && eng::Time::time() - start < limit) Step();
         return eng::Time::time() - start;
     }
-    bool ReloadFlag() const { return PlayerCon::Instance()->isHuanDan || PlayerCon::Instance()->isShotgunHuanDan; }
+    bool ReloadFlag() const {
+        return PlayerCon::Instance()->isHuanDan || PlayerCon::Instance()->isShotgunHuanDan;
+    }
     // Whether holding on the enemy fires a round within half a second.
     bool Fires() {
         const int before = con().ShowGunbullet;

@@ -143,7 +143,8 @@ TEST_F(GunFire, DamageTable) {
         save().TalentLevelList.assign(6, 0);
         save().TalentLevelList[1] = c.critTalent;
         arsenal.crit = c.critEquip;
-        eng::GameObject* target = std::string(c.target) == "head"   ? enemy->gameObject()->transform().Find("Head")->gameObject()
+        eng::GameObject* target = std::string(c.target) == "head"
+                                      ? enemy->gameObject()->transform().Find("Head")->gameObject()
                                   : std::string(c.target) == "part" ? shield
                                                                     : enemy->gameObject();
         for (int i = 0; i < 20; ++i) con().ResolveHit(HitOn(target));
