@@ -35,7 +35,8 @@ TEST_F(EnemyWalk, AnEnemyWalksEveryLegInTurnAndArrivesAtItsLastWaypoint) {
     const MoveType kinds[3] = {MoveType::Walk, MoveType::Run, MoveType::Jump};
     for (int k = 0; k < 3; ++k) {
         eng::GameObject* p = eng::GameObject::Create("Leg" + std::to_string(k), wave);
-        p->transform().SetLocalPosition(start + eng::Vec3(1.0f * static_cast<float>(k + 1), 0, -2.0f * static_cast<float>(k + 1)));
+        p->transform().SetLocalPosition(
+            start + eng::Vec3(1.0f * static_cast<float>(k + 1), 0, -2.0f * static_cast<float>(k + 1)));
         auto* w = p->AddComponent<NpcTranfrom>();
         w->movePosData.movetype = kinds[k];
         w->movePosData.eluderange = 2;
@@ -48,7 +49,9 @@ TEST_F(EnemyWalk, AnEnemyWalksEveryLegInTurnAndArrivesAtItsLastWaypoint) {
     ASSERT_TRUE(StepUntil([n] { return n->index == 2; }, 10));
     EXPECT_TRUE(n->animation->IsPlaying("Jumpxh"));
     ASSERT_TRUE(StepUntil([n] { return n->IsMoveOver; }, 10));
-    EXPECT_NEAR(glm::length(n->transform().localPosition() - n->movePosList.back()->transform().localPosition()), 0, 1e-4f);
+    EXPECT_NEAR(
+        glm::length(n->transform().localPosition() - n->movePosList.back()->transform().localPosition()), 0,
+        1e-4f);
     // The stance faces the player's aim node, level.
     const eng::Vec3 aim = AimNode()->position() - n->transform().position();
     const eng::Vec3 f = n->transform().forward();
@@ -86,6 +89,43 @@ TEST_F(EnemyWalk, HealthFollowsTheNewestLevelWhenAnOldLevelIsReplayedFarBehind) 
         EXPECT_FLOAT_EQ(n->hp, Data::GetSceneData(c.row)->Hp) << c.newest << " " << c.played;
         EXPECT_FLOAT_EQ(n->m_hp, n->hp);
     }
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(EnemyWalk, AnArrivedEnemyDodgesAHitWithTheNewestLevelsChance) {
+    save().wave = 15;  // a row whose elude is 3: rolls 0 to 3 of 0..9 dodge
+    ASSERT_FLOAT_EQ(Data::GetSceneData(15)->elude, 3);
+    EnterLevel(0);
+    Npc* n = EnemyOf(1);
+    ASSERT_NE(n, nullptr);
+    Role(n, ClassEnum::NpcType::Common, ClassEnum::WeaponType::One);
+    n->HitMove();  // on its way: no reaction at all
+    EXPECT_FALSE(n->RunWalkTween);
+    n->gameObject()->SetActive(true);
+    n->Open();
+    ASSERT_TRUE(StepUntil([n] { return n->IsAttack; }, 30));
+    // Before its first dodge it never plays "Hit": its movement starts as a walk.
+    int dodges = 0;
+    const int tries = 1000;
+    for (int i = 0; i < tries; ++i) {
+        n->HitMove();
+        const bool dodged = n->ismove || n->RunWalkTween;
+        dodges += dodged ? 1 : 0;
+        if (!dodged) {
+            EXPECT_FALSE(n->animation->IsPlaying("Hit"));
+        }
+        n->Stop();
+        n->ismove = false;
+        n->m_count = 0;
+        n->moveType = ClassEnum::MoveType::Walk;
+        n->CurrMoveType = ClassEnum::MoveType::Walk;
+    }
+    EXPECT_NEAR(dodges / static_cast<double>(tries), 0.4, 0.05);
 }
 
 }  // namespace
