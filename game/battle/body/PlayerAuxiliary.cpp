@@ -1,6 +1,8 @@
 #include "game/battle/body/PlayerAuxiliary.h"
 
 #include "engine/anim/Animator.h"
+#include "game/core/Data.h"
+#include "game/core/GameMananger.h"
 
 EW_COMPONENT(PlayerAuxiliary);
 
@@ -19,11 +21,19 @@ void PlayerAuxiliary::OnCreate() {
     _instance = this;
 }
 
+void PlayerAuxiliary::OnStart() {
+    if (shown_) return;
+    GameMananger* gm = GameMananger::_instance.get();
+    const ::SceneData* row = Data::GetSceneData(gm ? gm->SceneIndex : 0);
+    if (row && row->SceneType == 1) Info(row->Type);
+}
+
 void PlayerAuxiliary::OnDestroy() {
     if (_instance.get() == this) _instance = nullptr;
 }
 
 void PlayerAuxiliary::Info(ClassEnum::Type t) {
+    shown_ = true;
     type = t;
     if (t == ClassEnum::Type::ZhiLiao) {
         Hide(_caidan.get());

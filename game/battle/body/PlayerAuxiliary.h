@@ -21,8 +21,14 @@ public:
     }
 
     void OnCreate() override;
+    // The gun's set-up does not show the escort scene, so the figures show it
+    // themselves on their first frame in an escort level, from the level's row.
+    void OnStart() override;
     void OnDestroy() override;
     void Info(ClassEnum::Type t);
     // Two enemies left in an escort level: nothing happens.
     void Exit() {}
+
+private:
+    bool shown_ = false;
 };

@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
+#include "game/battle/body/PlayerAuxiliary.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/core/EventManager.h"
 #include "tests/battle/support/PlayFixture.h"
@@ -222,6 +224,40 @@ TEST_F(BodyRun, UnflaggedPostsArePassedAJumpPostLiftsAndTheLastPostHoldsThePlaye
     EXPECT_EQ(PathPosMananger::_instance->GetPath(), nullptr);
     StepSeconds(1);
     EXPECT_NEAR(body->transform().localPosition().z, 6, 1e-4f);
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(BodyDamage, EscortLevelsShowTheirFiguresForTheRowsKind) {
+    struct Case {
+        int level;
+        ClassEnum::Type type;
+        bool medic, wounded, sapper;
+        const char* state;  // of the figure that acts
+    };
+    for (const Case c : {Case{5, ClassEnum::Type::ChaiDan, false, false, true, "chaibao"},
+                         Case{11, ClassEnum::Type::ZhiLiao, true, true, false, "jiuzhi"}}) {
+        ASSERT_EQ(Data::GetSceneData(c.level)->Type, c.type);
+        ASSERT_TRUE(Enter(ClassEnum::GameType::Start, c.level));
+        Step(2);
+        PlayerAuxiliary* aux = PlayerAuxiliary::_instance.get();
+        ASSERT_NE(aux, nullptr) << c.level;
+        EXPECT_EQ(aux->type, c.type);
+        EXPECT_EQ(aux->_player->activeSelf(), c.medic);
+        EXPECT_EQ(aux->_shangyuanAndZhadan->activeSelf(), c.wounded);
+        EXPECT_EQ(aux->_caidan->activeSelf(), c.sapper);
+        eng::GameObject* actor = c.sapper ? aux->_caidan.get() : aux->_player.get();
+        auto* anim = actor->GetComponent<eng::Animator>();
+        ASSERT_NE(anim, nullptr);
+        EXPECT_EQ(anim->currentStateName(), c.state) << c.level;
+    }
+    // A plain level has no figures.
+    ASSERT_TRUE(Enter(ClassEnum::GameType::Start, 0));
+    EXPECT_EQ(PlayerAuxiliary::_instance.get(), nullptr);
 }
 
 }  // namespace
