@@ -37,6 +37,7 @@ const std::vector<Spec>& Specs() {
         {"server.event", Kind::Host, "127.0.0.1"},
         {"server.rank", Kind::Host, "127.0.0.1"},
         {"server.push", Kind::Host, "127.0.0.1"},
+        {"server.deeplink", Kind::Host, "http://127.0.0.1:3636"},
         {"store_url", Kind::Url, "http://127.0.0.1/store"},
         {"ads.app_key", Kind::AppKey, "3f9c2a71"},
         {"ads.mode", Kind::Choice, "ready", {"ready", "unavailable", "failing", "closed"}},

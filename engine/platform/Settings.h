@@ -17,6 +17,7 @@ namespace eng {
 //   server.event      "127.0.0.1"   event server host ([http[s]://]host[:port])
 //   server.rank       "127.0.0.1"   rank server host
 //   server.push       "127.0.0.1"   push server host
+//   server.deeplink   "http://127.0.0.1:3636"   deep-link tracker (plain http and its port by default)
 //   store_url         "http://127.0.0.1/store"   the store page opened by rate-us
 //   ads.app_key       8 lowercase hex digits     advertising SDK application key
 //   ads.mode          "ready"       ready | unavailable | failing | closed

@@ -47,6 +47,8 @@ struct FakeArsenal : IArsenalLink {
         return r ? GetGunData{r->BulletCount, 10} : GetGunData{};
     }
     float critEquipAdd() override { return crit; }
+    void AddUpWave() override {}
+    float EquipKindTotal(int) override { return 0; }
 };
 
 // A hit-box enemy that records the hits it takes.

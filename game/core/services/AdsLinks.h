@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     // Shows an interstitial when one is ready; the time scale is left alone.
     virtual void ShowInterstitial() = 0;
     virtual void LoadVideo() = 0;
+    // Asks the SDK to load the next interstitial.
+    virtual void LoadInterstitial() {}
 };
 
 // The advertising object of the boot scene (AdManager.instance). It publishes
@@ -31,6 +34,11 @@ public:
     // Asks the event server for the player's country and, on an answer, lowers
     // the advert count and reports its value to the social network.
     virtual void synchronousIp() = 0;
+    // Tells a requester that a rewarded video asked for with adCode closed or
+    // failed without paying, so it can treat the offer as declined. The
+    // handler runs for every such video while owner exists; nothing pays.
+    virtual void ListenDeclined(int /*adCode*/, const eng::Object* /*owner*/,
+                                std::function<void()> /*onDeclined*/) {}
 };
 
 // Attribution events and the push component (AttributionEventManager, PushMessaging).

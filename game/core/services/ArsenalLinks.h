@@ -23,6 +23,11 @@ public:
     // WeaponDataMnanger.critEquipAdd: the crit-damage bonus of the equipped
     // items, as the latest M_GetGunData left it.
     virtual float critEquipAdd() = 0;
+    // WeaponDataMnanger.AddUpWave: counts a finished battle towards the trial-gun offer.
+    virtual void AddUpWave() = 0;
+    // The battle bonus of one equipment kind (0 health .. 5 dodge) as a fraction:
+    // the equipped items' Add × level / 100, summed. The settlement reads the gold kind.
+    virtual float EquipKindTotal(int kind) = 0;
 };
 
 // One card won from a chest, as the card reveal hands it to GameMananger.AddGun

@@ -14,4 +14,13 @@ public:
     // The gun in the player's hand (table id, 0 with none) and the rounds left in its clip.
     virtual int HandGunId() = 0;
     virtual int RoundsInClip() = 0;
+    // The Gold skill of the running Hero run (Skill.SkillMananger.GetSkillobj
+    // of SkillType Gold): its gold percent per pick and how often it was taken.
+    // False when the run has no such skill, which is also all a battle without
+    // hero skills can say.
+    virtual bool GoldSkill(int& percentPerPick, int& picks) {
+        (void)percentPerPick;
+        (void)picks;
+        return false;
+    }
 };

@@ -16,6 +16,8 @@ public:
         return {row->BulletCount, row->Damage};
     }
     float critEquipAdd() override { return 0; }
+    void AddUpWave() override {}
+    float EquipKindTotal(int) override { return 0; }
 };
 
 // Looks the event's token up in the event table and tracks it with the SDK.

@@ -45,13 +45,23 @@ TEST_F(GunActions, ReloadButtonReloadsOnlyAShortClipAndRefillsAtTheEnd) {
     EventManager::Send("btn_HuandanDown");
     EXPECT_TRUE(con().isHuanDan);
     EXPECT_EQ(con()._currState, Transition::ToHuandan);
+    // The model shows the reload: its parts dip while the gun's root stays put.
+    eng::Transform* part = con().gunObj->transform().GetChild(0);
+    const eng::Vec3 rest = part->localPosition();
+    const eng::Vec3 root = con().gunObj->transform().localPosition();
     Step(10);
     EXPECT_EQ(con().ShowGunbullet, 12) << "the clip fills only at the end";
+    StepSeconds(0.5);
+    EXPECT_LT(part->localPosition().y, rest.y - 0.05f);
+    EXPECT_EQ(con().gunObj->transform().localPosition(), root);
+    const double more = 0.5 + 10.0 / 60;
     // The rifle's reload clip is 1.8 s: 90 % of it plus 0.1 s.
     const double took = Until([&] { return !ReloadFlag(); });
-    EXPECT_NEAR(took + 10.0 / 60, 1.8 * 0.9 + 0.1, 3.0 / 60);
+    EXPECT_NEAR(took + more, 1.8 * 0.9 + 0.1, 3.0 / 60);
     EXPECT_EQ(con().ShowGunbullet, 30);
     EXPECT_EQ(AmmoText(), "30/30");
+    StepSeconds(1.5);  // the reload pose settles back to idle
+    EXPECT_NEAR(glm::length(part->localPosition() - rest), 0, 1e-3f);
     EXPECT_TRUE(Fires());
 }
 

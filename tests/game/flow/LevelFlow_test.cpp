@@ -9,7 +9,7 @@
 #include "game/core/LoadScene.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/UIEventListener.h"
-#include "game/core/services/BalancePlaceholder.h"
+#include "game/economy/UIBalancePanel.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flow {
@@ -36,6 +36,7 @@ struct FakeServer : ILogServer {
     }
     void Promote() override { ++promotes; }
     void ModeifiScore() override {}
+    void LogMissionPassEvent(const std::string&, int) override {}
 };
 
 class LevelFlow : public FlowFixture {
@@ -119,10 +120,13 @@ TEST_F(LevelFlow, AWonBattleGoesFromTheHubThroughLoadingToTheResultWithProgress)
     EXPECT_EQ(save().SectionInfo_Simple, std::vector<int>{1});
     EXPECT_EQ(save().SectionInfo_Now, std::vector<int>{1});
     Step();
-    auto* result = Find("UIBalancePanel")->GetComponent<BalancePlaceholder>();
+    auto* result = Find("Canvas/UIBalancePanel")->GetComponent<UIBalancePanel>();
     EXPECT_TRUE(result->won());
-    // The placeholder result screen hands back to the hub.
-    EXPECT_TRUE(StepUntilScene("StartScene", 200));
+    // Once its figures are up, the result screen's collect hands back to the hub.
+    StepSeconds(0.7);
+    ASSERT_TRUE(result->figuresShown());
+    result->OnceGet();
+    EXPECT_TRUE(StepUntilScene("StartScene", 5));
 }
 
 TEST_F(LevelFlow, ALostBattleChangesNoProgressAndShowsTheResult) {
@@ -139,7 +143,7 @@ TEST_F(LevelFlow, ALostBattleChangesNoProgressAndShowsTheResult) {
     EXPECT_EQ(save().SectionInfo_Simple, before.SectionInfo_Simple);
     EXPECT_EQ(save().SectionInfo_Now, before.SectionInfo_Now);
     Step();
-    EXPECT_FALSE(Find("UIBalancePanel")->GetComponent<BalancePlaceholder>()->won());
+    EXPECT_FALSE(Find("Canvas/UIBalancePanel")->GetComponent<UIBalancePanel>()->won());
 }
 
 TEST_F(LevelFlow, TheResultWaitsForGameTime) {
@@ -225,7 +229,9 @@ TEST_F(LevelFlow, TheLastLevelEndsAHeroRunAndAnIndexPastItWrapsToARandomLevel) {
     StepSeconds(1.1);
     EXPECT_EQ(world().activeSceneName(), "BalanceScene");  // 135 closes a block of 15
     // An index past the table (a run started out of range) wraps to a random level.
-    ASSERT_TRUE(StepUntilScene("StartScene", 200));
+    StepSeconds(0.7);
+    Find("Canvas/UIBalancePanel")->GetComponent<UIBalancePanel>()->OnceGet();
+    ASSERT_TRUE(StepUntilScene("StartScene", 5));
     gm().gameType = ClassEnum::GameType::Hero;
     gm().SceneIndex = 137;
     gm().InstanceGameData();

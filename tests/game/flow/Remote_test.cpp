@@ -17,6 +17,15 @@ std::string HostOf(const RawServer& s) {
     return "127.0.0.1:" + std::to_string(s.port());
 }
 
+// The A/B fetches among a server's requests (the advertising layer and the
+// server client ask the same event server for other things at boot).
+std::vector<std::string> ABFetches(const RawServer& s) {
+    std::vector<std::string> out;
+    for (const std::string& r : s.requests())
+        if (r.find("DO_Rerede") != std::string::npos) out.push_back(r);
+    return out;
+}
+
 class Remote : public FlowFixture {
 protected:
     eng::Http& http() { return world().GetService<eng::Http>(); }
@@ -51,16 +60,16 @@ TEST_F(Remote, TheConfigureRequestIsExactlyThePostOfTheDesign) {
     const std::string reply = R"({"configure":{"A":"6","B":"9"},"other":1})";
     RawServer server(RawServer::Mode::Reply, HttpReply(200, reply));
     BootFetching(HostOf(server), "B", &server);
-    ASSERT_EQ(server.requests().size(), 1u);
+    ASSERT_EQ(ABFetches(server).size(), 1u);
     const std::string body = R"({"app_name":"DO_Rerede"})";
-    EXPECT_EQ(server.requests()[0], "Post /event/game_configure/ HTTP/1.1\r\nHost: " + HostOf(server) +
+    EXPECT_EQ(ABFetches(server)[0], "Post /event/game_configure/ HTTP/1.1\r\nHost: " + HostOf(server) +
                                         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
                                         body);
     EXPECT_EQ(save().WaveStartInner, 9);
     EXPECT_TRUE(log_.Contains("!!!!!!!!!!!!!" + reply));
     EXPECT_TRUE(log_.Contains("配置：调用" + reply));
     StepSeconds(2);
-    EXPECT_EQ(server.connections(), 1);  // fetched once
+    EXPECT_EQ(ABFetches(server).size(), 1u);  // fetched once
 }
 
 struct FetchCase {

@@ -11,6 +11,7 @@ struct ScoreServer : ILogServer {
     void LogStringEvent(const std::string&, const std::string&) override {}
     void Promote() override {}
     void ModeifiScore() override { ++uploads; }
+    void LogMissionPassEvent(const std::string&, int) override {}
 };
 
 class Tips : public FlowFixture {

@@ -1,0 +1,5 @@
+#include "game/ads/PushMessaging.h"
+
+#include "engine/core/ComponentTypes.h"
+
+EW_COMPONENT(PushMessaging);

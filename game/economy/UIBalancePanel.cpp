@@ -1,0 +1,345 @@
+#include "game/economy/UIBalancePanel.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/TweenManager.h"
+#include "game/core/AudioMananger.h"
+#include "game/core/Constant.h"
+#include "game/core/Data.h"
+#include "game/core/DateText.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/core/MyGame.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/UIEventListener.h"
+#include "game/core/UiMananger.h"
+#include "game/core/services/CoreServices.h"
+
+EW_COMPONENT(UIBalancePanel);
+
+namespace {
+constexpr int kGoldKind = 4;          // equipment kind of the gold items (ids 17..20)
+constexpr int kRewardGun = 8;         // the gun whose fragments the milestone levels fill
+constexpr int kRewardGunCount = 5;    // fragments it is given there
+constexpr int kDefaultInterWave = 4;  // interstitials from the level after this one
+
+// What a level without a table row pays: no level gold, no kill pay.
+const SceneData& NoLevelRow() {
+    static const SceneData row = [] {
+        SceneData r;
+        r.Gold = 0;
+        r.GameType = ClassEnum::GameNpcType::One;
+        return r;
+    }();
+    return row;
+}
+
+// The general numeric form of a single-precision value: up to seven
+// significant digits, no trailing zeros ("30", "12.5").
+std::string General(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
+}
+
+void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
+    if (eng::Text* text = t.get()) text->text = s;
+}
+void Show(const eng::Ref<eng::GameObject>& obj, bool on) {
+    if (eng::GameObject* o = obj.get()) o->SetActive(on);
+}
+void Play(DBMusic id) {
+    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
+}
+IAdManager* AdPlayer() {
+    IAdManagerHost* host = CoreServices::AdManager();
+    return host ? host->AdPlayer() : nullptr;
+}
+void Tip(STR key) {
+    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(key));
+}
+}  // namespace
+
+void UIBalancePanel::Fields(eng::FieldList<UIBalancePanel>& f) {
+    f.Add("WinPanel", &UIBalancePanel::WinPanel)
+        .Add("LosePanel", &UIBalancePanel::LosePanel)
+        .Add("victory", &UIBalancePanel::victory)
+        .Add("Failure", &UIBalancePanel::Failure)
+        .Add("_infoBgTran", &UIBalancePanel::_infoBgTran)
+        .Add("_buttonConTran", &UIBalancePanel::_buttonConTran)
+        .Add("_doubleButton", &UIBalancePanel::_doubleButton)
+        .Add("_GetHomeButotn", &UIBalancePanel::_GetHomeButotn)
+        .Add("btn_Get", &UIBalancePanel::btn_Get)
+        .Add("btn_DoubleGet", &UIBalancePanel::btn_DoubleGet)
+        .Add("text_Kill", &UIBalancePanel::text_Kill)
+        .Add("text_Head", &UIBalancePanel::text_Head)
+        .Add("text_AddKillMoney", &UIBalancePanel::text_AddKillMoney)
+        .Add("text_AddHeadMoney", &UIBalancePanel::text_AddHeadMoney)
+        .Add("text_VirMoney", &UIBalancePanel::text_VirMoney)
+        .Add("text_MoneyToTal", &UIBalancePanel::text_MoneyToTal)
+        .Add("text_DiamondTotal", &UIBalancePanel::text_DiamondTotal)
+        .Add("text_Windiamond", &UIBalancePanel::text_Windiamond)
+        .Add("go_WinDiamond", &UIBalancePanel::go_WinDiamond)
+        .Add("resultEffect", &UIBalancePanel::resultEffect);
+}
+
+void UIBalancePanel::OnCreate() {
+    UIType = ClassEnum::UIType::UIBalancePanel;
+    if (eng::GameObject* info = _infoBgTran.get()) info->transform().SetLocalScale(eng::Vec3(1, 0, 1));
+    for (const auto* b : {&_doubleButton, &_GetHomeButotn})
+        if (eng::GameObject* o = b->get()) {
+            o->transform().SetLocalScale(eng::Vec3(0));
+            o->SetActive(false);
+        }
+    Show(_buttonConTran, false);
+    if (eng::GameObject* b = btn_Get.get())
+        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { OnceGet(); };
+    if (eng::GameObject* b = btn_DoubleGet.get())
+        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { ShowBalanceAd(); };
+    AddEeve();
+}
+
+void UIBalancePanel::AddEeve() {
+    EventManager::AddEvent<int>(UIButtonEvent::BalanceMultiAward, this,
+                                [this](int times) { GetMultiAward(times); });
+}
+
+void UIBalancePanel::RemoveEeve() {
+    EventManager::Removemag(UIButtonEvent::BalanceMultiAward);
+}
+
+void UIBalancePanel::OnStart() {
+    StartUp();
+}
+
+void UIBalancePanel::GetEquipInfo() {
+    goldEquipAdd = CoreServices::Arsenal().EquipKindTotal(kGoldKind);
+}
+
+float UIBalancePanel::HeroGoldFactor() const {
+    GameMananger* gm = GameMananger::_instance.get();
+    float c = 1;
+    if (!gm || gm->gameType != ClassEnum::GameType::Hero) return c;
+    int percent = 0, picks = 0;
+    if (CoreServices::HeroChain().GoldSkill(percent, picks))
+        c += static_cast<float>(percent) / 100.0f * static_cast<float>(picks);
+    return c;
+}
+
+void UIBalancePanel::ReportStageEnd() const {
+    GameMananger* gm = GameMananger::_instance.get();
+    if (!gm || !playerInfo) return;
+    const int level = gm->_isselectWave;
+    const bool normal = gm->gameType == ClassEnum::GameType::Start;
+    const long seconds = gm->startgametime > 0 ? static_cast<long>(DateText::Now() - gm->startgametime) : 0;
+    CoreServices::Attribution().TrackAttributionEvent(
+        AttributionEventType::stage_end,
+        {{"id", std::string(normal ? "简单" : "困难") + std::to_string(level)},
+         {"next_stage_id", std::to_string(won_ ? level + 1 : level)},
+         {"time", std::to_string(seconds)},
+         {"result", won_ ? "3" : "0"},
+         {"type", playerInfo->AB}});
+}
+
+void UIBalancePanel::StartUp() {
+    GameMananger* gm = GameMananger::_instance.get();
+    if (!gm) {
+        eng::Log::Error("UIBalancePanel: no game manager; nothing to settle");
+        return;
+    }
+    playerInfo = &SaveManangr::Get()->PlayerInfo();
+    ::PlayerInfo& p = *playerInfo;
+    won_ = gm->IsFailure;  // true when the battle was won
+    sceneData = Data::GetSceneData(p.wave - 1);
+    if (!sceneData) {
+        eng::Log::Error("UIBalancePanel: no level row " + std::to_string(p.wave - 1) +
+                        "; it pays no level gold");
+        sceneData = &NoLevelRow();
+    }
+    DiffData = Data::GetDiffData(1);
+    gameData = gm->headCount;
+
+    GetEquipInfo();
+    if (p.wave > 10) p._wavecount += 1;
+    goldFactor_ = HeroGoldFactor();
+    ReportStageEnd();
+
+    ILogServer* server = CoreServices::LogServerManager();
+    if (won_) {
+        Play(DBMusic::Victory);
+        Show(WinPanel, true);
+        Show(LosePanel, false);
+        moneynum = sceneData->Gold;
+        switch (gm->gameType) {
+            case ClassEnum::GameType::Start:
+                p.NormalNum += 1;
+                break;
+            case ClassEnum::GameType::Hero:
+                p.HeroNum += 1;
+                break;
+            case ClassEnum::GameType::True:
+                p.HardNum += 1;
+                break;
+            case ClassEnum::GameType::Hard:
+                break;
+        }
+        p.CompleteLevelNum += 1;
+        if (!p.HaveMark) gm->NeedToShowThanks = p.wave % 7 == 0;
+        if (DiffData && gm->InitDiff < DiffData->ALimit) gm->InitDiff += DiffData->Add;
+        if (server) server->LogMissionPassEvent("关卡" + std::to_string(p.wave - 1), 3);
+        if (p.wave == 50 || p.wave == 70 || p.wave == 90 || p.wave == 110)
+            for (auto& w : p.weaponDatas)
+                if (w.id == kRewardGun) w.count = kRewardGunCount;
+        TitleAnimation(victory.get());
+    } else {
+        Play(DBMusic::Failure);
+        Show(WinPanel, false);
+        Show(LosePanel, true);
+        moneynum = 0;
+        if (DiffData) {
+            if (gm->InitDiff > DiffData->RLimit) gm->InitDiff -= DiffData->Reduce;
+            if (gm->InitDiff <= DiffData->RLimit) gm->InitDiff = DiffData->RLimit;
+        }
+        if (!p.HaveMark) gm->NeedToShowThanks = false;
+        if (server) server->LogMissionPassEvent("关卡" + std::to_string(p.wave), 0);
+        TitleAnimation(Failure.get());
+    }
+    if (!DiffData) eng::Log::Error("UIBalancePanel: no difficulty row 1; the difficulty stays");
+    if (eng::ParticleSystem* fx = resultEffect.get()) fx->Play();
+    if (gm->gameType == ClassEnum::GameType::Start && p.wave > 3) CoreServices::Arsenal().AddUpWave();
+}
+
+void UIBalancePanel::TitleAnimation(eng::Image* title) {
+    eng::Sequence* seq = eng::Tweens::NewSequence();
+    if (title) {
+        eng::Transform& t = title->transform();
+        t.SetLocalScale(eng::Vec3(0));
+        seq->Append(eng::Tweens::Scale(t, 1.44f, 0.2f)->SetEase(eng::Ease::Linear));
+        seq->Append(eng::Tweens::Scale(t, 1.0f, 0.1f)->SetEase(eng::Ease::Linear));
+    }
+    if (eng::GameObject* info = _infoBgTran.get())
+        seq->Append(eng::Tweens::ScaleY(info->transform(), 1, 0.3f));
+    const float c = goldFactor_;
+    seq->AppendCallback([this, c] { TextShow(c); });
+    seq->SetTarget(this);
+}
+
+void UIBalancePanel::TextShow(float count) {
+    if (!playerInfo || !sceneData) return;  // already paid, or nothing to settle
+    ::PlayerInfo& p = *playerInfo;
+    Show(_buttonConTran, true);
+    const int k = gameData.killCount;
+    const int h = gameData.headCount;
+    SetText(text_Kill, std::to_string(k));
+    SetText(text_Head, std::to_string(h));
+    const float killGold = static_cast<float>(10 * k) * count;
+    const float headGold = static_cast<float>(20 * h) * count;
+    SetText(text_AddKillMoney, "+ " + General(killGold));
+    SetText(text_AddHeadMoney, "+ " + General(headGold));
+    p.HeadShotNum += h;
+
+    const int levelKillPay = sceneData->GameType == ClassEnum::GameNpcType::Gold ? 60 * (h + k) : 0;
+    const float talent =
+        1.0f + 0.01f * static_cast<float>(p.TalentLevelList.size() > 4 ? p.TalentLevelList[4] : 0);
+    const float sum = killGold + static_cast<float>(moneynum) + headGold;
+    moneynum = levelKillPay + static_cast<int>((1.0f + goldEquipAdd) * (sum * talent));
+    SetText(text_MoneyToTal, std::to_string(2 * moneynum));
+    SetText(text_VirMoney, std::to_string(moneynum));
+
+    Show(_doubleButton, true);
+    diamond = won_ ? kWinDiamonds : 0;
+    if (eng::Text* t = text_DiamondTotal.get()) {
+        t->gameObject()->SetActive(won_);
+        t->text = std::to_string(2 * diamond);
+    }
+    if (won_) SetText(text_Windiamond, "+" + std::to_string(diamond));
+    Show(go_WinDiamond, won_);
+    shown_ = true;
+
+    if (eng::GameObject* dbl = _doubleButton.get()) {
+        eng::Tween* grow = eng::Tweens::Scale(dbl->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear);
+        eng::Ref<eng::GameObject> home = _GetHomeButotn;
+        grow->OnComplete([home] {
+            eng::Tweens::DelayedCall(1.5f, [home] {
+                eng::GameObject* h2 = home.get();
+                if (!h2) return;
+                h2->SetActive(true);
+                eng::Tweens::Scale(h2->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear)->SetTarget(h2);
+            })->SetTarget(home.get());
+        });
+        grow->SetTarget(dbl);
+    }
+}
+
+void UIBalancePanel::OnceGet() {
+    Play(DBMusic::Clik);
+    GameMananger* gm = GameMananger::_instance.get();
+    if (!gm || paid_) return;
+    if (!gm->ComputeNetwork()) {
+        Tip(STR::Tip_CheckNet);
+        return;
+    }
+    const int threshold =
+        playerInfo && playerInfo->WaveStartInner > 0 ? playerInfo->WaveStartInner : kDefaultInterWave;
+    if (playerInfo && playerInfo->wave > threshold) gm->ShowIntersAd();
+    GetAwared(1);
+    BackToHub();
+}
+
+void UIBalancePanel::ShowBalanceAd() {
+    Play(DBMusic::Clik);
+    GameMananger* gm = GameMananger::_instance.get();
+    if (!gm || paid_) return;
+    IAdManager* player = AdPlayer();
+    if (!player || !player->getVideo()) {
+        Tip(STR::Ad_Hit);
+        return;
+    }
+    if (!gm->ComputeNetwork()) {
+        Tip(STR::Tip_CheckNet);
+        return;
+    }
+    videoAsked_ = true;
+    gm->ShowRewardAd(kVideoCode);
+}
+
+void UIBalancePanel::GetMultiAward(int times) {
+    // Only the video this screen asked for pays, and only once: a repeated or
+    // stray pay-out must not pay the battle again.
+    if (!videoAsked_ || paid_) {
+        eng::Log::Info("UIBalancePanel: a doubling pay-out nobody here asked for is ignored");
+        return;
+    }
+    videoAsked_ = false;
+    GetAward(times);
+}
+
+void UIBalancePanel::GetAwared(int coefficient) {
+    if (paid_) return;
+    GameMananger* gm = GameMananger::_instance.get();
+    if (!gm || !playerInfo) return;
+    gm->balanceMoney = coefficient * moneynum;
+    playerInfo->gold += coefficient * moneynum;
+    playerInfo->diamond += coefficient * diamond;
+    paid_ = true;
+    playerInfo = nullptr;
+    sceneData = nullptr;
+    gameData = {};
+}
+
+void UIBalancePanel::GetAward(int times) {
+    if (paid_) return;
+    GetAwared(times);
+    BackToHub();
+}
+
+void UIBalancePanel::MainPage() {
+    Play(DBMusic::Clik);
+    GetAward(1);
+}
+
+void UIBalancePanel::BackToHub() {
+    UiMananger::Get()->CutScene(Constant::StartSceneName);
+}

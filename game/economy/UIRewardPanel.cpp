@@ -1,0 +1,376 @@
+#include "game/economy/UIRewardPanel.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/TweenManager.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/AttributionEventType.h"
+#include "game/core/AudioMananger.h"
+#include "game/core/Data.h"
+#include "game/core/DateText.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/core/GunType.h"
+#include "game/core/MyGame.h"
+#include "game/core/Resource.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/services/CoreServices.h"
+
+EW_COMPONENT(UIRewardPanel);
+
+namespace {
+using eRewardType = ClassEnum::eRewardType;
+constexpr float kRayTurn = 3;  // seconds per half turn of the rays
+constexpr int kDiceMinutes = 10;
+
+void Play(DBMusic id) {
+    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
+}
+void Show(eng::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+template <class T>
+void ShowOf(const eng::Ref<T>& c, bool on) {
+    if (T* t = c.get()) t->gameObject()->SetActive(on);
+}
+IAdManager* AdPlayer() {
+    IAdManagerHost* host = CoreServices::AdManager();
+    return host ? host->AdPlayer() : nullptr;
+}
+void Tip(STR key) {
+    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(key));
+}
+// The event row reported for a doubled grant of the kind.
+AttributionEventType DoubleRow(eRewardType tp) {
+    switch (tp) {
+        case eRewardType::Gold:
+            return AttributionEventType::Ad_GetDoubleReward_Gold;
+        case eRewardType::Diamond:
+            return AttributionEventType::Ad_GetDoubleReward_Diamond;
+        case eRewardType::Wheel:
+            return AttributionEventType::Ad_GetDoubleReward_wheel;
+        case eRewardType::Dice:
+            return AttributionEventType::Ad_GetDoubleReward_dice;
+        default:  // both ticket kinds share a row
+            return AttributionEventType::Ad_GetDoubleReward_Adticket;
+    }
+}
+std::string DesOf(AttributionEventType id) {
+    for (const auto& row : Data::GetEventDatas())
+        if (row.EventName == id) return row.Des;
+    eng::Log::Error("UIRewardPanel: no event row " + std::to_string(static_cast<int>(id)));
+    return "";
+}
+// The gun picture whose file name is the gun model's name.
+std::string GunSprite(const std::string& model) {
+    if (Resource* r = Resource::Get())
+        for (const std::string& s : r->WeaponSprites)
+            if (std::filesystem::path(s).stem().string() == model) return s;
+    return "";
+}
+}  // namespace
+
+void UIRewardPanel::Fields(eng::FieldList<UIRewardPanel>& f) {
+    f.Add("Root", &UIRewardPanel::Root)
+        .Add("GoReward", &UIRewardPanel::GoReward)
+        .Add("GoGun", &UIRewardPanel::GoGun)
+        .Add("ImageReward", &UIRewardPanel::ImageReward)
+        .Add("txt_RewardCount", &UIRewardPanel::txt_RewardCount)
+        .Add("ImageGun", &UIRewardPanel::ImageGun)
+        .Add("txt_GunName", &UIRewardPanel::txt_GunName)
+        .Add("txt_GunLv", &UIRewardPanel::txt_GunLv)
+        .Add("RewardImage", &UIRewardPanel::RewardImage)
+        .Add("Pos_Ori", &UIRewardPanel::Pos_Ori)
+        .Add("Pos_Wheel", &UIRewardPanel::Pos_Wheel)
+        .Add("Pos_Dice", &UIRewardPanel::Pos_Dice)
+        .Add("Pos_Ticket", &UIRewardPanel::Pos_Ticket)
+        .Add("Gold", &UIRewardPanel::Gold)
+        .Add("Diamond", &UIRewardPanel::Diamond)
+        .Add("Wheel", &UIRewardPanel::Wheel)
+        .Add("Dice", &UIRewardPanel::Dice)
+        .Add("AdTicket", &UIRewardPanel::AdTicket)
+        .Add("DiamondTicket", &UIRewardPanel::DiamondTicket)
+        .Add("Btn_Get", &UIRewardPanel::Btn_Get)
+        .Add("Btn_GetSingle", &UIRewardPanel::Btn_GetSingle)
+        .Add("Btn_Double", &UIRewardPanel::Btn_Double)
+        .Add("Btn_Equipped", &UIRewardPanel::Btn_Equipped)
+        .Add("ImageA", &UIRewardPanel::ImageA)
+        .Add("ImageB", &UIRewardPanel::ImageB);
+}
+
+void UIRewardPanel::OnCreate() {
+    UIType = ClassEnum::UIType::UIRewardPanel;
+    if (eng::Button* b = Btn_Get.get()) b->onClick.AddListener(this, [this] { OnGetClick(); });
+    if (eng::Button* b = Btn_GetSingle.get()) b->onClick.AddListener(this, [this] { OnGetClick(); });
+    if (eng::Button* b = Btn_Double.get()) b->onClick.AddListener(this, [this] { OnDoubleClick(); });
+    if (eng::Button* b = Btn_Equipped.get()) b->onClick.AddListener(this, [this] { OnEquipClick(); });
+    if (eng::Image* i = ImageGun.get()) gunFallback_ = i->sprite;
+    // Kept from creation to destruction, so a pay-out reaches it while hidden.
+    AddEeve();
+    HideParts();
+}
+
+void UIRewardPanel::AddEeve() {
+    EventManager::AddEvent<>(UIButtonEvent::GetDoubleReward, this, [this] { DoubleCallBack(); });
+}
+
+void UIRewardPanel::RemoveEeve() {
+    EventManager::Removemag(UIButtonEvent::GetDoubleReward);
+}
+
+void UIRewardPanel::OnEnable() {
+    StartRays();
+}
+
+void UIRewardPanel::OnDisable() {
+    StopRays();
+}
+
+void UIRewardPanel::StartRays() {
+    for (const auto* ray : {&ImageA, &ImageB}) {
+        eng::GameObject* o = ray->get();
+        if (!o) continue;
+        eng::Tweens::Kill(o);
+        o->transform().SetLocalEulerAngles(eng::Vec3(0));
+        const float turn = ray == &ImageA ? 180.0f : -180.0f;
+        eng::Tweens::LocalRotateBy(o->transform(), eng::Vec3(0, 0, turn), kRayTurn)
+            ->SetEase(eng::Ease::Linear)
+            ->SetLoops(-1, eng::LoopType::Restart)
+            ->SetTarget(o);
+    }
+}
+
+void UIRewardPanel::StopRays() {
+    for (const auto* ray : {&ImageA, &ImageB})
+        if (eng::GameObject* o = ray->get()) eng::Tweens::Kill(o);
+}
+
+void UIRewardPanel::Active() {
+    UiBasic::Active();
+    Play(DBMusic::level3card);
+    Show(Root.get(), true);
+    ShowOf(RewardImage, false);
+}
+
+void UIRewardPanel::HideParts() {
+    Show(GoReward.get(), false);
+    Show(GoGun.get(), false);
+    for (const auto* b : {&Btn_Double, &Btn_Get, &Btn_GetSingle, &Btn_Equipped}) ShowOf(*b, false);
+}
+
+std::string UIRewardPanel::KindSprite(eRewardType tp) const {
+    switch (tp) {
+        case eRewardType::Gold:
+            return Gold;
+        case eRewardType::Diamond:
+            return Diamond;
+        case eRewardType::Wheel:
+            return Wheel;
+        case eRewardType::Dice:
+            return Dice;
+        case eRewardType::AdTicket:
+            return AdTicket;
+        case eRewardType::DiamondTicket:
+            return DiamondTicket;
+        case eRewardType::Gun:
+            break;
+    }
+    return "";
+}
+
+void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) {
+    _callBack = std::move(callBack);
+    _rewardType = tp;
+    _canDouble = canDouble;
+    _rewardCount = count;
+    granted_ = false;
+    videoAsked_ = false;
+    onShow_ = true;
+    StopRoutine("ShowReward");
+    if (tp != eRewardType::Gun) {
+        const std::string sprite = KindSprite(tp);
+        for (const auto* img : {&ImageReward, &RewardImage})
+            if (eng::Image* i = img->get()) {
+                i->sprite = sprite;
+                i->SetNativeSize();
+            }
+        if (eng::Text* t = txt_RewardCount.get()) t->text = "+" + std::to_string(count);
+        StartRoutine("ShowReward", ShowReward(GoReward.get(), false));
+        return;
+    }
+    GameMananger* gm = GameMananger::_instance.get();
+    ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
+    auto row = Data::GetGunData(count);
+    ClassEnum::WeaponData* owned = nullptr;
+    for (auto& w : p.weaponDatas)
+        if (w.id == count) owned = &w;
+    if (owned) {
+        if (owned->lv < kMaxGunLevel) owned->lv += 1;
+    } else if (row) {
+        p.weaponDatas.emplace_back(count, 1, row->Grade);
+        owned = &p.weaponDatas.back();
+    }
+    if (!owned) {
+        // Callers pass only guns of the table; an unknown id grants nothing.
+        eng::Log::Error("UIRewardPanel: no gun " + std::to_string(count) + " to reward");
+        onShow_ = false;
+        return;
+    }
+    granted_ = true;  // a gun is granted here, never again on collect
+    const std::string model = row ? GunTypeName(row->gunType) : "";
+    if (eng::Text* t = txt_GunName.get()) t->text = model;
+    if (eng::Text* t = txt_GunLv.get()) t->text = "Lv:" + std::to_string(owned->lv);
+    if (eng::Image* i = ImageGun.get()) {
+        // A gun without its own picture keeps the screen's stand-in silhouette.
+        const std::string sprite = GunSprite(model);
+        i->sprite = sprite.empty() ? gunFallback_ : sprite;
+    }
+    StartRoutine("ShowReward", ShowReward(GoGun.get(), true));
+}
+
+eng::Routine UIRewardPanel::ShowReward(eng::GameObject* go, bool isGun) {
+    eng::Ref<eng::GameObject> shown(go);
+    co_await eng::Wait::Seconds(0.3);
+    Show(shown.get(), true);
+    co_await eng::Wait::Seconds(0.3);
+    if (_canDouble) {
+        ShowOf(Btn_Double, true);
+        co_await eng::Wait::Seconds(2);
+    }
+    ShowOf(_canDouble ? Btn_Get : Btn_GetSingle, true);
+    if (isGun) ShowOf(Btn_Equipped, true);
+}
+
+void UIRewardPanel::OnGetClick() {
+    Play(DBMusic::Clik);
+    StartRoutine(GetReward(false));
+}
+
+void UIRewardPanel::OnDoubleClick() {
+    Play(DBMusic::Clik);
+    if (!onShow_) return;
+    IAdManager* player = AdPlayer();
+    GameMananger* gm = GameMananger::_instance.get();
+    if (!player || !player->getVideo()) {
+        Tip(STR::Ad_Hit);
+        return;
+    }
+    if (!gm || !gm->ComputeNetwork()) {
+        Tip(STR::Tip_CheckNet);
+        return;
+    }
+    videoAsked_ = true;
+    gm->ShowRewardAd(kVideoCode);
+}
+
+void UIRewardPanel::DoubleCallBack() {
+    // A pay-out counts only for the reward on show whose video was asked for,
+    // and only once: a repeated one must not grant the reward again.
+    if (!videoAsked_ || !onShow_) {
+        eng::Log::Info("UIRewardPanel: a doubling pay-out nobody here asked for is ignored");
+        return;
+    }
+    videoAsked_ = false;
+    StartRoutine(GetReward(true));
+}
+
+eng::GameObject* UIRewardPanel::Grant(int m) {
+    GameMananger* gm = GameMananger::_instance.get();
+    ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
+    const int amount = _rewardCount * m;
+    switch (_rewardType) {
+        case eRewardType::Gold:
+            if (gm) gm->AddGold(amount, 0);
+            return nullptr;
+        case eRewardType::Diamond:
+            if (gm) gm->AddDiamond(amount);
+            return nullptr;
+        case eRewardType::Wheel:
+            p.FrizeData.LeftSpinTime += amount;
+            return Pos_Wheel.get();
+        case eRewardType::Dice:
+            p.DiceCount += amount;
+            // Each die stands for ten minutes of regeneration; with none running
+            // (no date) there is nothing to move.
+            if (auto full = DateText::Parse(p.FullDiceDate))
+                p.FullDiceDate =
+                    DateText::Format(*full - static_cast<std::time_t>(amount) * kDiceMinutes * 60);
+            return Pos_Dice.get();
+        case eRewardType::AdTicket:
+            p.AdTicketCount += amount;
+            return Pos_Ticket.get();
+        case eRewardType::DiamondTicket:
+            p.DiamondTicketCount += amount;
+            return Pos_Ticket.get();
+        case eRewardType::Gun:
+            break;
+    }
+    return nullptr;
+}
+
+eng::Routine UIRewardPanel::GetReward(bool isDouble) {
+    if (!onShow_) co_return;
+    onShow_ = false;  // from here on no button or pay-out grants again
+    StopRoutine("ShowReward");
+    const int m = isDouble ? 2 : 1;
+    if (granted_) {  // a gun: granted when it was shown
+        Finish();
+        co_return;
+    }
+    if (isDouble)
+        CoreServices::Attribution().TrackAttributionEvent(
+            AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
+    granted_ = true;
+    eng::GameObject* target = Grant(m);
+    eng::Image* flying = RewardImage.get();
+    if (!target || !flying) {
+        Finish();
+        co_return;
+    }
+    eng::Transform& t = flying->transform();
+    if (eng::GameObject* ori = Pos_Ori.get()) t.SetPosition(ori->transform().position());
+    t.SetLocalScale(eng::Vec3(0));
+    flying->SetAlpha(0);
+    flying->gameObject()->SetActive(true);
+    eng::Tweens::Scale(t, 1.46f, 0.35f)->SetTarget(flying->gameObject());
+    eng::UiTweens::Fade(*flying, 1, 0.3f);
+    Show(Root.get(), false);
+    eng::Ref<eng::GameObject> goal(target);
+    co_await eng::Wait::Seconds(0.5);
+    if (eng::GameObject* g = goal.get()) {
+        eng::Tweens::Move(t, g->transform().position(), 0.4f)
+            ->SetEase(eng::Ease::Linear)
+            ->SetTarget(flying->gameObject());
+        eng::Tweens::Scale(t, 0.3f, 0.4f)->SetTarget(flying->gameObject());
+    }
+    co_await eng::Wait::Seconds(0.4);
+    Finish();
+}
+
+void UIRewardPanel::Finish() {
+    if (eng::Image* i = RewardImage.get()) {
+        i->gameObject()->SetActive(false);
+        i->color = eng::Color{1, 1, 1, 0};
+    }
+    Close();
+}
+
+void UIRewardPanel::OnEquipClick() {
+    GameMananger* gm = GameMananger::_instance.get();
+    ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
+    p.HandA = _rewardCount;
+    EventManager::Broadcast(UIButtonEvent::FreshMainSceneGunInfo);
+    Play(DBMusic::Clik);
+    onShow_ = false;
+    StopRoutine("ShowReward");
+    Finish();
+}
+
+void UIRewardPanel::Close() {
+    UiBasic::Close();
+    onShow_ = false;
+    videoAsked_ = false;
+    if (_callBack) _callBack();
+    HideParts();
+}
