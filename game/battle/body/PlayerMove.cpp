@@ -66,7 +66,11 @@ void PlayerMove::MStart() {
         if (gun) gun->HeroCurData();
         if (display) display->HeroResetUiShow();
     } else {
-        float equip = gm ? gm->hpEquipAdd : 0;
+        float equip = 0;
+        if (gm) {
+            gm->GetEquipInfo();
+            equip = gm->hpEquipAdd;
+        }
         if (display) {
             display->GetEquipInfo();
             equip = display->hpEquipAdd;

@@ -14,10 +14,12 @@ namespace {
 class BodyDamage : public PlayFixture {
 protected:
     // A level entered with these talents; the body's run is held back.
-    PlayerMove* EnterWith(std::vector<int> talents, float equipHp = 0,
+    // equipLevel: the level of a first-tier health item (4 % a level) worn in the first slot.
+    PlayerMove* EnterWith(std::vector<int> talents, int equipLevel = 0,
                           ClassEnum::GameType type = ClassEnum::GameType::Start) {
         save().TalentLevelList = std::move(talents);
-        gm().hpEquipAdd = equipHp;
+        save().EquipList = {equipLevel > 0 ? 1 : 0};
+        save().EquipLevelList = {equipLevel};
         if (!Enter(type, 0)) return nullptr;
         PlayerMove* body = PlayerMove::playerMove.get();
         if (body) eng::Tweens::Kill(body);
@@ -33,15 +35,16 @@ protected:
 };
 
 TEST_F(BodyDamage, HealthComesFromTheHealthTalentAndTheEquipment) {
+    ASSERT_FLOAT_EQ(Data::GetEquipData(1)->Add, 4);
     struct Case {
         int talent;
-        float equip;
+        int equipLevel;
         float health;
     };
-    for (const Case c : {Case{0, 0, 100}, Case{10, 0, 120}, Case{10, 0.2f, 144}}) {
-        PlayerMove* body = EnterWith({c.talent, 0, 0, 0, 0, 0}, c.equip);
+    for (const Case c : {Case{0, 0, 100}, Case{10, 0, 120}, Case{10, 5, 144}}) {
+        PlayerMove* body = EnterWith({c.talent, 0, 0, 0, 0, 0}, c.equipLevel);
         ASSERT_NE(body, nullptr);
-        EXPECT_FLOAT_EQ(body->m_hp, c.health) << c.talent << " " << c.equip;
+        EXPECT_FLOAT_EQ(body->m_hp, c.health) << c.talent << " " << c.equipLevel;
         EXPECT_FLOAT_EQ(body->hp, c.health);
     }
 }
