@@ -18,6 +18,7 @@
 #include "engine/platform/Storage.h"
 #include "engine/ui/RectLayout.h"
 #include "game/battle/BattleSeams.h"
+#include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/Data.h"
@@ -155,6 +156,8 @@ protected:
         eng::GameObject* level = eng::GameObject::Create("Level");
         eng::GameObject* posts = eng::GameObject::Create("Player0", level);
         player = eng::Instantiate(ResourceManifest::ModelAt("Models/playerpefab"), posts);
+        // The template's own body gives way to the fake one these tests read.
+        if (auto* real = player->GetComponent<PlayerMove>()) eng::Destroy(real);
         body = player->AddComponent<FakeBody>();
     }
 

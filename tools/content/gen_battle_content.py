@@ -108,9 +108,10 @@ def gun_model(row):
 
 def player_template():
     # The view camera and the gun's turning node start with the same pose; the
-    # hand sits low and to the right of the view.
+    # hand sits low and to the right of the view. The body comes after the gun,
+    # whose instance it calls while it sets up.
     return {"name": "playerpefab", "components": [
-        {"type": "PlayerCon", "camera": "Camera", "RotateTrans": "Rotate"}],
+        {"type": "PlayerCon", "camera": "Camera", "RotateTrans": "Rotate"}, {"type": "PlayerMove"}],
         "children": [
             {"name": "Camera", "tag": "MainCamera", "pos": [0, 1.6, 0], "components": [
                 {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05, "clearFlags": "SolidColor",

@@ -1,0 +1,135 @@
+// The busiest generated level played from its first post to its end by the
+// scripted aimer, headless, on the fixed 60 fps step.
+//   build/bench/bench_battle
+// Prints the frames simulated per second, the CPU time of one frame (median
+// and 99th percentile, in microseconds) and the process's peak memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/AssetBundle.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Driver.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Storage.h"
+#include "game/core/Data.h"
+#include "game/core/GameMananger.h"
+#include "game/core/LoadScene.h"
+#include "game/core/MyGame.h"
+#include "tests/battle/support/ScriptedAimer.h"
+
+namespace {
+
+double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+// The level with the most enemies in the bundle (the latest of equals).
+int BusiestLevel() {
+    auto waves = eng::AssetBundle::LoadFromFile("waveprefab/waveprefab.ab");
+    int best = 0, most = -1;
+    for (int i = 0; waves && i < 136; ++i) {
+        eng::Prefab m = waves->LoadPrefab("Wave" + std::to_string(i));
+        if (!m.valid()) continue;
+        int n = 0;
+        for (const auto& w : m.spec->value("children", eng::Json::array()))
+            for (const auto& e : w.value("children", eng::Json::array())) n += e.contains("prefab") ? 1 : 0;
+        if (n >= most) {
+            most = n;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void BM_BusiestBattle(benchmark::State& st) {
+    const auto temp = std::filesystem::temp_directory_path() / "ew-bench-battle";
+    for (auto _ : st) {
+        std::filesystem::remove_all(temp);
+        eng::Settings::ResetToDefaults();
+        eng::Storage::SetDataDir((temp / "data").string());
+        eng::Prefs::Reload();
+        eng::Assets::SetRoot(EW_ASSET_ROOT);
+        eng::ManualRealClock real;
+        eng::ManualWallClock wall;
+        eng::WorldConfig cfg;
+        cfg.realClock = &real;
+        cfg.wallClock = &wall;
+        cfg.seed = 12345;
+        cfg.seedFromClock = false;
+        std::vector<double> frameMicros;
+        int level = 0, enemies = 0;
+        bool won = false;
+        {
+            eng::World world(cfg);
+            eng::FixedStepDriver driver(world, &real);
+            world.LoadScene("BootScene");
+            for (int i = 0; i < 600 && world.activeSceneName() != "StartScene"; ++i) driver.Frame();
+            GameMananger* gm = GameMananger::_instance.get();
+            if (!gm) {
+                st.SkipWithError("the game did not boot");
+                break;
+            }
+            level = BusiestLevel();
+            gm->gameType = ClassEnum::GameType::Start;
+            gm->SceneIndex = level;
+            gm->_isselectWave = level + 1;
+            gm->SelectedSection = level / 15;
+            // The whole level is played: the player cannot fall before its end.
+            gm->_IsInvincible = true;
+            LoadScene::CutScene("LoadScene");
+            const std::string scene = Data::GetSceneData(level)->SceneName;
+            for (int i = 0; i < 600 && world.activeSceneName() != scene; ++i) driver.Frame();
+            driver.Frame();
+            if (WaveMnanger* wm = WaveMnanger::_instance.get()) enemies = wm->_MaxenemyCount;
+            battle_test::ScriptedAimer aimer;
+            aimer.damagePerShot = Data::GetSceneData(level)->Hp;  // a head-shot kills, a body shot halves
+            aimer.interval = 0.2f;
+            for (int i = 0; i < 60 * 600 && world.activeSceneName() == scene; ++i) {
+                const double t0 = ThreadCpuMicros();
+                driver.Frame();
+                aimer.Tick();
+                frameMicros.push_back(ThreadCpuMicros() - t0);
+            }
+            won = gm->IsFailure;
+        }
+        MyGame::GameDB.reset();
+        Data::Reset();
+        if (frameMicros.empty()) {
+            st.SkipWithError("the battle never started");
+            break;
+        }
+        double total = 0;
+        for (double f : frameMicros) total += f;
+        std::vector<double> sorted = frameMicros;
+        std::sort(sorted.begin(), sorted.end());
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        st.counters["level"] = level;
+        st.counters["enemies"] = enemies;
+        st.counters["won"] = won ? 1 : 0;
+        st.counters["frames"] = static_cast<double>(frameMicros.size());
+        st.counters["frames_per_s"] = static_cast<double>(frameMicros.size()) / (total / 1e6);
+        st.counters["us_median"] = sorted[sorted.size() / 2];
+        st.counters["us_p99"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+        st.counters["peak_MB"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
+    }
+    eng::Storage::SetDataDir("");
+    eng::Settings::ResetToDefaults();
+    std::filesystem::remove_all(temp);
+}
+BENCHMARK(BM_BusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

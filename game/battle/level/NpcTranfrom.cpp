@@ -1,0 +1,3 @@
+#include "game/battle/level/NpcTranfrom.h"
+
+EW_COMPONENT(NpcTranfrom);

@@ -1,0 +1,3 @@
+#include "game/battle/level/PathRedact.h"
+
+EW_COMPONENT(PathRedact);

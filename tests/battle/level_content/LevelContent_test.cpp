@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/core/Assets.h"
+#include "engine/core/JsonTypes.h"
+#include "game/battle/level/PathPosMananger.h"
+#include "game/core/ContentValidator.h"
+#include "tests/battle/support/PlayFixture.h"
+
+namespace battle_test {
+namespace {
+
+using eng::Json;
+
+// ---- the validator on small hand-made levels ----
+
+Json GoodPlayer(int n) {
+    Json j = Json::parse(R"({"components":[{"type":"PathPosMananger","pathRedacts":["Post0","Post1"]}],
+        "children":[{"name":"1"},
+          {"name":"Post0","pos":[0,0,4],"components":[{"type":"PathRedact","ActiveWave":false}]},
+          {"name":"Post1","pos":[0,0,8],"rot":[0,0,0],"components":[{"type":"PathRedact","ActiveWave":true}]}]})");
+    j["name"] = "Player" + std::to_string(n);
+    return j;
+}
+Json GoodWave(int n) {
+    Json j = Json::parse(R"({"components":[{"type":"WaveMnanger"}],"children":[{"name":"Wave1",
+        "components":[{"type":"Wave"}],"children":[
+          {"name":"P0","pos":[2,0,22],"components":[{"type":"NpcTranfrom","movePosData":{"movetype":0}}]},
+          {"name":"Npc0","pos":[2,0,34],"components":[{"type":"Npc","movePosList":["Wave1/P0"]}]}]}]})");
+    j["name"] = "Wave" + std::to_string(n);
+    return j;
+}
+
+void WriteBundle(const std::filesystem::path& file, const std::vector<Json>& models) {
+    std::filesystem::create_directories(file.parent_path());
+    Json assets = Json::object();
+    for (const Json& m : models) assets[m["name"].get<std::string>()] = {{"kind", "prefab"}, {"spec", m}};
+    std::ofstream(file) << Json{{"format", "ewab-1"}, {"assets", assets}}.dump();
+}
+
+class LevelValidator : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("ew-levels-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "Resources/AssetsBundle");
+        std::filesystem::copy_file(std::string(EW_ASSET_ROOT) + "/Resources/AssetsBundle/Data.json",
+                                   root_ / "Resources/AssetsBundle/Data.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        eng::Assets::SetRoot(root_.string());
+    }
+    void TearDown() override {
+        eng::Assets::SetRoot(EW_ASSET_ROOT);
+        eng::Assets::ClearCache();
+        std::filesystem::remove_all(root_);
+    }
+    // The level problems of levels 0 and 1 when level 1 is edited.
+    std::vector<std::string> ProblemsWith(const std::function<void(Json&, Json&)>& edit) {
+        Json p1 = GoodPlayer(1), w1 = GoodWave(1);
+        edit(p1, w1);
+        WriteBundle(root_ / "AssetBundles/playerprefab/playerprefab.ab", {GoodPlayer(0), p1});
+        WriteBundle(root_ / "AssetBundles/waveprefab/waveprefab.ab", {GoodWave(0), w1});
+        eng::Assets::ClearCache();  // the files were written again
+        std::vector<std::string> out;
+        for (const std::string& s : ContentValidator::RunOnResource())
+            if (s.rfind("level ", 0) == 0) out.push_back(s);
+        return out;
+    }
+    std::filesystem::path root_;
+};
+
+TEST_F(LevelValidator, AcceptsASoundLevelAndNamesEachFaultOfABrokenOne) {
+    EXPECT_EQ(ProblemsWith([](Json&, Json&) {}), std::vector<std::string>{});
+    struct Case {
+        const char* what;
+        std::function<void(Json&, Json&)> edit;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"an empty path slot", [](Json& p, Json&) { p["components"][0]["pathRedacts"][0] = ""; },
+         "level 1: the path slot '' is no post"},
+        {"no spawn point", [](Json& p, Json&) { p["children"].erase(0); }, "level 1: no spawn point \"1\""},
+        {"a second flagged post for one wave",
+         [](Json& p, Json&) { p["children"][1]["components"][0]["ActiveWave"] = true; },
+         "level 1: 2 flagged posts for 1 waves"},
+        {"a wave numbered past a gap",
+         [](Json& p, Json& w) {
+             p["children"][1]["components"][0]["ActiveWave"] = true;
+             Json second = w["children"][0];
+             second["name"] = "Wave3";
+             second["children"][1]["components"][0]["movePosList"] = {"Wave3/P0"};
+             w["children"].push_back(second);
+         },
+         "level 1: wave 2 is missing"},
+        {"an attack spot behind the post",
+         [](Json&, Json& w) {
+             w["children"][0]["children"][0]["pos"] = {0, 0, -10};
+         },
+         "level 1: the attack spot of Wave1/Npc0 is out of view of the post that opens wave 1"},
+        {"an attack spot too far away",
+         [](Json&, Json& w) {
+             w["children"][0]["children"][0]["pos"] = {0, 0, 60};
+         },
+         "level 1: the attack spot of Wave1/Npc0 is out of view of the post that opens wave 1"},
+        {"a waypoint in another wave",
+         [](Json&, Json& w) {
+             w["children"][0]["children"][1]["components"][0]["movePosList"] = {"Wave2/P0"};
+         },
+         "level 1: Wave1/Npc0 names the waypoint 'Wave2/P0' outside its wave"},
+        {"an enemy that never moves",
+         [](Json&, Json& w) {
+             w["children"][0]["children"][0]["components"][0]["movePosData"]["movetype"] = 5;
+         },
+         "level 1: Wave1/Npc0 never leaves its place and never fires"},
+        {"fewer enemies than the level before", [](Json&, Json& w) { w["children"][0]["children"].erase(1); },
+         "level 1: fewer enemies than the level before"},
+        {"escorted figures in a plain level",
+         [](Json& p, Json&) {
+             p["children"].push_back({{"name", "PlayerAuxiliary"}});
+         },
+         "level 1: escorted figures in a level that is no escort"},
+    };
+    for (const Case& c : cases) {
+        const auto found = ProblemsWith(c.edit);
+        EXPECT_NE(std::find(found.begin(), found.end(), c.problem), found.end())
+            << c.what << ": " << ::testing::PrintToString(found);
+    }
+}
+
+// ---- the generated levels in the game ----
+
+class GeneratedLevels : public PlayFixture {};
+
+TEST_F(GeneratedLevels, PassTheContentCheck) {
+    std::vector<std::string> levels;
+    for (const std::string& s : ContentValidator::RunOnResource())
+        if (s.rfind("level ", 0) == 0 || s.find(".ab") != std::string::npos) levels.push_back(s);
+    EXPECT_EQ(levels, std::vector<std::string>{});
+}
+
+TEST_F(GeneratedLevels, EveryLevelLoadsBothModelsWithoutAnErrorAndCountsAWaveForEachFlaggedPost) {
+    const int rows = static_cast<int>(Data::SceneData().size());
+    ASSERT_EQ(rows, 136);
+    int lastEnemies = 0;
+    for (int i = 0; i < rows; ++i) {
+        log_.Clear();
+        ASSERT_TRUE(Enter(ClassEnum::GameType::Start, i)) << "level " << i;
+        EXPECT_EQ(log_.ErrorCount(), 0) << "level " << i << ": " << log_.entries().front().text;
+        PathPosMananger* path = PathPosMananger::_instance.get();
+        WaveMnanger* wm = WaveMnanger::_instance.get();
+        ASSERT_TRUE(path && wm && PlayerMove::playerMove) << "level " << i;
+        int flagged = 0;
+        for (const auto& post : path->pathRedacts) flagged += post && post->ActiveWave ? 1 : 0;
+        EXPECT_EQ(static_cast<int>(wm->waves.size()), flagged) << "level " << i;
+        EXPECT_GE(Enemies(), lastEnemies) << "level " << i << " is easier than the one before";
+        lastEnemies = Enemies();
+        // The body set off from the spawn point towards the first post.
+        EXPECT_TRUE(PlayerMove::playerMove->isopen) << "level " << i;
+    }
+}
+
+}  // namespace
+}  // namespace battle_test

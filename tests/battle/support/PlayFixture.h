@@ -1,0 +1,54 @@
+#pragma once
+// The real game booted to the hub, then taken into a level through the
+// loading page, as the hub does it.
+#include <string>
+
+#include "game/battle/body/PlayerMove.h"
+#include "game/battle/level/PathPosMananger.h"
+#include "game/battle/level/WaveMnanger.h"
+#include "game/core/LoadScene.h"
+#include "tests/battle/support/ScriptedAimer.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace battle_test {
+
+class PlayFixture : public flow::FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        Boot();
+    }
+    // False when the level's battle scene never came up.
+    bool Enter(ClassEnum::GameType type, int index) {
+        GameMananger& m = gm();
+        m.gameType = type;
+        m.SceneIndex = index;
+        m._isselectWave = index + 1;
+        m.isNewWave = false;
+        m.SelectedSection = index / 15;
+        LoadScene::CutScene("LoadScene");
+        if (!StepUntilScene("LoadScene", 5)) return false;
+        const ::SceneData* row = Data::GetSceneData(index);
+        if (!row || !StepUntilScene(row->SceneName, 400)) return false;
+        Step();  // the wave manager reads its waves on its first frame
+        return true;
+    }
+    // Steps (aiming when an aimer is given) until the result screen loads or
+    // the time runs out; false on time-out.
+    bool PlayUntilResult(ScriptedAimer* aimer, double maxSeconds) {
+        const int frames = static_cast<int>(maxSeconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            if (world().activeSceneName() == "BalanceScene") return true;
+            Step();
+            if (aimer) aimer->Tick();
+        }
+        return world().activeSceneName() == "BalanceScene";
+    }
+    // Every enemy of the level that takes part in this battle.
+    int Enemies() const {
+        WaveMnanger* wm = WaveMnanger::_instance.get();
+        return wm ? wm->_MaxenemyCount : 0;
+    }
+};
+
+}  // namespace battle_test
