@@ -256,8 +256,19 @@ def display():
     }
     comp = {"type": "UICon"}
     comp.update(refs)
-    return {"name": "UICon", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)), "components": [comp],
-            "children": children}
+    return root_relative({"name": "UICon", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)), "components": [comp],
+                          "children": children})
+
+
+def root_relative(tree, path=""):
+    """A slider names its fill from itself; prefab references count from the prefab's root."""
+    for child in tree.get("children", []):
+        here = (path + "/" if path else "") + child["name"]
+        for c in child.get("components", []):
+            if c.get("type") == "Slider" and c.get("fillRect"):
+                c["fillRect"] = here + "/" + c["fillRect"]
+        root_relative(child, here)
+    return tree
 
 
 def scope_png(path, w=320, h=180):

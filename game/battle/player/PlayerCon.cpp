@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectLayout.h"
+#include "game/battle/BattleSettingsLink.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/DaijiState.h"
 #include "game/battle/player/DeadState.h"
@@ -75,6 +76,7 @@ bool PlayerCon::HeroMode() const {
 
 void PlayerCon::OnCreate() {
     _instance = this;
+    BattleSettingsLink::Install();
     isTryOutGun = false;
     tri_Daiji = eng::Animator::StringToHash("Tri_Daiji");
     tri_Kaiqiang = eng::Animator::StringToHash("Tri_Kaiqiang");

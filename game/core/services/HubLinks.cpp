@@ -22,6 +22,10 @@ ISettingsBattleLink& HubServices::SettingsBattle() {
     return g_settingsBattle ? *g_settingsBattle : g_defaultSettingsBattle;
 }
 
+bool HubServices::HasSettingsBattle() {
+    return g_settingsBattle != nullptr;
+}
+
 void HubServices::Install(ISettingsBattleLink* link) {
     g_settingsBattle = link;
 }

@@ -70,4 +70,5 @@ public:
     // confirms at once, so the player is never left in a paused battle.
     static ISettingsBattleLink& SettingsBattle();
     static void Install(ISettingsBattleLink* link);  // not owned; nullptr goes back to the default
+    static bool HasSettingsBattle();                 // one is installed (the default is not)
 };
