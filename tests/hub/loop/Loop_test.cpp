@@ -1,6 +1,6 @@
-#include "engine/core/ComponentTypes.h"
 #include "game/core/Data.h"
 #include "game/economy/UIBalancePanel.h"
+#include "tests/battle/support/ScriptedAimer.h"
 #include "tests/hub/HubFixture.h"
 
 namespace hub {
@@ -32,31 +32,79 @@ protected:
         ASSERT_TRUE(screen->GetComponent<UIBalancePanel>()->figuresShown());
         screen->GetComponent<UIBalancePanel>()->OnceGet();
     }
-    // The step that needs a playable battle: the player's gun, enemies and a
-    // script that aims and fires. Returns the reason it cannot run yet.
-    static std::string BattleNotPlayable() {
-        if (!eng::ComponentTypes::Find("PlayerCon"))
-            return "the battle scenes are stand-ins: there is no player (PlayerCon) for a scripted aimer to "
-                   "win "
-                   "with, and no UIBalancePanel settlement to pay the battle's gold";
-        return "the battle is built, but no scripted aimer drives it yet";
+    // Steps the battle (the aimer shooting, when there is one) until the result screen loads.
+    bool PlayUntilResult(battle_test::ScriptedAimer* aimer, double maxSeconds) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
+            if (world().activeSceneName() == "BalanceScene") return true;
+            Step();
+            if (aimer) aimer->Tick();
+        }
+        return world().activeSceneName() == "BalanceScene";
     }
 };
 
-// Fresh data folder: boot, the hub, the section card's level, a Normal battle.
-// The rest of the loop (win with a scripted aimer, the result screen pays,
-// back to the hub with the new gold and progress, a Hard battle lost, both
-// still there after a restart) waits for the battle and the settlement.
-TEST_F(Loop, FromAFreshFolderThroughTheHubIntoANormalBattle) {
+// Fresh data folder: boot, the hub, the section card's level, a Normal battle
+// won by a scripted aimer, the result screen pays, back to the hub with the new
+// gold and the section advanced; all of it still there after a restart.
+TEST_F(Loop, FromAFreshFolderAWonNormalBattlePaysAndAdvancesTheSection) {
     BootToHub();
     EXPECT_EQ(HubText("SectionCard/TypeTag/text_SectionType"), "Normal");
-    EXPECT_EQ(gm().gameType, ClassEnum::GameType::Start);
+    EXPECT_EQ(HubText("SectionCard/text_SectionLv"), "Lv:0");
+    const int goldBefore = save().gold;
     StartFromHub(1);
     EXPECT_EQ(gm().gameType, ClassEnum::GameType::Start);
     EXPECT_EQ(UiMananger::Get()->GetUibasic(ClassEnum::UIType::UiMainPanel),
               nullptr);  // the hub went with its scene
+    ASSERT_NE(Find("Canvas/UICon"), nullptr) << "the battle shows its display";
 
-    GTEST_SKIP() << "waits for the battle: " << BattleNotPlayable();
+    battle_test::ScriptedAimer aimer;
+    ASSERT_TRUE(PlayUntilResult(&aimer, 240)) << "the level was never won";
+    EXPECT_TRUE(gm().IsFailure);  // true: won
+    Collect();
+    ASSERT_TRUE(StepUntilScene("StartScene", 400));
+    for (int frame = 0; frame < 600 && MoneyFlying(); ++frame) Step();
+    StepSeconds(1);  // the counters count up to the new totals
+
+    EXPECT_EQ(save().wave, 2);
+    EXPECT_EQ(HubText("SectionCard/text_SectionLv"), "Lv:1");
+    EXPECT_EQ(gm()._isselectWave, 2);
+    EXPECT_GT(save().gold, goldBefore) << "the result screen pays the won battle's gold";
+    EXPECT_EQ(HubText("GoldBar/gold"), std::to_string(save().gold));  // under a thousand: every digit
+
+    world().AppQuit();
+    const PlayerInfo disk = SavedOnDisk();
+    EXPECT_EQ(disk.wave, 2);
+    EXPECT_EQ(disk.gold, save().gold);
+    EXPECT_EQ(disk.SectionInfo_Now, save().SectionInfo_Now);
+}
+
+// A Hard replay (Hard opens once a section is done, so the save starts at
+// level 16) that the enemies win: nothing advances, and the result is saved.
+TEST_F(Loop, AHardBattleLostChangesNoProgress) {
+    SeedSave([](PlayerInfo& p) {
+        p.wave = 16;
+        p.SectionInfo_Simple = {16, 1};
+        p.SectionInfo_Now = {1, 1};
+        p.SectionInfo_Hard = {1, 1};
+        p.SectionReward = {126, 126};  // every milestone claimed: no pop-up over the card
+        p.TalentLevelList.assign(6, 0);
+    });
+    BootToHub();
+    ASSERT_TRUE(TapHub("SectionCard/L"));
+    ASSERT_EQ(gm().gameType, ClassEnum::GameType::Hard);
+    StartFromHub(1);
+    ASSERT_TRUE(PlayUntilResult(nullptr, 300)) << "the player never fell";
+    EXPECT_FALSE(gm().IsFailure);  // false: lost
+    Collect();
+    ASSERT_TRUE(StepUntilScene("StartScene", 400));
+    Step(2);
+    EXPECT_EQ(HubText("SectionCard/TypeTag/text_SectionType"), "Hard");  // back at the chosen section
+    EXPECT_EQ(HubText("SectionCard/text_SectionLv"), "Lv:0");
+    EXPECT_EQ(save().SectionInfo_Hard, (std::vector<int>{1, 1}));
+    world().AppQuit();
+    const PlayerInfo disk = SavedOnDisk();
+    EXPECT_EQ(disk.wave, 16);
+    EXPECT_EQ(disk.SectionInfo_Hard, (std::vector<int>{1, 1}));
 }
 
 // The hub's side of a return: the level flow ends a battle (here at the
