@@ -15,6 +15,7 @@
 #include "game/core/SaveManangr.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/UiMananger.h"
+#include "tests/battle/support/ScriptedAimer.h"
 #include "tests/support/PictureFixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
         Data::Reset();
         MyGame::GameDB.reset();
     }
-    // The battle and result stand-ins may be flat colours; the hub's screens never are.
+    // Every screen draws something; the loading page may still be a plain colour.
     void Shot(const std::string& name, bool screen = true) {
         Render();
         if (screen) {
@@ -133,14 +134,21 @@ TEST_F(HubPictures, TheLoadingPageAndTheBattleOfTheCard) {
     const std::string battle = Data::GetSceneData(GameMananger::_instance.get()->SceneIndex)->SceneName;
     for (int i = 0; i < 600 && world().activeSceneName() != battle; ++i) Step();
     ASSERT_EQ(world().activeSceneName(), battle);
-    Step(5);
-    Shot("battle", false);
-    // The result screen (a stand-in until the settlement is in), reached the way a battle ends.
-    GameMananger::_instance.get()->GameOver(true);
-    StepSeconds(1.1);
+    // Mid-fight: the first wave has come into view and the aimer is shooting.
+    battle_test::ScriptedAimer aimer;
+    for (int i = 0; i < 60 * 4; ++i) {
+        Step();
+        aimer.Tick();
+    }
+    Shot("battle");
+    // The result screen of the won battle.
+    for (int i = 0; i < 60 * 240 && world().activeSceneName() != "BalanceScene"; ++i) {
+        Step();
+        aimer.Tick();
+    }
     ASSERT_EQ(world().activeSceneName(), "BalanceScene");
-    Step(3);
-    Shot("result", false);
+    StepSeconds(1);
+    Shot("result");
 }
 
 }  // namespace
