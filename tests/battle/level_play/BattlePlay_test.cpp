@@ -19,6 +19,36 @@ TEST_F(BattlePlay, AScriptedAimerClearsEveryWaveAndTheLastOneWinsTheLevel) {
     EXPECT_FALSE(log_.Contains(kSecondGameOver));
 }
 
+// The whole chain a player uses: the pointer held on the view, the camera on a
+// target, the gun's centre ray finding a real enemy's hit-box, its cadence,
+// reloads and delayed hits; every enemy falls to it and the level is won.
+TEST_F(BattlePlay, TheRealGunHeldOnTargetsWinsTheLevel) {
+    ASSERT_TRUE(Enter(ClassEnum::GameType::Start, 0));
+    const int enemies = Enemies();
+    ASSERT_GT(enemies, 0);
+    PlayerCon* con = PlayerCon::Instance();
+    ASSERT_NE(con, nullptr);
+    const int clip = con->Gunbullet;
+    ASSERT_GT(clip, 0);
+    int reloads = 0;
+    bool wasFull = true;
+    GunAimer finger;
+    for (int i = 0; i < 240 * 60 && world().activeSceneName() != "BalanceScene"; ++i) {
+        finger.Tick();
+        Step();
+        if (PlayerCon* live = PlayerCon::Instance()) {
+            const bool full = live->ShowGunbullet == clip;
+            if (full && !wasFull) ++reloads;
+            wasFull = full;
+        }
+    }
+    ASSERT_EQ(world().activeSceneName(), "BalanceScene") << "the gun never cleared the level";
+    EXPECT_TRUE(gm().IsFailure);  // true: won
+    EXPECT_EQ(gm().headCount.killCount, enemies);
+    EXPECT_GT(reloads, 0) << "a level's worth of enemies takes more than one clip";
+    EXPECT_FALSE(log_.Contains(kSecondGameOver));
+}
+
 TEST_F(BattlePlay, WithNobodyShootingBackTheEnemiesKillThePlayerAndTheBattleIsLostOnce) {
     save().TalentLevelList.assign(6, 0);
     ASSERT_TRUE(Enter(ClassEnum::GameType::Hard, 12));  // Hard mode offers no revive

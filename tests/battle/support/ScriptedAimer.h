@@ -9,6 +9,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/body/PlayerMove.h"
@@ -16,6 +19,7 @@
 #include "game/battle/enemy/Npc.h"
 #include "game/battle/enemy/Weapon.h"
 #include "game/battle/level/WaveMnanger.h"
+#include "game/battle/player/PlayerCon.h"
 
 namespace battle_test {
 
@@ -59,7 +63,7 @@ public:
         owner->Damge(obj->tag, damagePerShot, hit.point);
     }
 
-private:
+    // The nearest live target of the opened waves seen from `from`: an enemy's head or its drone.
     static bool PickTarget(WaveMnanger& wm, const eng::Vec3& from, eng::Vec3& aim) {
         float best = std::numeric_limits<float>::max();
         bool found = false;
@@ -87,6 +91,30 @@ private:
         return found;
     }
     float cooldown_ = 0;
+};
+
+// A finger that plays through the real gun: it holds the pointer on the
+// battle view and, each frame, turns the player's camera onto the nearest
+// target, so the gun's own centre ray, cadence, reloads and delayed hits do
+// the rest.
+class GunAimer {
+public:
+    // Call once a frame, before the world's step.
+    void Tick() {
+        PlayerCon* con = PlayerCon::Instance();
+        WaveMnanger* wm = WaveMnanger::_instance.get();
+        eng::Camera* cam = con ? con->camera.get() : nullptr;
+        if (!cam || !wm) return;
+        if (!holding_) {
+            eng::Input::PointerDown(0, eng::Vec2(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f));
+            holding_ = true;
+        }
+        eng::Vec3 aim;
+        if (ScriptedAimer::PickTarget(*wm, cam->transform().position(), aim)) cam->transform().LookAt(aim);
+    }
+
+private:
+    bool holding_ = false;
 };
 
 }  // namespace battle_test
