@@ -32,19 +32,19 @@ protected:
         ASSERT_TRUE(screen->GetComponent<UIBalancePanel>()->figuresShown());
         screen->GetComponent<UIBalancePanel>()->OnceGet();
     }
-    // Steps the battle (the aimer shooting, when there is one) until the result screen loads.
-    bool PlayUntilResult(battle_test::ScriptedAimer* aimer, double maxSeconds) {
+    // Steps the battle (the finger on the real gun, when there is one) until the result screen loads.
+    bool PlayUntilResult(battle_test::GunAimer* finger, double maxSeconds) {
         for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
             if (world().activeSceneName() == "BalanceScene") return true;
+            if (finger) finger->Tick();
             Step();
-            if (aimer) aimer->Tick();
         }
         return world().activeSceneName() == "BalanceScene";
     }
 };
 
 // Fresh data folder: boot, the hub, the section card's level, a Normal battle
-// won by a scripted aimer, the result screen pays, back to the hub with the new
+// won through the real gun by a scripted finger, the result screen pays, back to the hub with the new
 // gold and the section advanced; all of it still there after a restart.
 TEST_F(Loop, FromAFreshFolderAWonNormalBattlePaysAndAdvancesTheSection) {
     BootToHub();
@@ -57,8 +57,8 @@ TEST_F(Loop, FromAFreshFolderAWonNormalBattlePaysAndAdvancesTheSection) {
               nullptr);  // the hub went with its scene
     ASSERT_NE(Find("Canvas/UICon"), nullptr) << "the battle shows its display";
 
-    battle_test::ScriptedAimer aimer;
-    ASSERT_TRUE(PlayUntilResult(&aimer, 240)) << "the level was never won";
+    battle_test::GunAimer finger;  // holds the pointer and keeps the view on a target
+    ASSERT_TRUE(PlayUntilResult(&finger, 240)) << "the level was never won";
     EXPECT_TRUE(gm().IsFailure);  // true: won
     Collect();
     ASSERT_TRUE(StepUntilScene("StartScene", 400));

@@ -134,17 +134,17 @@ TEST_F(HubPictures, TheLoadingPageAndTheBattleOfTheCard) {
     const std::string battle = Data::GetSceneData(GameMananger::_instance.get()->SceneIndex)->SceneName;
     for (int i = 0; i < 600 && world().activeSceneName() != battle; ++i) Step();
     ASSERT_EQ(world().activeSceneName(), battle);
-    // Mid-fight: the first wave has come into view and the aimer is shooting.
-    battle_test::ScriptedAimer aimer;
+    // Mid-fight: the first wave has come into view and the gun is firing at it.
+    battle_test::GunAimer finger;
     for (int i = 0; i < 60 * 4; ++i) {
+        finger.Tick();
         Step();
-        aimer.Tick();
     }
     Shot("battle");
     // The result screen of the won battle.
     for (int i = 0; i < 60 * 240 && world().activeSceneName() != "BalanceScene"; ++i) {
+        finger.Tick();
         Step();
-        aimer.Tick();
     }
     ASSERT_EQ(world().activeSceneName(), "BalanceScene");
     StepSeconds(1);
