@@ -25,6 +25,9 @@ public:
     // The requests received so far, each as the bytes read off the socket.
     std::vector<std::string> requests() const;
     int connections() const { return connections_; }
+    // While held, a Reply server keeps each answer back (at most until its
+    // own deadline), so a test can act while a request is surely in flight.
+    void HoldReplies(bool hold) { hold_ = hold; }
 
 private:
     void Serve();
@@ -35,6 +38,7 @@ private:
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> hold_{false};
     std::atomic<int> connections_{0};
     mutable std::mutex mu_;
     std::vector<std::string> requests_;

@@ -151,10 +151,12 @@ TEST_F(RewardedVideo, TheTenthAdvertStartsTheCountryLookupOnce) {
     WatchVideo(12);
     EXPECT_EQ(save()._adcount, 9);
     EXPECT_FALSE(host().lookupInFlight());
+    country.HoldReplies(true);  // the answer stays on its way until the eleventh advert
     gm().ShowRewardAd(12);
     StepSeconds(0.6);
     ASSERT_TRUE(host().lookupInFlight()) << "the tenth advert asked for no country";
     gm().AddADCount();  // an eleventh advert while the answer is on its way
+    country.HoldReplies(false);
     ASSERT_TRUE(StepUntil([&] { return !host().lookupInFlight(); }));
     EXPECT_EQ(CountryRequests(country), 1);
     ASSERT_EQ(social().purchases().size(), 1u);
