@@ -210,7 +210,8 @@ def display():
         image("headGoldShow_Image", center((120, 120), (0, 200)), "#FFE08000"),
         {"name": "_headcounttext_con", "layer": 5, "rect": rect((0, 1), (0, 1), (160, 40), (100, -40)),
          "children": [text("_headcount_text", full, "X0", 24)]},
-        {"name": "_waveHit_Tran", "layer": 5, "rect": center((500, 60), (0, 260)), "active": False, "children": [
+        # The banner rests off-screen to the left until a gold or drone level slides it in.
+        {"name": "_waveHit_Tran", "layer": 5, "rect": center((500, 60), (-900, 260)), "active": False, "children": [
             image("_wavehitImage", full, "#00000080"), text("_waveHit_Text", full, "", 26)]},
         {"name": "_GoldWaveTran", "layer": 5, "rect": rect((0, 1), (0, 1), (220, 44), (130, -150)), "active": False,
          "children": [image("Coin", rect((0, 0.5), (0, 0.5), (36, 36), (20, 0)), "#F0C020"),
