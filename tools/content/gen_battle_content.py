@@ -203,8 +203,9 @@ def display():
         {"name": "Enemy", "layer": 5, "rect": rect((0.5, 1), (0.5, 1), (300, 40), (0, -40)), "children": [
             text("enemy_text", rect((0, 0.5), (0, 0.5), (120, 30), (60, 0)), "ENEMY", 22),
             text("_enemyCountText", rect((1, 0.5), (1, 0.5), (120, 30), (-60, 0)), "", 22),
-            image("_enemyCountSlider", rect((0, 0), (1, 0), (0, 6), (0, -4)), "#E0302A",
-                  extra=None)]},
+            dict(image("_enemyCountSlider", rect((0, 0), (1, 0), (0, 6), (0, -4)), "#E0302A"),
+                 components=[{"type": "Image", "color": "#E0302A", "raycastTarget": False, "imageType": "Filled",
+                              "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 1}])]},
         {"name": "medalShow", "layer": 5, "rect": center((100, 100), (0, 200)), "children": [
             image("Gold Medal", center((80, 80)), "#FFD04000"), image("Silver Medal", center((80, 80)), "#D0D0D000")]},
         image("headGoldShow_Image", center((120, 120), (0, 200)), "#FFE08000"),
@@ -312,8 +313,8 @@ def resurgence_panel():
                     {"type": "Image", "color": "#48C860", "raycastTarget": False, "imageType": "Filled",
                      "fillMethod": "Horizontal",
                      "fillAmount": 1}]}]},
-            button("_Resurgence_Buttn", center((260, 80), (0, -110)), "#2E9A48", ""),
-            button("_GiveUp_Buttn", center((180, 50), (0, -175)), "#5A5F66", ""),
+            button("_Resurgence_Buttn", center((260, 70), (0, -90)), "#2E9A48", ""),
+            button("_GiveUp_Buttn", center((180, 44), (0, -152)), "#5A5F66", ""),
         ]),
     ]
     comp = {"type": "UiResurgencePanel", "_Slider": "Box/Bar/_Slider", "_Resurgence_Buttn": "Box/_Resurgence_Buttn",

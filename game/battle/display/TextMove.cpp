@@ -73,7 +73,9 @@ void TextMove::Move(float damage, eng::Vec3 pos, bool isGold, bool isHead) {
     eng::UiTweens::Fade(*t, 1, 0.1f)->SetTarget(t);
     eng::Tweens::Scale(t->transform(), s, 0.8f)->SetTarget(t);
     transform().SetLocalPosition(ScreeToUiPos());
-    eng::UiTweens::Fade(*t, 0, 1.5f)->SetTarget(t)->OnComplete([self] {
+    // The fade-out follows the fade-in: started together, the longer fade
+    // would hold the number at its starting alpha of 0 and it would never show.
+    eng::UiTweens::Fade(*t, 0, 1.4f)->SetDelay(0.1f)->SetTarget(t)->OnComplete([self] {
         if (self) self->IsOpen = true;
     });
     const eng::Vec3 end = Screen;
