@@ -16,8 +16,10 @@ void GridCon::Fields(eng::FieldList<GridCon>& f) {
 void GridCon::SetGrid(const std::string& playerName, const std::string& enemyName, bool isHeadShot) {
     CanvasGroup = gameObject()->GetComponent<eng::CanvasGroup>();
     // A line is a copy of the template: it names its own parts.
-    if (eng::Transform* t = transform().Find("playerText")) playerText = t->gameObject()->GetComponent<eng::Text>();
-    if (eng::Transform* t = transform().Find("EnemyText")) EnemyText = t->gameObject()->GetComponent<eng::Text>();
+    if (eng::Transform* t = transform().Find("playerText"))
+        playerText = t->gameObject()->GetComponent<eng::Text>();
+    if (eng::Transform* t = transform().Find("EnemyText"))
+        EnemyText = t->gameObject()->GetComponent<eng::Text>();
     if (eng::Transform* t = transform().Find("headShotImage")) headShotImage = t->gameObject();
     if (eng::Text* t = playerText.get()) t->text = playerName;
     if (eng::Text* t = EnemyText.get()) t->text = enemyName;
@@ -37,8 +39,11 @@ void GridCon::SetGrid(const std::string& playerName, const std::string& enemyNam
                 eng::Destroy(self->gameObject());
                 return;
             }
-            eng::UiTweens::Fade(*g, 0, 1.0f)->SetEase(eng::Ease::Linear)->SetTarget(self.get())->OnComplete([self] {
-                if (self) eng::Destroy(self->gameObject());
-            });
+            eng::UiTweens::Fade(*g, 0, 1.0f)
+                ->SetEase(eng::Ease::Linear)
+                ->SetTarget(self.get())
+                ->OnComplete([self] {
+                    if (self) eng::Destroy(self->gameObject());
+                });
         });
 }

@@ -27,7 +27,8 @@ void TextMove::MStart() {
     IsOpen = true;
     // A copy of the template takes its own parts, not the template's.
     text = gameObject()->GetComponent<eng::Text>();
-    if (eng::Transform* g = transform().Find("_Gold")) _Gold = g->gameObject()->GetComponent<eng::CanvasGroup>();
+    if (eng::Transform* g = transform().Find("_Gold"))
+        _Gold = g->gameObject()->GetComponent<eng::CanvasGroup>();
 }
 
 void TextMove::Move(float damage, eng::Vec3 pos, bool isGold, bool isHead) {
@@ -104,6 +105,7 @@ eng::Vec3 TextMove::MapToRect(eng::Vec3 world) {
     if (!cam || !r) return eng::Vec3(0);
     const eng::Vec3 sp = cam->WorldToScreenPoint(world);
     eng::Vec2 local(0);
-    if (!eng::RectLayout::ScreenPointToLocalPoint(r->transform(), eng::Vec2(sp.x, sp.y), local)) return eng::Vec3(0);
+    if (!eng::RectLayout::ScreenPointToLocalPoint(r->transform(), eng::Vec2(sp.x, sp.y), local))
+        return eng::Vec3(0);
     return eng::Vec3(local.x, local.y, 0);
 }

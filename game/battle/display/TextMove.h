@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/ComponentTypes.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/CanvasGroup.h"

@@ -77,7 +77,8 @@ eng::Routine UICon::WaveBanner(ClassEnum::GameNpcType kind) {
     eng::GameObject* banner = _waveHit_Tran.get();
     if (!banner) co_return;
     if (eng::Text* t = _waveHit_Text.get()) {
-        std::string s = MyGame::GetStrLanguage(kind == ClassEnum::GameNpcType::Gold ? STR::Wave_Gold : STR::Wave_UAV);
+        std::string s =
+            MyGame::GetStrLanguage(kind == ClassEnum::GameNpcType::Gold ? STR::Wave_Gold : STR::Wave_UAV);
         if (kind == ClassEnum::GameNpcType::Gold)
             for (char& c : s)
                 if (c == '*') c = '\n';
@@ -147,7 +148,8 @@ void UICon::NpcPointTo() {
     const eng::Vec3 sp = cam->WorldToScreenPoint(target->transform().position());
     eng::Vec2 local(0);
     if (!eng::RectLayout::ScreenPointToLocalPoint(r->transform(), eng::Vec2(sp.x, sp.y), local)) return;
-    const float w = static_cast<float>(eng::Screen::width() / 2) - eng::RectLayout::Size(arrowObj->transform()).x;
+    const float w =
+        static_cast<float>(eng::Screen::width() / 2) - eng::RectLayout::Size(arrowObj->transform()).x;
     arrowObj->transform().SetLocalPosition(eng::Vec3(local.x > 0 ? w : -w, 0, 0));
     arrowObj->transform().SetLocalEulerAngles(eng::Vec3(0, 0, PointerAngle(local.x, local.y, p0.x, p0.y)));
 }
@@ -220,7 +222,8 @@ void UICon::MedalSequenceTween(bool isHeadShot) {
     medal->transform().SetLocalScale(eng::Vec3(0));
     if (isHeadShot) {
         GameMananger* gm = GameMananger::_instance.get();
-        if (eng::Text* t = _headcount_text.get()) t->text = "X" + std::to_string(gm ? gm->headCount.headCount : 0);
+        if (eng::Text* t = _headcount_text.get())
+            t->text = "X" + std::to_string(gm ? gm->headCount.headCount : 0);
         if (eng::ParticleSystem* fx = HitEffects.get()) fx->Play();
         if (glow) {
             glow->color = eng::Color{1, 1, 1, 1};
@@ -228,8 +231,10 @@ void UICon::MedalSequenceTween(bool isHeadShot) {
         }
         if (counter) counter->transform().SetLocalScale(eng::Vec3(1.44f, 0.1f, 1.44f));
         seq->Append(eng::Tweens::Scale(medal->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::OutCubic));
-        if (glow) seq->Append(eng::Tweens::Scale(glow->transform(), 1.44f, 0.1f)->SetEase(eng::Ease::OutCubic));
-        if (counter) seq->Append(eng::Tweens::ScaleY(counter->transform(), 1.44f, 0.1f)->SetEase(eng::Ease::OutCubic));
+        if (glow)
+            seq->Append(eng::Tweens::Scale(glow->transform(), 1.44f, 0.1f)->SetEase(eng::Ease::OutCubic));
+        if (counter)
+            seq->Append(eng::Tweens::ScaleY(counter->transform(), 1.44f, 0.1f)->SetEase(eng::Ease::OutCubic));
         seq->Insert(1, eng::UiTweens::Fade(*medal, 0, 0.1f));
         if (counter) seq->Insert(1, eng::Tweens::ScaleY(counter->transform(), 0, 0.1f));
         if (glow) seq->Insert(1.5f, eng::UiTweens::Fade(*glow, 0, 0.1f));

@@ -39,10 +39,12 @@ void UiResurgencePanel::OnStart() {
     if (eng::Text* t = _GiveUp_Text.get()) t->text = MyGame::GetStrLanguage(STR::GiveUp);
     eng::Ref<UiResurgencePanel> self(this);
     // Real time: the battle is paused while the offer shows.
-    _giveupTween = eng::Tweens::DelayedCall(kGiveUpDelay, [self] {
-                       if (self)
-                           if (eng::GameObject* b = self->_GiveUp_Buttn.get()) b->SetActive(true);
-                   })
+    _giveupTween = eng::Tweens::DelayedCall(kGiveUpDelay,
+                                            [self] {
+                                                if (self)
+                                                    if (eng::GameObject* b = self->_GiveUp_Buttn.get())
+                                                        b->SetActive(true);
+                                            })
                        ->SetUpdate(true)
                        ->SetTarget(this);
     AddEeve();

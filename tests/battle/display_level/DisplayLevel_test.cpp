@@ -59,15 +59,14 @@ TEST_F(DisplayLevel, PointerAngleInEveryQuadrantAndNeverNaN) {
     const struct {
         float px, py, x0, y0, want;
     } cases[] = {
-        {100, 100, 0, 0, -45},   // up right
-        {-100, 100, 0, 0, 45},   // up left
-        {100, -100, 0, 0, -135}, // down right: turned half a turn
-        {-100, -100, 0, 0, 135}, // down left
-        {100, 50, 0, 50, 90},    // level with the arrow: the limit, not a division by zero
-        {-100, 50, 0, 50, -90},
-        {100, 0, 0, 0, -90},     // level and on the line py = 0
-        {0, 0, 0, 0, 180},       // on the arrow itself
-        {300, 200, 500, 0, 45},  // the previous frame's arrow position counts
+        {100, 100, 0, 0, -45},    // up right
+        {-100, 100, 0, 0, 45},    // up left
+        {100, -100, 0, 0, -135},  // down right: turned half a turn
+        {-100, -100, 0, 0, 135},  // down left
+        {100, 50, 0, 50, 90},     // level with the arrow: the limit, not a division by zero
+        {-100, 50, 0, 50, -90},  {100, 0, 0, 0, -90},  // level and on the line py = 0
+        {0, 0, 0, 0, 180},                             // on the arrow itself
+        {300, 200, 500, 0, 45},                        // the previous frame's arrow position counts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.px << "," << c.py << " from " << c.x0 << "," << c.y0);
@@ -244,8 +243,7 @@ TEST_F(DisplayLevel, OpeningByLevelKind) {
         EXPECT_EQ(ui()._waveHit_Tran->activeSelf(), c.banner);
         if (c.banner) {
             EXPECT_NEAR(ui()._waveHit_Tran->transform().localPosition().x, 0, 1e-3f) << "slid in";
-            const std::string want =
-                MyGame::GetStrLanguage(c.level == 8 ? STR::Wave_Gold : STR::Wave_UAV);
+            const std::string want = MyGame::GetStrLanguage(c.level == 8 ? STR::Wave_Gold : STR::Wave_UAV);
             EXPECT_EQ(ui()._waveHit_Text->text.find('*'), std::string::npos);
             EXPECT_EQ(ui()._waveHit_Text->text.size(), want.size());
         }
@@ -258,7 +256,8 @@ TEST_F(DisplayLevel, ADescriptionHoldsTheBattleAndTheBannerFollowsItsClose) {
     Row(8).SceneType = 1;
     EnterLevel(8);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "paused while the description shows";
-    auto* des = dynamic_cast<UISceneDesPanel*>(UiMananger::Get()->GetUibasic(ClassEnum::UIType::UISceneDesPanel));
+    auto* des =
+        dynamic_cast<UISceneDesPanel*>(UiMananger::Get()->GetUibasic(ClassEnum::UIType::UISceneDesPanel));
     ASSERT_NE(des, nullptr);
     StepSeconds(0.2);
     EXPECT_EQ(des->_GetText->text, MyGame::GetStrLanguage(STR::YES));

@@ -1,9 +1,9 @@
 // The revive offer of a Normal battle in a real level: one revive for a paid
 // video; every other ending (give-up, time-out, a video closed unpaid or
 // failing) gives exactly one "no" to the gun and the battle ends as a loss.
-#include "engine/platform/Settings.h"
 #include <cmath>
 
+#include "engine/platform/Settings.h"
 #include "game/battle/display/UiResurgencePanel.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
@@ -18,9 +18,8 @@ protected:
     // Counts the answers on key 64 for the whole battle.
     void CountAnswers() {
         listener = eng::GameObject::Create("AnswerCounter");
-        EventManager::AddEvent<bool>(UIButtonEvent::Isresurgence, listener, [this](bool b) {
-            (b ? yes : no) += 1;
-        });
+        EventManager::AddEvent<bool>(UIButtonEvent::Isresurgence, listener,
+                                     [this](bool b) { (b ? yes : no) += 1; });
     }
     // Takes the player's health to 0 at once.
     void Kill() {
@@ -30,7 +29,8 @@ protected:
     }
     UiResurgencePanel* Panel() {
         UiMananger* m = UiMananger::Get();
-        return m ? dynamic_cast<UiResurgencePanel*>(m->GetUibasic(ClassEnum::UIType::UiResurgencePanel)) : nullptr;
+        return m ? dynamic_cast<UiResurgencePanel*>(m->GetUibasic(ClassEnum::UIType::UiResurgencePanel))
+                 : nullptr;
     }
     bool PanelShown() {
         UiResurgencePanel* p = Panel();
