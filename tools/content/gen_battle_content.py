@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the battle's own content: the 20 gun models, the player template and
-the battle display prefab, and names them in the resource registry.
+the battle display prefab, the revive offer and level description panels,
+and names them in the resource registry.
 
 Deterministic: the same table gives the same files. Run from the repository
 root:  python3 tools/content/gen_battle_content.py
@@ -202,16 +203,47 @@ def display():
         {"name": "Enemy", "layer": 5, "rect": rect((0.5, 1), (0.5, 1), (300, 40), (0, -40)), "children": [
             text("enemy_text", rect((0, 0.5), (0, 0.5), (120, 30), (60, 0)), "ENEMY", 22),
             text("_enemyCountText", rect((1, 0.5), (1, 0.5), (120, 30), (-60, 0)), "", 22),
-            image("_enemyCountSlider", rect((0, 0), (1, 0), (0, 6), (0, -4)), "#E0302A",
-                  extra=None)]},
+            dict(image("_enemyCountSlider", rect((0, 0), (1, 0), (0, 6), (0, -4)), "#E0302A"),
+                 components=[{"type": "Image", "color": "#E0302A", "raycastTarget": False, "imageType": "Filled",
+                              "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 1}])]},
         {"name": "medalShow", "layer": 5, "rect": center((100, 100), (0, 200)), "children": [
             image("Gold Medal", center((80, 80)), "#FFD04000"), image("Silver Medal", center((80, 80)), "#D0D0D000")]},
         image("headGoldShow_Image", center((120, 120), (0, 200)), "#FFE08000"),
         {"name": "_headcounttext_con", "layer": 5, "rect": rect((0, 1), (0, 1), (160, 40), (100, -40)),
          "children": [text("_headcount_text", full, "X0", 24)]},
-        {"name": "_waveHit_Tran", "layer": 5, "rect": center((500, 60), (0, 260)), "active": False, "children": [
+        # The banner rests off-screen to the left until a gold or drone level slides it in.
+        {"name": "_waveHit_Tran", "layer": 5, "rect": center((500, 60), (-900, 260)), "active": False, "children": [
             image("_wavehitImage", full, "#00000080"), text("_waveHit_Text", full, "", 26)]},
-        {"name": "_GoldWaveTran", "layer": 5, "rect": center((200, 40), (0, 300)), "active": False},
+        {"name": "_GoldWaveTran", "layer": 5, "rect": rect((0, 1), (0, 1), (220, 44), (130, -150)), "active": False,
+         "children": [image("Coin", rect((0, 0.5), (0, 0.5), (36, 36), (20, 0)), "#F0C020"),
+                      text("_GoldWaveText", rect((0, 0.5), (0, 0.5), (160, 40), (120, 0)), "0", 30,
+                           color="#EEB900", align="MiddleLeft")]},
+        {"name": "GridPanel", "layer": 5, "rect": rect((1, 1), (1, 1), (380, 240), (-200, -210)),
+         "components": [{"type": "GridPanel", "gridPrefabs": "GridPanel/Line", "gridParent": "GridPanel/Lines"}],
+         "children": [
+             {"name": "Lines", "layer": 5, "rect": full, "components": [
+                 {"type": "VerticalLayoutGroup", "spacing": 4, "childAlignment": "UpperRight",
+                  "childControlWidth": False, "childControlHeight": False,
+                  "childForceExpandWidth": False, "childForceExpandHeight": False}]},
+             {"name": "Line", "layer": 5, "rect": rect((1, 1), (1, 1), (360, 36)), "active": False,
+              "components": [{"type": "CanvasGroup", "alpha": 1},
+                             {"type": "GridCon", "playerText": "GridPanel/Line/playerText",
+                              "EnemyText": "GridPanel/Line/EnemyText",
+                              "headShotImage": "GridPanel/Line/headShotImage"}],
+              "children": [image("Bg", rect((0, 0), (1, 1), (0, 0)), "#00000070"),
+                           text("playerText", rect((0, 0.5), (0, 0.5), (120, 30), (70, 0)), "", 22,
+                                color="#60C0FF"),
+                           image("Gun", rect((0.5, 0.5), (0.5, 0.5), (40, 10), (0, 0)), "#FFFFFF"),
+                           image("headShotImage", rect((0.5, 0.5), (0.5, 0.5), (20, 20), (36, 0)), "#E03030"),
+                           text("EnemyText", rect((1, 0.5), (1, 0.5), (120, 30), (-70, 0)), "", 22,
+                                color="#FF8060")]}]},
+        {"name": "hpshowPre", "layer": 5, "rect": center((140, 40)), "active": False,
+         "components": [{"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleCenter", "color": "#FFFFFF",
+                         "raycastTarget": False, "horizontalOverflow": "Overflow"},
+                        {"type": "TextMove", "text": "hpshowPre", "_Gold": "hpshowPre/_Gold"}],
+         "children": [{"name": "_Gold", "layer": 5, "rect": center((30, 30), (-60, 0)),
+                       "components": [{"type": "CanvasGroup", "alpha": 0}],
+                       "children": [image("Coin", rect((0, 0), (1, 1), (0, 0)), "#F0C020")]}]},
         {"name": "WaveDes", "layer": 5, "rect": center((400, 40), (0, 220)), "active": False},
         {"name": "_TipBg", "layer": 5, "rect": center((560, 56), (0, -200))},
         {"name": "WordPool", "layer": 5, "rect": rect((0, 0), (0, 0), (10, 10), (200, 110))},
@@ -252,12 +284,76 @@ def display():
         "_TipBg": "_TipBg", "ResurrectionPanel": "ResurrectionPanel", "_waveHit_Tran": "_waveHit_Tran",
         "_headcounttext_con": "_headcounttext_con", "buttoncon": "skillButonConObj/buttoncon",
         "skillIconCon": "skillConObj/skillIconCon", "levelsliderCon": "skillConObj/levelsliderCon",
-        "WordPool": "WordPool",
+        "WordPool": "WordPool", "_GoldWaveText": "_GoldWaveTran/_GoldWaveText", "hpshowPre": "hpshowPre",
+        "gridPanel": "GridPanel",
     }
     comp = {"type": "UICon"}
     comp.update(refs)
     return root_relative({"name": "UICon", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)), "components": [comp],
                           "children": children})
+
+
+# ---- the battle's panels ----
+
+def button(name, r, color, label):
+    return image(name, r, color, raycast=True, children=[text("Text", rect((0, 0), (1, 1), (0, 0)), label, 28)])
+
+
+def resurgence_panel():
+    full = rect((0, 0), (1, 1), (0, 0))
+    box = center((620, 380))
+    children = [
+        image("Shade", full, "#000000B0", raycast=True),
+        image("Box", box, "#1C2430F0", children=[
+            text("_des", center((560, 60), (0, 130)), "", 34),
+            text("_Countdown_Text", center((200, 90), (0, 40)), "10", 72, color="#FFD040"),
+            {"name": "Bar", "layer": 5, "rect": center((480, 18), (0, -30)), "children": [
+                image("Back", full, "#00000090"),
+                {"name": "_Slider", "layer": 5, "rect": full, "components": [
+                    {"type": "Image", "color": "#48C860", "raycastTarget": False, "imageType": "Filled",
+                     "fillMethod": "Horizontal",
+                     "fillAmount": 1}]}]},
+            button("_Resurgence_Buttn", center((260, 70), (0, -90)), "#2E9A48", ""),
+            button("_GiveUp_Buttn", center((180, 44), (0, -152)), "#5A5F66", ""),
+        ]),
+    ]
+    comp = {"type": "UiResurgencePanel", "_Slider": "Box/Bar/_Slider", "_Resurgence_Buttn": "Box/_Resurgence_Buttn",
+            "_GiveUp_Buttn": "Box/_GiveUp_Buttn", "_Resurgence_ButtonText": "Box/_Resurgence_Buttn/Text",
+            "_GiveUp_Text": "Box/_GiveUp_Buttn/Text", "_Countdown_Text": "Box/_Countdown_Text", "_des": "Box/_des"}
+    return {"name": "UiResurgencePanel", "layer": 5, "rect": full, "components": [comp], "children": children}
+
+
+def scene_des_panel():
+    full = rect((0, 0), (1, 1), (0, 0))
+    children = [
+        image("Shade", full, "#000000B0", raycast=True),
+        image("Box", center((720, 460)), "#1C2430F0", children=[
+            image("_icon", center((96, 96), (-260, 140)), "#FFFFFF", sprite="UI/LevelIcon"),
+            text("_t2", center((460, 50), (40, 160)), "", 34),
+            text("_t1", center((620, 60), (0, 70)), "", 26),
+            text("_TipText", center((620, 40), (0, 10)), "", 24, color="#FFD040"),
+            text("_t3", center((620, 60), (0, -50)), "", 26),
+            button("_buttonGet", center((240, 80), (0, -160)), "#2E9A48", ""),
+            button("_close", center((56, 56), (330, 200)), "#A03030", "X"),
+        ]),
+    ]
+    comp = {"type": "UISceneDesPanel", "_icon": "Box/_icon", "_t1": "Box/_t1", "_t2": "Box/_t2", "_t3": "Box/_t3",
+            "_GetText": "Box/_buttonGet/Text", "_TipText": "Box/_TipText", "_buttonGet": "Box/_buttonGet",
+            "_close": "Box/_close", "_caibao": "UI/BombIcon", "_zhiliao": "UI/HealIcon"}
+    return {"name": "UISceneDesPanel", "layer": 5, "rect": full, "components": [comp], "children": children}
+
+
+def icon_png(path, rgb, cross, n=64):
+    """A level-kind icon: a filled disc with a cross (healing) or a fuse (bomb)."""
+    def pixel(x, y):
+        dx, dy = x + 0.5 - n / 2, y + 0.5 - n / 2
+        inside = dx * dx + dy * dy < (n * 0.42) ** 2
+        if cross and inside and (abs(dx) < n * 0.08 or abs(dy) < n * 0.08) and max(abs(dx), abs(dy)) < n * 0.28:
+            return (255, 255, 255, 255)
+        if not cross and -n * 0.5 < dy < -n * 0.3 and abs(dx - dy * 0.3) < n * 0.05:
+            return (240, 200, 60, 255)
+        return rgb + (255,) if inside else (0, 0, 0, 0)
+    png(path, n, n, pixel)
 
 
 def root_relative(tree, path=""):
@@ -311,6 +407,11 @@ def main():
     write(os.path.join(RES, "UI", "UICon.json"), display())
     scope_png(os.path.join(RES, "UI", "Scope.png"))
     hitmark_png(os.path.join(RES, "UI", "HitMark.png"))
+    write(os.path.join(RES, "Panels", "UiResurgencePanel.json"), resurgence_panel())
+    write(os.path.join(RES, "Panels", "UISceneDesPanel.json"), scene_des_panel())
+    icon_png(os.path.join(RES, "UI", "BombIcon.png"), (70, 70, 80), False)
+    icon_png(os.path.join(RES, "UI", "HealIcon.png"), (50, 170, 80), True)
+    icon_png(os.path.join(RES, "UI", "LevelIcon.png"), (60, 110, 190), False)
     reg_path = os.path.join(RES, "AssetsBundle", "Registry.json")
     with open(reg_path, encoding="utf-8") as f:
         reg = json.load(f)

@@ -8,6 +8,8 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/display/GridPanel.h"
+#include "game/battle/display/TextMove.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
@@ -70,6 +72,9 @@ void UICon::Fields(eng::FieldList<UICon>& f) {
         .Add("levelsliderCon", &UICon::levelsliderCon)
         .Add("WordPool", &UICon::WordPool)
         .Add("uiCamera", &UICon::uiCamera)
+        .Add("_GoldWaveText", &UICon::_GoldWaveText)
+        .Add("hpshowPre", &UICon::hpshowPre)
+        .Add("gridPanel", &UICon::gridPanel)
         .Add("color_Red", &UICon::color_Red);
 }
 EW_COMPONENT(UICon);
@@ -98,6 +103,7 @@ void UICon::OnCreate() {
     if (HeroMode())
         if (eng::GameObject* tip = _TipBg.get())
             tip->transform().SetLocalPosition(tip->transform().localPosition() - eng::Vec3(0, 100, 0));
+    PopPanel();
 }
 
 void UICon::OnStart() {
@@ -137,6 +143,7 @@ void UICon::OnStart() {
     EventManager::AddEvent<bool>(UIButtonEvent::ShowSniperImage, this,
                                  [this](bool b) { ShowSniperImage(b); });
     EventManager::AddEvent<int>(UIButtonEvent::ShowMoveDamage, this, [this](int d) { ShowReduceText(d); });
+    RegisterLevelEvents();
 }
 
 void UICon::RemoveEeve() {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,10 @@
 #include "game/battle/BattleSeams.h"
 #include "game/core/ClassEnum.h"
 #include "game/core/UiBasic.h"
+
+class TextMove;
+class GridPanel;
+struct SceneData;
 
 class PlayerInfo;
 
@@ -56,6 +61,28 @@ public:
     eng::GameObject* GetShootRect() const { return ShootRect.get(); }
     // Hero mode skill display refresh (the Hero display fills it in).
     void ResetSkillUiShow() {}
+
+    // ---- the level: opening, enemy counter and pointer, gold and award
+    // counters, medals, floating numbers and the kill feed ----
+    void OnFixedUpdate() override;
+    void PopPanel();
+    void SetEmemyText(int max, int min);
+    void NpcPointTo();
+    void ShowGoldWaveAwared(int count);
+    void ResetAward();
+    void MedalSequenceTween(bool isHeadShot);
+    void HpMove(float damage, eng::Vec3 pos, bool isGold, bool ishead);
+    void TestShowKillMsg(bool isHead);
+    void ShowKillMsg(const std::string& playerName, const std::string& enemyName, bool isHeadShot);
+    // The Hero award: 10 a kill and 10 more a head shot, 30 % more with the
+    // Gold skill, in whole numbers.
+    static int AwardSum(const ClassEnum::GameData& d, bool goldSkill);
+    // The pointer's angle in degrees towards (px, py) from the arrow at (x0, y0).
+    static float PointerAngle(float px, float py, float x0, float y0);
+    // The numbers the gold and award counters show.
+    int goldShown() const { return goldShown_; }
+    int goldDisplayed() const { return goldDisplayed_; }
+    int awardShown() const { return awardShown_; }
 
     // The bar scale for an aim-over at this distance.
     static float BarScale(float dir);
@@ -133,8 +160,26 @@ public:
     std::vector<eng::Ref<eng::Text>> MoveTexts;
     eng::Color color_Green{0.25882354f, 1, 0.3019608f, 1};
     eng::Color color_Red{1, 1, 1, 1};
+    const ::SceneData* scenadata = nullptr;
+    eng::Ref<eng::Text> _GoldWaveText;
+    eng::Ref<eng::Tween> _enemyCountTween;
+    eng::Ref<eng::Tween> ResetAwardTween;
+    eng::Ref<eng::Tween> sequence;
+    std::vector<eng::Ref<TextMove>> textMoves;
+    eng::Ref<eng::GameObject> hpshowPre;
+    eng::Ref<GridPanel> gridPanel;
 
 private:
+    eng::Routine WaveBanner(ClassEnum::GameNpcType kind);
     INpcTarget* BarEnemy() const;
     void WireButtons();
+    void RegisterLevelEvents();
+
+    // The counters keep their own number rather than parse their text back.
+    int goldShown_ = 0;      // the total paid
+    int goldDisplayed_ = 0;  // the number on the counter now
+    int awardShown_ = 0;
+    eng::Ref<eng::Tween> goldTween_;
+    eng::Ref<eng::Tween> pointerFade_;
+    float pointerFadeTo_ = -1;
 };

@@ -17,6 +17,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/ResourcesPool.h"
+#include "game/core/TableRows.h"
 
 namespace {
 constexpr float kBurstPause = 3;
@@ -143,6 +144,11 @@ void Npc::Damge(const std::string& tag, float d, eng::Vec3 pos) {
         if (gm) gm->SetHeadCount(head);
         if (WaveMnanger* wm = WaveMnanger::_instance.get()) wm->RemoveTrgetObj(gameObject());
         EventManager::Broadcast(UIButtonEvent::IsHead, head);
+        if (display && display->scenadata && display->scenadata->GameType == ClassEnum::GameNpcType::Gold) {
+            // Every kill of a gold level pays 60, shown over the enemy and on the counter.
+            display->HpMove(60, transform().position(), true, false);
+            display->ShowGoldWaveAwared(60);
+        }
         AudioMananger* audio = AudioMananger::GetAudioMananger();
         if (head) {
             audio->SoundPlay(DBMusic::Headshot, 1, gameObject(), 1);
@@ -153,6 +159,7 @@ void Npc::Damge(const std::string& tag, float d, eng::Vec3 pos) {
         eng::Destroy(gameObject(), 3);
     } else {
         m_hp -= d;
+        if (display) display->HpMove(d, transform().position(), false, head);
     }
     if (display) display->HpShow(this, 0, false, false);
 }

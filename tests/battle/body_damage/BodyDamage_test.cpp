@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
 #include "game/battle/body/PlayerAuxiliary.h"
+#include "game/battle/display/UiResurgencePanel.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/core/EventManager.h"
+#include "game/core/UiMananger.h"
 #include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
@@ -127,12 +129,18 @@ TEST_F(BodyDamage, ASecondDeathCallEndsNothingTwice) {
     EXPECT_FALSE(log_.Contains("after the battle had ended is ignored"));
 }
 
-TEST_F(BodyDamage, ANormalDeathWithoutARevivePanelDoesNotFreezeTheGame) {
+TEST_F(BodyDamage, ANormalDeathOffersTheReviveAndGivingUpEndsTheBattle) {
     PlayerMove* body = EnterWith({0, 0, 0, 0, 0, 0});
     ASSERT_NE(body, nullptr);
     body->damage(1000);
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f) << "paused while the offer shows";
+    EXPECT_FALSE(body->handedToDeath());
+    auto* offer = dynamic_cast<UiResurgencePanel*>(
+        UiMananger::Get()->GetUibasic(ClassEnum::UIType::UiResurgencePanel));
+    ASSERT_NE(offer, nullptr);
+    Step();
+    offer->GiveUp();
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(body->handedToDeath());
     ASSERT_TRUE(PlayUntilResult(nullptr, 3));
     EXPECT_FALSE(gm().IsFailure);
 }

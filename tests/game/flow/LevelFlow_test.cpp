@@ -6,9 +6,11 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/display/UISceneDesPanel.h"
 #include "game/core/LoadScene.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/UIEventListener.h"
+#include "game/core/UiMananger.h"
 #include "game/economy/UIBalancePanel.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -60,6 +62,11 @@ protected:
     void LoadInto(int index) {
         ASSERT_TRUE(StepUntilScene("LoadScene", 5));
         ASSERT_TRUE(StepUntilScene(BattleSceneOf(index))) << "level " << index << " never started";
+        // A level with a description holds the battle until the player confirms it.
+        Step();
+        if (UiMananger* m = UiMananger::Get())
+            if (auto* des = dynamic_cast<UISceneDesPanel*>(m->GetUibasic(ClassEnum::UIType::UISceneDesPanel)))
+                if (des->gameObject()->activeInHierarchy()) des->M_Close();
     }
     bool ModelsPlaced(int index) {
         return Find("StartLoad/Wave" + std::to_string(index)) &&

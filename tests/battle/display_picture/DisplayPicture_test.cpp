@@ -1,0 +1,73 @@
+// The display of a Normal gold-level battle as a picture: enemy counter, gold
+// counter, floating damage and gold numbers, the kill feed and a medal; then
+// the revive offer over the paused battle. EW_SHOTS_DIR keeps the pictures.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/core/UiMananger.h"
+#include "tests/battle/BattleFixture.h"
+#include "tests/support/PictureFixture.h"
+
+namespace battle_test {
+namespace {
+
+class DisplayPicture : public BattleFixtureOn<eng::test::PictureFixture> {
+protected:
+    void Shot(const std::string& name) {
+        Render();
+        const char* dir = std::getenv("EW_SHOTS_DIR");
+        const std::filesystem::path out = dir ? std::filesystem::path(dir) : tempDir();
+        std::filesystem::create_directories(out);
+        EXPECT_TRUE(Save((out / (name + ".png")).string()));
+    }
+    void Dress() {
+        eng::GameObject* ground = eng::GameObject::Create("Ground");
+        ground->transform().SetLocalScale(eng::Vec3(60, 1, 80));
+        ground->transform().SetPosition(eng::Vec3(0, -0.5f, 20));
+        ground->AddComponent<eng::MeshRenderer>()->color = {0.79f, 0.66f, 0.42f, 1};
+        auto* look = enemy->gameObject()->AddComponent<eng::MeshRenderer>();
+        look->color = {0.35f, 0.4f, 0.3f, 1};
+        enemy->transform().SetLocalScale(eng::Vec3(1.5f, 5, 1));
+        enemy->gameObject()->GetComponent<eng::BoxCollider>()->size = eng::Vec3(1);
+    }
+};
+
+TEST_F(DisplayPicture, ANormalGoldLevelWithCountersNumbersAndTheReviveOffer) {
+    Resize(1280, 720);
+    gm().SceneIndex = 8;  // a gold level
+    gm().gameType = ClassEnum::GameType::Start;
+    EnterBattle([](PlayerInfo& p) { p.HandA = 1; });
+    Dress();
+    EnemyAt(eng::Vec3(3, 1.6f, 12));
+    EventManager::Broadcast(UIButtonEvent::EnemyCountUiShow, 12, 7);
+    const eng::Vec3 at = enemy->transform().position();
+    ui().HpMove(35, at, false, true);
+    ui().HpMove(18, at, false, false);
+    EventManager::Broadcast(UIButtonEvent::IsHead, true);
+    EventManager::Broadcast(UIButtonEvent::IsHead, false);
+    ui().HpMove(60, at + eng::Vec3(-2, 0, 0), true, false);
+    ui().ShowGoldWaveAwared(60);
+    StepSeconds(1.1);
+    ui().HpMove(22, at, false, false);
+    StepSeconds(0.3);
+    Shot("display_normal_gold");
+    EXPECT_TRUE(NotBlank());
+    EXPECT_EQ(ui()._enemyCountText->text, "7/12");
+    EXPECT_EQ(ui()._GoldWaveText->text, "60");
+    // Gold: the counter at the top left and the "+60" beside the enemy.
+    EXPECT_GT(CountNear(0, 0, width() / 3, height() / 3, {238, 185, 0}, 40), 30);
+    EXPECT_GT(CountNear(width() / 4, height() / 6, width() / 2, height() / 2, {238, 185, 0}, 40), 20);
+    // The kill feed lines at the top right: the player's name in blue.
+    EXPECT_GT(CountNear(width() * 2 / 3, 0, width() / 3, height() / 2, {0x60, 0xC0, 0xFF}, 40), 20);
+
+    eng::Time::SetTimeScale(0);
+    UiMananger::Get()->OpenUi(ClassEnum::UIType::UiResurgencePanel);
+    StepSeconds(2.5);
+    Shot("display_revive_offer");
+    // The revive button (green) sits in the middle of the screen.
+    EXPECT_GT(CountNear(width() / 2 - 130, height() / 2 + 70, 260, 80, {0x2E, 0x9A, 0x48}, 20), 2000);
+}
+
+}  // namespace
+}  // namespace battle_test
