@@ -8,6 +8,7 @@
 #include "game/battle/display/UICon.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/battle/player/PlayerCon.h"
+#include "game/battle/special/SpecificWaveMananger.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
@@ -27,6 +28,12 @@ void PlayerMove::damage(float d) {
     if (hp <= 0) return;
     GameMananger* gm = GameMananger::_instance.get();
     const float b = (gm && gm->_IsInvincible) || IsResurrectionCd ? 0 : d;
+    // In an escort level the hits land on the escorted figure's bar.
+    SpecificWaveMananger* escort = SpecificWaveMananger::_instance.get();
+    if (escort && SceneData && SceneData->Type != ClassEnum::Type::One) {
+        escort->Damage(b);
+        return;
+    }
     ran = eng::Random::Range(0.0f, 100.0f);
     if (HeroData && HeroData->Dodge > static_cast<float>(eng::Random::Range(0, 10))) return;
     const float dodge = std::min(std::max(Talent(playerInfo, 5) * 0.5f, 0.0f), 50.0f);
