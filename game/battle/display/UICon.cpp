@@ -8,6 +8,7 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
@@ -120,6 +121,7 @@ void UICon::OnStart() {
     GetEquipInfo();
     if (HeroMode()) {
         HeroResetUiShow();
+        HeroBattleDisplay::Attach(*this);
     } else {
         const std::vector<int>& talents = playerInfo->TalentLevelList;
         const float t0 = talents.empty() ? 0.0f : static_cast<float>(talents[0]);

@@ -55,7 +55,7 @@ public:
     void ShowSniperImage(bool isOpen);
     eng::GameObject* GetShootRect() const { return ShootRect.get(); }
     // Hero mode skill display refresh (the Hero display fills it in).
-    void ResetSkillUiShow() {}
+    void ResetSkillUiShow();  // the Hero part, in hero/HeroBattleDisplay.cpp
 
     // The bar scale for an aim-over at this distance.
     static float BarScale(float dir);
