@@ -6,6 +6,7 @@
 #include "engine/core/TweenManager.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
+#include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/battle/special/SpecificWaveMananger.h"
@@ -65,6 +66,21 @@ void PlayerMove::Die() {
         eng::Time::SetTimeScale(1);
         HandToDeath();
         return;
+    }
+    if (mode == ClassEnum::GameType::Hero) {
+        if (HeroBattleDisplay* hero = HeroBattleDisplay::Instance()) {
+            // Offered at every death; each opening replaces the last one's answers.
+            eng::Time::SetTimeScale(0);
+            eng::Ref<PlayerMove> self = this;
+            hero->GameResurrection(
+                [self] {
+                    if (PlayerMove* b = self.get()) b->HandToDeath();
+                },
+                [self] {
+                    if (PlayerMove* b = self.get()) b->ResetResurrectionData();
+                });
+            return;
+        }
     }
     HandToDeath();
 }
