@@ -6,6 +6,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/core/LoadScene.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/UIEventListener.h"
@@ -60,6 +61,10 @@ protected:
     void LoadInto(int index) {
         ASSERT_TRUE(StepUntilScene("LoadScene", 5));
         ASSERT_TRUE(StepUntilScene(BattleSceneOf(index))) << "level " << index << " never started";
+        // A Hero pick stage holds the battle until the player takes a skill.
+        Step();
+        if (HeroBattleDisplay* hero = HeroBattleDisplay::Instance(); hero && hero->picking())
+            hero->Pick(hero->offered.empty() ? SkillType::Hp : hero->offered[0]);
     }
     bool ModelsPlaced(int index) {
         return Find("StartLoad/Wave" + std::to_string(index)) &&
