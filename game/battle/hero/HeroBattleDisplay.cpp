@@ -72,6 +72,7 @@ eng::Button* MakeButton(eng::GameObject* parent, const char* name, eng::Vec2 pos
     if (eng::Text* text = Comp<eng::Text>(t); text && text->text.empty()) {
         text->text = caption;
         text->fontSize = 24;
+        text->alignment = eng::TextAnchor::MiddleCenter;
     }
     return button;
 }
@@ -124,8 +125,7 @@ void HeroBattleDisplay::BuildMissingParts() {
     if (eng::GameObject* overlay = ui->skillButonConObj.get()) {
         eng::RectData& r = overlay->transform().EnsureRect();
         r.sizeDelta = {1280, 720};
-        if (eng::Image* img = Comp<eng::Image>(overlay); img->color == eng::Color(1, 1, 1, 1))
-            img->color = eng::Color(0, 0, 0, 0.5f);
+        if (!overlay->GetComponent<eng::Image>()) Comp<eng::Image>(overlay)->color = eng::Color(0, 0, 0, 0.5f);
     }
     if (eng::GameObject* row = ui->buttoncon.get()) {
         const char* names[] = {"Skill0", "Skill1", "Skill2"};
