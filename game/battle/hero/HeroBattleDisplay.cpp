@@ -24,13 +24,20 @@ eng::Ref<HeroBattleDisplay> g_instance;
 
 const char* TypeName(::SkillType t) {
     switch (t) {
-        case ::SkillType::Hp: return "Hp";
-        case ::SkillType::AddHp: return "AddHp";
-        case ::SkillType::AddDamage: return "AddDamage";
-        case ::SkillType::Gold: return "Gold";
-        case ::SkillType::Bullet: return "Bullet";
-        case ::SkillType::Dodge: return "Dodge";
-        case ::SkillType::Seckill: return "Seckill";
+        case ::SkillType::Hp:
+            return "Hp";
+        case ::SkillType::AddHp:
+            return "AddHp";
+        case ::SkillType::AddDamage:
+            return "AddDamage";
+        case ::SkillType::Gold:
+            return "Gold";
+        case ::SkillType::Bullet:
+            return "Bullet";
+        case ::SkillType::Dodge:
+            return "Dodge";
+        case ::SkillType::Seckill:
+            return "Seckill";
     }
     return "";
 }
@@ -125,7 +132,8 @@ void HeroBattleDisplay::BuildMissingParts() {
     if (eng::GameObject* overlay = ui->skillButonConObj.get()) {
         eng::RectData& r = overlay->transform().EnsureRect();
         r.sizeDelta = {1280, 720};
-        if (!overlay->GetComponent<eng::Image>()) Comp<eng::Image>(overlay)->color = eng::Color(0, 0, 0, 0.5f);
+        if (!overlay->GetComponent<eng::Image>())
+            Comp<eng::Image>(overlay)->color = eng::Color(0, 0, 0, 0.5f);
     }
     if (eng::GameObject* row = ui->buttoncon.get()) {
         const char* names[] = {"Skill0", "Skill1", "Skill2"};
@@ -210,7 +218,8 @@ void HeroBattleDisplay::SkillInfo() {
         overlay->transform().SetLocalScale(eng::Vec3(0));
         overlay->SetActive(true);
         if (img)
-            if (eng::Tween* t = eng::UiTweens::Fade(*img, alpha, 0.2f)) t->SetEase(eng::Ease::InSine)->SetTarget(this);
+            if (eng::Tween* t = eng::UiTweens::Fade(*img, alpha, 0.2f))
+                t->SetEase(eng::Ease::InSine)->SetTarget(this);
         eng::Tween* s = eng::Tweens::Scale(overlay->transform(), 1.0f, 0.2f);
         if (s)
             s->SetEase(eng::Ease::InSine)->SetUpdate(true)->SetTarget(this)->OnComplete([this] {
@@ -228,7 +237,8 @@ void HeroBattleDisplay::SkillInfo() {
         idlistBuilt_ = true;
         for (::SkillType t : {::SkillType::Hp, ::SkillType::AddHp, ::SkillType::AddDamage, ::SkillType::Gold,
                               ::SkillType::Bullet, ::SkillType::Dodge, ::SkillType::Seckill})
-            if (t != ::SkillType::Gold || !Skill::SkillMananger::GetSkillobj(::SkillType::Gold)) idlist.push_back(t);
+            if (t != ::SkillType::Gold || !Skill::SkillMananger::GetSkillobj(::SkillType::Gold))
+                idlist.push_back(t);
     }
     // Never refilled: an empty list offers Hp rather than reading past the end.
     if (idlist.empty()) return ::SkillType::Hp;
@@ -340,7 +350,8 @@ void HeroBattleDisplay::GameResurrection(std::function<void()> Close, std::funct
     EventManager::AddEvent<>(UIButtonEvent::HeroResurrection, this, [this, serial] {
         if (serial == reviveSerial_ && reviveOpen_) FUHUO(resurrection_);
     });
-    // A video closed without paying is a refusal: the run ends instead of waiting for a reward that never comes.
+    // A video closed without paying is a refusal: the run ends instead of waiting for a reward that never
+    // comes.
     if (IAdManagerHost* ads = CoreServices::AdManager())
         ads->ListenDeclined(kReviveAd, this, [this, serial] {
             if (serial == reviveSerial_ && reviveOpen_) PressGiveUp();

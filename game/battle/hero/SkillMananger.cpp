@@ -23,13 +23,20 @@ RunState& Run() {
 
 std::shared_ptr<::SkillBasic> Make(::SkillType type) {
     switch (type) {
-        case ::SkillType::Hp: return std::make_shared<SkillHp>();
-        case ::SkillType::AddHp: return std::make_shared<SkillAddHo>();
-        case ::SkillType::AddDamage: return std::make_shared<SkillAddDamage>();
-        case ::SkillType::Gold: return std::make_shared<SkillGold>();
-        case ::SkillType::Bullet: return std::make_shared<SkillBullet>();
-        case ::SkillType::Dodge: return std::make_shared<SkillDodge>();
-        case ::SkillType::Seckill: return std::make_shared<SkillSeckill>();
+        case ::SkillType::Hp:
+            return std::make_shared<SkillHp>();
+        case ::SkillType::AddHp:
+            return std::make_shared<SkillAddHo>();
+        case ::SkillType::AddDamage:
+            return std::make_shared<SkillAddDamage>();
+        case ::SkillType::Gold:
+            return std::make_shared<SkillGold>();
+        case ::SkillType::Bullet:
+            return std::make_shared<SkillBullet>();
+        case ::SkillType::Dodge:
+            return std::make_shared<SkillDodge>();
+        case ::SkillType::Seckill:
+            return std::make_shared<SkillSeckill>();
     }
     return nullptr;
 }
@@ -112,7 +119,8 @@ void SkillMananger::OnEnable() {
 
 void SkillMananger::InfoData() {
     for (const auto& o : Run().skillObjs)
-        if (o.skillType == ::SkillType::Dodge || o.skillType == ::SkillType::Seckill) o.skillBasic->Activate();
+        if (o.skillType == ::SkillType::Dodge || o.skillType == ::SkillType::Seckill)
+            o.skillBasic->Activate();
 }
 
 void SkillMananger::OnUpdate() {

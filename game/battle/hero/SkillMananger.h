@@ -6,7 +6,6 @@
 #include "game/core/ClassEnum.h"
 #include "game/core/ScreenRecords.h"
 
-
 class IHeroChainLink;
 
 namespace Skill {

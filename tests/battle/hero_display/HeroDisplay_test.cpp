@@ -19,9 +19,9 @@ TEST(HeroStage, PickStagesRepeatEveryElevenLevels) {
         int level, stage;
         bool pick;
     };
-    const Case cases[] = {{1, 1, true},  {2, 2, false}, {3, 3, true},   {4, 4, false}, {5, 5, false},
-                          {6, 6, true},  {9, 9, true},  {11, 11, false}, {12, 1, true}, {22, 11, false},
-                          {23, 1, true}, {25, 3, true}};
+    const Case cases[] = {{1, 1, true},  {2, 2, false},   {3, 3, true},  {4, 4, false},
+                          {5, 5, false}, {6, 6, true},    {9, 9, true},  {11, 11, false},
+                          {12, 1, true}, {22, 11, false}, {23, 1, true}, {25, 3, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(HeroBattleDisplay::Stage(c.level), c.stage) << "level " << c.level;
         EXPECT_EQ(HeroBattleDisplay::PickStage(c.stage), c.pick) << "level " << c.level;
@@ -77,7 +77,8 @@ TEST_F(HeroBattle, APickStageHoldsTheBattleUntilASkillIsChosenThenStartsIt) {
     const SkillType chosen = hero().offered[1];
     Click(PickButton(1));
     EXPECT_NE(SkillMananger::GetSkillobj(chosen), nullptr);
-    EXPECT_EQ(PickButton(1)->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text.empty(), false);
+    EXPECT_EQ(PickButton(1)->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text.empty(),
+              false);
     Frames(12);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
     EXPECT_FALSE(ui().skillButonConObj->activeSelf());
@@ -162,7 +163,8 @@ TEST_F(HeroBattle, AVideoClosedUnpaidEndsTheRunInsteadOfHanging) {
     Kill();
     ASSERT_TRUE(hero().reviveOpen());
     hero().PressRevive();
-    ASSERT_TRUE(StepUntil([this] { return !hero().reviveOpen(); }, 5)) << "the dialog hung after the unpaid close";
+    ASSERT_TRUE(StepUntil([this] { return !hero().reviveOpen(); }, 5))
+        << "the dialog hung after the unpaid close";
     ASSERT_TRUE(PlayUntilResult(nullptr, 10));
     EXPECT_FALSE(gm().IsGameOverExit);
 }

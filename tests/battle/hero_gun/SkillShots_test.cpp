@@ -32,7 +32,9 @@ protected:
         con().HeroCurData();  // the body's set-up after the pick
         gm().IsOpenCamearRo = true;
     }
-    float N0(SkillType t) { return static_cast<float>(Data::GetSkillData(t) ? std::stoi(Data::GetSkillData(t)->Number) : 0); }
+    float N0(SkillType t) {
+        return static_cast<float>(Data::GetSkillData(t) ? std::stoi(Data::GetSkillData(t)->Number) : 0);
+    }
     // Fires until the enemy has taken n more hits; the damages of those hits.
     std::vector<float> Shots(size_t n) {
         const size_t from = enemy->hits.size();
@@ -41,7 +43,8 @@ protected:
         eng::Input::PointerUp(0, Centre());
         Step(2);
         std::vector<float> out;
-        for (size_t i = from; i < enemy->hits.size() && out.size() < n; ++i) out.push_back(enemy->hits[i].damage);
+        for (size_t i = from; i < enemy->hits.size() && out.size() < n; ++i)
+            out.push_back(enemy->hits[i].damage);
         return out;
     }
 };

@@ -10,7 +10,7 @@
 namespace battle_test {
 namespace {
 
-constexpr int kBombLevel = 5;     // Type ChaiDan in the content set
+constexpr int kBombLevel = 5;      // Type ChaiDan in the content set
 constexpr int kHealingLevel = 11;  // Type ZhiLiao
 
 class Escort : public PlayFixture {
