@@ -1,5 +1,6 @@
 #include "game/battle/BattleSettingsLink.h"
 
+#include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/services/HubLinks.h"
 
@@ -10,9 +11,12 @@ public:
     void SetLimit() override {
         if (PlayerCon* con = PlayerCon::Instance()) con->SetLimit();
     }
-    // The Hero exit dialog belongs to the Hero display; until it is up the
-    // player's choice to leave stands.
+    // The Hero display asks again; without it the player's choice to leave stands.
     void OpenHeroExitHitPanel(std::function<void()> confirm) override {
+        if (HeroBattleDisplay* hero = HeroBattleDisplay::Instance()) {
+            hero->OpenHeroExitHitPanel(std::move(confirm));
+            return;
+        }
         if (confirm) confirm();
     }
 };

@@ -8,6 +8,7 @@
 #include "game/battle/level/PathPosMananger.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/battle/player/PlayerCon.h"
+#include "game/battle/special/SpecificWaveMananger.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
@@ -29,6 +30,11 @@ void PlayerMove::OnCreate() {
     playerMove = this;
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || gm->gameType != ClassEnum::GameType::Hero) MStart();
+}
+
+void PlayerMove::OnStart() {
+    // The escort's bar is as long as the player's own health.
+    if (SpecificWaveMananger* escort = SpecificWaveMananger::_instance.get()) escort->SetHp(m_hp);
 }
 
 void PlayerMove::OnDestroy() {

@@ -28,6 +28,7 @@ public:
     bool isdie = false;
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     // The gun's view of the body.

@@ -6,8 +6,10 @@
 #include "engine/core/TweenManager.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
+#include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/battle/player/PlayerCon.h"
+#include "game/battle/special/SpecificWaveMananger.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
@@ -27,6 +29,12 @@ void PlayerMove::damage(float d) {
     if (hp <= 0) return;
     GameMananger* gm = GameMananger::_instance.get();
     const float b = (gm && gm->_IsInvincible) || IsResurrectionCd ? 0 : d;
+    // In an escort level the hits land on the escorted figure's bar.
+    SpecificWaveMananger* escort = SpecificWaveMananger::_instance.get();
+    if (escort && SceneData && SceneData->Type != ClassEnum::Type::One) {
+        escort->Damage(b);
+        return;
+    }
     ran = eng::Random::Range(0.0f, 100.0f);
     if (HeroData && HeroData->Dodge > static_cast<float>(eng::Random::Range(0, 10))) return;
     const float dodge = std::min(std::max(Talent(playerInfo, 5) * 0.5f, 0.0f), 50.0f);
@@ -58,6 +66,21 @@ void PlayerMove::Die() {
         eng::Time::SetTimeScale(1);
         HandToDeath();
         return;
+    }
+    if (mode == ClassEnum::GameType::Hero) {
+        if (HeroBattleDisplay* hero = HeroBattleDisplay::Instance()) {
+            // Offered at every death; each opening replaces the last one's answers.
+            eng::Time::SetTimeScale(0);
+            eng::Ref<PlayerMove> self = this;
+            hero->GameResurrection(
+                [self] {
+                    if (PlayerMove* b = self.get()) b->HandToDeath();
+                },
+                [self] {
+                    if (PlayerMove* b = self.get()) b->ResetResurrectionData();
+                });
+            return;
+        }
     }
     HandToDeath();
 }

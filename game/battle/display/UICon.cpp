@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/display/GridPanel.h"
 #include "game/battle/display/TextMove.h"
+#include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
@@ -126,6 +127,7 @@ void UICon::OnStart() {
     GetEquipInfo();
     if (HeroMode()) {
         HeroResetUiShow();
+        HeroBattleDisplay::Attach(*this);
     } else {
         const std::vector<int>& talents = playerInfo->TalentLevelList;
         const float t0 = talents.empty() ? 0.0f : static_cast<float>(talents[0]);

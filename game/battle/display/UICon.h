@@ -60,7 +60,7 @@ public:
     void ShowSniperImage(bool isOpen);
     eng::GameObject* GetShootRect() const { return ShootRect.get(); }
     // Hero mode skill display refresh (the Hero display fills it in).
-    void ResetSkillUiShow() {}
+    void ResetSkillUiShow();  // the Hero part, in hero/HeroBattleDisplay.cpp
 
     // ---- the level: opening, enemy counter and pointer, gold and award
     // counters, medals, floating numbers and the kill feed ----

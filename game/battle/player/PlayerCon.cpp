@@ -14,6 +14,7 @@
 #include "engine/ui/RectLayout.h"
 #include "game/battle/BattleSettingsLink.h"
 #include "game/battle/display/UICon.h"
+#include "game/battle/hero/SkillMananger.h"
 #include "game/battle/player/DaijiState.h"
 #include "game/battle/player/DeadState.h"
 #include "game/battle/player/HuandanState.h"
@@ -181,6 +182,13 @@ void PlayerCon::HeroWeaponInfo(int GunId, bool IsTryOut) {
     const IArsenalLink::GetGunData stats = CoreServices::Arsenal().M_GetGunData(mainId, IsTryOut);
     Gunbullet = stats.bulletcount;
     Gundamage = stats.damage;
+    if (HeroMode()) {
+        // The damage skill adds its share of this gun's own damage, per pick.
+        if (::SkillBasic* more = Skill::SkillMananger::GetSkillobj(::SkillType::AddDamage)) {
+            const float n0 = more->GetaddData().empty() ? 0 : static_cast<float>(more->GetaddData()[0]);
+            Gundamage += Gundamage * (n0 / 100 * static_cast<float>(more->GetCount()));
+        }
+    }
     if (HeroMode() && heroData) {
         if (heroData->WeaponBulletCount > 0) {
             Gunbullet = static_cast<int>(heroData->WeaponBulletCount);
@@ -308,12 +316,15 @@ eng::Color PlayerCon::GetGunColor(eng::Color color, eng::Color color1) const {
 }
 
 void PlayerCon::HeroCurData() {
-    // The hero's skills (damage bonus, one-shot kill) belong to the skill
-    // manager; without it the hero keeps the gun as equipped.
     GetSeckillBasic();
 }
 
-void PlayerCon::GetSeckillBasic() {}
+void PlayerCon::GetSeckillBasic() {
+    // Looked up by type each time rather than kept: a new run replaces the list.
+    ::SkillBasic* s = Skill::SkillMananger::GetSkillobj(::SkillType::Seckill);
+    if (s && !seckillFound_) s->Activate();
+    seckillFound_ = s != nullptr;
+}
 
 // ---------------------------------------------------------------- aiming
 
@@ -330,6 +341,7 @@ void PlayerCon::CastAimRay() {
 }
 
 void PlayerCon::OnFixedUpdate() {
+    if (HeroMode()) Skill::SkillMananger::OnUpdate();
     CastAimRay();
     limit = hasHit ? currlimit * 0.5f : currlimit;
     if (UICon* ui = UICon::Instance()) ui->OpenHitNpcSinght(hasHit);

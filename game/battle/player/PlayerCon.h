@@ -138,6 +138,7 @@ public:
     eng::Ref<eng::GameObject> gunObj;
     PlayerInfo* playerInfo = nullptr;
     float Gundamage = 0;
+    bool seckillFound_ = false;  // the instant-kill skill has had its first charge time
     int Gunbullet = 0;
     int ShowGunbullet = 0;
     int _RotateTouch = -1, _ShootTouch = -1;

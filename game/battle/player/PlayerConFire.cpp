@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/PlayerCon.h"
+#include "game/battle/hero/SkillMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/PlayerInfo.h"
@@ -214,8 +215,12 @@ void PlayerCon::ResolveHit(const eng::RaycastHit& ray) {
     const std::vector<int>& talents = playerInfo->TalentLevelList;
     const float critLevel = talents.size() > 1 ? static_cast<float>(talents[1]) : 0.0f;
     cirt = ran < critLevel ? 2 + CoreServices::Arsenal().critEquipAdd() : 1;
-    const float damage = Gundamage * cirt;
-    // The hero's one-shot-kill skill would multiply here (x101); it lives with the skill manager.
+    float damage = Gundamage * cirt;
+    if (HeroMode() && BattleSeams::EnemyOf(col)) {
+        // A charged instant-kill skill turns this hit into a kill.
+        ::SkillBasic* s = Skill::SkillMananger::GetSkillobj(::SkillType::Seckill);
+        if (s && s->OnExit()) damage *= 101;
+    }
     if (col->tag() == "Weapon") {
         for (const auto& c : col->gameObject()->components())
             if (auto* part = dynamic_cast<INpcPart*>(c.get())) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/display/UISceneDesPanel.h"
+#include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/core/LoadScene.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/UIEventListener.h"
@@ -62,11 +63,14 @@ protected:
     void LoadInto(int index) {
         ASSERT_TRUE(StepUntilScene("LoadScene", 5));
         ASSERT_TRUE(StepUntilScene(BattleSceneOf(index))) << "level " << index << " never started";
-        // A level with a description holds the battle until the player confirms it.
+        // A level with a description holds the battle until the player confirms it,
+        // and a Hero pick stage until the player takes a skill.
         Step();
         if (UiMananger* m = UiMananger::Get())
             if (auto* des = dynamic_cast<UISceneDesPanel*>(m->GetUibasic(ClassEnum::UIType::UISceneDesPanel)))
                 if (des->gameObject()->activeInHierarchy()) des->M_Close();
+        if (HeroBattleDisplay* hero = HeroBattleDisplay::Instance(); hero && hero->picking())
+            hero->Pick(hero->offered.empty() ? SkillType::Hp : hero->offered[0]);
     }
     bool ModelsPlaced(int index) {
         return Find("StartLoad/Wave" + std::to_string(index)) &&
