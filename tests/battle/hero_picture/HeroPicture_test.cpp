@@ -1,44 +1,24 @@
 // A Hero battle with the skill pick up, and an escort level's bar and
 // countdown, as pictures. EW_SHOTS_DIR keeps them for a person to look at.
-#include <cstdlib>
-#include <filesystem>
 
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/display/UISceneDesPanel.h"
 #include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/hero/SkillMananger.h"
 #include "game/battle/special/SpecificWaveMananger.h"
 #include "game/core/UiMananger.h"
-#include "tests/battle/BattleFixture.h"
-#include "tests/support/PictureFixture.h"
+#include "tests/battle/BattlePictureFixture.h"
+#include "tests/battle/support/ConfirmDescription.h"
 
 namespace battle_test {
 namespace {
 
-class HeroPicture : public BattleFixtureOn<eng::test::PictureFixture> {
+class HeroPicture : public BattlePictureFixture {
 protected:
     void TearDown() override {
         Skill::SkillMananger::Clear();
-        BattleFixtureOn<eng::test::PictureFixture>::TearDown();
+        BattlePictureFixture::TearDown();
         CoreServices::Install(static_cast<IHeroChainLink*>(nullptr));
-    }
-    void Shot(const std::string& name) {
-        Render();
-        const char* dir = std::getenv("EW_SHOTS_DIR");
-        const std::filesystem::path out = dir ? std::filesystem::path(dir) : tempDir();
-        std::filesystem::create_directories(out);
-        EXPECT_TRUE(Save((out / (name + ".png")).string()));
-    }
-    void Dress() {
-        eng::GameObject* ground = eng::GameObject::Create("Ground");
-        ground->transform().SetLocalScale(eng::Vec3(60, 1, 80));
-        ground->transform().SetPosition(eng::Vec3(0, -0.5f, 20));
-        ground->AddComponent<eng::MeshRenderer>()->color = {0.79f, 0.66f, 0.42f, 1};
-        enemy->gameObject()->AddComponent<eng::MeshRenderer>()->color = {0.35f, 0.4f, 0.3f, 1};
-        enemy->transform().SetLocalScale(eng::Vec3(1.5f, 5, 1));
-        enemy->gameObject()->GetComponent<eng::BoxCollider>()->size = eng::Vec3(1);
     }
 };
 
@@ -77,9 +57,7 @@ TEST_F(HeroPicture, EscortLevelBarAndCountdown) {
     });
     Dress();
     // The bomb level's description holds the battle until it is confirmed.
-    if (auto* des =
-            dynamic_cast<UISceneDesPanel*>(UiMananger::Get()->GetUibasic(ClassEnum::UIType::UISceneDesPanel)))
-        if (des->gameObject()->activeInHierarchy()) des->M_Close();
+    ConfirmDescription();
     // The escort display as an escort scene places it, top centre.
     eng::GameObject* canvas = ui().gameObject()->transform().parent()->gameObject();
     eng::GameObject* root = eng::GameObject::Create("SpecificWaveMananger", canvas);

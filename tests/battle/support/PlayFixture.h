@@ -4,11 +4,10 @@
 #include <string>
 
 #include "game/battle/body/PlayerMove.h"
-#include "game/battle/display/UISceneDesPanel.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/core/LoadScene.h"
-#include "game/core/UiMananger.h"
+#include "tests/battle/support/ConfirmDescription.h"
 #include "tests/battle/support/ScriptedAimer.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -34,14 +33,6 @@ protected:
         if (!row || !StepUntilScene(row->SceneName, 400)) return false;
         Step();  // the wave manager reads its waves on its first frame
         return true;
-    }
-    // Confirms the level's description panel when it is up, as a player would
-    // (a level with a description holds the battle until then).
-    void ConfirmDescription() {
-        UiMananger* m = UiMananger::Get();
-        auto* des =
-            m ? dynamic_cast<UISceneDesPanel*>(m->GetUibasic(ClassEnum::UIType::UISceneDesPanel)) : nullptr;
-        if (des && des->gameObject()->activeInHierarchy()) des->M_Close();
     }
     // Steps (aiming when an aimer is given) until the result screen loads or
     // the time runs out; false on time-out.

@@ -6,13 +6,13 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
-#include "game/battle/display/UISceneDesPanel.h"
 #include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/core/LoadScene.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/economy/UIBalancePanel.h"
+#include "tests/battle/support/ConfirmDescription.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flow {
@@ -66,9 +66,7 @@ protected:
         // A level with a description holds the battle until the player confirms it,
         // and a Hero pick stage until the player takes a skill.
         Step();
-        if (UiMananger* m = UiMananger::Get())
-            if (auto* des = dynamic_cast<UISceneDesPanel*>(m->GetUibasic(ClassEnum::UIType::UISceneDesPanel)))
-                if (des->gameObject()->activeInHierarchy()) des->M_Close();
+        battle_test::ConfirmDescription();
         if (HeroBattleDisplay* hero = HeroBattleDisplay::Instance(); hero && hero->picking())
             hero->Pick(hero->offered.empty() ? SkillType::Hp : hero->offered[0]);
     }

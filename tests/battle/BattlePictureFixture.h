@@ -1,0 +1,35 @@
+#pragma once
+// A battle scene rendered to pixels: the battle fixture on the offscreen
+// renderer, with ground and a visible enemy. EW_SHOTS_DIR keeps the pictures.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/MeshRenderer.h"
+#include "tests/battle/BattleFixture.h"
+#include "tests/support/PictureFixture.h"
+
+namespace battle_test {
+
+class BattlePictureFixture : public BattleFixtureOn<eng::test::PictureFixture> {
+protected:
+    void Shot(const std::string& name) {
+        Render();
+        const char* dir = std::getenv("EW_SHOTS_DIR");
+        const std::filesystem::path out = dir ? std::filesystem::path(dir) : tempDir();
+        std::filesystem::create_directories(out);
+        EXPECT_TRUE(Save((out / (name + ".png")).string()));
+    }
+    // Some ground and an enemy that can be seen.
+    void Dress() {
+        eng::GameObject* ground = eng::GameObject::Create("Ground");
+        ground->transform().SetLocalScale(eng::Vec3(60, 1, 80));
+        ground->transform().SetPosition(eng::Vec3(0, -0.5f, 20));
+        ground->AddComponent<eng::MeshRenderer>()->color = {0.79f, 0.66f, 0.42f, 1};
+        enemy->gameObject()->AddComponent<eng::MeshRenderer>()->color = {0.35f, 0.4f, 0.3f, 1};
+        enemy->transform().SetLocalScale(eng::Vec3(1.5f, 5, 1));
+        enemy->gameObject()->GetComponent<eng::BoxCollider>()->size = eng::Vec3(1);
+    }
+};
+
+}  // namespace battle_test
