@@ -21,6 +21,7 @@ import random
 
 FORMAT = "ewab-1"
 ENEMY_MODEL = "Models/Enemies/Soldier"
+ESCORT_BAR = "UI/EscortBar"
 
 # ClassEnum.MoveType and ClassEnum.PlayerRunType values.
 WALK, RUN, JUMP, IDEL, SQUAT = 0, 1, 2, 3, 4
@@ -157,6 +158,8 @@ def player_model(level, row):
             "children": [dict(figure, name=n, pos=r3([0.4 * i, 0.0, 0.0]))
                          for i, n in enumerate(["Medic", "Wounded", "Sapper"])],
         })
+        # Their bar and the bomb's clock come with the level, on a canvas of their own.
+        children.append({"name": "EscortBar", "prefab": ESCORT_BAR})
     return {
         "name": "Player%d" % level,
         "components": [{"type": "PathPosMananger", "pathRedacts": names, "Scale": [1.0, 1.0, 1.0]}],

@@ -114,7 +114,8 @@ def scene_rows():
             "SceneType": 1 if special is not None else 0,
             "Type": special if special is not None else 2,
             "GameType": npc_type,
-            "WaveTime": (90 if special == 0 else 120) if special is not None else 0,
+            # Minutes on the bomb's clock; healing levels have none but keep the same figure.
+            "WaveTime": 2 if special is not None else 0,
             "RecommendGUN": rec_gun,
             "RecommendATK": int(round(atk * 40 + hp * 0.5)),
             "WaveID": s,
@@ -159,8 +160,8 @@ def equip_rows():
 
 
 SKILLS = [
-    (100000, "20", "30+10", "Max health +{0}%", "生命上限+{0}%"),
-    (100001, "30", "30+10", "Heal {0}% health", "恢复{0}%生命"),
+    (100000, "20", "30+10", "Heal {0}% health", "恢复{0}%生命"),
+    (100001, "30", "30+10", "Max health +{0}%", "生命上限+{0}%"),
     (100002, "15", "30+10", "Damage +{0}%", "伤害+{0}%"),
     (100003, "50", "20+10", "Gold +{0}%", "金币+{0}%"),
     (100004, "25", "25+10", "Clip +{0}%", "弹夹+{0}%"),

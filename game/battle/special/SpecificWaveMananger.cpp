@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/body/PlayerMove.h"
@@ -66,7 +67,19 @@ void SpecificWaveMananger::Damage(float d) {
         if (t) t->SetTarget(this);
         _hpTween = t;
     }
+    ShowDamage(d);
     if (_hp <= 0) Exit();
+}
+
+void SpecificWaveMananger::ShowDamage(float d) {
+    TextMoveSpacal* tpl = _textTemplate.get();
+    if (!tpl) return;
+    eng::GameObject* copy = eng::Instantiate(tpl->gameObject(), gameObject());
+    if (!copy) return;
+    copy->transform().SetLocalPosition(tpl->transform().localPosition());
+    copy->transform().SetLocalScale(eng::Vec3(2.3f));
+    copy->SetActive(true);
+    if (auto* number = copy->GetComponent<TextMoveSpacal>()) number->Info(d);
 }
 
 void SpecificWaveMananger::Exit() {

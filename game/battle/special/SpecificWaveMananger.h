@@ -6,6 +6,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/special/TextMoveSpacal.h"
 #include "game/core/TableRows.h"
 
 // The escort's bar and, in a bomb level, its countdown. Placed in the scenes
@@ -27,6 +28,8 @@ public:
     int _Time = 0;
     int _sec = 0;
     float _sunsec = 0;
+    // Copied for each hit; the template itself stays hidden.
+    eng::Ref<TextMoveSpacal> _textTemplate;
     eng::Ref<eng::Tween> _hpTween;
 
     static void Fields(eng::FieldList<SpecificWaveMananger>& f) {
@@ -35,7 +38,8 @@ public:
             .Add("_slider", &SpecificWaveMananger::_slider)
             .Add("_caidan", &SpecificWaveMananger::_caidan)
             .Add("_zhiliao", &SpecificWaveMananger::_zhiliao)
-            .Add("_timeImage", &SpecificWaveMananger::_timeImage);
+            .Add("_timeImage", &SpecificWaveMananger::_timeImage)
+            .Add("_textTemplate", &SpecificWaveMananger::_textTemplate);
     }
 
     void OnCreate() override;
@@ -52,5 +56,6 @@ public:
 
 private:
     void ShowTime();
+    void ShowDamage(float d);
     bool failed_ = false;
 };

@@ -122,6 +122,11 @@ TEST_F(LevelValidator, AcceptsASoundLevelAndNamesEachFaultOfABrokenOne) {
              p["children"].push_back({{"name", "PlayerAuxiliary"}});
          },
          "level 1: escorted figures in a level that is no escort"},
+        {"an escort bar in a plain level",
+         [](Json& p, Json&) {
+             p["children"].push_back({{"name", "EscortBar"}});
+         },
+         "level 1: an escort bar in a level that is no escort"},
     };
     for (const Case& c : cases) {
         const auto found = ProblemsWith(c.edit);

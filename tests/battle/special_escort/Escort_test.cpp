@@ -1,6 +1,7 @@
-// Escort levels in the real game: the escort's bar takes the enemies' hits,
-// the bomb countdown lasts its minutes exactly, and either failure loses the
-// level once.
+// Escort levels in the real game, with the bar their level model brings: the
+// escort's bar takes the enemies' hits, the bomb countdown lasts its minutes
+// exactly, either failure loses the level once, and clearing the waves in
+// time wins it.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/body/PlayerMove.h"
@@ -15,33 +16,28 @@ constexpr int kHealingLevel = 11;  // Type ZhiLiao
 
 class Escort : public PlayFixture {
 protected:
-    // Enters the level and places the escort display as its scene does.
     void EnterEscort(int level) {
         ASSERT_TRUE(Enter(ClassEnum::GameType::Start, level));
         ConfirmDescription();
-        eng::GameObject* root = eng::GameObject::Create("SpecificWaveMananger");
-        eng::GameObject* text = eng::GameObject::Create("Time", root);
-        eng::GameObject* frame = eng::GameObject::Create("TimeImage", root);
-        eng::GameObject* icon = eng::GameObject::Create("Icon", root);
-        eng::GameObject* bar = eng::GameObject::Create("Slider", root);
-        timeText = text->AddComponent<eng::Text>();
-        eng::Image* f = frame->AddComponent<eng::Image>();
-        eng::Image* i = icon->AddComponent<eng::Image>();
-        slider = bar->AddComponent<eng::Image>();
-        // The component reads its scene fields on creation, so they are set before it is added.
-        root->SetActive(false);
-        mgr = root->AddComponent<SpecificWaveMananger>();
-        mgr->_time_Text = timeText.get();
-        mgr->_timeImage = f;
-        mgr->_icon = i;
-        mgr->_slider = slider.get();
-        mgr->_caidan = "caidan";
-        mgr->_zhiliao = "zhiliao";
-        root->SetActive(true);
-        mgr->Info();
+        Step();  // the body hands the bar its length on its first frame
+        mgr = SpecificWaveMananger::_instance.get();
+        ASSERT_NE(mgr.get(), nullptr) << "the level brings no escort bar";
+        timeText = mgr->_time_Text;
+        slider = mgr->_slider;
+        ASSERT_NE(timeText.get(), nullptr);
+        ASSERT_NE(slider.get(), nullptr);
         body = PlayerMove::playerMove.get();
         ASSERT_NE(body.get(), nullptr);
-        mgr->SetHp(100);
+    }
+    // The numbers that dropped from the bar and are still shown.
+    std::vector<std::string> Numbers() const {
+        std::vector<std::string> out;
+        eng::Transform& t = mgr->transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            auto* n = t.GetChild(i)->gameObject()->GetComponent<TextMoveSpacal>();
+            if (n && n->gameObject()->activeSelf() && n->_Text) out.push_back(n->_Text->text);
+        }
+        return out;
     }
     eng::Ref<SpecificWaveMananger> mgr;
     eng::Ref<eng::Text> timeText;
@@ -49,45 +45,93 @@ protected:
     eng::Ref<PlayerMove> body;
 };
 
-TEST_F(Escort, HitsLowerTheEscortsBarNotThePlayersHealth) {
-    EnterEscort(kHealingLevel);
-    const float playerHp = body->hp;
-    body->damage(15);
-    EXPECT_FLOAT_EQ(mgr->_hp, 85);
-    EXPECT_FLOAT_EQ(body->hp, playerHp);
-    EXPECT_GT(slider->fillAmount(), 0.85f) << "the bar animates over half a second";
-    // A second hit during the animation first completes it.
-    body->damage(15);
-    EXPECT_FLOAT_EQ(mgr->_hp, 70);
-    StepSeconds(0.6);
-    EXPECT_NEAR(slider->fillAmount(), 0.70f, 1e-3f);
+TEST_F(Escort, EveryEscortLevelBringsItsBarAndPlainLevelsNone) {
+    struct Case {
+        int level;
+        const char* icon;  // empty: no bar at all
+        bool clock;
+    };
+    const Case cases[] = {{kBombLevel, "UI/BombIcon", true}, {kHealingLevel, "UI/HealIcon", false}, {0, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(Enter(ClassEnum::GameType::Start, c.level));
+        ConfirmDescription();
+        Step();
+        SpecificWaveMananger* bar = SpecificWaveMananger::_instance.get();
+        if (!*c.icon) {
+            EXPECT_EQ(bar, nullptr);
+            continue;
+        }
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->_icon->sprite, c.icon);
+        EXPECT_EQ(bar->_time_Text->gameObject()->activeSelf(), c.clock);
+        EXPECT_EQ(bar->_timeImage->gameObject()->activeSelf(), c.clock);
+        EXPECT_FLOAT_EQ(bar->_Maxhp, PlayerMove::playerMove->m_hp) << "as long as the player's health";
+        if (c.clock) {
+            // Two minutes from the level's row, a few frames gone.
+            EXPECT_EQ(bar->_time_Text->text, "01:59");
+        }
+    }
 }
 
-TEST_F(Escort, HealingLevelHidesTheCountdownAndNeverEndsByTime) {
+TEST_F(Escort, HitsLowerTheEscortsBarNotThePlayersHealthAndDropANumber) {
     EnterEscort(kHealingLevel);
-    EXPECT_EQ(mgr->_icon->sprite, "zhiliao");
-    EXPECT_FALSE(timeText->gameObject()->activeSelf());
-    EXPECT_FALSE(mgr->_timeImage->gameObject()->activeSelf());
-    mgr->_Time = 0;  // even a countdown that would be over does nothing here
-    StepSeconds(3);
-    EXPECT_FALSE(mgr->failed());
-    EXPECT_FALSE(gm().battleOver());
+    const float full = mgr->_Maxhp;
+    const float playerHp = body->hp;
+    body->damage(15);
+    EXPECT_FLOAT_EQ(mgr->_hp, full - 15);
+    EXPECT_FLOAT_EQ(body->hp, playerHp);
+    EXPECT_GT(slider->fillAmount(), (full - 15) / full) << "the bar animates over half a second";
+    // A second hit during the animation first completes it.
+    body->damage(12.5f);
+    EXPECT_FLOAT_EQ(mgr->_hp, full - 27.5f);
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"- 15.0", "- 12.5"}));
+    StepSeconds(0.6);
+    EXPECT_NEAR(slider->fillAmount(), (full - 27.5f) / full, 1e-3f);
+    // A hit that does no harm still shows, as a miss; each number goes after a second and a half.
+    gm()._IsInvincible = true;
+    body->damage(20);
+    EXPECT_FLOAT_EQ(mgr->_hp, full - 27.5f);
+    EXPECT_EQ(Numbers().back(), "MISS");
+    StepSeconds(1.0);
+    EXPECT_EQ(Numbers(), std::vector<std::string>{"MISS"}) << "the two older numbers have gone";
+    StepSeconds(0.6);
+    EXPECT_TRUE(Numbers().empty());
 }
 
 TEST_F(Escort, AnEmptiedBarFailsOnceAndLosesTheLevel) {
     EnterEscort(kHealingLevel);
-    body->damage(250);
+    body->damage(mgr->_Maxhp + 50);
     EXPECT_FLOAT_EQ(mgr->_hp, 0);
     EXPECT_TRUE(mgr->failed());
     body->damage(10);
     EXPECT_FLOAT_EQ(mgr->_hp, 0) << "later hits do nothing";
     ASSERT_TRUE(PlayUntilResult(nullptr, 10));
-    EXPECT_FALSE(gm().IsGameOverExit) << "the level is lost";
+    EXPECT_FALSE(gm().IsFailure) << "the level is lost";
+}
+
+TEST_F(Escort, WithNobodyShootingBackTheEnemiesWearTheEscortDownAndTheLevelIsLost) {
+    EnterEscort(kHealingLevel);
+    const float playerHp = body->hp;
+    for (int i = 0; i < 300 * 60 && !mgr->failed(); ++i) Step();
+    ASSERT_TRUE(mgr->failed()) << "the escort never fell";
+    EXPECT_FLOAT_EQ(mgr->_hp, 0);
+    EXPECT_FLOAT_EQ(body->hp, playerHp) << "the enemies' shots never touched the player";
+    ASSERT_TRUE(PlayUntilResult(nullptr, 10));
+    EXPECT_FALSE(gm().IsFailure);
+}
+
+TEST_F(Escort, ClearingTheWavesBeforeTheBombGoesOffWinsTheLevel) {
+    EnterEscort(kBombLevel);
+    const int enemies = Enemies();
+    ScriptedAimer aimer;
+    ASSERT_TRUE(PlayUntilResult(&aimer, 110)) << "the level was not won inside the bomb's two minutes";
+    EXPECT_TRUE(gm().IsFailure);  // true: won
+    EXPECT_EQ(gm().headCount.killCount, enemies);
 }
 
 TEST_F(Escort, BombCountdownLastsItsMinutesExactlyThenLoses) {
     EnterEscort(kBombLevel);
-    EXPECT_EQ(mgr->_icon->sprite, "caidan");
     mgr->_Time = 2;
     mgr->_sec = 0;
     mgr->_sunsec = 0;
@@ -103,6 +147,8 @@ TEST_F(Escort, BombCountdownLastsItsMinutesExactlyThenLoses) {
     EXPECT_TRUE(mgr->failed());
     EXPECT_EQ(timeText->text, "00:00");
     EXPECT_EQ(mgr->_Time, -1);
+    ASSERT_TRUE(PlayUntilResult(nullptr, 10));
+    EXPECT_FALSE(gm().IsFailure) << "the bomb going off loses the level";
 }
 
 TEST_F(Escort, CountdownStopsOnceTheBattleHasEnded) {

@@ -13,11 +13,18 @@
 
 namespace battle_test {
 
-class PlayFixture : public flow::FlowFixture {
+template <class Base>
+class PlayFixtureOn : public flow::FlowFixtureOn<Base> {
+    using Flow = flow::FlowFixtureOn<Base>;
+
 protected:
+    using Flow::gm;
+    using Flow::Step;
+    using Flow::StepUntilScene;
+    using Flow::world;
     void SetUp() override {
-        FlowFixture::SetUp();
-        Boot();
+        Flow::SetUp();
+        this->Boot();
     }
     // False when the level's battle scene never came up.
     bool Enter(ClassEnum::GameType type, int index) {
@@ -51,5 +58,7 @@ protected:
         return wm ? wm->_MaxenemyCount : 0;
     }
 };
+
+using PlayFixture = PlayFixtureOn<eng::test::WorldFixture>;
 
 }  // namespace battle_test

@@ -67,7 +67,7 @@ struct Ear {
 class AdsFixture : public flow::FlowFixture {
 protected:
     void SetUp() override {
-        FlowFixture::SetUp();
+        flow::FlowFixture::SetUp();
         eng::Settings::Set("ads.video_seconds", "0.5");
         CoreServices::Install(&attribution_);
     }

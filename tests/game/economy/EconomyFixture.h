@@ -44,7 +44,7 @@ struct HeroRun : IHeroChainLink {
 class EconomyFixture : public flow::FlowFixture {
 protected:
     void SetUp() override {
-        FlowFixture::SetUp();
+        flow::FlowFixture::SetUp();
         eng::Settings::Set("ads.video_seconds", "1");
         CoreServices::Install(&attribution_);
         CoreServices::Install(&hero_);

@@ -26,6 +26,7 @@
 #include "game/core/SaveRecords.h"
 #include "game/core/services/CoreServices.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/PictureFixture.h"
 
 namespace flow {
 
@@ -44,17 +45,22 @@ struct AttributionRecorder : IAttributionLink {
 };
 
 // The real game on a fresh data folder: the boot scene from the content set,
-// stepped until the hub scene is up.
-class FlowFixture : public eng::test::WorldFixture {
+// stepped until the hub scene is up. On the picture fixture it also draws.
+template <class Base>
+class FlowFixtureOn : public Base {
 protected:
+    using Base::Step;
+    using Base::tempDir;
+    using Base::world;
     void SetUp() override {
         eng::Settings::ResetToDefaults();
         eng::Storage::SetDataDir((tempDir() / "data").string());
         eng::Prefs::Reload();
         eng::Assets::SetRoot(EW_ASSET_ROOT);
+        Base::SetUp();
     }
     void TearDown() override {
-        ShutDown();
+        this->ShutDown();
         CoreServices::Install(static_cast<IAttributionLink*>(nullptr));
         CoreServices::Install(static_cast<IHeroChainLink*>(nullptr));
         CoreServices::Install(static_cast<IArsenalLink*>(nullptr));
@@ -93,7 +99,7 @@ protected:
     template <class F>
     void SeedSave(F edit) {
         PlayerInfo p;
-        SaveManangr::NewGameValues(p, wallClock_.now);
+        SaveManangr::NewGameValues(p, this->wallClock_.now);
         edit(p);
         ASSERT_TRUE(IOhelper::SetData(eng::Storage::DataDir(), p));
     }
@@ -125,5 +131,7 @@ protected:
     // Live copies of a one-shot sound.
     static int Playing(DBMusic id) { return AudioMananger::GetAudioMananger()->LiveCopies(DBMusicName(id)); }
 };
+
+using FlowFixture = FlowFixtureOn<eng::test::WorldFixture>;
 
 }  // namespace flow

@@ -41,13 +41,13 @@ struct Replies {
 class ServerFixture : public flow::FlowFixture {
 protected:
     void SetUp() override {
-        FlowFixture::SetUp();
+        flow::FlowFixture::SetUp();
         eng::Settings::Set("device_id", kDevice);
         eng::Settings::Set("advertising_id", kAdid);
         eng::Settings::Set("app_version", kVersion);
     }
     void TearDown() override {
-        FlowFixture::TearDown();
+        flow::FlowFixture::TearDown();
         eng::sdk::Install(static_cast<eng::sdk::DeviceIdentity*>(nullptr));
     }
 
