@@ -33,7 +33,10 @@ void PlayerMove::OnCreate() {
 }
 
 void PlayerMove::OnStart() {
-    // The escort's bar is as long as the player's own health.
+    // The escort's bar is as long as the player's own health. A Hero body is
+    // not set up yet; its set-up sizes the bar.
+    GameMananger* gm = GameMananger::_instance.get();
+    if (gm && gm->gameType == ClassEnum::GameType::Hero) return;
     if (SpecificWaveMananger* escort = SpecificWaveMananger::_instance.get()) escort->SetHp(m_hp);
 }
 
@@ -71,6 +74,8 @@ void PlayerMove::MStart() {
         }
         if (gun) gun->HeroCurData();
         if (display) display->HeroResetUiShow();
+        // Left at 0 the bar would swallow every hit and the escort could never fall.
+        if (SpecificWaveMananger* escort = SpecificWaveMananger::_instance.get()) escort->SetHp(m_hp);
     } else {
         float equip = 0;
         if (gm) {

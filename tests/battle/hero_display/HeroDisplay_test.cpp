@@ -7,6 +7,7 @@
 #include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/hero/SkillMananger.h"
 #include "game/battle/level/WaveMnanger.h"
+#include "game/battle/special/SpecificWaveMananger.h"
 #include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
@@ -99,6 +100,21 @@ TEST_F(HeroBattle, ANonPickStageStartsAtOnceWithItsSegments) {
     EXPECT_FLOAT_EQ(ui().HeroSlider[2]->value(), 0);
     EXPECT_TRUE(StepUntil([] { return WaveMnanger::_instance && WaveMnanger::_instance->index > 1; }, 20))
         << "the body's run never opened a wave";
+}
+
+TEST_F(HeroBattle, AnEscortLevelsBarIsSizedByTheRunsHealthOnceTheBodyIsSetUp) {
+    EnterHero(5);  // a bomb level on a stage without a pick
+    ConfirmDescription();
+    Step();
+    SpecificWaveMananger* bar = SpecificWaveMananger::_instance.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->_Maxhp, SkillMananger::GetHero()->maxhp);
+    PlayerMove* body = PlayerMove::playerMove.get();
+    const float hp = body->hp;
+    body->IsResurrectionCd = false;
+    body->damage(10);
+    EXPECT_FLOAT_EQ(bar->_hp, bar->_Maxhp - 10) << "the hit lands on the escort";
+    EXPECT_FLOAT_EQ(body->hp, hp);
 }
 
 TEST_F(HeroBattle, OwnedGoldIsNeverOfferedAgain) {
