@@ -103,9 +103,12 @@ TEST_F(HeroBattle, ANonPickStageStartsAtOnceWithItsSegments) {
 }
 
 TEST_F(HeroBattle, AnEscortLevelsBarIsSizedByTheRunsHealthOnceTheBodyIsSetUp) {
-    EnterHero(5);  // a bomb level on a stage without a pick
+    EnterHero(20);  // a bomb level on a pick stage: the body is set up only after the pick
     ConfirmDescription();
-    Step();
+    ASSERT_TRUE(hero().picking());
+    Frames(20);
+    Click(PickButton(0));
+    Frames(12);
     SpecificWaveMananger* bar = SpecificWaveMananger::_instance.get();
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->_Maxhp, SkillMananger::GetHero()->maxhp);
