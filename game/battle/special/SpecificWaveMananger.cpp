@@ -51,6 +51,8 @@ void SpecificWaveMananger::Info() {
     _Time = SceneData ? SceneData->WaveTime : 0;
     _sec = 0;
     _sunsec = 0;
+    // The clock shows its full time while the level's description holds the battle.
+    if (bomb) ShowTime();
 }
 
 void SpecificWaveMananger::SetHp(float h) {

@@ -51,7 +51,11 @@ TEST_F(LevelPictures, EscortLevelBarAndBombClock) {
     Resize(1280, 720);
     constexpr int kBombLevel = 5;
     ASSERT_TRUE(Enter(ClassEnum::GameType::Start, kBombLevel));
+    Step(40);  // the description's pop-in runs while the battle is held
     Shot("escort_description");
+    SpecificWaveMananger* held = SpecificWaveMananger::_instance.get();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->_time_Text->text, "02:00") << "the clock shows its full time until the battle starts";
     ConfirmDescription();
     StepSeconds(6);
     SpecificWaveMananger* bar = SpecificWaveMananger::_instance.get();
