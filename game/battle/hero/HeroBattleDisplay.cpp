@@ -188,6 +188,7 @@ void HeroBattleDisplay::SkillInfo() {
                     const std::string sprite = res->GetSkillSprite(type);
                     if (!sprite.empty()) {
                         img->sprite = sprite;
+                        img->color = eng::Color(1, 1, 1, 1);  // the badge shows its own colours
                         img->SetNativeSize();
                     }
                 }

@@ -1,7 +1,10 @@
 // A Hero battle with the skill pick up, as pictures. EW_SHOTS_DIR keeps them
 // for a person to look at.
 
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "game/core/Resource.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/hero/SkillMananger.h"
@@ -39,12 +42,31 @@ TEST_F(HeroPicture, HeroBattleWithTheSkillPick) {
     ASSERT_TRUE(hero->picking());
     Shot("hero_skill_pick");
     EXPECT_TRUE(NotBlank());
-    // The overlay darkens the middle of the screen; the three buttons are orange.
-    EXPECT_GT(CountNear(width() / 2 - 400, height() / 2 - 40, 800, 80, {217, 140, 38}, 40), 2000);
+    // Each pick button shows its skill's badge at the badge's own size.
+    eng::EventSystem::current().UpdateLayouts();
+    std::vector<std::array<int, 3>> rims;
+    std::vector<eng::Vec2> centres;
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* b = ui().buttoncon->transform().GetChild(i)->gameObject();
+        auto* img = b->GetComponent<eng::Image>();
+        EXPECT_EQ(img->sprite, Resource::Get()->GetSkillSprite(hero->offered[static_cast<size_t>(i)]));
+        const eng::Rect r = eng::RectLayout::ScreenRect(b->transform());
+        EXPECT_NEAR(r.width, 120, 1);
+        centres.push_back(r.center());
+        // Just inside the disc's rim, above the label.
+        rims.push_back(At(static_cast<int>(r.center().x), height() - static_cast<int>(r.center().y) - 56));
+    }
+    EXPECT_NE(rims[0], rims[1]) << "two skills, two colours";
+    EXPECT_NE(rims[1], rims[2]);
     hero->Pick(hero->offered[0]);
     StepSeconds(0.3);
     Shot("hero_after_pick");
-    EXPECT_EQ(CountNear(width() / 2 - 400, height() / 2 - 40, 800, 80, {217, 140, 38}, 20), 0);
+    for (size_t i = 0; i < 3; ++i) {
+        const auto now = At(static_cast<int>(centres[i].x), height() - static_cast<int>(centres[i].y) - 56);
+        int diff = 0;
+        for (int c = 0; c < 3; ++c) diff += std::abs(now[c] - rims[i][c]);
+        EXPECT_GT(diff, 60) << "the badges are gone once a skill is picked";
+    }
 }
 
 }  // namespace
