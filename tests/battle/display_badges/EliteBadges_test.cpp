@@ -3,6 +3,7 @@
 // shows for each kind, a death hides both, and a level without a display
 // fights on.
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/ui/RectLayout.h"
@@ -25,6 +26,9 @@ struct EliteCase {
     BulletType bullet;
     bool rocket;  // which badge it drives
 };
+void PrintTo(const EliteCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class EliteBadges : public EnemyFixture, public ::testing::WithParamInterface<EliteCase> {
 protected:
