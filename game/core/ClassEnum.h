@@ -35,6 +35,8 @@ enum class JumpType : int {
 enum class JumpAttackType : int { JumpAttack = 0, ContinueAttack = 1, JumpExitAttck = 2, One = 3 };
 enum class PlayerIdelType : int { Idel = 0, sideswayRun = 1, One = 2 };
 enum class PlayerRunType : int { Walk = 0, squat = 1, Jump = 2, One = 3 };
+// Stage of a cooldown badge's cycle; One is at rest, ready to show again.
+enum class State : int { Start = 0, Update = 1, Exit = 2, One = 3 };
 
 // ---- saved items (members of PlayerInfo) ----
 

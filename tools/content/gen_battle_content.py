@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the battle's own content: the 20 gun models, the player template and
-the battle display prefab, the revive offer and level description panels,
-and names them in the resource registry.
+the battle display prefab with its pictures, the revive offer and level
+description panels, and names them in the resource registry.
 
 Deterministic: the same table gives the same files. Run from the repository
 root:  python3 tools/content/gen_battle_content.py
 """
 import json
+import math
 import os
 import sys
 
@@ -170,6 +171,24 @@ def crosshair():
     return image("sightBeadImage", center((8, 8)), "#FFFFFF", children=ticks)
 
 
+def cd_badge(name, ring_color):
+    """A cooldown badge over a charging elite: the warning picture, the
+    draining ring (child "Image") and the seconds left. Hidden (scale 0) until
+    an elite charges."""
+    # The pivot is the badge's bottom edge: placed 2 units above an enemy's
+    # feet, the whole badge clears the head.
+    o = image(name, rect((0.5, 0.5), (0.5, 0.5), (72, 72), pivot=(0.5, 0)), "#FFFFFF", sprite="UI/SpnieStart", extra=[
+        {"type": "CdTime", "cdText": name + "/cdText"}],
+        children=[
+            {"name": "Image", "layer": 5, "rect": center((72, 72)), "components": [
+                {"type": "Image", "sprite": "UI/CdRing", "color": ring_color, "raycastTarget": False,
+                 "imageType": "Filled", "fillMethod": "Radial360",
+                 "fillAmount": 1}]},
+            text("cdText", center((60, 30)), "", 22)])
+    o["scale"] = [0, 0, 0]
+    return o
+
+
 def display():
     full = rect((0, 0), (1, 1), (0, 0))
     children = [
@@ -186,6 +205,8 @@ def display():
          "components": [{"type": "CanvasGroup", "alpha": 0}],
          "children": [slider("GrayHpSlider", full, "#9A9A9A", "#202020A0"),
                       slider("HpSlider", full, "#E0302A", "#00000000")]},
+        cd_badge("SpinCdTime", "#FF3B30"),
+        cd_badge("HuoJianTime", "#FF9A1F"),
         {"name": "PlayerHp", "layer": 5, "rect": rect((0, 0), (0, 0), (320, 64), (190, 56)), "children": [
             image("Icon", rect((0, 0.5), (0, 0.5), (36, 36), (22, 0)), "#E04848"),
             slider("playerHpSlider2", rect((0, 0.5), (0, 0.5), (240, 18), (170, -10)), "#F0E0A0", "#202020B0"),
@@ -285,7 +306,7 @@ def display():
         "_headcounttext_con": "_headcounttext_con", "buttoncon": "skillButonConObj/buttoncon",
         "skillIconCon": "skillConObj/skillIconCon", "levelsliderCon": "skillConObj/levelsliderCon",
         "WordPool": "WordPool", "_GoldWaveText": "_GoldWaveTran/_GoldWaveText", "hpshowPre": "hpshowPre",
-        "gridPanel": "GridPanel",
+        "gridPanel": "GridPanel", "SpinCdTime": "SpinCdTime", "HuoJianTime": "HuoJianTime",
     }
     comp = {"type": "UICon"}
     comp.update(refs)
@@ -388,6 +409,47 @@ def hitmark_png(path, n=32):
     png(path, n, n, pixel)
 
 
+def badge_pngs(start_path, exit_path, ring_path, n=72):
+    """The cooldown badge pictures: the charge (a dark disc with a red
+    reticle), the shot (an orange burst round a deep red core) and the white
+    ring that drains over them."""
+    c = n / 2
+
+    def polar(x, y):
+        dx, dy = x + 0.5 - c, y + 0.5 - c
+        return dx, dy, math.hypot(dx, dy)
+
+    def charge(x, y):
+        dx, dy, d = polar(x, y)
+        if d > n * 0.40:
+            return (0, 0, 0, 0)
+        # Four reticle ticks pointing in, between the ring and the number.
+        tick = (abs(dx) < 1.6 or abs(dy) < 1.6) and n * 0.27 < d < n * 0.38
+        if tick:
+            return (255, 70, 60, 255)
+        return (24, 26, 30, 200)
+
+    def shot(x, y):
+        dx, dy, d = polar(x, y)
+        a = math.atan2(dy, dx)
+        reach = n * (0.30 + 0.12 * abs(math.cos(4 * a)))  # an eight-pointed burst
+        if d > reach:
+            return (0, 0, 0, 0)
+        # A deep red core under the number, bright towards the tips.
+        t = d / reach
+        if t < 0.7:
+            return (150, 20, 16, 255)
+        return (255, int(200 - 150 * t), int(60 - 40 * t), 255)
+
+    def ring(x, y):
+        _, _, d = polar(x, y)
+        return (255, 255, 255, 255 if n * 0.41 < d < n * 0.49 else 0)
+
+    png(start_path, n, n, charge)
+    png(exit_path, n, n, shot)
+    png(ring_path, n, n, ring)
+
+
 def write(path, obj):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -407,6 +469,8 @@ def main():
     write(os.path.join(RES, "UI", "UICon.json"), display())
     scope_png(os.path.join(RES, "UI", "Scope.png"))
     hitmark_png(os.path.join(RES, "UI", "HitMark.png"))
+    badge_pngs(os.path.join(RES, "UI", "SpnieStart.png"), os.path.join(RES, "UI", "SpnieExit.png"),
+               os.path.join(RES, "UI", "CdRing.png"))
     write(os.path.join(RES, "Panels", "UiResurgencePanel.json"), resurgence_panel())
     write(os.path.join(RES, "Panels", "UISceneDesPanel.json"), scene_des_panel())
     icon_png(os.path.join(RES, "UI", "BombIcon.png"), (70, 70, 80), False)
@@ -417,6 +481,8 @@ def main():
         reg = json.load(f)
     reg["WeaponPrefab"] = "Models/Weapons"
     reg["playerpefab"] = "Models/playerpefab"
+    reg["spnieStart"] = "UI/SpnieStart"
+    reg["spnieExit"] = "UI/SpnieExit"
     with open(reg_path, "w", encoding="utf-8") as f:
         json.dump(reg, f, indent=2)
         f.write("\n")

@@ -5,8 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/display/WorldToDisplay.h"
 
 EW_COMPONENT(TextMove);
 
@@ -100,12 +100,7 @@ eng::Vec3 TextMove::ScreeToUiPos2(eng::Vec3 pos) {
 }
 
 eng::Vec3 TextMove::MapToRect(eng::Vec3 world) {
-    eng::Camera* cam = eng::Camera::main();
-    eng::GameObject* r = Rect.get();
-    if (!cam || !r) return eng::Vec3(0);
-    const eng::Vec3 sp = cam->WorldToScreenPoint(world);
-    eng::Vec2 local(0);
-    if (!eng::RectLayout::ScreenPointToLocalPoint(r->transform(), eng::Vec2(sp.x, sp.y), local))
-        return eng::Vec3(0);
-    return eng::Vec3(local.x, local.y, 0);
+    eng::Vec3 local(0);
+    WorldToDisplay(world, Rect.get(), local);
+    return local;
 }

@@ -6,10 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/display/CdTime.h"
 #include "game/battle/display/GridPanel.h"
 #include "game/battle/display/TextMove.h"
+#include "game/battle/display/WorldToDisplay.h"
 #include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/core/AudioMananger.h"
@@ -76,6 +77,8 @@ void UICon::Fields(eng::FieldList<UICon>& f) {
         .Add("_GoldWaveText", &UICon::_GoldWaveText)
         .Add("hpshowPre", &UICon::hpshowPre)
         .Add("gridPanel", &UICon::gridPanel)
+        .Add("SpinCdTime", &UICon::SpinCdTime)
+        .Add("HuoJianTime", &UICon::HuoJianTime)
         .Add("color_Red", &UICon::color_Red);
 }
 EW_COMPONENT(UICon);
@@ -146,6 +149,9 @@ void UICon::OnStart() {
                                  [this](bool b) { ShowSniperImage(b); });
     EventManager::AddEvent<int>(UIButtonEvent::ShowMoveDamage, this, [this](int d) { ShowReduceText(d); });
     RegisterLevelEvents();
+    textMoves.clear();
+    if (CdTime* b = SpinCdTime.get()) b->cd = 3;
+    if (CdTime* b = HuoJianTime.get()) b->cd = 5;
 }
 
 void UICon::RemoveEeve() {
@@ -428,14 +434,10 @@ eng::Vec3 UICon::SliderUpdateReset(INpcTarget* enemy, eng::GameObject* target, b
         anchor = remembered;
     }
     eng::GameObject* a = anchor ? anchor->NpcObject() : nullptr;
-    eng::Camera* cam = eng::Camera::main();
-    if (!a || !cam || !target) return eng::Vec3(0);
+    if (!a || !target) return eng::Vec3(0);
     const eng::Vec3 world = a->transform().position() + eng::Vec3(0, Islower ? Y * 0.5f : Y, 0);
-    const eng::Vec3 screen = cam->WorldToScreenPoint(world);
-    eng::Vec2 local(screen.x, screen.y);
-    if (eng::GameObject* r = rect.get())
-        eng::RectLayout::ScreenPointToLocalPoint(r->transform(), local, local);
-    const eng::Vec3 p(local.x, local.y, 0);
+    eng::Vec3 p(0);
+    if (!WorldToDisplay(world, rect.get(), p)) return eng::Vec3(0);
     target->transform().SetLocalPosition(p);
     return p;
 }

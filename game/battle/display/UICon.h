@@ -18,6 +18,7 @@
 
 class TextMove;
 class GridPanel;
+class CdTime;
 struct SceneData;
 
 class PlayerInfo;
@@ -74,6 +75,12 @@ public:
     void HpMove(float damage, eng::Vec3 pos, bool isGold, bool ishead);
     void TestShowKillMsg(bool isHead);
     void ShowKillMsg(const std::string& playerName, const std::string& enemyName, bool isHeadShot);
+    // The cooldown badges: an elite's charge timer and position, each frame
+    // while it charges (rocket carriers on HuoJianTime, other elites on
+    // SpinCdTime); an elite's death hides both.
+    void SpineTime(float time, eng::Vec3 vector3);
+    void HuoJianPaoTime(float time, eng::Vec3 vector3);
+    void CloseTime();
     // The Hero award: 10 a kill and 10 more a head shot, 30 % more with the
     // Gold skill, in whole numbers.
     static int AwardSum(const ClassEnum::GameData& d, bool goldSkill);
@@ -168,6 +175,8 @@ public:
     std::vector<eng::Ref<TextMove>> textMoves;
     eng::Ref<eng::GameObject> hpshowPre;
     eng::Ref<GridPanel> gridPanel;
+    eng::Ref<CdTime> SpinCdTime;
+    eng::Ref<CdTime> HuoJianTime;
 
 private:
     eng::Routine WaveBanner(ClassEnum::GameNpcType kind);

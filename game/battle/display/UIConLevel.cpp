@@ -1,6 +1,7 @@
 // The parts of the battle display that follow the level rather than the
 // player: the opening banner, the enemy counter and pointer, the gold and
-// award counters, the medals, the floating numbers and the kill feed.
+// award counters, the medals, the floating numbers, the kill feed and the
+// elites' cooldown badges.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,9 +13,11 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/body/PlayerMove.h"
+#include "game/battle/display/CdTime.h"
 #include "game/battle/display/GridPanel.h"
 #include "game/battle/display/TextMove.h"
 #include "game/battle/display/UICon.h"
+#include "game/battle/display/WorldToDisplay.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
@@ -143,11 +146,8 @@ void UICon::NpcPointTo() {
     arrowObj->SetActive(true);
     if (arrow->color.a == 0) fadeTo(1, 0.3f);
     const eng::Vec3 p0 = arrowObj->transform().localPosition();
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return;
-    const eng::Vec3 sp = cam->WorldToScreenPoint(target->transform().position());
-    eng::Vec2 local(0);
-    if (!eng::RectLayout::ScreenPointToLocalPoint(r->transform(), eng::Vec2(sp.x, sp.y), local)) return;
+    eng::Vec3 local(0);
+    if (!WorldToDisplay(target->transform().position(), r, local)) return;
     const float w =
         static_cast<float>(eng::Screen::width() / 2) - eng::RectLayout::Size(arrowObj->transform()).x;
     arrowObj->transform().SetLocalPosition(eng::Vec3(local.x > 0 ? w : -w, 0, 0));
@@ -246,7 +246,7 @@ void UICon::MedalSequenceTween(bool isHeadShot) {
     seq->Insert(1, eng::Tweens::Scale(medal->transform(), 0.0f, 0.1f)->SetEase(eng::Ease::OutCubic));
 }
 
-// ---------------------------------------------------------------- floating numbers and kill feed
+// ---------------------------------------------------------------- floating numbers, kill feed, badges
 
 void UICon::HpMove(float damage, eng::Vec3 pos, bool isGold, bool ishead) {
     TextMove* free = nullptr;
@@ -278,4 +278,17 @@ void UICon::TestShowKillMsg(bool isHead) {
 void UICon::ShowKillMsg(const std::string& playerName, const std::string& enemyName, bool isHeadShot) {
     if (GridPanel* g = gridPanel.get()) g->ShowKillMsg(playerName, enemyName, isHeadShot);
     MedalSequenceTween(isHeadShot);
+}
+
+void UICon::SpineTime(float time, eng::Vec3 vector3) {
+    if (CdTime* b = SpinCdTime.get()) b->Snipe(time, vector3);
+}
+
+void UICon::HuoJianPaoTime(float time, eng::Vec3 vector3) {
+    if (CdTime* b = HuoJianTime.get()) b->Snipe(time, vector3);
+}
+
+void UICon::CloseTime() {
+    for (CdTime* b : {SpinCdTime.get(), HuoJianTime.get()})
+        if (b) b->Close();
 }

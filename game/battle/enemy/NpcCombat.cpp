@@ -112,6 +112,12 @@ bool Npc::BulletMove(float d, const eng::Vec3& offset) {
 void Npc::EliteHit() {
     firingRate += eng::Time::deltaTime();
     UICon* display = UICon::Instance();
+    if (display) {
+        if (weaponType == ClassEnum::WeaponType::Huojian)
+            display->HuoJianPaoTime(firingRate, transform().position());
+        else
+            display->SpineTime(firingRate, transform().position());
+    }
     if (firingRate >= cd && !EliteHitWaittime) {
         EliteHitWaittime = true;
         SpnieHit(damage);
@@ -183,6 +189,8 @@ void Npc::Die(const std::string&) {
     SetEnabled(false);
     if (boxCollider) boxCollider->SetEnabled(false);
     if (HeadBoxCollider) HeadBoxCollider->SetEnabled(false);
+    if (NpcType == ClassEnum::NpcType::Elite)
+        if (UICon* display = UICon::Instance()) display->CloseTime();
     if (visible_) {
         visible_ = false;
         if (WaveMnanger* wm = WaveMnanger::_instance.get()) wm->RemoveViewList(gameObject());
