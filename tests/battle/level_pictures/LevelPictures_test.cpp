@@ -6,6 +6,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectLayout.h"
+#include "game/battle/display/UICon.h"
 #include "game/battle/special/SpecificWaveMananger.h"
 #include "tests/battle/support/PlayFixture.h"
 #include "tests/support/PictureFixture.h"
@@ -45,6 +46,11 @@ TEST_F(LevelPictures, NormalBattleMidFight) {
     StepSeconds(0.3);
     Shot("normal_battle");
     EXPECT_EQ(world().activeSceneName(), Data::GetSceneData(0)->SceneName);
+    // The kill's medal is up: its own picture, gold for a head shot, silver otherwise.
+    eng::GameObject* medals = UICon::Instance()->medalShow.get();
+    ASSERT_NE(medals, nullptr);
+    const int medal = Near(medals, {235, 185, 45}, 60) + Near(medals, {185, 190, 200}, 40);
+    EXPECT_GT(medal, 2500) << "no medal picture shows";
 }
 
 TEST_F(LevelPictures, EscortLevelBarAndBombClock) {
