@@ -6,7 +6,7 @@ output is committed."""
 import math
 import os
 
-from pictures import png
+from pictures import disc_badge, png
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "Resources", "UI", "Medals")
@@ -25,22 +25,8 @@ def star(u, v, outer=0.55, inner=0.23):
 
 def medal(path, face, rim, n=96):
     dark = tuple(int(c * 0.55) for c in face)
-
-    def pixel(x, y):
-        u = (x + 0.5) / n * 2 - 1
-        v = (y + 0.5) / n * 2 - 1
-        r = math.hypot(u, v)
-        if r > 1:
-            return (0, 0, 0, 0)
-        if r > 0.86:
-            return rim + (255,)
-        if star(u, v):
-            return dark + (255,)
-        # A little light from the top left.
-        shade = 1.0 + 0.18 * (-u - v) / 2
-        return tuple(max(0, min(255, int(c * shade))) for c in face) + (255,)
-
-    png(path, n, n, pixel)
+    # A little light from the top left.
+    disc_badge(path, n, face, rim, dark, star, rim_at=0.86, light=0.18)
 
 
 def glow(path, n=128):

@@ -7,7 +7,7 @@ import json
 import math
 import os
 
-from pictures import png
+from pictures import disc_badge
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -49,20 +49,7 @@ def glyph(kind, u, v):
 def badge(path, rgb, kind):
     dark = tuple(int(c * 0.45) for c in rgb)
     rim = tuple(min(255, int(c * 1.25)) for c in rgb)
-
-    def pixel(x, y):
-        u = (x + 0.5) / N * 2 - 1
-        v = (y + 0.5) / N * 2 - 1
-        r = math.hypot(u, v)
-        if r > 1:
-            return (0, 0, 0, 0)
-        if r > 0.88:
-            return rim + (255,)
-        if glyph(kind, u, v):
-            return dark + (255,)
-        return rgb + (255,)
-
-    png(path, N, N, pixel)
+    disc_badge(path, N, rgb, rim, dark, lambda u, v: glyph(kind, u, v))
 
 
 def main():
