@@ -13,6 +13,7 @@
 #include "game/core/AudioObJ.h"
 #include "game/core/ContentValidator.h"
 #include "game/core/Resource.h"
+#include "game/core/SkillType.h"
 #include "game/core/UIType.h"
 #include "game/core/UiBasic.h"
 
@@ -75,6 +76,12 @@ void CheckRegistry(Problems& p) {
     if (!r) return;
     if (!r->bulletPrefab.valid()) p.push_back("registry: no bullet model (bulletPrefab)");
     if (!r->HuoJianPrefab.valid()) p.push_back("registry: no rocket model (HuoJianPrefab)");
+    // Without these the Hero pick shows blank buttons and an elite's charge has no badge.
+    for (int t = static_cast<int>(SkillType::Hp); t <= static_cast<int>(SkillType::Seckill); ++t)
+        if (r->GetSkillSprite(static_cast<SkillType>(t)).empty())
+            p.push_back("registry: no badge for the skill " + std::to_string(t) + " (skillSprites)");
+    if (r->spnieStart.empty() || r->spnieExit.empty())
+        p.push_back("registry: no cooldown badge pictures (spnieStart, spnieExit)");
 }
 
 // The panel classes a prefab root names.

@@ -162,7 +162,7 @@ void Resource::ReadRecords(const eng::Json& m) {
         });
     }
     ReadArray(m, "skillSprites", skillSprites, [](const eng::Json& e) {
-        return SkillSprite{static_cast<::SkillType>(Int(e, "skillType")), Str(e, "sprite")};
+        return SkillSprite{static_cast<::SkillType>(Int(e, "skillType")), RM::SpriteAt(Str(e, "sprite"))};
     });
     ReadArray(m, "cardSprites", cardSprites, [](const eng::Json& e) {
         return CardSprite{Str(e, "sprite"), static_cast<ClassEnum::AwaredType>(Int(e, "awaredType"))};
