@@ -1,55 +1,28 @@
 #include <cstdlib>
 #include <functional>
 
-#include "engine/core/Assets.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/Storage.h"
 #include "engine/ui/RectLayout.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
-#include "game/core/IOhelper.h"
-#include "game/core/MyGame.h"
-#include "game/core/SaveManangr.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/UiMananger.h"
 #include "tests/battle/support/ScriptedAimer.h"
+#include "tests/game/flow/FlowFixture.h"
 #include "tests/support/PictureFixture.h"
 
 namespace {
 
 // The hub's screens as pictures. With EW_SHOTS set to a folder the pictures
 // are also written there for a person to look at.
-class HubPictures : public eng::test::PictureFixture {
+class HubPictures : public flow::FlowFixtureOn<eng::test::PictureFixture> {
 protected:
-    void SetUp() override {
-        eng::Settings::ResetToDefaults();
-        eng::Storage::SetDataDir((tempDir() / "data").string());
-        eng::Prefs::Reload();
-        eng::Assets::SetRoot(EW_ASSET_ROOT);
-        eng::test::PictureFixture::SetUp();
-    }
     // Boots to the hub, on a save written first when `edit` is given.
     void Boot(std::function<void(PlayerInfo&)> edit = nullptr) {
-        if (edit) {
-            PlayerInfo p;
-            SaveManangr::NewGameValues(p, wallClock_.now);
-            edit(p);
-            ASSERT_TRUE(IOhelper::SetData(eng::Storage::DataDir(), p));
-        }
-        world().LoadScene("BootScene");
-        for (int i = 0; i < 600 && world().activeSceneName() != "StartScene"; ++i) Step();
-        ASSERT_EQ(world().activeSceneName(), "StartScene");
+        if (edit) SeedSave(edit);
+        FlowFixtureOn::Boot();
         Step(3);
-    }
-    void TearDown() override {
-        ShutDown();
-        eng::Storage::SetDataDir("");
-        eng::Settings::ResetToDefaults();
-        Data::Reset();
-        MyGame::GameDB.reset();
     }
     // Every screen draws something; the loading page may still be a plain colour.
     void Shot(const std::string& name, bool screen = true) {
