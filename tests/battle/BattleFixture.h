@@ -6,29 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/Storage.h"
 #include "engine/ui/RectLayout.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/PlayerCon.h"
-#include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
-#include "game/core/MyGame.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/ResourceManifest.h"
 #include "game/core/services/CoreServices.h"
+#include "tests/game/flow/FlowFixture.h"
 #include "tests/support/WorldFixture.h"
 
 namespace battle_test {
@@ -93,7 +88,9 @@ struct TestWaves : eng::Behaviour, IWaveControl {
 // the player template from the content set on a level root, and one enemy
 // hit-box straight ahead with a head box on top.
 template <class Base>
-class BattleFixtureOn : public Base {
+class BattleFixtureOn : public flow::FlowFixtureOn<Base> {
+    using Flow = flow::FlowFixtureOn<Base>;
+
 protected:
     using Base::log_;
     using Base::ShutDown;
@@ -101,30 +98,14 @@ protected:
     using Base::StepSeconds;
     using Base::tempDir;
     using Base::world;
+    using Flow::gm;
+    using Flow::save;
 
     void SetUp() override {
-        Base::SetUp();
-        eng::Settings::ResetToDefaults();
-        eng::Storage::SetDataDir((tempDir() / "data").string());
-        eng::Prefs::Reload();
-        eng::Assets::SetRoot(EW_ASSET_ROOT);
+        Flow::SetUp();
         CoreServices::Install(&arsenal);
-        world().LoadScene("BootScene");
-        for (int i = 0; i < 600 && world().activeSceneName() != "StartScene"; ++i) Step();
-        ASSERT_EQ(world().activeSceneName(), "StartScene") << "the hub never came up";
+        this->Boot();
     }
-    void TearDown() override {
-        ShutDown();
-        CoreServices::Install(static_cast<IArsenalLink*>(nullptr));
-        eng::Storage::SetDataDir("");
-        eng::Settings::ResetToDefaults();
-        eng::Log::SetEnabled(true);
-        Data::Reset();
-        MyGame::GameDB.reset();
-    }
-
-    GameMananger& gm() { return *GameMananger::_instance.get(); }
-    PlayerInfo& save() { return *gm().playerInfo; }
 
     // Edits the save, then loads the battle scene and runs its first frame.
     void EnterBattle(const std::function<void(PlayerInfo&)>& edit = {}) {

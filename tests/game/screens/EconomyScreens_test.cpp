@@ -2,43 +2,23 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Assets.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/Storage.h"
-#include "game/core/Data.h"
 #include "game/core/GameMananger.h"
-#include "game/core/MyGame.h"
 #include "game/core/UiMananger.h"
 #include "game/economy/UIBalancePanel.h"
 #include "game/economy/UIRewardPanel.h"
+#include "tests/game/flow/FlowFixture.h"
 #include "tests/support/PictureFixture.h"
 
 namespace {
 
 // The real game booted to the hub, rendered to pixels. Set EW_SHOT_DIR to
 // keep the pictures for a person to look at.
-class EconomyScreens : public eng::test::PictureFixture {
+class EconomyScreens : public flow::FlowFixtureOn<eng::test::PictureFixture> {
 protected:
     void SetUp() override {
-        PictureFixture::SetUp();
-        eng::Settings::ResetToDefaults();
-        eng::Storage::SetDataDir((tempDir() / "data").string());
-        eng::Prefs::Reload();
-        eng::Assets::SetRoot(EW_ASSET_ROOT);
-        world().LoadScene("BootScene");
-        for (int i = 0; i < 600 && world().activeSceneName() != "StartScene"; ++i) Step();
-        ASSERT_EQ(world().activeSceneName(), "StartScene");
+        FlowFixtureOn::SetUp();
+        Boot();
     }
-    void TearDown() override {
-        ShutDown();
-        eng::Storage::SetDataDir("");
-        eng::Settings::ResetToDefaults();
-        eng::Log::SetEnabled(true);
-        Data::Reset();
-        MyGame::GameDB.reset();
-    }
-    GameMananger& gm() { return *GameMananger::_instance.get(); }
     void Keep(const std::string& name) {
         ASSERT_TRUE(Save((tempDir() / (name + ".png")).string()));
         if (const char* dir = std::getenv("EW_SHOT_DIR")) {
