@@ -32,6 +32,16 @@ protected:
         ASSERT_TRUE(screen->GetComponent<UIBalancePanel>()->figuresShown());
         screen->GetComponent<UIBalancePanel>()->OnceGet();
     }
+    // After a lost Hard replay of section 1: collect, and the hub is back at the
+    // chosen Hard section with nothing advanced.
+    void CollectBackAtHardSectionOne() {
+        Collect();
+        ASSERT_TRUE(StepUntilScene("StartScene", 400));
+        Step(2);
+        EXPECT_EQ(HubText("SectionCard/TypeTag/text_SectionType"), "Hard");  // back at the chosen section
+        EXPECT_EQ(HubText("SectionCard/text_SectionLv"), "Lv:0");
+        EXPECT_EQ(save().SectionInfo_Hard, (std::vector<int>{1, 1}));
+    }
     // Steps the battle (the finger on the real gun, when there is one) until the result screen loads.
     bool PlayUntilResult(battle_test::GunAimer* finger, double maxSeconds) {
         for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
@@ -95,12 +105,7 @@ TEST_F(Loop, AHardBattleLostChangesNoProgress) {
     StartFromHub(1);
     ASSERT_TRUE(PlayUntilResult(nullptr, 300)) << "the player never fell";
     EXPECT_FALSE(gm().IsFailure);  // false: lost
-    Collect();
-    ASSERT_TRUE(StepUntilScene("StartScene", 400));
-    Step(2);
-    EXPECT_EQ(HubText("SectionCard/TypeTag/text_SectionType"), "Hard");  // back at the chosen section
-    EXPECT_EQ(HubText("SectionCard/text_SectionLv"), "Lv:0");
-    EXPECT_EQ(save().SectionInfo_Hard, (std::vector<int>{1, 1}));
+    ASSERT_NO_FATAL_FAILURE(CollectBackAtHardSectionOne());
     world().AppQuit();
     const PlayerInfo disk = SavedOnDisk();
     EXPECT_EQ(disk.wave, 16);
@@ -145,12 +150,7 @@ TEST_F(Loop, TheHubShowsTheProgressOfTheLastBattleAndItIsSaved) {
     gm().GameOver(false);
     StepSeconds(1.1);
     ASSERT_EQ(world().activeSceneName(), "BalanceScene");
-    Collect();
-    ASSERT_TRUE(StepUntilScene("StartScene", 400));
-    Step(2);
-    EXPECT_EQ(HubText("SectionCard/TypeTag/text_SectionType"), "Hard");  // back at the chosen section
-    EXPECT_EQ(HubText("SectionCard/text_SectionLv"), "Lv:0");
-    EXPECT_EQ(save().SectionInfo_Hard, (std::vector<int>{1, 1}));
+    ASSERT_NO_FATAL_FAILURE(CollectBackAtHardSectionOne());
 
     world().AppQuit();
     const PlayerInfo disk = SavedOnDisk();
