@@ -1,8 +1,6 @@
 #pragma once
 // A battle scene rendered to pixels: the battle fixture on the offscreen
-// renderer, with ground and a visible enemy. EW_SHOTS_DIR keeps the pictures.
-#include <cstdlib>
-#include <filesystem>
+// renderer, with ground and a visible enemy. EW_PICTURE_DIR keeps the pictures.
 #include <string>
 
 #include "engine/render/MeshRenderer.h"
@@ -15,10 +13,7 @@ class BattlePictureFixture : public BattleFixtureOn<eng::test::PictureFixture> {
 protected:
     void Shot(const std::string& name) {
         Render();
-        const char* dir = std::getenv("EW_SHOTS_DIR");
-        const std::filesystem::path out = dir ? std::filesystem::path(dir) : tempDir();
-        std::filesystem::create_directories(out);
-        EXPECT_TRUE(Save((out / (name + ".png")).string()));
+        EXPECT_TRUE(this->SaveShot(name));
     }
     // Some ground and an enemy that can be seen.
     void Dress() {

@@ -47,10 +47,16 @@ bool PictureFixture::Save(const std::string& path) const {
     if (pixels_.empty()) return false;
     // EW_PICTURE_DIR keeps a copy where a person can look at it.
     if (const char* dir = std::getenv("EW_PICTURE_DIR"); dir && *dir) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
         const std::string name = std::filesystem::path(path).filename().string();
         WritePng(std::string(dir) + "/" + name, width(), height(), pixels_.data());
     }
     return WritePng(path, width(), height(), pixels_.data());
+}
+
+bool PictureFixture::SaveShot(const std::string& name) const {
+    return Save((tempDir() / (name + ".png")).string());
 }
 
 }  // namespace eng::test

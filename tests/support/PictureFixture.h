@@ -26,6 +26,8 @@ protected:
     bool NotBlank() const;
     // Writes the last picture, for a person to look at.
     bool Save(const std::string& path) const;
+    // Writes the last picture as name.png in the test's folder (and so into EW_PICTURE_DIR too).
+    bool SaveShot(const std::string& name) const;
 
     int width() const { return renderer_.gl().width(); }
     int height() const { return renderer_.gl().height(); }

@@ -1,5 +1,5 @@
 // A sniper badge over an enemy in the middle of its charge, and a rocket
-// badge over a second one just after its shot, as a picture. EW_SHOTS_DIR
+// badge over a second one just after its shot, as a picture. EW_PICTURE_DIR
 // keeps it.
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectLayout.h"

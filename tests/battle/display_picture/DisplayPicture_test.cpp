@@ -1,6 +1,6 @@
 // The display of a Normal gold-level battle as a picture: enemy counter, gold
 // counter, floating damage and gold numbers, the kill feed and a medal; then
-// the revive offer over the paused battle. EW_SHOTS_DIR keeps the pictures.
+// the revive offer over the paused battle. EW_PICTURE_DIR keeps the pictures.
 
 #include "game/core/UiMananger.h"
 #include "tests/battle/BattlePictureFixture.h"

@@ -1,4 +1,4 @@
-// A Hero battle with the skill pick up, as pictures. EW_SHOTS_DIR keeps them
+// A Hero battle with the skill pick up, as pictures. EW_PICTURE_DIR keeps them
 // for a person to look at.
 
 #include "engine/input/EventSystem.h"

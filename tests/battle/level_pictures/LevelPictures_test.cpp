@@ -1,9 +1,6 @@
 // Real levels, entered through the loading page as the hub does it, drawn to
 // pictures: a Normal battle mid-fight and an escort level with its bar and
-// bomb clock. EW_SHOTS_DIR keeps them for a person to look at.
-#include <cstdlib>
-#include <filesystem>
-
+// bomb clock. EW_PICTURE_DIR keeps them for a person to look at.
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectLayout.h"
 #include "game/battle/display/UICon.h"
@@ -19,10 +16,7 @@ protected:
     void Shot(const std::string& name) {
         Render();
         EXPECT_TRUE(NotBlank()) << name;
-        const char* dir = std::getenv("EW_SHOTS_DIR");
-        const std::filesystem::path out = dir ? std::filesystem::path(dir) : tempDir();
-        std::filesystem::create_directories(out);
-        EXPECT_TRUE(Save((out / (name + ".png")).string()));
+        EXPECT_TRUE(SaveShot(name));
     }
     // Pixels of an object's screen rect close to a colour.
     int Near(eng::GameObject* g, std::array<int, 3> rgb, int tol = 40) {

@@ -1,5 +1,5 @@
 // The battle as a picture: the gun in hand, the crosshair and the display,
-// then firing and reloading. EW_SHOTS_DIR keeps the pictures for a person.
+// then firing and reloading. EW_PICTURE_DIR keeps the pictures for a person.
 #include "tests/battle/BattlePictureFixture.h"
 
 namespace battle_test {

@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "game/core/GameMananger.h"
@@ -11,7 +9,7 @@
 
 namespace {
 
-// The real game booted to the hub, rendered to pixels. Set EW_SHOT_DIR to
+// The real game booted to the hub, rendered to pixels. Set EW_PICTURE_DIR to
 // keep the pictures for a person to look at.
 class EconomyScreens : public flow::FlowFixtureOn<eng::test::PictureFixture> {
 protected:
@@ -20,11 +18,7 @@ protected:
         Boot();
     }
     void Keep(const std::string& name) {
-        ASSERT_TRUE(Save((tempDir() / (name + ".png")).string()));
-        if (const char* dir = std::getenv("EW_SHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            Save((std::filesystem::path(dir) / (name + ".png")).string());
-        }
+        ASSERT_TRUE(SaveShot(name));
     }
     void Settle(bool won) {
         gm().playerInfo->wave = 8;

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <functional>
 
 #include "engine/input/EventSystem.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-// The hub's screens as pictures. With EW_SHOTS set to a folder the pictures
+// The hub's screens as pictures. With EW_PICTURE_DIR set to a folder the pictures
 // are also written there for a person to look at.
 class HubPictures : public flow::FlowFixtureOn<eng::test::PictureFixture> {
 protected:
@@ -30,9 +29,7 @@ protected:
         if (screen) {
             EXPECT_TRUE(NotBlank()) << name;
         }
-        if (const char* dir = std::getenv("EW_SHOTS")) {
-            EXPECT_TRUE(Save(std::string(dir) + "/" + name + ".png"));
-        }
+        EXPECT_TRUE(SaveShot(name));
     }
     void Tap(const std::string& path) {
         eng::GameObject* g = Find(path);
