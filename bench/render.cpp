@@ -60,7 +60,8 @@ void BM_RenderBusyScreen(benchmark::State& st) {
         renderer.Render();
         renderer.gl().ReadPixels();  // waits for the frame to finish
     }
-    st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    st.counters["fps"] =
+        benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

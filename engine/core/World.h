@@ -121,7 +121,6 @@ public:
     void DestroyNow(Component* c);
     void MakePersistent(GameObject* obj);
 
-
 private:
     void RefreshActive(GameObject* obj, bool parentActive);
     void EnterActive(Behaviour* b);

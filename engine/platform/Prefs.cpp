@@ -39,7 +39,8 @@ void LoadFrom(PrefsState& s) {
         const Json& v = it.value();
         // Unsigned values above the signed range would wrap when read as signed.
         if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<unsigned long long>() > INT32_MAX) &&
-            v.get<long long>() >= std::numeric_limits<int>::min() && v.get<long long>() <= std::numeric_limits<int>::max()) {
+            v.get<long long>() >= std::numeric_limits<int>::min() &&
+            v.get<long long>() <= std::numeric_limits<int>::max()) {
             s.values[it.key()] = static_cast<int>(v.get<long long>());
         }
     }

@@ -99,7 +99,7 @@ void SceneRenderer::DrawImage(const UiDrawItem& item, const PixelRect& r) {
             // Radial fills as a fan around the centre, starting at the top.
             const float sweep = img.fillMethod == Image::FillMethod::Radial90    ? 90.0f
                                 : img.fillMethod == Image::FillMethod::Radial180 ? 180.0f
-                                                                                  : 360.0f;
+                                                                                 : 360.0f;
             const Vec2 c(r.x + r.w / 2, r.y + r.h / 2);
             std::vector<Vec4> pts{{c.x, c.y, 0.5f, 0.5f}};
             const int steps = std::max(2, static_cast<int>(48 * f * sweep / 360));
@@ -126,10 +126,12 @@ void SceneRenderer::DrawText(const UiDrawItem& item, const PixelRect& r) {
         if (i > 0) runs.push_back({"\n", t.color});
         for (const auto& run : lines[i].runs) runs.push_back({run.text, t.RunColor(run, item.alpha)});
     }
-    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.fontSize) * item.pixelsPerUnit)));
+    const int px =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(t.fontSize) * item.pixelsPerUnit)));
     const int anchor = static_cast<int>(t.alignment);
     const int column = anchor % 3, row = anchor / 3;
-    const TextAlign align = column == 0 ? TextAlign::Left : (column == 1 ? TextAlign::Center : TextAlign::Right);
+    const TextAlign align =
+        column == 0 ? TextAlign::Left : (column == 1 ? TextAlign::Center : TextAlign::Right);
     const int wrap = t.horizontalOverflow == Text::Overflow::Wrap ? static_cast<int>(r.w) : 0;
     const TextImage* img = text_->Get(runs, px, wrap, align);
     if (!img) return;
@@ -142,7 +144,8 @@ void SceneRenderer::DrawText(const UiDrawItem& item, const PixelRect& r) {
 void SceneRenderer::DrawItem(const UiDrawItem& item) {
     if (item.color.a <= 0 && !item.text) return;
     if (item.clipped) {
-        const PixelRect clip{item.clipRect.x, static_cast<float>(gl_.height()) - item.clipRect.y - item.clipRect.height,
+        const PixelRect clip{item.clipRect.x,
+                             static_cast<float>(gl_.height()) - item.clipRect.y - item.clipRect.height,
                              item.clipRect.width, item.clipRect.height};
         gl_.SetClip(&clip);
     } else {
@@ -165,8 +168,12 @@ void SceneRenderer::DrawOverlays() {
         gl_.DrawRect({0, 0, w, h}, Color{0, 0, 0, 0.85f});
         const TextImage* a = text_->Get({{line1, Color{1, 1, 1, 1}}}, 40, 0, TextAlign::Center);
         const TextImage* b = text_->Get({{line2, Color{0.8f, 0.8f, 0.8f, 1}}}, 24, 0, TextAlign::Center);
-        if (a) gl_.DrawTexture({(w - a->width) / 2, h / 2 - a->height, float(a->width), float(a->height)}, a->texture, Color{});
-        if (b) gl_.DrawTexture({(w - b->width) / 2, h / 2 + 10, float(b->width), float(b->height)}, b->texture, Color{});
+        if (a)
+            gl_.DrawTexture({(w - a->width) / 2, h / 2 - a->height, float(a->width), float(a->height)},
+                            a->texture, Color{});
+        if (b)
+            gl_.DrawTexture({(w - b->width) / 2, h / 2 + 10, float(b->width), float(b->height)}, b->texture,
+                            Color{});
     };
     if (sdk::Ads().IsShowing()) {
         banner("Advert", std::to_string(static_cast<int>(std::ceil(sdk::Ads().ShowingSecondsLeft()))) + " s");
@@ -201,7 +208,8 @@ void SceneRenderer::Render() {
         v.proj = cam->projectionMatrix();
         v.position = cam->transform().position();
         v.clear = cam->backgroundColor;
-        v.clearColor = cam->clearFlags == Camera::ClearFlags::Skybox || cam->clearFlags == Camera::ClearFlags::SolidColor;
+        v.clearColor = cam->clearFlags == Camera::ClearFlags::Skybox ||
+                       cam->clearFlags == Camera::ClearFlags::SolidColor;
         const Rect pr = cam->pixelRect();
         v.viewport = Vec4(pr.x, pr.y, pr.width, pr.height);
         gl_.DrawMeshes(v);

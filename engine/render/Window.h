@@ -11,7 +11,7 @@ struct WindowEvents {
     std::function<void(bool down, Vec2 pos)> onPointerButton;  // left button = finger
     std::function<void(Vec2 pos)> onPointerMove;
     std::function<void()> onBack;                    // Escape = the phone's back key
-    std::function<void()> onConfirm;  // Enter, for the desktop stand-ins' own dialogs
+    std::function<void()> onConfirm;                 // Enter, for the desktop stand-ins' own dialogs
     std::function<void(bool minimised)> onMinimise;  // pause/resume and focus
     std::function<void(int w, int h)> onResize;
     std::function<void()> onQuit;

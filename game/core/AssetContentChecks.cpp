@@ -135,7 +135,8 @@ void CheckSounds(Problems& p) {
         }
         ++entries[static_cast<int>(a.ID)];
         if (!a.audioClip || a.audioClip->length <= 0)
-            p.push_back(std::string("sounds: the clip of ") + DBMusicName(a.ID) + " has no length (not a PCM WAV?)");
+            p.push_back(std::string("sounds: the clip of ") + DBMusicName(a.ID) +
+                        " has no length (not a PCM WAV?)");
     }
     for (int i = 0; i < kDBMusicCount; ++i) {
         const auto id = static_cast<DBMusic>(kDBMusicFirst + i);

@@ -23,16 +23,32 @@ std::vector<std::string> ReadStrings(const eng::Json& db, const char* list, Tabl
 }  // namespace
 
 // One line per list keeps the asset order in one place.
-#define EW_GAMEDB_LISTS(X)                                                                                  \
-    X(GunData, gunData)                                                                                     \
-    X(NpcName, npcNames) X(AniData, aniDatas) X(SceneData, sceneDatas) X(MissionData, missionDatas)         \
-        X(SignInData, signInDatas) X(PrizeData, prizeDatas) X(ArmorData, armorDatas) X(DiffData, diffDatas) \
-            X(OfflineData, offlineDatas) X(ParticleData, particleDatas) X(TalentData, talentDatas)          \
-                X(EquipData, equipDatas) X(SkillData, skillDatas) X(BoxData, boxDatas)                      \
-                    X(NewPlayerWaveAward, newBehaviourScripts) X(NoviceGuideData, noviceGuideDatas)         \
-                        X(IOSEvntData, iOSEvntDatas) X(AndroidEvntData, androidEvntDatas)                   \
-                            X(EventData, eventDatas) X(PurchasingData, purchasers) X(IPData, iPDatas)       \
-                                X(ItemData, itemDatas)
+// clang-format off
+#define EW_GAMEDB_LISTS(X) \
+    X(GunData, gunData) \
+    X(NpcName, npcNames) \
+    X(AniData, aniDatas) \
+    X(SceneData, sceneDatas) \
+    X(MissionData, missionDatas) \
+    X(SignInData, signInDatas) \
+    X(PrizeData, prizeDatas) \
+    X(ArmorData, armorDatas) \
+    X(DiffData, diffDatas) \
+    X(OfflineData, offlineDatas) \
+    X(ParticleData, particleDatas) \
+    X(TalentData, talentDatas) \
+    X(EquipData, equipDatas) \
+    X(SkillData, skillDatas) \
+    X(BoxData, boxDatas) \
+    X(NewPlayerWaveAward, newBehaviourScripts) \
+    X(NoviceGuideData, noviceGuideDatas) \
+    X(IOSEvntData, iOSEvntDatas) \
+    X(AndroidEvntData, androidEvntDatas) \
+    X(EventData, eventDatas) \
+    X(PurchasingData, purchasers) \
+    X(IPData, iPDatas) \
+    X(ItemData, itemDatas)
+// clang-format on
 
 std::shared_ptr<GameDB> GameDB::FromJson(const eng::Json& j, TableIssues* issues) {
     if (!j.is_object()) {

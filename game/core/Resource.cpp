@@ -6,8 +6,8 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/ResourceManifest.h"
 #include "game/core/ResourceMananger.h"
+#include "game/core/ResourceManifest.h"
 
 EW_COMPONENT(Resource);
 
@@ -38,8 +38,9 @@ int StateId(const std::string& name) {
     if (at == std::string::npos) return 0;
     const auto end = name.find('_', at + 1);
     int id = 0;
-    return WholeNumber(name.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1), id) ? id
-                                                                                                                : 0;
+    return WholeNumber(name.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1), id)
+               ? id
+               : 0;
 }
 
 std::string Str(const eng::Json& j, const char* key) {
@@ -70,7 +71,9 @@ void ReadArray(const eng::Json& m, const char* key, std::vector<T>& out, F read)
 }
 }  // namespace
 
-Resource* Resource::Get() { return g_resource.get(); }
+Resource* Resource::Get() {
+    return g_resource.get();
+}
 
 void Resource::OnCreate() {
     g_resource = this;
@@ -132,8 +135,9 @@ void Resource::ReadRecords(const eng::Json& m) {
     } else {
         ReadArray(m, "ShotEffects", ShotEffects, [](const eng::Json& e) {
             auto p = e.find("effect");
-            return ::ShotEffects(Int(e, "id"), p != e.end() && p->is_string() ? RM::ModelAt(p->get<std::string>())
-                                                                            : eng::Prefab{});
+            return ::ShotEffects(Int(e, "id"), p != e.end() && p->is_string()
+                                                   ? RM::ModelAt(p->get<std::string>())
+                                                   : eng::Prefab{});
         });
     }
     if (auto it = m.find("RankSprites"); it != m.end() && it->is_string()) {
@@ -253,13 +257,27 @@ void Refill(const std::string& path, std::vector<T>& list, InFolder inFolder, bo
 }
 }  // namespace
 
-void Resource::LoadUIPanelObj(const std::string& path) { Refill(path, UIPanelObjs, RM::ModelsInFolder); }
-void Resource::LoadWeaponSprites(const std::string& path) { Refill(path, WeaponSprites, RM::SpritesInFolder); }
-void Resource::LoadWeaponPrefab(const std::string& path) { Refill(path, WeaponPrefab, RM::ModelsInFolder); }
-void Resource::LoadShowWeaponObjs(const std::string& path) { Refill(path, ShowWeaponObjs, RM::ModelsInFolder); }
-void Resource::LoadSceneSprites(const std::string& path) { Refill(path, SceneSprites, RM::SpritesInFolder); }
-void Resource::LoadParShopSprites(const std::string& path) { Refill(path, ParShopSprites, RM::SpritesInFolder); }
-void Resource::LoadEquipSprites(const std::string& path) { Refill(path, EquipSprites, RM::SpritesInFolder, true); }
+void Resource::LoadUIPanelObj(const std::string& path) {
+    Refill(path, UIPanelObjs, RM::ModelsInFolder);
+}
+void Resource::LoadWeaponSprites(const std::string& path) {
+    Refill(path, WeaponSprites, RM::SpritesInFolder);
+}
+void Resource::LoadWeaponPrefab(const std::string& path) {
+    Refill(path, WeaponPrefab, RM::ModelsInFolder);
+}
+void Resource::LoadShowWeaponObjs(const std::string& path) {
+    Refill(path, ShowWeaponObjs, RM::ModelsInFolder);
+}
+void Resource::LoadSceneSprites(const std::string& path) {
+    Refill(path, SceneSprites, RM::SpritesInFolder);
+}
+void Resource::LoadParShopSprites(const std::string& path) {
+    Refill(path, ParShopSprites, RM::SpritesInFolder);
+}
+void Resource::LoadEquipSprites(const std::string& path) {
+    Refill(path, EquipSprites, RM::SpritesInFolder, true);
+}
 
 void Resource::LoadAudio(const std::string& path) {
     if (!RM::FolderExists(path)) {

@@ -123,7 +123,9 @@ void ResourceMananger::AddWeaponIconPrefab(std::map<GunType, std::string> dic) {
     maps().WeaponIconDic = std::move(dic);
 }
 
-void ResourceMananger::SetCountryImage(std::vector<std::string> flags) { maps()._Country = std::move(flags); }
+void ResourceMananger::SetCountryImage(std::vector<std::string> flags) {
+    maps()._Country = std::move(flags);
+}
 
 std::shared_ptr<eng::AudioClip> ResourceMananger::GetAudioClip(DBMusic id) {
     for (const AudioObJ& a : maps().keyValuePairs)
@@ -132,7 +134,9 @@ std::shared_ptr<eng::AudioClip> ResourceMananger::GetAudioClip(DBMusic id) {
     return nullptr;
 }
 
-void ResourceMananger::SetAudioList(std::vector<AudioObJ> list) { maps().keyValuePairs = std::move(list); }
+void ResourceMananger::SetAudioList(std::vector<AudioObJ> list) {
+    maps().keyValuePairs = std::move(list);
+}
 
 void ResourceMananger::AddAudio(DBMusic id, std::shared_ptr<eng::AudioClip> clip) {
     maps().keyValuePairs.emplace_back(id, std::move(clip));

@@ -51,7 +51,8 @@ struct TalentItem {
 
 // An owned hero skill: its type and its behaviour.
 struct SkillObj {
-    SkillObj(SkillType type, std::shared_ptr<::SkillBasic> basic) : skillType(type), skillBasic(std::move(basic)) {}
+    SkillObj(SkillType type, std::shared_ptr<::SkillBasic> basic)
+        : skillType(type), skillBasic(std::move(basic)) {}
     SkillType skillType;
     std::shared_ptr<::SkillBasic> skillBasic;
 };

@@ -33,7 +33,9 @@ public:
     std::vector<eng::Ref<eng::Text>> texts;
 
     void OnCreate() override;
-    static void Fields(eng::FieldList<SetTextValue>& f) { f.Add("keys", &SetTextValue::keys).Add("texts", &SetTextValue::texts); }
+    static void Fields(eng::FieldList<SetTextValue>& f) {
+        f.Add("keys", &SetTextValue::keys).Add("texts", &SetTextValue::texts);
+    }
 
     // The text of a key with every "^" turned into a line break.
     static std::string Lines(STR key);

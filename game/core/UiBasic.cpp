@@ -61,4 +61,6 @@ bool UiBasic::PoppingIn() const {
     return t && t->IsPlaying();
 }
 
-void UiBasic::PlayClik() { AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1); }
+void UiBasic::PlayClik() {
+    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
+}

@@ -245,7 +245,8 @@ void UiMainPanel::CheckSectionReward() {
     if (!popup) return;  // no pop-up to grant it in (already logged): it stays pending
     // Claimed once the pop-up has granted it, so a reward is never marked and lost.
     const HubRules::SectionReward r = *reward;
-    popup->InitReward(r.kind, r.amount, false, [r] { HubRules::Claim(::SaveManangr::Get()->PlayerInfo(), r); });
+    popup->InitReward(r.kind, r.amount, false,
+                      [r] { HubRules::Claim(::SaveManangr::Get()->PlayerInfo(), r); });
 }
 
 int UiMainPanel::RandomIndex() {

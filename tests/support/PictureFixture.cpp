@@ -18,7 +18,9 @@ void PictureFixture::Render() {
     pixels_ = renderer_.gl().ReadPixels();
 }
 
-void PictureFixture::Resize(int w, int h) { renderer_.Resize(w, h); }
+void PictureFixture::Resize(int w, int h) {
+    renderer_.Resize(w, h);
+}
 
 std::array<int, 3> PictureFixture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height() || pixels_.empty()) return {-1, -1, -1};
@@ -31,7 +33,9 @@ int PictureFixture::CountNear(int x, int y, int w, int h, std::array<int, 3> rgb
     for (int yy = y; yy < y + h; ++yy)
         for (int xx = x; xx < x + w; ++xx) {
             const auto c = At(xx, yy);
-            if (std::abs(c[0] - rgb[0]) <= tol && std::abs(c[1] - rgb[1]) <= tol && std::abs(c[2] - rgb[2]) <= tol) ++n;
+            if (std::abs(c[0] - rgb[0]) <= tol && std::abs(c[1] - rgb[1]) <= tol &&
+                std::abs(c[2] - rgb[2]) <= tol)
+                ++n;
         }
     return n;
 }

@@ -168,8 +168,10 @@ void CheckLevels(const GameDB& db, Problems& p) {
                                         : ": escorted figures in a level that is no escort"));
         // The escort's bar is what takes the enemies' hits; without it they would land on the player.
         const bool bar = Child(*player.spec, "EscortBar") != nullptr;
-        if (row.Type != ClassEnum::Type::One && !bar) p.push_back(where + ": an escort level without the escort's bar");
-        if (row.Type == ClassEnum::Type::One && bar) p.push_back(where + ": an escort bar in a level that is no escort");
+        if (row.Type != ClassEnum::Type::One && !bar)
+            p.push_back(where + ": an escort level without the escort's bar");
+        if (row.Type == ClassEnum::Type::One && bar)
+            p.push_back(where + ": an escort bar in a level that is no escort");
         if (escort == (row.Type == ClassEnum::Type::One))
             p.push_back(where + ": the row's SceneType and Type disagree on an escort");
         if (enemies < before) p.push_back(where + ": fewer enemies than the level before");

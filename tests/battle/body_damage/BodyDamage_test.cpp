@@ -135,8 +135,8 @@ TEST_F(BodyDamage, ANormalDeathOffersTheReviveAndGivingUpEndsTheBattle) {
     body->damage(1000);
     EXPECT_EQ(eng::Time::timeScale(), 0.0f) << "paused while the offer shows";
     EXPECT_FALSE(body->handedToDeath());
-    auto* offer = dynamic_cast<UiResurgencePanel*>(
-        UiMananger::Get()->GetUibasic(ClassEnum::UIType::UiResurgencePanel));
+    auto* offer =
+        dynamic_cast<UiResurgencePanel*>(UiMananger::Get()->GetUibasic(ClassEnum::UIType::UiResurgencePanel));
     ASSERT_NE(offer, nullptr);
     Step();
     offer->GiveUp();

@@ -66,7 +66,8 @@ TEST_F(LevelPictures, EscortLevelBarAndBombClock) {
     EXPECT_EQ(bar->_time_Text->text.substr(0, 4), "01:5");
     // About two thirds of the bar's inside is green.
     eng::GameObject* fill = bar->_slider->gameObject();
-    const eng::Rect r = (eng::EventSystem::current().UpdateLayouts(), eng::RectLayout::ScreenRect(fill->transform()));
+    const eng::Rect r =
+        (eng::EventSystem::current().UpdateLayouts(), eng::RectLayout::ScreenRect(fill->transform()));
     const int green = Near(fill, {60, 203, 90}, 30);
     EXPECT_GT(green, 0.55 * r.width * r.height);
     EXPECT_LT(green, 0.75 * r.width * r.height);

@@ -51,7 +51,8 @@ TEST_F(Escort, EveryEscortLevelBringsItsBarAndPlainLevelsNone) {
         const char* icon;  // empty: no bar at all
         bool clock;
     };
-    const Case cases[] = {{kBombLevel, "UI/BombIcon", true}, {kHealingLevel, "UI/HealIcon", false}, {0, "", false}};
+    const Case cases[] = {
+        {kBombLevel, "UI/BombIcon", true}, {kHealingLevel, "UI/HealIcon", false}, {0, "", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         ASSERT_TRUE(Enter(ClassEnum::GameType::Start, c.level));

@@ -31,7 +31,6 @@ private:
     std::optional<std::string> old_;
 };
 
-
 class MixerBackend : public WorldFixture {};
 
 TEST_F(MixerBackend, WithoutADeviceTheSilentBackendStaysAndSoundStateStillWorks) {

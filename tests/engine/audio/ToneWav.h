@@ -7,7 +7,8 @@
 namespace eng::test {
 
 // Writes a mono 16-bit WAV of a 440 Hz tone.
-inline void WriteToneWav(const std::filesystem::path& path, float seconds, int rate = 22050, int amplitude = 12000) {
+inline void WriteToneWav(const std::filesystem::path& path, float seconds, int rate = 22050,
+                         int amplitude = 12000) {
     const auto n = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };

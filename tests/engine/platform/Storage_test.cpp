@@ -165,7 +165,8 @@ TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndStartsEmpty) {
     EXPECT_EQ(Storage::ReadAll(Prefs::FilePath() + ".corrupt"), "{not json");
 
     // Members that are not whole numbers in range are dropped one by one.
-    ASSERT_TRUE(Storage::WriteAtomic(Prefs::FilePath(), R"({"a":1,"b":"2","c":1.5,"d":99999999999,"e":-3,"f":18446744073709551615})"));
+    ASSERT_TRUE(Storage::WriteAtomic(
+        Prefs::FilePath(), R"({"a":1,"b":"2","c":1.5,"d":99999999999,"e":-3,"f":18446744073709551615})"));
     Prefs::Reload();
     EXPECT_EQ(Prefs::Get("a"), 1);
     EXPECT_FALSE(Prefs::Has("b"));

@@ -56,8 +56,8 @@ TEST_F(SceneRender, BoxAtTheCentrePanelAtItsRectAndTextInIt) {
     Save((tempDir() / "scene.png").string());
     EXPECT_TRUE(NotBlank());
     EXPECT_EQ(At(640, 360), (std::array<int, 3>{255, 0, 0}));
-    EXPECT_EQ(At(20, 700), (std::array<int, 3>{0, 0, 255}));     // inside the panel (top-left origin)
-    EXPECT_EQ(At(400, 700), (std::array<int, 3>{0, 0, 0}));      // right of it
+    EXPECT_EQ(At(20, 700), (std::array<int, 3>{0, 0, 255}));      // inside the panel (top-left origin)
+    EXPECT_EQ(At(400, 700), (std::array<int, 3>{0, 0, 0}));       // right of it
     EXPECT_GT(CountNear(0, 520, 300, 100, {255, 255, 255}), 50);  // the label's letters
 }
 
@@ -91,7 +91,7 @@ TEST_F(SceneRender, FillAmountAndMissingSprites) {
     Step();
     Render();
     EXPECT_EQ(At(50, 25), (std::array<int, 3>{255, 255, 0}));
-    EXPECT_NE(At(150, 25), (std::array<int, 3>{255, 255, 0}));  // past a quarter of 400
+    EXPECT_NE(At(150, 25), (std::array<int, 3>{255, 255, 0}));   // past a quarter of 400
     EXPECT_EQ(At(640, 360), (std::array<int, 3>{255, 0, 255}));  // drawn as its colour
 }
 

@@ -22,8 +22,9 @@ protected:
         Model("射击特效/射击特效2", "fx2");
         Model("射击特效/射击特效1", "fx1");
         Model("Models/Muzzle", "Muzzle");
-        for (const char* pic : {"Icons/AK47", "Icons/AUG", "Icons/Bag", "Scenes/Desert", "Shop/12", "Shop/abc",
-                                "Equip/HpRing", "Flags/0", "Flags/1", "Flags/2", "State/_0003_2", "State/_0000_1"})
+        for (const char* pic :
+             {"Icons/AK47", "Icons/AUG", "Icons/Bag", "Scenes/Desert", "Shop/12", "Shop/abc", "Equip/HpRing",
+              "Flags/0", "Flags/1", "Flags/2", "State/_0003_2", "State/_0000_1"})
             Write(std::string("Resources/") + pic + ".png", "picture");
         Write("Resources/AssetsBundle/Registry.json", R"({
             "UIPanelObjs": "Panels",
@@ -78,15 +79,19 @@ TEST_F(ResourceTest, BuildsAndPublishesItsMapsWhenCreated) {
         {"a missing showcase model", [&] { return model(RM::GetShowWeaponObjs("AK47")); },
          "未包含此gameobject => AK47"},
         {"a wave id nothing added", [&] { return model(RM::GetWaveObj(3)); }, "暂未有此id的对象=》》》》3"},
-        {"a player id nothing added", [&] { return model(RM::GetPalyerObj(-1)); }, "暂未有此id的对象=》》》》-1"},
+        {"a player id nothing added", [&] { return model(RM::GetPalyerObj(-1)); },
+         "暂未有此id的对象=》》》》-1"},
         {"a gun-fire effect", [&] { return model(r->GetShotEffects(2)); }, ""},
         {"a missing gun-fire effect", [&] { return model(r->GetShotEffects(9)); }, "未包含此特效====》 9"},
         {"a gun icon", [&] { return RM::GetWeaponIconSprite(GunType::AK47) == "Icons/AK47"; }, ""},
-        {"a missing gun icon", [&] { return picture(RM::GetWeaponIconSprite(GunType::M9)); }, "未包含此sprite => M9"},
+        {"a missing gun icon", [&] { return picture(RM::GetWeaponIconSprite(GunType::M9)); },
+         "未包含此sprite => M9"},
         {"a level picture", [&] { return RM::GetSceneSprites("Desert") == "Scenes/Desert"; }, ""},
-        {"a missing level picture", [&] { return picture(RM::GetSceneSprites("City")); }, "未包含此Sprite => City"},
+        {"a missing level picture", [&] { return picture(RM::GetSceneSprites("City")); },
+         "未包含此Sprite => City"},
         {"a shop picture named 12", [&] { return RM::GetParShopSprites(12) == "Shop/12"; }, ""},
-        {"a missing shop picture", [&] { return picture(RM::GetParShopSprites(13)); }, "未包含此sprite => 13"},
+        {"a missing shop picture", [&] { return picture(RM::GetParShopSprites(13)); },
+         "未包含此sprite => 13"},
         {"an equipment picture", [&] { return RM::GetEquipSprites("HpRing") == "Equip/HpRing"; }, ""},
         {"a missing equipment picture", [&] { return picture(RM::GetEquipSprites("Helmet")); },
          "未包含此sprite => Helmet"},
@@ -97,9 +102,11 @@ TEST_F(ResourceTest, BuildsAndPublishesItsMapsWhenCreated) {
              return f == "Flags/0" || f == "Flags/1" || f == "Flags/2";
          },
          ""},
-        {"a flag past the list", [&] { return picture(RM::GetCountryImage(3)); }, "ResourceMananger: no flag 3 among 3"},
+        {"a flag past the list", [&] { return picture(RM::GetCountryImage(3)); },
+         "ResourceMananger: no flag 3 among 3"},
         {"a ranking state", [&] { return r->GetstateSprite("_0000_1") == "State/_0000_1"; }, ""},
-        {"a missing ranking state", [&] { return picture(r->GetstateSprite("_9")); }, "未包含此特效====》 _9"},
+        {"a missing ranking state", [&] { return picture(r->GetstateSprite("_9")); },
+         "未包含此特效====》 _9"},
         {"a skill picture", [&] { return r->GetSkillSprite(SkillType::AddDamage) == "Icons/AUG"; }, ""},
     };
     for (const Row& row : rows) {
@@ -161,10 +168,10 @@ TEST_F(ResourceTest, ContentProblemsAreLogged) {
           R"({"UIPanelObjs": "NoSuchFolder", "bulletPrefab": "Models/None", "SceneSprites": ["Scenes/None"],
               "ParShopSprites": "Shop", "EquipSprites": 3})");
     Resource* r = Make();
-    for (const char* line :
-         {"Resource: the folder of UIPanelObjs does not exist", "Resource: no model at 'Models/None'",
-          "Resource: no picture at 'Scenes/None'", "Resource: the shop picture 'Shop/abc' is not named by a number",
-          "Resource: EquipSprites is neither a folder nor a list"})
+    for (const char* line : {"Resource: the folder of UIPanelObjs does not exist",
+                             "Resource: no model at 'Models/None'", "Resource: no picture at 'Scenes/None'",
+                             "Resource: the shop picture 'Shop/abc' is not named by a number",
+                             "Resource: EquipSprites is neither a folder nor a list"})
         EXPECT_TRUE(log_.Contains(line)) << line;
     EXPECT_TRUE(r->UIdic.empty());
 

@@ -1,6 +1,7 @@
+#include "game/core/ScreenRecords.h"
+
 #include <gtest/gtest.h>
 
-#include "game/core/ScreenRecords.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "game/core/SetTextValue.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Assets.h"
@@ -6,7 +8,6 @@
 #include "game/core/Data.h"
 #include "game/core/GameDB.h"
 #include "game/core/MyGame.h"
-#include "game/core/SetTextValue.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -34,7 +35,9 @@ TEST_F(SetTextValueTest, FillsItsTextsWhenCreatedAndSkipsEntriesWithoutOne) {
       "components": [{"type": "SetTextValue", "keys": [0, 1, 2], "texts": ["Title", "", "Other"]}]})");
     eng::GameObject* panel = eng::InstantiateSpec(spec);
     ASSERT_NE(panel, nullptr);
-    auto text = [&](const char* path) { return panel->transform().Find(path)->gameObject()->GetComponent<eng::Text>()->text; };
+    auto text = [&](const char* path) {
+        return panel->transform().Find(path)->gameObject()->GetComponent<eng::Text>()->text;
+    };
     EXPECT_EQ(text("Title"), "Gold\nCoins");
     EXPECT_EQ(text("Other"), MyGame::GetStrLanguage(STR::MONEY));
     EXPECT_EQ(panel->GetComponent<SetTextValue>()->TextK_V.size(), 3u);

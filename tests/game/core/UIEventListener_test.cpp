@@ -96,7 +96,7 @@ TEST_F(UIEventListenerTest, AButtonInAScrollViewLetsTheViewScroll) {
     Events().PointerUp(0, kMid + Vec2(0, 60));
     EXPECT_EQ(clicks, 0);
     EXPECT_NEAR(content->transform().rect()->anchoredPosition.y, 60, 1e-3);  // it followed the finger
-    Click(kMid + Vec2(0, 60));  // where the button is now
+    Click(kMid + Vec2(0, 60));                                               // where the button is now
     EXPECT_EQ(clicks, 1);
 }
 

@@ -25,8 +25,8 @@
 #include "game/core/SaveManangr.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/services/CoreServices.h"
-#include "tests/support/WorldFixture.h"
 #include "tests/support/PictureFixture.h"
+#include "tests/support/WorldFixture.h"
 
 namespace flow {
 

@@ -17,9 +17,7 @@ protected:
         FlowFixtureOn::SetUp();
         Boot();
     }
-    void Keep(const std::string& name) {
-        ASSERT_TRUE(SaveShot(name));
-    }
+    void Keep(const std::string& name) { ASSERT_TRUE(SaveShot(name)); }
     void Settle(bool won) {
         gm().playerInfo->wave = 8;
         gm().IsFailure = won;
