@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectLayout.h"
 #include "game/battle/BattleSettingsLink.h"
+#include "game/battle/body/PlayerAuxiliary.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/hero/SkillMananger.h"
 #include "game/battle/player/DaijiState.h"
@@ -124,9 +125,15 @@ void PlayerCon::OnStart() {
         pool->RemoveDesBullet();
         pool->RemoveDesHuoJianList();
     }
-    // Escort scenes point the enemies at the escorted character instead; that
-    // character sets ShotTran itself when it starts.
+    // Escort scenes point the enemies at the escorted character instead.
     ShotTran = gameObject();
+    GameMananger* gm = GameMananger::_instance.get();
+    const ::SceneData* row = Data::GetSceneData(gm ? gm->SceneIndex : 0);
+    if (row && row->SceneType == 1)
+        if (PlayerAuxiliary* escorted = PlayerAuxiliary::_instance.get()) {
+            ShotTran = escorted->gameObject();
+            escorted->Info(row->Type);
+        }
 }
 
 void PlayerCon::OnDestroy() {
