@@ -324,6 +324,13 @@ eng::Color PlayerCon::GetGunColor(eng::Color color, eng::Color color1) const {
 
 void PlayerCon::HeroCurData() {
     GetSeckillBasic();
+    // The damage skill is read when a gun is taken: take the gun in hand again
+    // so a pick made at this level's start counts from its first shot.
+    if (!Skill::SkillMananger::GetSkillobj(::SkillType::AddDamage)) return;
+    for (auto& g : GunPool)
+        if (eng::GameObject* o = g.get()) eng::Destroy(o);
+    GunPool.clear();
+    HeroWeaponInfo(0, false);
 }
 
 void PlayerCon::GetSeckillBasic() {
