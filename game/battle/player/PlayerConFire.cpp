@@ -216,7 +216,7 @@ void PlayerCon::ResolveHit(const eng::RaycastHit& ray) {
     const float critLevel = talents.size() > 1 ? static_cast<float>(talents[1]) : 0.0f;
     cirt = ran < critLevel ? 2 + CoreServices::Arsenal().critEquipAdd() : 1;
     float damage = Gundamage * cirt;
-    if (HeroMode() && BattleSeams::EnemyOf(col)) {
+    if (HeroMode() && (col->tag() == "Weapon" || BattleSeams::EnemyOf(col))) {
         // A charged instant-kill skill turns this hit into a kill.
         ::SkillBasic* s = Skill::SkillMananger::GetSkillobj(::SkillType::Seckill);
         if (s && s->OnExit()) damage *= 101;
