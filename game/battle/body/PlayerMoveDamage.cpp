@@ -105,8 +105,8 @@ void PlayerMove::SpecialWaveExit() {
     if (eng::ParticleSystem* fx = particleSystemHuojian.get()) {
         fx->Play();
         if (SceneData && SceneData->Type == ClassEnum::Type::ChaiDan)
-            AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::HuoJianHit, 1, fx->gameObject(),
-                                                         eng::Random::Range(0.8f, 1.2f));
+            AudioMananger::GetAudioMananger()->PalyerEmenySoundPlay(static_cast<int>(DBMusic::HuoJianHit), 1,
+                                                                    fx->gameObject());
     }
     eng::Tweens::DelayedCall(1, [this] { Exit(); })->SetTarget(this);
 }
