@@ -9,6 +9,7 @@
 
 #include "engine/core/AssetBundle.h"
 #include "engine/core/JsonTypes.h"
+#include "game/battle/PrefabSpec.h"
 #include "game/core/ABFrameWork/PathTools.h"
 #include "game/core/ContentValidator.h"
 
@@ -21,34 +22,9 @@ using eng::Json;
 constexpr float kViewHalfAngle = 50;
 constexpr float kViewMin = 8, kViewMax = 30;
 
-const Json* Component(const Json& node, const char* type) {
-    auto it = node.find("components");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const Json& c : *it)
-        if (c.value("type", std::string()) == type) return &c;
-    return nullptr;
-}
-
-const Json* Child(const Json& node, const std::string& name) {
-    auto it = node.find("children");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const Json& c : *it)
-        if (c.value("name", std::string()) == name) return &c;
-    return nullptr;
-}
-
-// A path of names below node ("Wave1/Npc0_P0").
-const Json* At(const Json& node, const std::string& path) {
-    const Json* n = &node;
-    size_t from = 0;
-    while (n && from <= path.size()) {
-        const size_t slash = path.find('/', from);
-        n = Child(*n, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-        if (slash == std::string::npos) break;
-        from = slash + 1;
-    }
-    return n;
-}
+using PrefabSpec::At;
+using PrefabSpec::Child;
+using PrefabSpec::Component;
 
 eng::Vec3 Vec(const Json& node, const char* key) {
     auto it = node.find(key);

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Settings.h"
 #include "game/battle/BattleSeams.h"
+#include "game/battle/PrefabSpec.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/hero/HeroBattleDisplay.h"
@@ -13,6 +14,8 @@
 #include "game/battle/level/WaveMnanger.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/battle/special/SpecificWaveMananger.h"
+#include "game/core/MyGame.h"
+#include "game/core/ResourceManifest.h"
 #include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
@@ -139,6 +142,63 @@ TEST_F(HeroBattle, PickingTheDamageSkillRaisesTheGunInHandForItsNextShot) {
     eng::Input::PointerDown(0, eng::Vec2(eng::Screen::width() / 2.0f, eng::Screen::height() / 2.0f));
     ASSERT_TRUE(StepUntil([target] { return !target->hits.empty(); }, 5)) << "the shot never landed";
     EXPECT_FLOAT_EQ(target->hits[0], raised);
+}
+
+TEST_F(HeroBattle, DialogsAndPickButtonsComeFromThePrefabWithCaptionsFromTheStringTable) {
+    const eng::Prefab prefab = ResourceManifest::ModelAt("UI/UICon");
+    ASSERT_TRUE(prefab.valid());
+    EnterHero(1);
+    struct Caption {
+        const char* path;  // below the display's root
+        STR key;
+    };
+    const Caption captions[] = {
+        {"ResurrectionPanel/Title", STR::Hero_ReviveTitle},
+        {"ResurrectionPanel/Resurrection/Text", STR::Resurgence},
+        {"ResurrectionPanel/ButtonExit/Text", STR::GiveUp},
+        {"HeroExitPanel/Title", STR::Hero_ExitTitle},
+        {"HeroExitPanel/ButtonExit/Text", STR::Hero_Leave},
+        {"HeroExitPanel/ButtonCancel/Text", STR::Cancel},
+    };
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(c.path);
+        EXPECT_NE(PrefabSpec::At(*prefab.spec, c.path), nullptr) << "not in the display's prefab";
+        eng::Transform* t = ui().transform().Find(c.path);
+        ASSERT_NE(t, nullptr);
+        const std::string want = MyGame::GetStrLanguage(c.key);
+        EXPECT_FALSE(want.empty());
+        EXPECT_EQ(t->gameObject()->GetComponent<eng::Text>()->text, want);
+    }
+    for (const char* button : {"ResurrectionPanel/Resurrection", "ResurrectionPanel/ButtonExit",
+                               "HeroExitPanel/ButtonExit", "HeroExitPanel/ButtonCancel"}) {
+        const eng::Json* node = PrefabSpec::At(*prefab.spec, button);
+        ASSERT_NE(node, nullptr) << button;
+        EXPECT_NE(PrefabSpec::Component(*node, "Button"), nullptr) << button;
+    }
+    // The three pick buttons carry the offered skills' names from the string table.
+    const std::map<SkillType, STR> names = {{SkillType::Hp, STR::Skill_Hp},
+                                            {SkillType::AddHp, STR::Skill_AddHp},
+                                            {SkillType::AddDamage, STR::Skill_AddDamage},
+                                            {SkillType::Gold, STR::Skill_Gold},
+                                            {SkillType::Bullet, STR::Skill_Bullet},
+                                            {SkillType::Dodge, STR::Skill_Dodge},
+                                            {SkillType::Seckill, STR::Skill_Seckill}};
+    ASSERT_EQ(hero().offered.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = "skillButonConObj/buttoncon/Skill" + std::to_string(i);
+        SCOPED_TRACE(path);
+        const eng::Json* node = PrefabSpec::At(*prefab.spec, path);
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(PrefabSpec::Component(*node, "Button"), nullptr);
+        EXPECT_EQ(PickButton(i)->name, "Skill" + std::to_string(i));
+        const std::string want = MyGame::GetStrLanguage(names.at(hero().offered[static_cast<size_t>(i)]));
+        EXPECT_FALSE(want.empty());
+        EXPECT_EQ(PickButton(i)->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text,
+                  want);
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(PrefabSpec::At(*prefab.spec, "skillConObj/skillIconCon/Icon" + std::to_string(i)), nullptr)
+            << i;
 }
 
 TEST_F(HeroBattle, ANonPickStageStartsAtOnceWithItsSegments) {
