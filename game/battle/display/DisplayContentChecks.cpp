@@ -20,7 +20,8 @@ void CheckReferences(const Json& root, const Json& display, Problems& p) {
         if (it.key() == "type" || !it->is_string()) continue;
         const std::string path = it->get<std::string>();
         if (path != "." && !PrefabSpec::At(root, path))
-            p.push_back(std::string(kWhere) + ": " + it.key() + " names '" + path + "', which is not in the prefab");
+            p.push_back(std::string(kWhere) + ": " + it.key() + " names '" + path +
+                        "', which is not in the prefab");
     }
 }
 
@@ -30,12 +31,18 @@ void CheckParts(const Json& root, Problems& p) {
         bool button;  // takes clicks
     };
     std::vector<Part> parts = {
-        {"ResurrectionPanel/Title", false},         {"ResurrectionPanel/Resurrection/Text", false},
-        {"ResurrectionPanel/ButtonExit/Text", false}, {"ResurrectionPanel/Resurrection", true},
-        {"ResurrectionPanel/ButtonExit", true},     {"HeroExitPanel/Bg", false},
-        {"HeroExitPanel/Title", false},             {"HeroExitPanel/ButtonExit/Text", false},
-        {"HeroExitPanel/ButtonCancel/Text", false}, {"HeroExitPanel/ButtonExit", true},
-        {"HeroExitPanel/ButtonCancel", true},       {"WaveDes/Text", false},
+        {"ResurrectionPanel/Title", false},
+        {"ResurrectionPanel/Resurrection/Text", false},
+        {"ResurrectionPanel/ButtonExit/Text", false},
+        {"ResurrectionPanel/Resurrection", true},
+        {"ResurrectionPanel/ButtonExit", true},
+        {"HeroExitPanel/Bg", false},
+        {"HeroExitPanel/Title", false},
+        {"HeroExitPanel/ButtonExit/Text", false},
+        {"HeroExitPanel/ButtonCancel/Text", false},
+        {"HeroExitPanel/ButtonExit", true},
+        {"HeroExitPanel/ButtonCancel", true},
+        {"WaveDes/Text", false},
         {"HitEffects", false},
     };
     for (int i = 0; i < 3; ++i) {
@@ -78,7 +85,7 @@ void CheckDisplay(Problems& p) {
     CheckFlashes(root, p);
 }
 
-[[maybe_unused]] const bool registered =
-    ContentValidator::Register("battle.display", [](const ContentValidator::Context&, Problems& p) { CheckDisplay(p); });
+[[maybe_unused]] const bool registered = ContentValidator::Register(
+    "battle.display", [](const ContentValidator::Context&, Problems& p) { CheckDisplay(p); });
 
 }  // namespace

@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("ew-display-" + std::to_string(::getpid()));
         const fs::path shipped = fs::path(EW_ASSET_ROOT) / "Resources";
-        for (const char* f : {"AssetsBundle/Data.json", "UI/Overlays/Vignette.png", "UI/Overlays/EdgeGlow.png"}) {
+        for (const char* f :
+             {"AssetsBundle/Data.json", "UI/Overlays/Vignette.png", "UI/Overlays/EdgeGlow.png"}) {
             fs::create_directories((root_ / "Resources" / f).parent_path());
             fs::copy_file(shipped / f, root_ / "Resources" / f, fs::copy_options::overwrite_existing);
         }

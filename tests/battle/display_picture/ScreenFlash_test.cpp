@@ -78,8 +78,8 @@ TEST_F(ScreenFlash, TheEdgesRedden_TheMiddleStillShowsTheFight) {
         {"flash_player_hit", [] { EventManager::Broadcast(UIButtonEvent::PlayerHit); }, 0.2,
          &UICon::playerHitImage, 24},
         // A hit at 20 of 100 health.
-        {"flash_low_health", [this] { ui().ShowHpTip((50.0f - 20.0f) / 50.0f + 0.3f); }, 0, &UICon::_HpzTip_image,
-         24},
+        {"flash_low_health", [this] { ui().ShowHpTip((50.0f - 20.0f) / 50.0f + 0.3f); }, 0,
+         &UICon::_HpzTip_image, 24},
         {"flash_elite_shot", [this] { ui().HitSpnieShow(); }, 0.2, &UICon::hitSpnie, 10},
     };
     for (const Flash& f : flashes) {
