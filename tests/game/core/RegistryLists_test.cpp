@@ -87,8 +87,9 @@ TEST_F(RegistryLists, ANewProfilesRankingStateComesFirst) {
 TEST_F(RegistryLists, CardsChestsAndCoinsComeInTheOrderTheScreensIndexThem) {
     // Cards by reward kind, chests by level - 1, slot backgrounds counting then ready, gold then diamond.
     for (int k = 0; k < 4; ++k) {
-        const auto it = std::find_if(registry->cardSprites.begin(), registry->cardSprites.end(),
-                                     [k](const CardSprite& c) { return static_cast<int>(c.awaredType) == k; });
+        const auto it =
+            std::find_if(registry->cardSprites.begin(), registry->cardSprites.end(),
+                         [k](const CardSprite& c) { return static_cast<int>(c.awaredType) == k; });
         ASSERT_NE(it, registry->cardSprites.end()) << k;
         EXPECT_TRUE(IsPicture(it->sprite));
     }
@@ -97,7 +98,8 @@ TEST_F(RegistryLists, CardsChestsAndCoinsComeInTheOrderTheScreensIndexThem) {
     };
     ASSERT_EQ(registry->boxSprite.size(), 3u);
     for (int level = 1; level <= 3; ++level)
-        EXPECT_TRUE(ends(registry->boxSprite[level - 1], std::to_string(level))) << registry->boxSprite[level - 1];
+        EXPECT_TRUE(ends(registry->boxSprite[level - 1], std::to_string(level)))
+            << registry->boxSprite[level - 1];
     ASSERT_EQ(registry->boxBgSprite.size(), 2u);
     EXPECT_TRUE(ends(registry->boxBgSprite[0], "Counting"));
     EXPECT_TRUE(ends(registry->boxBgSprite[1], "Ready"));
