@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(Remote, TheConfigureRequestIsExactlyThePostOfTheDesign) {
+TEST_F(Remote, TheConfigureRequestIsExactlyOnePostWithTheAppName) {
     const std::string reply = R"({"configure":{"A":"6","B":"9"},"other":1})";
     RawServer server(RawServer::Mode::Reply, HttpReply(200, reply));
     BootFetching(HostOf(server), "B", &server);
