@@ -1,7 +1,7 @@
 // A drone level entered as the hub does it, drawn once a drone has been hit:
 // the drone with its damage number beneath it. EW_PICTURE_DIR keeps the picture.
+#include "engine/core/Camera.h"
 #include "engine/input/EventSystem.h"
-#include "engine/physics/Camera.h"
 #include "engine/ui/RectLayout.h"
 #include "game/battle/display/TextMove.h"
 #include "game/battle/display/UICon.h"

@@ -1,8 +1,8 @@
 // A Hero battle in the real game: the stage display and the skill pick that
 // holds the battle, the owned-skill row, the revive dialog at every death and
 // the exit dialog; and the run carried from one level to the next.
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Settings.h"
 #include "game/battle/BattleSeams.h"
