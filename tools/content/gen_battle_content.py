@@ -511,6 +511,17 @@ def write(path, obj):
         f.write("\n")
 
 
+def set_registry(entries):
+    """Names these entries in the resource registry, keeping every other entry as it is."""
+    reg_path = os.path.join(RES, "AssetsBundle", "Registry.json")
+    with open(reg_path, encoding="utf-8") as f:
+        reg = json.load(f)
+    reg.update(entries)
+    with open(reg_path, "w", encoding="utf-8") as f:
+        json.dump(reg, f, indent=2)
+        f.write("\n")
+
+
 def main():
     with open(os.path.join(RES, "AssetsBundle", "Data.json"), encoding="utf-8") as f:
         data = json.load(f)
@@ -530,16 +541,8 @@ def main():
     icon_png(os.path.join(RES, "UI", "BombIcon.png"), (70, 70, 80), False)
     icon_png(os.path.join(RES, "UI", "HealIcon.png"), (50, 170, 80), True)
     icon_png(os.path.join(RES, "UI", "LevelIcon.png"), (60, 110, 190), False)
-    reg_path = os.path.join(RES, "AssetsBundle", "Registry.json")
-    with open(reg_path, encoding="utf-8") as f:
-        reg = json.load(f)
-    reg["WeaponPrefab"] = "Models/Weapons"
-    reg["playerpefab"] = "Models/playerpefab"
-    reg["spnieStart"] = "UI/SpnieStart"
-    reg["spnieExit"] = "UI/SpnieExit"
-    with open(reg_path, "w", encoding="utf-8") as f:
-        json.dump(reg, f, indent=2)
-        f.write("\n")
+    set_registry({"WeaponPrefab": "Models/Weapons", "playerpefab": "Models/playerpefab",
+                  "spnieStart": "UI/SpnieStart", "spnieExit": "UI/SpnieExit"})
 
 
 if __name__ == "__main__":

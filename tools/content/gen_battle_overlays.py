@@ -10,16 +10,13 @@ filters them smoothly), so their gradients stay soft at any size.
 Deterministic. Run from the repository root:
     python3 tools/content/gen_battle_overlays.py
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_battle_content import RES, set_registry  # noqa: E402
 from pictures import clamp, mix, png  # noqa: E402
-
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RES = os.path.join(ROOT, "assets", "Resources")
 
 OVERLAY_W, OVERLAY_H = 320, 180  # the screen's 16:9, a quarter of 1280 x 720
 BANNER_W, BANNER_H = 640, 64     # the size of the banner's place in the display
@@ -98,14 +95,7 @@ def main():
     png(os.path.join(overlays, "EdgeGlow.png"), OVERLAY_W, OVERLAY_H, edge_glow)
     png(os.path.join(banners, "GoldBg.png"), BANNER_W, BANNER_H, gold_banner)
     png(os.path.join(banners, "DroneBg.png"), BANNER_W, BANNER_H, drone_banner)
-    reg_path = os.path.join(RES, "AssetsBundle", "Registry.json")
-    with open(reg_path, encoding="utf-8") as f:
-        reg = json.load(f)
-    reg["_goldjiBg"] = "UI/Banners/GoldBg"
-    reg["_wurenjiBg"] = "UI/Banners/DroneBg"
-    with open(reg_path, "w", encoding="utf-8") as f:
-        json.dump(reg, f, indent=2)
-        f.write("\n")
+    set_registry({"_goldjiBg": "UI/Banners/GoldBg", "_wurenjiBg": "UI/Banners/DroneBg"})
 
 
 if __name__ == "__main__":

@@ -23,24 +23,35 @@ namespace {
 constexpr int kReviveAd = 7;
 eng::Ref<HeroBattleDisplay> g_instance;
 
+// Each skill's value name (what its owned-skill icon is named) and the
+// string-table key of its caption on a pick button.
+struct SkillWords {
+    ::SkillType type;
+    const char* name;
+    STR caption;
+};
+constexpr SkillWords kSkillWords[] = {
+    {::SkillType::Hp, "Hp", STR::Skill_Hp},
+    {::SkillType::AddHp, "AddHp", STR::Skill_AddHp},
+    {::SkillType::AddDamage, "AddDamage", STR::Skill_AddDamage},
+    {::SkillType::Gold, "Gold", STR::Skill_Gold},
+    {::SkillType::Bullet, "Bullet", STR::Skill_Bullet},
+    {::SkillType::Dodge, "Dodge", STR::Skill_Dodge},
+    {::SkillType::Seckill, "Seckill", STR::Skill_Seckill},
+};
+
+const SkillWords& WordsOf(::SkillType t) {
+    for (const SkillWords& w : kSkillWords)
+        if (w.type == t) return w;
+    return kSkillWords[0];
+}
+
 const char* TypeName(::SkillType t) {
-    switch (t) {
-        case ::SkillType::Hp:
-            return "Hp";
-        case ::SkillType::AddHp:
-            return "AddHp";
-        case ::SkillType::AddDamage:
-            return "AddDamage";
-        case ::SkillType::Gold:
-            return "Gold";
-        case ::SkillType::Bullet:
-            return "Bullet";
-        case ::SkillType::Dodge:
-            return "Dodge";
-        case ::SkillType::Seckill:
-            return "Seckill";
-    }
-    return "";
+    return WordsOf(t).name;
+}
+
+STR Caption(::SkillType t) {
+    return WordsOf(t).caption;
 }
 
 void Click() {
@@ -51,27 +62,6 @@ eng::GameObject* Child(eng::GameObject* parent, const char* name) {
     if (!parent) return nullptr;
     eng::Transform* t = parent->transform().Find(name);
     return t ? t->gameObject() : nullptr;
-}
-
-// The caption of a skill on its pick button.
-STR Caption(::SkillType t) {
-    switch (t) {
-        case ::SkillType::Hp:
-            return STR::Skill_Hp;
-        case ::SkillType::AddHp:
-            return STR::Skill_AddHp;
-        case ::SkillType::AddDamage:
-            return STR::Skill_AddDamage;
-        case ::SkillType::Gold:
-            return STR::Skill_Gold;
-        case ::SkillType::Bullet:
-            return STR::Skill_Bullet;
-        case ::SkillType::Dodge:
-            return STR::Skill_Dodge;
-        case ::SkillType::Seckill:
-            return STR::Skill_Seckill;
-    }
-    return STR::Skill_Hp;
 }
 
 void SetCaption(eng::GameObject* parent, const char* path, STR key) {
