@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(ScreenFlash, TheEdgesRedden_TheMiddleStillShowsTheFight) {
+TEST_F(ScreenFlash, TheEdgesReddenWhileTheMiddleStillShowsTheFight) {
     Resize(1280, 720);
     EnterBattle([](PlayerInfo& p) { p.HandA = 1; });
     Dress();
