@@ -23,15 +23,23 @@ constexpr float kPi = 3.14159265f;
 constexpr float kHipHeight = 0.92f;
 constexpr float kLyingHips = 0.15f;
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 float Smooth(float t) {
     t = Clamp01(t);
     return t * t * (3 - 2 * t);
 }
 // 0 → 1 → 0 over the clip.
-float Hump(float t) { return std::sin(kPi * Clamp01(t)); }
-float Phase(float t) { return t - std::floor(t); }
-bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+float Hump(float t) {
+    return std::sin(kPi * Clamp01(t));
+}
+float Phase(float t) {
+    return t - std::floor(t);
+}
+bool Has(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 NpcPose Kneel() {
     NpcPose p;
@@ -143,7 +151,8 @@ NpcPose NpcPose::Lerp(const NpcPose& a, const NpcPose& b, float t) {
 NpcPose NpcPoser::PoseFor(const std::string& clip, float t) {
     if (IsDeath(clip)) return Fall(clip, t);
     if (clip == "Run") return Stride(t, 40, 60, 14, 35, 0.05f);
-    if (clip == "Walk" || clip == "dunpaiMove" || clip == "huojianmove") return Stride(t, 24, 32, 4, 25, 0.025f);
+    if (clip == "Walk" || clip == "dunpaiMove" || clip == "huojianmove")
+        return Stride(t, 24, 32, 4, 25, 0.025f);
     if (clip == "Walk_R") return SideStep(t, 1);
     if (clip == "Walk_L") return SideStep(t, -1);
     if (clip == "Jump" || clip == "Jumpxh") {
@@ -178,8 +187,8 @@ NpcPose NpcPoser::Flinch(float k) {
 
 bool NpcPoser::Capture() {
     static const char* kNames[kBoneCount] = {
-        "Bip001",         "Bip001 Spine",     "Bip001 Head",     "Bip001 R UpperArm", "Bip001 L UpperArm",
-        "Bip001 L Thigh", "Bip001 R Thigh",   "Bip001 L Calf",   "Bip001 R Calf"};
+        "Bip001",         "Bip001 Spine",   "Bip001 Head",   "Bip001 R UpperArm", "Bip001 L UpperArm",
+        "Bip001 L Thigh", "Bip001 R Thigh", "Bip001 L Calf", "Bip001 R Calf"};
     eng::Transform& root = transform();
     for (int i = 0; i < kBoneCount; ++i) {
         eng::Transform* t = root.FindDeep(kNames[i]);

@@ -10,13 +10,13 @@ class Npc;
 // Joint angles in degrees and offsets in metres, all relative to the model's
 // rest pose, which is the aiming stance (rifle shouldered).
 struct NpcPose {
-    float lift = 0;        // the hips rise (+) or sink (-)
-    float fallPitch = 0;   // the whole figure tips forward (+) or back (-) about the hips
-    float fallRoll = 0;    // or over to its right (+) or left (-)
-    float spinePitch = 0;  // leans forward (+) or back (-)
-    float headPitch = 0;   // nods forward (+) or snaps back (-)
-    float armsPitch = 0;   // both arms lowered (+) or raised (-) from the aim
-    float throwArm = 0;    // the right arm alone: raised back over the head (-) or swung down (+)
+    float lift = 0;                // the hips rise (+) or sink (-)
+    float fallPitch = 0;           // the whole figure tips forward (+) or back (-) about the hips
+    float fallRoll = 0;            // or over to its right (+) or left (-)
+    float spinePitch = 0;          // leans forward (+) or back (-)
+    float headPitch = 0;           // nods forward (+) or snaps back (-)
+    float armsPitch = 0;           // both arms lowered (+) or raised (-) from the aim
+    float throwArm = 0;            // the right arm alone: raised back over the head (-) or swung down (+)
     float thighL = 0, thighR = 0;  // a leg swung forward (+) or back (-)
     float kneeL = 0, kneeR = 0;    // a knee bent (+)
     float sideL = 0, sideR = 0;    // a leg swung out to the right (+) or left (-)
@@ -55,9 +55,7 @@ private:
         eng::Vec3 pos;
         eng::Quat rot;
     };
-    enum BoneId {
-        kHips, kSpine, kHead, kUpperR, kUpperL, kThighL, kThighR, kCalfL, kCalfR, kBoneCount
-    };
+    enum BoneId { kHips, kSpine, kHead, kUpperR, kUpperL, kThighL, kThighR, kCalfL, kCalfR, kBoneCount };
     bool Capture();
     void Dress(Npc& npc);
     std::string PlayingClip(float& normalizedTime);

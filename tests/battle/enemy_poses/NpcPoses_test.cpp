@@ -29,7 +29,9 @@ bool Lying(const NpcPose& p) {
     return std::fabs(p.lift - kLying) < 0.01f &&
            (std::fabs(std::fabs(p.fallPitch) - 90) < 0.5f || std::fabs(std::fabs(p.fallRoll) - 90) < 0.5f);
 }
-bool Kneeling(const NpcPose& p) { return p.lift < -0.35f && p.kneeL > 60 && p.kneeR > 60; }
+bool Kneeling(const NpcPose& p) {
+    return p.lift < -0.35f && p.kneeL > 60 && p.kneeR > 60;
+}
 bool Standing(const NpcPose& p) {
     return std::fabs(p.lift) < 0.01f && std::fabs(p.thighL) < 1 && std::fabs(p.kneeL) < 1 && p.fallPitch == 0;
 }
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"StandingUpEndsStanding", "dunxiazhanqi", 1.0f, Standing},
         PoseCase{"HitFlinchesBack", "Hit", 0.5f,
                  [](const NpcPose& p) { return p.spinePitch < -10 && p.headPitch < -10; }},
-        PoseCase{"ThrowWindsBackOverTheHead", "ShouLei", 0.45f, [](const NpcPose& p) { return p.throwArm < -120; }},
+        PoseCase{"ThrowWindsBackOverTheHead", "ShouLei", 0.45f,
+                 [](const NpcPose& p) { return p.throwArm < -120; }},
         PoseCase{"ThrowSwingsThrough", "ShouLei", 0.85f, [](const NpcPose& p) { return p.throwArm > -40; }},
         PoseCase{"FallIsUnderWayHalfThrough", "Die1", 0.3f,
                  [](const NpcPose& p) { return p.fallPitch < -20 && p.fallPitch > -85; }},
@@ -127,7 +130,8 @@ TEST_F(PosedEnemy, WalkingMovesTheFeetInTurnAndKeepsTheHeadUp) {
     Role(n, ClassEnum::NpcType::Common, ClassEnum::WeaponType::One);
     n->gameObject()->SetActive(true);
     n->Open();
-    ASSERT_TRUE(n->animation->IsPlaying("Walk") || StepUntil([n] { return n->animation->IsPlaying("Walk"); }, 1));
+    ASSERT_TRUE(n->animation->IsPlaying("Walk") ||
+                StepUntil([n] { return n->animation->IsPlaying("Walk"); }, 1));
     // Over one walk cycle each foot is at some time ahead of the other, in the enemy's own frame.
     float leftAhead = 0, rightAhead = 0, lowestHead = 10;
     for (int i = 0; i < 90 && !n->IsMoveOver; ++i) {
@@ -209,7 +213,8 @@ TEST_F(PosedEnemy, EachRoleWearsItsGear) {
     };
     const Case cases[] = {
         {"grenadier", ClassEnum::NpcType::Common, ClassEnum::WeaponType::One, true, "Kit_Grenades"},
-        {"rocket carrier", ClassEnum::NpcType::Elite, ClassEnum::WeaponType::Huojian, false, "Kit_RocketPack"},
+        {"rocket carrier", ClassEnum::NpcType::Elite, ClassEnum::WeaponType::Huojian, false,
+         "Kit_RocketPack"},
         {"shield carrier", ClassEnum::NpcType::Common, ClassEnum::WeaponType::DunPai, false, "Visor"},
         {"sniper", ClassEnum::NpcType::Elite, ClassEnum::WeaponType::One, false, "Scope"},
     };
@@ -218,9 +223,13 @@ TEST_F(PosedEnemy, EachRoleWearsItsGear) {
     Npc* rifleman = OpenHeld(4, ClassEnum::NpcType::Common, ClassEnum::WeaponType::One);
     ASSERT_NE(rifleman, nullptr);
     Step();
-    for (const char* g : gear) EXPECT_FALSE(rifleman->transform().FindDeep(g)->gameObject()->activeSelf()) << g;
-    const eng::Color plain = rifleman->transform().FindDeep("UniformTorso")->gameObject()
-                                 ->GetComponent<eng::MeshRenderer>()->color;
+    for (const char* g : gear)
+        EXPECT_FALSE(rifleman->transform().FindDeep(g)->gameObject()->activeSelf()) << g;
+    const eng::Color plain = rifleman->transform()
+                                 .FindDeep("UniformTorso")
+                                 ->gameObject()
+                                 ->GetComponent<eng::MeshRenderer>()
+                                 ->color;
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         Npc* n = OpenHeld(i, c.type, c.weapon, c.grenade);
@@ -231,7 +240,8 @@ TEST_F(PosedEnemy, EachRoleWearsItsGear) {
                 << c.role << ": " << g;
         const eng::Color uniform =
             n->transform().FindDeep("UniformTorso")->gameObject()->GetComponent<eng::MeshRenderer>()->color;
-        EXPECT_EQ(uniform == plain, c.grenade) << c.role << ": the carriers and snipers wear their own colour";
+        EXPECT_EQ(uniform == plain, c.grenade)
+            << c.role << ": the carriers and snipers wear their own colour";
     }
 }
 
@@ -245,11 +255,12 @@ TEST_F(PosedEnemy, CarriedPartsSitOnTheFigure) {
     // The shield stands before the chest; the rocket leaves from above the shoulder, ahead of the face.
     auto* panel = shield->weapon->GetComponent<eng::BoxCollider>();
     ASSERT_NE(panel, nullptr);
-    const eng::Vec3 c = shield->transform().InverseTransformPoint(
-        shield->weapon->transform().TransformPoint(panel->center));
+    const eng::Vec3 c =
+        shield->transform().InverseTransformPoint(shield->weapon->transform().TransformPoint(panel->center));
     EXPECT_NEAR(c.y, 1.08f, 0.05f);
     EXPECT_GT(c.z, 0.3f);
-    const eng::Vec3 muzzle = rocket->transform().InverseTransformPoint(rocket->bulletPos->transform().position());
+    const eng::Vec3 muzzle =
+        rocket->transform().InverseTransformPoint(rocket->bulletPos->transform().position());
     EXPECT_GT(muzzle.y, 1.45f);
     EXPECT_GT(muzzle.z, 0.6f);
 }
@@ -269,6 +280,9 @@ protected:
         cam->transform().SetPosition(n->transform().TransformPoint(from));
         cam->transform().LookAt(n->transform().TransformPoint(look));
         if (eng::GameObject* canvas = eng::GameObject::Find("Canvas")) canvas->SetActive(false);
+        // The level's props could stand between the camera and the soldier.
+        if (eng::Transform* props = PathPosMananger::_instance->transform().Find("Scenery"))
+            props->gameObject()->SetActive(false);
     }
     // Height and width in pixels of what differs from the same frame without the soldier.
     struct Box {
