@@ -196,6 +196,8 @@ bool NpcPoser::Capture() {
         bones_[i] = {t->gameObject(), t->localPosition(), t->localRotation()};
     }
     headBone_ = bones_[kHead].node;
+    npc_ = gameObject()->GetComponent<Npc>();
+    animation_ = gameObject()->GetComponent<eng::Animation>();
     if (eng::Transform* h = root.Find("Head")) {
         head_ = h->gameObject();
         eng::Transform& hb = headBone_->transform();
@@ -206,8 +208,7 @@ bool NpcPoser::Capture() {
 }
 
 std::string NpcPoser::PlayingClip(float& t) {
-    auto* anim = gameObject()->GetComponent<eng::Animation>();
-    if (anim) {
+    if (eng::Animation* anim = animation_.get()) {
         const eng::AnimationState* best = nullptr;
         for (const auto& s : anim->states())
             if (s->enabled() && (!best || s->weight > best->weight)) best = s.get();
@@ -251,8 +252,7 @@ void NpcPoser::OnLateUpdate() {
         SetEnabled(false);  // not a figure this poser knows
         return;
     }
-    Npc* npc = gameObject()->GetComponent<Npc>();
-    if (npc) {
+    if (Npc* npc = npc_.get()) {
         // A drone carrier is not drawn: its drone flies alone.
         if (npc->weaponType == ClassEnum::WeaponType::UAV) return;
         Dress(*npc);

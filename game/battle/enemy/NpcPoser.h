@@ -6,6 +6,9 @@
 #include "engine/core/Math.h"
 
 class Npc;
+namespace eng {
+class Animation;
+}
 
 // Joint angles in degrees and offsets in metres, all relative to the model's
 // rest pose, which is the aiming stance (rifle shouldered).
@@ -64,6 +67,8 @@ private:
     void FollowHead();
 
     Bone bones_[kBoneCount];
+    eng::Ref<Npc> npc_;
+    eng::Ref<eng::Animation> animation_;
     eng::Ref<eng::GameObject> headBone_, head_;
     eng::Vec3 headOffset_{0};
     eng::Quat headTurn_{1, 0, 0, 0};
