@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ScriptedAimer.h"
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Driver.h"
@@ -34,7 +35,6 @@
 #include "game/core/GameMananger.h"
 #include "game/core/LoadScene.h"
 #include "game/core/MyGame.h"
-#include "tests/battle/support/ScriptedAimer.h"
 
 namespace {
 

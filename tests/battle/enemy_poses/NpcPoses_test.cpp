@@ -5,10 +5,11 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/physics/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/enemy/NpcPoser.h"
 #include "tests/battle/support/EnemyFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PictureFixture.h"
 
 namespace battle_test {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const NpcPose& p) { return p.headPitch < -30; }},
         PoseCase{"RocketCarrierDeathEndsLying", "huojiandie", 1.0f, Lying},
         PoseCase{"ShieldCarrierDeathEndsLying", "dunpaidie", 1.0f, Lying}),
-    [](const ::testing::TestParamInfo<PoseCase>& i) { return std::string(i.param.name); });
+    eng::test::NameCase());
 
 // ---------------------------------------------------------------- a real level's soldier
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "tests/battle/support/LevelValidatorFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace battle_test {
 namespace {
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .problem = "Post0 stands in the air, on no prop"},
         // The runs up to the step and down from it pass over it.
         PropCase{.name = "PostOnALedge", .prop = "Ledge", .pos = {0, 0, 4}, .post0Height = 1, .problem = ""}),
-    [](const ::testing::TestParamInfo<PropCase>& i) { return std::string(i.param.name); });
+    eng::test::NameCase());
 
 }  // namespace
 }  // namespace battle_test

@@ -4,9 +4,10 @@
 #include <ostream>
 #include <set>
 
-#include "engine/physics/Camera.h"
+#include "engine/core/Camera.h"
 #include "game/battle/enemy/Npc.h"
 #include "tests/battle/support/PlayFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PictureFixture.h"
 
 namespace battle_test {
@@ -73,9 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, TemplatePictures,
                          ::testing::Values(TemplateCase{"street", 32}, TemplateCase{"zigzag", 105},
                                            TemplateCase{"flank", 18}, TemplateCase{"ridge", 63},
                                            TemplateCase{"escort", 80}),
-                         [](const ::testing::TestParamInfo<TemplateCase>& i) {
-                             return std::string(i.param.name);
-                         });
+                         eng::test::NameCase());
 
 }  // namespace
 }  // namespace battle_test
