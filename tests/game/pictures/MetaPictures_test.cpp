@@ -28,8 +28,8 @@ protected:
         eng::EventSystem::current().UpdateLayouts();
         const eng::Rect r = eng::RectLayout::ScreenRect(t);
         const int y0 = height() - static_cast<int>(r.y + r.height);
-        return CountNear(static_cast<int>(r.x), y0 + static_cast<int>(r.height * top), static_cast<int>(r.width),
-                         static_cast<int>(r.height * (bottom - top)), rgb, tol);
+        return CountNear(static_cast<int>(r.x), y0 + static_cast<int>(r.height * top),
+                         static_cast<int>(r.width), static_cast<int>(r.height * (bottom - top)), rgb, tol);
     }
     static float Area(eng::Transform& t) {
         const eng::Rect r = eng::RectLayout::ScreenRect(t);
@@ -71,12 +71,13 @@ TEST_P(RewardGunIcon, TheRewardPopUpShowsTheGunsOwnIcon) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Guns, RewardGunIcon,
-                         ::testing::Values(GunCase{.name = "AK47", .id = 4, .finish = kWood, .shows = true},
-                                           GunCase{.name = "Kar98K", .id = 12, .finish = kWood, .shows = true},
-                                           GunCase{.name = "AUG", .id = 2, .finish = kOliveDrab, .shows = true},
-                                           GunCase{.name = "M9", .id = 5, .finish = kWood, .shows = false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Guns, RewardGunIcon,
+    ::testing::Values(GunCase{.name = "AK47", .id = 4, .finish = kWood, .shows = true},
+                      GunCase{.name = "Kar98K", .id = 12, .finish = kWood, .shows = true},
+                      GunCase{.name = "AUG", .id = 2, .finish = kOliveDrab, .shows = true},
+                      GunCase{.name = "M9", .id = 5, .finish = kWood, .shows = false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FlagCase {
     const char* name;
@@ -105,12 +106,12 @@ TEST_P(HubRankFlag, TheRankCardShowsTheFlagOfTheSave) {
     EXPECT_EQ(hub().text_Number.get()->text, "1234");
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, HubRankFlag,
-                         ::testing::Values(FlagCase{.name = "Poland", .country = 22, .top = {248, 248, 248},
-                                                    .bottom = {220, 20, 60}},
-                                           FlagCase{.name = "Ukraine", .country = 23, .top = {0, 87, 183},
-                                                    .bottom = {255, 215, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flags, HubRankFlag,
+    ::testing::Values(
+        FlagCase{.name = "Poland", .country = 22, .top = {248, 248, 248}, .bottom = {220, 20, 60}},
+        FlagCase{.name = "Ukraine", .country = 23, .top = {0, 87, 183}, .bottom = {255, 215, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MetaPictures, EveryHubButtonCarriesAnIconNotABareDisc) {
     BootOn([](PlayerInfo&) {});
