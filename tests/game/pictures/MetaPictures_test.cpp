@@ -11,6 +11,7 @@
 #include "game/economy/UIRewardPanel.h"
 #include "game/hub/UiMainPanel.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GunCase{.name = "Kar98K", .id = 12, .finish = kWood, .shows = true},
                       GunCase{.name = "AUG", .id = 2, .finish = kOliveDrab, .shows = true},
                       GunCase{.name = "M9", .id = 5, .finish = kWood, .shows = false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    eng::test::NameCase());
 
 struct FlagCase {
     const char* name;
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FlagCase{.name = "Poland", .country = 22, .top = {248, 248, 248}, .bottom = {220, 20, 60}},
         FlagCase{.name = "Ukraine", .country = 23, .top = {0, 87, 183}, .bottom = {255, 215, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    eng::test::NameCase());
 
 TEST_F(MetaPictures, EveryHubButtonCarriesAnIconNotABareDisc) {
     BootOn([](PlayerInfo&) {});

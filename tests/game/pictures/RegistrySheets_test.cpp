@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Prefab.h"
-#include "engine/physics/Camera.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Storage.h"
@@ -52,7 +52,8 @@ protected:
 
     // Lays the cells out in a grid (picture over caption, each picture fitted to
     // pic keeping its shape), renders, keeps the sheet and checks every cell.
-    void Sheet(const std::string& name, const std::vector<Cell>& cells, int cols, eng::Vec2 cell, eng::Vec2 pic) {
+    void Sheet(const std::string& name, const std::vector<Cell>& cells, int cols, eng::Vec2 cell,
+               eng::Vec2 pic) {
         ASSERT_FALSE(cells.empty()) << name;
         MakeCanvas();
         std::vector<eng::Rect> rects;  // top-left origin, in pixels
@@ -134,7 +135,8 @@ protected:
 TEST_F(RegistrySheets, WeaponSprites) {
     std::vector<Cell> cells;
     for (int v = 100000; v < 100020; ++v)
-        cells.push_back({RM::GetWeaponIconSprite(static_cast<GunType>(v)), GunTypeName(static_cast<GunType>(v))});
+        cells.push_back(
+            {RM::GetWeaponIconSprite(static_cast<GunType>(v)), GunTypeName(static_cast<GunType>(v))});
     Sheet("WeaponSprites", cells, 5, {256, 175}, {240, 120});
 }
 
@@ -147,16 +149,17 @@ TEST_F(RegistrySheets, GunGradeFrames) {
 
 TEST_F(RegistrySheets, EquipSprites) {
     std::vector<Cell> cells;
-    for (const EquipData& e : *Data::EquipDatas) cells.push_back({RM::GetEquipSprites(e.EquipName), e.EquipName});
+    for (const EquipData& e : *Data::EquipDatas)
+        cells.push_back({RM::GetEquipSprites(e.EquipName), e.EquipName});
     Sheet("EquipSprites", cells, 8, {160, 170}, {128, 128});
 }
 
 TEST_F(RegistrySheets, ItemSprites) {
     std::vector<Cell> cells;
     for (const ItemData& i : *Data::itemDatas) {
-        auto it = std::find_if(registry->itemSprite.begin(), registry->itemSprite.end(), [&](const std::string& s) {
-            return s.substr(s.find_last_of('/') + 1) == i.icon;
-        });
+        auto it =
+            std::find_if(registry->itemSprite.begin(), registry->itemSprite.end(),
+                         [&](const std::string& s) { return s.substr(s.find_last_of('/') + 1) == i.icon; });
         cells.push_back({it == registry->itemSprite.end() ? "" : *it, i.icon});
     }
     Sheet("itemSprite", cells, 10, {128, 140}, {104, 104});
@@ -196,7 +199,8 @@ TEST_F(RegistrySheets, CountryFlag) {
 
 TEST_F(RegistrySheets, RankSprites) {
     std::vector<Cell> cells;
-    for (const StateSprite& s : registry->RankSprites) cells.push_back({registry->GetstateSprite(s.name), s.name});
+    for (const StateSprite& s : registry->RankSprites)
+        cells.push_back({registry->GetstateSprite(s.name), s.name});
     Sheet("RankSprites", cells, 7, {182, 118}, {92, 92});
 }
 
@@ -242,8 +246,8 @@ TEST_F(RegistrySheets, MarksTheHubsNameByPath) {
 
 TEST_F(RegistrySheets, HubIconsAndStartUpPictures) {
     std::vector<Cell> cells;
-    for (const char* n :
-         {"Build", "Dice", "Wheel", "Guns", "Talent", "Free", "Store", "Tasks", "SignIn", "Plus", "Rank", "Setting"})
+    for (const char* n : {"Build", "Dice", "Wheel", "Guns", "Talent", "Free", "Store", "Tasks", "SignIn",
+                          "Plus", "Rank", "Setting"})
         cells.push_back({std::string("UI/Hub/Icons/") + n, n});
     for (const char* n : {"Backdrop", "Emblem", "Mark"}) cells.push_back({std::string("UI/Start/") + n, n});
     Sheet("hub_icons_start", cells, 8, {160, 180}, {128, 128});
@@ -257,7 +261,8 @@ TEST_F(RegistrySheets, ShowWeaponObjs) {
     c->orthographic = true;
     c->orthographicSize = 1.25f;
     c->clearFlags = eng::Camera::ClearFlags::SolidColor;
-    c->backgroundColor = eng::Color{kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f, 1};
+    c->backgroundColor =
+        eng::Color{kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f, 1};
     cam->transform().SetPosition(eng::Vec3(5, 0, 0));
     cam->transform().SetLocalEulerAngles(eng::Vec3(0, -90, 0));
     constexpr int kCols = 4;

@@ -1,4 +1,4 @@
-#include "tests/engine/platform/RawServer.h"
+#include "tests/support/RawServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+
+#include "tests/support/TestLabels.h"
 
 namespace eng::test {
 namespace {
@@ -39,6 +41,7 @@ std::string HttpReply(int code, const std::string& body) {
 }
 
 RawServer::RawServer(Mode mode, std::string reply) : mode_(mode), reply_(std::move(reply)) {
+    ExpectLabel("network", "starts a loopback server");
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;

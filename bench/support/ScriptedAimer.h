@@ -3,15 +3,16 @@
 // opened enemy, casts a ray from the player's view node at the enemy's head
 // (or at its drone), and applies the hit to whatever the ray found the way the
 // gun does: a "Weapon" part takes it on the part, any other hit-box on the
-// enemy that owns it. Header-only: the battle tests and bench_battle share it.
+// enemy that owns it. Header-only: the battle tests and bench_battle share it;
+// it lives with the benchmarks because they may not include test code.
 #include <limits>
 #include <string>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/body/PlayerMove.h"

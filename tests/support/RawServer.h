@@ -10,6 +10,8 @@ namespace eng::test {
 // A loopback TCP server that records the exact bytes of each request and then
 // answers with a script: given bytes, a dropped connection, or silence. Every
 // wait in it is bounded, so a broken test cannot hang the suite.
+// The game's own clients send the method "Post", which cpp-httplib's server
+// refuses before any handler runs, so their tests are answered by this one.
 class RawServer {
 public:
     enum class Mode { Reply, Drop, Stall };
