@@ -331,8 +331,10 @@ TEST_F(PosePictures, WalkingCrouchedAndFalling) {
     const Box crouch = Silhouette(n);
     SaveShot("soldier_crouched");
     EXPECT_LT(crouch.h, stand.h * 8 / 10);
-    Hold(n, "Die1", 0.3f);
+    Hold(n, "Die1", 0.42f);
+    const Box falling = Silhouette(n);
     SaveShot("soldier_falling");
+    EXPECT_LT(falling.h, stand.h * 8 / 10) << "half way down";
     Hold(n, "Die1", 1.0f);
     const Box fallen = Silhouette(n);
     SaveShot("soldier_fallen");
