@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
-#include "game/battle/PrefabSpec.h"
+#include "game/battle/level/LevelJson.h"
 #include "game/core/ContentValidator.h"
 
 namespace {
@@ -19,7 +19,7 @@ void CheckReferences(const Json& root, const Json& display, Problems& p) {
     for (auto it = display.begin(); it != display.end(); ++it) {
         if (it.key() == "type" || !it->is_string()) continue;
         const std::string path = it->get<std::string>();
-        if (path != "." && !PrefabSpec::At(root, path))
+        if (path != "." && !level_json::At(root, path))
             p.push_back(std::string(kWhere) + ": " + it.key() + " names '" + path +
                         "', which is not in the prefab");
     }
@@ -52,18 +52,18 @@ void CheckParts(const Json& root, Problems& p) {
     }
     for (int i = 0; i < 4; ++i) parts.push_back({"skillConObj/skillIconCon/Icon" + std::to_string(i), false});
     for (const Part& part : parts) {
-        const Json* node = PrefabSpec::At(root, part.path);
+        const Json* node = level_json::At(root, part.path);
         if (!node)
             p.push_back(std::string(kWhere) + ": no " + part.path);
-        else if (part.button && !PrefabSpec::Component(*node, "Button"))
+        else if (part.button && !level_json::Component(*node, "Button"))
             p.push_back(std::string(kWhere) + ": " + part.path + " is no button");
     }
 }
 
 void CheckFlashes(const Json& root, Problems& p) {
     for (const char* flash : {"playerHitImage", "_HpzTip_image", "hitSpnie"}) {
-        const Json* node = PrefabSpec::At(root, flash);
-        const Json* img = node ? PrefabSpec::Component(*node, "Image") : nullptr;
+        const Json* node = level_json::At(root, flash);
+        const Json* img = node ? level_json::Component(*node, "Image") : nullptr;
         const std::string sprite = img ? img->value("sprite", std::string()) : std::string();
         if (sprite.empty() || eng::Assets::FindResourceFile(sprite, {".png"}).empty())
             p.push_back(std::string(kWhere) + ": the flash " + flash + " has no picture");
@@ -77,7 +77,7 @@ void CheckDisplay(Problems& p) {
         return;
     }
     const Json& root = *prefab.spec;
-    if (const Json* display = PrefabSpec::Component(root, "UICon"))
+    if (const Json* display = level_json::Component(root, "UICon"))
         CheckReferences(root, *display, p);
     else
         p.push_back(std::string(kWhere) + ": no UICon component at its root");

@@ -9,7 +9,7 @@
 
 #include "engine/core/AssetBundle.h"
 #include "engine/core/JsonTypes.h"
-#include "game/battle/PrefabSpec.h"
+#include "game/battle/level/LevelJson.h"
 #include "game/core/ABFrameWork/PathTools.h"
 #include "game/core/ContentValidator.h"
 
@@ -17,20 +17,14 @@ namespace {
 
 using Problems = ContentValidator::Problems;
 using eng::Json;
+using level_json::At;
+using level_json::Child;
+using level_json::Component;
+using level_json::Vec;
 
 // A post sees an attack spot within this half-angle and distance.
 constexpr float kViewHalfAngle = 50;
 constexpr float kViewMin = 8, kViewMax = 30;
-
-using PrefabSpec::At;
-using PrefabSpec::Child;
-using PrefabSpec::Component;
-
-eng::Vec3 Vec(const Json& node, const char* key) {
-    auto it = node.find(key);
-    if (it == node.end() || !it->is_array() || it->size() < 3) return eng::Vec3(0);
-    return eng::Vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
-}
 
 struct Post {
     eng::Vec3 pos;

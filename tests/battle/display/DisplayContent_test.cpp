@@ -9,7 +9,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/JsonTypes.h"
-#include "game/battle/PrefabSpec.h"
+#include "game/battle/level/LevelJson.h"
 #include "game/core/ContentValidator.h"
 
 namespace battle_test {
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // A node of the prefab copy to edit.
 Json* Node(Json& root, const std::string& path) {
-    return const_cast<Json*>(PrefabSpec::At(root, path));
+    return const_cast<Json*>(level_json::At(root, path));
 }
 
 void EraseChild(Json& parent, const std::string& name) {

@@ -6,11 +6,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Settings.h"
 #include "game/battle/BattleSeams.h"
-#include "game/battle/PrefabSpec.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/hero/SkillMananger.h"
+#include "game/battle/level/LevelJson.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/battle/player/PlayerCon.h"
 #include "game/battle/special/SpecificWaveMananger.h"
@@ -162,7 +162,7 @@ TEST_F(HeroBattle, DialogsAndPickButtonsComeFromThePrefabWithCaptionsFromTheStri
     };
     for (const Caption& c : captions) {
         SCOPED_TRACE(c.path);
-        EXPECT_NE(PrefabSpec::At(*prefab.spec, c.path), nullptr) << "not in the display's prefab";
+        EXPECT_NE(level_json::At(*prefab.spec, c.path), nullptr) << "not in the display's prefab";
         eng::Transform* t = ui().transform().Find(c.path);
         ASSERT_NE(t, nullptr);
         const std::string want = MyGame::GetStrLanguage(c.key);
@@ -171,9 +171,9 @@ TEST_F(HeroBattle, DialogsAndPickButtonsComeFromThePrefabWithCaptionsFromTheStri
     }
     for (const char* button : {"ResurrectionPanel/Resurrection", "ResurrectionPanel/ButtonExit",
                                "HeroExitPanel/ButtonExit", "HeroExitPanel/ButtonCancel"}) {
-        const eng::Json* node = PrefabSpec::At(*prefab.spec, button);
+        const eng::Json* node = level_json::At(*prefab.spec, button);
         ASSERT_NE(node, nullptr) << button;
-        EXPECT_NE(PrefabSpec::Component(*node, "Button"), nullptr) << button;
+        EXPECT_NE(level_json::Component(*node, "Button"), nullptr) << button;
     }
     // The three pick buttons carry the offered skills' names from the string table.
     const std::map<SkillType, STR> names = {{SkillType::Hp, STR::Skill_Hp},
@@ -187,9 +187,9 @@ TEST_F(HeroBattle, DialogsAndPickButtonsComeFromThePrefabWithCaptionsFromTheStri
     for (int i = 0; i < 3; ++i) {
         const std::string path = "skillButonConObj/buttoncon/Skill" + std::to_string(i);
         SCOPED_TRACE(path);
-        const eng::Json* node = PrefabSpec::At(*prefab.spec, path);
+        const eng::Json* node = level_json::At(*prefab.spec, path);
         ASSERT_NE(node, nullptr);
-        EXPECT_NE(PrefabSpec::Component(*node, "Button"), nullptr);
+        EXPECT_NE(level_json::Component(*node, "Button"), nullptr);
         EXPECT_EQ(PickButton(i)->name, "Skill" + std::to_string(i));
         const std::string want = MyGame::GetStrLanguage(names.at(hero().offered[static_cast<size_t>(i)]));
         EXPECT_FALSE(want.empty());
@@ -197,7 +197,7 @@ TEST_F(HeroBattle, DialogsAndPickButtonsComeFromThePrefabWithCaptionsFromTheStri
                   want);
     }
     for (int i = 0; i < 4; ++i)
-        EXPECT_NE(PrefabSpec::At(*prefab.spec, "skillConObj/skillIconCon/Icon" + std::to_string(i)), nullptr)
+        EXPECT_NE(level_json::At(*prefab.spec, "skillConObj/skillIconCon/Icon" + std::to_string(i)), nullptr)
             << i;
 }
 
