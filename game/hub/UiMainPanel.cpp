@@ -24,8 +24,6 @@ namespace {
 using ClassEnum::UIType;
 
 constexpr int kTrainingUpTo = 5;  // levels that show the training pips
-constexpr int kAdDiamondCode = 107;
-constexpr int kAdDiamondAmount = 40;
 
 GameMananger* GM() {
     return GameMananger::_instance.get();
@@ -35,11 +33,6 @@ void Show(const eng::Ref<eng::GameObject>& g, bool on) {
     if (eng::GameObject* o = g.get()) o->SetActive(on);
 }
 
-// The Des of the attribution row of an event, "" without one.
-std::string EventDes(AttributionEventType id) {
-    const EventData* row = Data::GetEventData(id);
-    return row ? row->Des : "";
-}
 }  // namespace
 
 void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
@@ -75,7 +68,34 @@ void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
         .Add("ADDDiamond", &UiMainPanel::ADDDiamond)
         .Add("ADDDiamondDown", &UiMainPanel::ADDDiamondDown)
         .Add("cutboxBg", &UiMainPanel::cutboxBg)
-        .Add("_waveGuide", &UiMainPanel::_waveGuide);
+        .Add("_waveGuide", &UiMainPanel::_waveGuide)
+        .Add("btnMission", &UiMainPanel::btnMission)
+        .Add("btnSignIn", &UiMainPanel::btnSignIn)
+        .Add("btnParShop", &UiMainPanel::btnParShop)
+        .Add("ZhuanPanRed", &UiMainPanel::ZhuanPanRed)
+        .Add("DiceRed", &UiMainPanel::DiceRed)
+        .Add("BuildGunRed", &UiMainPanel::BuildGunRed)
+        .Add("GetGunRedAD", &UiMainPanel::GetGunRedAD)
+        .Add("GetGunRedDiamond", &UiMainPanel::GetGunRedDiamond)
+        .Add("ZhuanpanCount", &UiMainPanel::ZhuanpanCount)
+        .Add("DiceCount", &UiMainPanel::DiceCount)
+        .Add("GetGunCountAd", &UiMainPanel::GetGunCountAd)
+        .Add("GetGunCountDiamond", &UiMainPanel::GetGunCountDiamond)
+        .Add("BuildGunCoundDown", &UiMainPanel::BuildGunCoundDown)
+        .Add("GetGunMgr", &UiMainPanel::GetGunMgr)
+        .Add("UpgradeMgr", &UiMainPanel::UpgradeMgr)
+        .Add("StratBtnPosOri", &UiMainPanel::StratBtnPosOri)
+        .Add("StratBtnPosTarget", &UiMainPanel::StratBtnPosTarget)
+        .Add("GetGunBtnPosOri", &UiMainPanel::GetGunBtnPosOri)
+        .Add("GetGunBtnPosTarget", &UiMainPanel::GetGunBtnPosTarget)
+        .Add("UpgradeBtnPosOri", &UiMainPanel::UpgradeBtnPosOri)
+        .Add("UpgradeBtnPosTarget", &UiMainPanel::UpgradeBtnPosTarget)
+        .Add("DiamondBtnPosOri", &UiMainPanel::DiamondBtnPosOri)
+        .Add("DiamondBtnPosTarget", &UiMainPanel::DiamondBtnPosTarget)
+        .Add("WeaponName", &UiMainPanel::WeaponName)
+        .Add("WeaponLv", &UiMainPanel::WeaponLv)
+        .Add("WeaponIcon", &UiMainPanel::WeaponIcon)
+        .Add("ShineRect", &UiMainPanel::ShineRect);
 }
 
 // ---- life cycle ----
@@ -88,7 +108,7 @@ void UiMainPanel::OnCreate() {
 void UiMainPanel::OnStart() {
     PlayerInfo = &SaveManangr::Get()->PlayerInfo();
     Info();
-    InitRank();
+    ComputeRedPoint();
     UiMananger::Get()->AddPanel(UIType, this);
     // The pointing hand belongs to the early levels only.
     if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) Show(_waveGuide, false);
@@ -106,17 +126,7 @@ void UiMainPanel::Info() {
     ResetLevel();
     AddEeve();
     BalanceAwared();
-}
-
-void UiMainPanel::InitRank() {
-    if (eng::Text* t = text_Name.get()) t->text = PlayerInfo->PlayerName;
-    if (eng::Image* flag = image_Country.get()) {
-        flag->sprite = ResourceMananger::GetCountryImage(PlayerInfo->Country);
-        // The card's frame is clear until a flag is there to show.
-        flag->color = eng::Color{1, 1, 1, flag->sprite.empty() ? 0.0f : 1.0f};
-    }
-    if (eng::Text* t = text_Number.get()) t->text = std::to_string(PlayerInfo->NowRank);
-    Show(IsUp, PlayerInfo->lastWave < PlayerInfo->wave);
+    SetGunInfo();
 }
 
 void UiMainPanel::ShowTraining() {
@@ -153,7 +163,7 @@ void UiMainPanel::AddEeve() {
     Wire(rank, [this] {
         PlayClik();
         GameMananger* gm = GM();
-        if (gm && gm->CanClick) UiMananger::Get()->OpenUi(UIType::RankPanel);
+        if (gm && gm->CanClick) OpenRank();
     });
     Wire(L, [this] {
         PlayClik();
@@ -181,26 +191,36 @@ void UiMainPanel::AddEeve() {
         PlayClik();
     });
     Wire(ADDGlod, [this] {
-        FreshGold();
-        OpenStore();
+        AddGold();
         PlayClik();
     });
     Wire(ADDDiamond, [this] {
-        FreshDiamond();
-        OpenStore();
+        AddDiamond();
         PlayClik();
     });
     Wire(ADDDiamondDown, [this] {
         AddDiamondDown();
         PlayClik();
     });
-    // The two sub-panels slide in with the arsenal; until then the buttons say so.
     Wire(btnStore, [this] {
-        eng::Log::Error("未包含此ui对象 GetGunManager");
+        OpenGetGun();
         PlayClik();
     });
     Wire(btnUpgrade, [this] {
-        eng::Log::Error("未包含此ui对象 UpgradeManager");
+        OpenUpgrade();
+        PlayClik();
+    });
+    // Panels the hub's own code never opens; a player reaches them here.
+    Wire(btnMission, [this] {
+        MissionPanel();
+        PlayClik();
+    });
+    Wire(btnSignIn, [this] {
+        SignInPanel();
+        PlayClik();
+    });
+    Wire(btnParShop, [this] {
+        ParShopPanel();
         PlayClik();
     });
     if (eng::GameObject* start = SlierButton.get())
@@ -209,12 +229,16 @@ void UiMainPanel::AddEeve() {
     using E = UIButtonEvent;
     EventManager::AddEvent(E::FreshMainGold, this, [this] { FreshGold(); });
     EventManager::AddEvent(E::FreshMainDiamond, this, [this] { FreshDiamond(); });
+    EventManager::AddEvent(E::UiMainShowBox, this, [this] { ShowBox(); });
     EventManager::AddEvent<bool>(E::GoldAndDiamond, this, [this](bool b) { AddGoldAndDiamond(b); });
+    EventManager::AddEvent(E::ResetWeapon, this, [this] { ResetWeapon(); });
     EventManager::AddEvent(E::OpenStore, this, [this] { OpenStore(); });
+    EventManager::AddEvent(E::FreshMainSceneGunInfo, this, [this] { SetGunInfo(); });
     Wire(cutboxBg, [this] {
         AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
         CutBox(nullptr);
     });
+    EventManager::AddEvent(E::FreshMainRed, this, [this] { ComputeRedPoint(); });
     EventManager::AddEvent(E::PurchaseAdDiamondMainScene, this, [this] { GetDiamondCallBack(); });
 }
 
@@ -227,6 +251,8 @@ void UiMainPanel::RemoveEeve() {
         EventManager::Removemag(key);
     if (UiMananger* m = UiMananger::_instance()) m->RemovePanel(UIType, this);
     EventManager::Removemag(E::OpenStore);
+    if (_BuildGunCountDown) StopRoutine(_BuildGunCountDown);
+    _BuildGunCountDown = 0;
     EventManager::Removemag(E::FreshMainRed);
     EventManager::Removemag(E::PurchaseAdDiamondMainScene);
 }
@@ -316,52 +342,4 @@ void UiMainPanel::StartBattle() {
         AttributionEventType::stage_start,
         {{"id", HubRules::StageStartId(gm->gameType, GetWave())}, {"type", PlayerInfo->AB}});
     PlayClik();
-}
-
-// ---- panel openers ----
-
-void UiMainPanel::Setting() {
-    UiMananger::Get()->OpenUi(UIType::UISettingPanel);
-}
-
-void UiMainPanel::BuildGunClick() {
-    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::BuildGunBtn,
-                                                      {{"id", EventDes(AttributionEventType::BuildGunBtn)}});
-    UiMananger::Get()->OpenUi(UIType::UIBuildGunPanel);
-}
-
-void UiMainPanel::DiceClick() {
-    UiMananger::Get()->OpenUi(UIType::UIDicePanel);
-    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::DictButton,
-                                                      {{"id", EventDes(AttributionEventType::DictButton)}});
-}
-
-void UiMainPanel::PrizePanel() {
-    eng::Log::Info("转盘入口");
-    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::PrizeButton, {});
-    UiMananger::Get()->OpenUi(UIType::UIPrizePanel);
-}
-
-void UiMainPanel::OpenStore() {
-    UiMananger::Get()->OpenUi(UIType::UIPurchasePanel);
-}
-
-void UiMainPanel::AddDiamondDown() {
-    PlayClik();
-    IAdManagerHost* host = CoreServices::AdManager();
-    GameMananger* gm = GM();
-    if (!host || !gm) return;
-    IAdManager* ads = host->AdPlayer();
-    if (ads && ads->getVideo()) {
-        if (gm->ComputeNetwork())
-            gm->ShowRewardAd(kAdDiamondCode);
-        else
-            gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_CheckNet));
-    } else {
-        gm->ShowTips(MyGame::GetStrLanguage(STR::Ad_Hit));
-    }
-}
-
-void UiMainPanel::GetDiamondCallBack() {
-    if (GameMananger* gm = GM()) gm->AddDiamond(kAdDiamondAmount);
 }
