@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/AttributionEventType.h"
 #include "game/core/AudioMananger.h"
+#include "game/core/DailyRules.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
@@ -21,7 +22,6 @@ EW_COMPONENT(UIRewardPanel);
 namespace {
 using eRewardType = ClassEnum::eRewardType;
 constexpr float kRayTurn = 3;  // seconds per half turn of the rays
-constexpr int kDiceMinutes = 10;
 
 void Play(DBMusic id) {
     AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
@@ -291,9 +291,7 @@ eng::GameObject* UIRewardPanel::Grant(int m) {
             p.DiceCount += amount;
             // Each die stands for ten minutes of regeneration; with none running
             // (no date) there is nothing to move.
-            if (auto full = DateText::Parse(p.FullDiceDate))
-                p.FullDiceDate =
-                    DateText::Format(*full - static_cast<std::time_t>(amount) * kDiceMinutes * 60);
+            p.FullDiceDate = DailyRules::DiceDateEarlier(p.FullDiceDate, amount * DailyRules::kDiceMinutes);
             return Pos_Dice.get();
         case eRewardType::AdTicket:
             p.AdTicketCount += amount;
