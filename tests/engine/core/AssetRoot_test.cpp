@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 // archive or an installed prefix would be.
 struct RootCase {
     const char* name;
-    bool besideExe;       // bin/assets exists
-    bool installedTree;   // share/game/assets exists
+    bool besideExe;         // bin/assets exists
+    bool installedTree;     // share/game/assets exists
     const char* installed;  // the installed path handed over; "@" stands for the absolute one
     bool knowExeDir;
     const char* expected;  // relative to the prefix; "" for none
@@ -40,23 +40,48 @@ TEST_P(AssetRoot, IsFoundBesideTheExecutableFirstThenInTheInstalledFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, AssetRoot,
-    ::testing::Values(
-        RootCase{.name = "BesideWinsOverInstalled", .besideExe = true, .installedTree = true,
-                 .installed = "../share/game/assets", .knowExeDir = true, .expected = "bin/assets"},
-        RootCase{.name = "InstalledRelativeToTheExecutable", .besideExe = false, .installedTree = true,
-                 .installed = "../share/game/assets", .knowExeDir = true, .expected = "share/game/assets"},
-        RootCase{.name = "InstalledGivenAbsolute", .besideExe = false, .installedTree = true,
-                 .installed = "@", .knowExeDir = true, .expected = "share/game/assets"},
-        RootCase{.name = "AbsoluteInstalledNeedsNoExecutableFolder", .besideExe = false,
-                 .installedTree = true, .installed = "@", .knowExeDir = false,
-                 .expected = "share/game/assets"},
-        RootCase{.name = "RelativeInstalledIsNotGuessedFromTheWorkingFolder", .besideExe = false,
-                 .installedTree = true, .installed = "../share/game/assets", .knowExeDir = false,
-                 .expected = ""},
-        RootCase{.name = "NeitherFolderExists", .besideExe = false, .installedTree = false,
-                 .installed = "../share/game/assets", .knowExeDir = true, .expected = ""},
-        RootCase{.name = "NoInstalledFolderGiven", .besideExe = false, .installedTree = true,
-                 .installed = "", .knowExeDir = true, .expected = ""}),
+    ::testing::Values(RootCase{.name = "BesideWinsOverInstalled",
+                               .besideExe = true,
+                               .installedTree = true,
+                               .installed = "../share/game/assets",
+                               .knowExeDir = true,
+                               .expected = "bin/assets"},
+                      RootCase{.name = "InstalledRelativeToTheExecutable",
+                               .besideExe = false,
+                               .installedTree = true,
+                               .installed = "../share/game/assets",
+                               .knowExeDir = true,
+                               .expected = "share/game/assets"},
+                      RootCase{.name = "InstalledGivenAbsolute",
+                               .besideExe = false,
+                               .installedTree = true,
+                               .installed = "@",
+                               .knowExeDir = true,
+                               .expected = "share/game/assets"},
+                      RootCase{.name = "AbsoluteInstalledNeedsNoExecutableFolder",
+                               .besideExe = false,
+                               .installedTree = true,
+                               .installed = "@",
+                               .knowExeDir = false,
+                               .expected = "share/game/assets"},
+                      RootCase{.name = "RelativeInstalledIsNotGuessedFromTheWorkingFolder",
+                               .besideExe = false,
+                               .installedTree = true,
+                               .installed = "../share/game/assets",
+                               .knowExeDir = false,
+                               .expected = ""},
+                      RootCase{.name = "NeitherFolderExists",
+                               .besideExe = false,
+                               .installedTree = false,
+                               .installed = "../share/game/assets",
+                               .knowExeDir = true,
+                               .expected = ""},
+                      RootCase{.name = "NoInstalledFolderGiven",
+                               .besideExe = false,
+                               .installedTree = true,
+                               .installed = "",
+                               .knowExeDir = true,
+                               .expected = ""}),
     [](const ::testing::TestParamInfo<RootCase>& i) { return std::string(i.param.name); });
 
 TEST(AssetRootOfThisProgram, IsTheFolderOfTheRunningTestExecutable) {
