@@ -47,9 +47,9 @@ std::string EventDes(AttributionEventType id) {
 void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
     HubBaseFields(f);
     EW_FIELDS(f, UiMainPanel, Bg, text_SectionType, text_SectionLv, SectionProcess, Reward1_value,
-              Reward2_value, Reward3_value, Reward1_get, Reward2_get, Reward3_get, rank, setting, BuildGun,
-              Dice, zhuanpan, startGame, GoStartBtn, btnStore, btnUpgrade, Mask, SlierButton, R, L, ADDGlod,
-              ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide);
+              Reward2_value, Reward3_value, Reward1_get, Reward2_get, Reward3_get, text_Name, text_Number,
+              image_Country, IsUp, rank, setting, BuildGun, Dice, zhuanpan, startGame, GoStartBtn, btnStore,
+              btnUpgrade, Mask, SlierButton, R, L, ADDGlod, ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide);
 }
 
 // ---- life cycle ----
@@ -62,6 +62,7 @@ void UiMainPanel::OnCreate() {
 void UiMainPanel::OnStart() {
     PlayerInfo = &SaveManangr::Get()->PlayerInfo();
     Info();
+    InitRank();
     UiMananger::Get()->AddPanel(UIType, this);
     // The pointing hand belongs to the early levels only.
     if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) Show(_waveGuide, false);
@@ -79,6 +80,17 @@ void UiMainPanel::Info() {
     ResetLevel();
     AddEeve();
     BalanceAwared();
+}
+
+void UiMainPanel::InitRank() {
+    if (eng::Text* t = text_Name.get()) t->text = PlayerInfo->PlayerName;
+    if (eng::Image* flag = image_Country.get()) {
+        flag->sprite = ResourceMananger::GetCountryImage(PlayerInfo->Country);
+        // The card's frame is clear until a flag is there to show.
+        flag->color = eng::Color{1, 1, 1, flag->sprite.empty() ? 0.0f : 1.0f};
+    }
+    if (eng::Text* t = text_Number.get()) t->text = std::to_string(PlayerInfo->NowRank);
+    Show(IsUp, PlayerInfo->lastWave < PlayerInfo->wave);
 }
 
 void UiMainPanel::ShowTraining() {
