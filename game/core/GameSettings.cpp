@@ -25,7 +25,10 @@ std::vector<eng::Settings::Spec> GameSettings::Specs() {
         {.key = "ads.app_key", .kind = Kind::LowerHex, .def = "3f9c2a71", .length = 8},
         {.key = "save.key", .kind = Kind::Ascii, .def = kBuildSaveKey, .length = 8, .secret = true},
         {.key = "save.iv", .kind = Kind::HexBytes, .def = kBuildSaveIv, .length = 8, .secret = true},
-        {.key = "hub", .kind = Kind::Choice, .def = "UiMainPanel", .choices = {"UiMainPanel", "UiMainPanel_Copy"}},
+        {.key = "hub",
+         .kind = Kind::Choice,
+         .def = "UiMainPanel",
+         .choices = {"UiMainPanel", "UiMainPanel_Copy"}},
         {.key = "developer", .kind = Kind::Bool, .def = "false"},
     };
 }
