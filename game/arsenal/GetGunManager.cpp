@@ -46,26 +46,9 @@ void Tip(STR key) {
 }  // namespace
 
 void GetGunManager::Fields(eng::FieldList<GetGunManager>& f) {
-    f.Add("AdGunID", &GetGunManager::AdGunID)
-        .Add("DiamondGunID", &GetGunManager::DiamondGunID)
-        .Add("AdGunBtns", &GetGunManager::AdGunBtns)
-        .Add("DiamondGunBtns", &GetGunManager::DiamondGunBtns)
-        .Add("TogAd", &GetGunManager::TogAd)
-        .Add("TogDiamond", &GetGunManager::TogDiamond)
-        .Add("Btn_Ad", &GetGunManager::Btn_Ad)
-        .Add("Btn_TicketAd", &GetGunManager::Btn_TicketAd)
-        .Add("Btn_Diamond", &GetGunManager::Btn_Diamond)
-        .Add("Btn_TicketDiamond", &GetGunManager::Btn_TicketDiamond)
-        .Add("Btn_Close", &GetGunManager::Btn_Close)
-        .Add("GoAdTicketCount", &GetGunManager::GoAdTicketCount)
-        .Add("GoDiamondTicketCount", &GetGunManager::GoDiamondTicketCount)
-        .Add("AdTicketCount", &GetGunManager::AdTicketCount)
-        .Add("DiamondTicketCount", &GetGunManager::DiamondTicketCount)
-        .Add("AdGunRoot", &GetGunManager::AdGunRoot)
-        .Add("DiamondGunRoot", &GetGunManager::DiamondGunRoot)
-        .Add("Image_Select", &GetGunManager::Image_Select)
-        .Add("Mask", &GetGunManager::Mask)
-        .Add("MainPanel", &GetGunManager::MainPanel);
+    EW_FIELDS(f, GetGunManager, AdGunID, DiamondGunID, AdGunBtns, DiamondGunBtns, TogAd, TogDiamond, Btn_Ad,
+              Btn_TicketAd, Btn_Diamond, Btn_TicketDiamond, Btn_Close, GoAdTicketCount, GoDiamondTicketCount,
+              AdTicketCount, DiamondTicketCount, AdGunRoot, DiamondGunRoot, Image_Select, Mask, MainPanel);
 }
 
 ::PlayerInfo& GetGunManager::Save() const {
@@ -81,7 +64,8 @@ void GetGunManager::OnDestroy() {
 }
 
 void GetGunManager::InitEvent() {
-    auto wireTab = [this](const std::vector<eng::Ref<eng::Button>>& btns, const std::vector<int>& ids, bool ad) {
+    auto wireTab = [this](const std::vector<eng::Ref<eng::Button>>& btns, const std::vector<int>& ids,
+                          bool ad) {
         for (size_t i = 0; i < btns.size() && i < ids.size(); ++i)
             if (eng::Button* b = btns[i].get()) {
                 const int id = ids[i];
@@ -92,13 +76,15 @@ void GetGunManager::InitEvent() {
     wireTab(AdGunBtns, AdGunID, true);
     wireTab(DiamondGunBtns, DiamondGunID, false);
     if (eng::Button* b = Btn_Close.get()) b->onClick.AddListener(this, [this] { OnCloseClick(); });
-    if (eng::Toggle* t = TogAd.get()) t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(true, on); });
+    if (eng::Toggle* t = TogAd.get())
+        t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(true, on); });
     if (eng::Toggle* t = TogDiamond.get())
         t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(false, on); });
     if (eng::Button* b = Btn_Ad.get()) b->onClick.AddListener(this, [this] { OnAdClick(); });
     if (eng::Button* b = Btn_Diamond.get()) b->onClick.AddListener(this, [this] { OnDiamondClick(); });
     if (eng::Button* b = Btn_TicketAd.get()) b->onClick.AddListener(this, [this] { OnTicketClick(true); });
-    if (eng::Button* b = Btn_TicketDiamond.get()) b->onClick.AddListener(this, [this] { OnTicketClick(false); });
+    if (eng::Button* b = Btn_TicketDiamond.get())
+        b->onClick.AddListener(this, [this] { OnTicketClick(false); });
     EventManager::AddEvent<bool>(UIButtonEvent::AdGetGun, this, [this](bool isAd) { GetGun(isAd); });
 }
 

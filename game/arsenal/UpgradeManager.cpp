@@ -26,27 +26,9 @@ void Tip(const std::string& text) {
 }  // namespace
 
 void UpgradeManager::Fields(eng::FieldList<UpgradeManager>& f) {
-    f.Add("MainPanel", &UpgradeManager::MainPanel)
-        .Add("Btn_Close", &UpgradeManager::Btn_Close)
-        .Add("Btn_UpgradeAll", &UpgradeManager::Btn_UpgradeAll)
-        .Add("Btn_UpPower", &UpgradeManager::Btn_UpPower)
-        .Add("Btn_UpHp", &UpgradeManager::Btn_UpHp)
-        .Add("Btn_UpGold", &UpgradeManager::Btn_UpGold)
-        .Add("Txt_PowerLv", &UpgradeManager::Txt_PowerLv)
-        .Add("Txt_HpLv", &UpgradeManager::Txt_HpLv)
-        .Add("Txt_GoldLv", &UpgradeManager::Txt_GoldLv)
-        .Add("Txt_PowerValue", &UpgradeManager::Txt_PowerValue)
-        .Add("Txt_HpValue", &UpgradeManager::Txt_HpValue)
-        .Add("Txt_GoldValue", &UpgradeManager::Txt_GoldValue)
-        .Add("Txt_PowerCost", &UpgradeManager::Txt_PowerCost)
-        .Add("Txt_HpCost", &UpgradeManager::Txt_HpCost)
-        .Add("Txt_GoldCost", &UpgradeManager::Txt_GoldCost)
-        .Add("P_Power", &UpgradeManager::P_Power)
-        .Add("P_Hp", &UpgradeManager::P_Hp)
-        .Add("P_Gold", &UpgradeManager::P_Gold)
-        .Add("Btn_Power", &UpgradeManager::Btn_Power)
-        .Add("Btn_Hp", &UpgradeManager::Btn_Hp)
-        .Add("Btn_Gold", &UpgradeManager::Btn_Gold);
+    EW_FIELDS(f, UpgradeManager, MainPanel, Btn_Close, Btn_UpgradeAll, Btn_UpPower, Btn_UpHp, Btn_UpGold,
+              Txt_PowerLv, Txt_HpLv, Txt_GoldLv, Txt_PowerValue, Txt_HpValue, Txt_GoldValue, Txt_PowerCost,
+              Txt_HpCost, Txt_GoldCost, P_Power, P_Hp, P_Gold, Btn_Power, Btn_Hp, Btn_Gold);
 }
 
 void UpgradeManager::OnStart() {

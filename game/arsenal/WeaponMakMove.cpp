@@ -33,7 +33,8 @@ void WeaponMakMove::Sweep() {
         if (eng::CanvasGroup* g = CanvasGroup.get()) g->alpha = 0;
         // The rest is a value tween of its own, so disabling kills it too.
         auto rest = std::make_shared<float>(0);
-        eng::Tween* wait = eng::Tweens::To([rest] { return *rest; }, [rest](const float& v) { *rest = v; }, 1.0f, 1);
+        eng::Tween* wait =
+            eng::Tweens::To([rest] { return *rest; }, [rest](const float& v) { *rest = v; }, 1.0f, 1);
         wait->SetTarget(this)->OnComplete([this] { Sweep(); });
         move = wait;
     });

@@ -63,7 +63,8 @@ void HubBase::SelectWeapon(const GunItem& item) {
     const bool inHand = item->id == PlayerInfo->HandA;
     item->Setseleimage(inHand);
     Mark(item->zhuanbei, inHand);
-    if (const ClassEnum::WeaponData* w = HubRules::OwnedGun(*PlayerInfo, item->id)) ShowUpgradeIfReady(*item, *w);
+    if (const ClassEnum::WeaponData* w = HubRules::OwnedGun(*PlayerInfo, item->id))
+        ShowUpgradeIfReady(*item, *w);
 }
 
 void HubBase::CutWeaponShow(const GunItem& item) {
@@ -102,7 +103,8 @@ void HubBase::UpgradeWeapon(const GunItem& item) {
         ShowWeaponData(item, *w);
         FreshGold();
     } else {
-        if (PlayerInfo->wave >= kGoldOfferFromWave) UiMananger::Get()->OpenUi(ClassEnum::UIType::UIGetGoldPanel);
+        if (PlayerInfo->wave >= kGoldOfferFromWave)
+            UiMananger::Get()->OpenUi(ClassEnum::UIType::UIGetGoldPanel);
         LogEntry("武器_升级武器失败");
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::WeaponUpgradeFailed,
                                                           {{"id", NameOf(*item)}});

@@ -37,65 +37,15 @@ void Show(const eng::Ref<eng::GameObject>& g, bool on) {
 
 void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
     HubBaseFields(f);
-    f.Add("Bg", &UiMainPanel::Bg)
-        .Add("text_SectionType", &UiMainPanel::text_SectionType)
-        .Add("text_SectionLv", &UiMainPanel::text_SectionLv)
-        .Add("SectionProcess", &UiMainPanel::SectionProcess)
-        .Add("Reward1_value", &UiMainPanel::Reward1_value)
-        .Add("Reward2_value", &UiMainPanel::Reward2_value)
-        .Add("Reward3_value", &UiMainPanel::Reward3_value)
-        .Add("Reward1_get", &UiMainPanel::Reward1_get)
-        .Add("Reward2_get", &UiMainPanel::Reward2_get)
-        .Add("Reward3_get", &UiMainPanel::Reward3_get)
-        .Add("text_Name", &UiMainPanel::text_Name)
-        .Add("text_Number", &UiMainPanel::text_Number)
-        .Add("image_Country", &UiMainPanel::image_Country)
-        .Add("IsUp", &UiMainPanel::IsUp)
-        .Add("rank", &UiMainPanel::rank)
-        .Add("setting", &UiMainPanel::setting)
-        .Add("BuildGun", &UiMainPanel::BuildGun)
-        .Add("Dice", &UiMainPanel::Dice)
-        .Add("zhuanpan", &UiMainPanel::zhuanpan)
-        .Add("startGame", &UiMainPanel::startGame)
-        .Add("GoStartBtn", &UiMainPanel::GoStartBtn)
-        .Add("btnStore", &UiMainPanel::btnStore)
-        .Add("btnUpgrade", &UiMainPanel::btnUpgrade)
-        .Add("Mask", &UiMainPanel::Mask)
-        .Add("SlierButton", &UiMainPanel::SlierButton)
-        .Add("R", &UiMainPanel::R)
-        .Add("L", &UiMainPanel::L)
-        .Add("ADDGlod", &UiMainPanel::ADDGlod)
-        .Add("ADDDiamond", &UiMainPanel::ADDDiamond)
-        .Add("ADDDiamondDown", &UiMainPanel::ADDDiamondDown)
-        .Add("cutboxBg", &UiMainPanel::cutboxBg)
-        .Add("_waveGuide", &UiMainPanel::_waveGuide)
-        .Add("btnMission", &UiMainPanel::btnMission)
-        .Add("btnSignIn", &UiMainPanel::btnSignIn)
-        .Add("btnParShop", &UiMainPanel::btnParShop)
-        .Add("ZhuanPanRed", &UiMainPanel::ZhuanPanRed)
-        .Add("DiceRed", &UiMainPanel::DiceRed)
-        .Add("BuildGunRed", &UiMainPanel::BuildGunRed)
-        .Add("GetGunRedAD", &UiMainPanel::GetGunRedAD)
-        .Add("GetGunRedDiamond", &UiMainPanel::GetGunRedDiamond)
-        .Add("ZhuanpanCount", &UiMainPanel::ZhuanpanCount)
-        .Add("DiceCount", &UiMainPanel::DiceCount)
-        .Add("GetGunCountAd", &UiMainPanel::GetGunCountAd)
-        .Add("GetGunCountDiamond", &UiMainPanel::GetGunCountDiamond)
-        .Add("BuildGunCoundDown", &UiMainPanel::BuildGunCoundDown)
-        .Add("GetGunMgr", &UiMainPanel::GetGunMgr)
-        .Add("UpgradeMgr", &UiMainPanel::UpgradeMgr)
-        .Add("StratBtnPosOri", &UiMainPanel::StratBtnPosOri)
-        .Add("StratBtnPosTarget", &UiMainPanel::StratBtnPosTarget)
-        .Add("GetGunBtnPosOri", &UiMainPanel::GetGunBtnPosOri)
-        .Add("GetGunBtnPosTarget", &UiMainPanel::GetGunBtnPosTarget)
-        .Add("UpgradeBtnPosOri", &UiMainPanel::UpgradeBtnPosOri)
-        .Add("UpgradeBtnPosTarget", &UiMainPanel::UpgradeBtnPosTarget)
-        .Add("DiamondBtnPosOri", &UiMainPanel::DiamondBtnPosOri)
-        .Add("DiamondBtnPosTarget", &UiMainPanel::DiamondBtnPosTarget)
-        .Add("WeaponName", &UiMainPanel::WeaponName)
-        .Add("WeaponLv", &UiMainPanel::WeaponLv)
-        .Add("WeaponIcon", &UiMainPanel::WeaponIcon)
-        .Add("ShineRect", &UiMainPanel::ShineRect);
+    EW_FIELDS(f, UiMainPanel, Bg, text_SectionType, text_SectionLv, SectionProcess, Reward1_value,
+              Reward2_value, Reward3_value, Reward1_get, Reward2_get, Reward3_get, text_Name, text_Number,
+              image_Country, IsUp, rank, setting, BuildGun, Dice, zhuanpan, startGame, GoStartBtn, btnStore,
+              btnUpgrade, Mask, SlierButton, R, L, ADDGlod, ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide);
+    EW_FIELDS(f, UiMainPanel, btnMission, btnSignIn, btnParShop, ZhuanPanRed, DiceRed, BuildGunRed,
+              GetGunRedAD, GetGunRedDiamond, ZhuanpanCount, DiceCount, GetGunCountAd, GetGunCountDiamond,
+              BuildGunCoundDown, GetGunMgr, UpgradeMgr, StratBtnPosOri, StratBtnPosTarget, GetGunBtnPosOri,
+              GetGunBtnPosTarget, UpgradeBtnPosOri, UpgradeBtnPosTarget, DiamondBtnPosOri,
+              DiamondBtnPosTarget, WeaponName, WeaponLv, WeaponIcon, ShineRect);
 }
 
 // ---- life cycle ----

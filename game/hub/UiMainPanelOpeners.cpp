@@ -160,7 +160,8 @@ void UiMainPanel::SlideSubPanel(eng::GameObject* panel, Slide how) {
     Insert(seq, blocks, MoveTo(btnStore, open ? GetGunBtnPosTarget : GetGunBtnPosOri));
     Insert(seq, blocks, MoveTo(ADDDiamondDown, open ? DiamondBtnPosTarget : DiamondBtnPosOri));
     Insert(seq, kLater, MoveTo(GoStartBtn, open ? StratBtnPosTarget : StratBtnPosOri));
-    Insert(seq, open ? kLater : 0, eng::UiTweens::AnchorPosY(pt, open ? 0.0f : outY, kMove)->SetTarget(panel));
+    Insert(seq, open ? kLater : 0,
+           eng::UiTweens::AnchorPosY(pt, open ? 0.0f : outY, kMove)->SetTarget(panel));
     eng::Ref<eng::GameObject> mask = Mask;
     seq->OnComplete([mask] { Show(mask, false); });
     slide_ = seq;

@@ -40,7 +40,8 @@ void WeaponShowObj::Show(const EquipCompnent& equipCompnent, const WeaponData& w
         p->Play();
     }
     const int lv = weaponData.lv;
-    if (eng::Text* t = nameLvText.get()) t->text = std::string(GunTypeName(row->gunType)) + ":LV " + std::to_string(lv);
+    if (eng::Text* t = nameLvText.get())
+        t->text = std::string(GunTypeName(row->gunType)) + ":LV " + std::to_string(lv);
     if (eng::Image* i = icon.get()) {
         i->transform().SetLocalScale({1, 1, 1});
         i->sprite = ResourceMananger::GetWeaponIconSprite(row->gunType);

@@ -142,7 +142,8 @@ TEST_P(HubAdDiamond, TheFreeButtonAsksForAVideoOnlyWithOneReadyAndANetwork) {
 }
 INSTANTIATE_TEST_SUITE_P(Adverts, HubAdDiamond,
                          ::testing::Values(AdDiamondCase{"no video", "unavailable", true, STR::Ad_Hit, false},
-                                           AdDiamondCase{"no network", "ready", false, STR::Tip_CheckNet, false},
+                                           AdDiamondCase{"no network", "ready", false, STR::Tip_CheckNet,
+                                                         false},
                                            AdDiamondCase{"ready", "ready", true, STR::Ad_Hit, true}),
                          eng::test::NameCase());
 

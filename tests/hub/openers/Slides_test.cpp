@@ -55,7 +55,8 @@ TEST_P(HubSlide, ThePanelSlidesInAndOutToItsMarkersBehindTheMask) {
 
     ASSERT_TRUE(TapHub(c.button));
     EXPECT_TRUE(MaskUp());
-    for (const char* side : {"BuildGun", "Dice", "zhuanpan"}) EXPECT_FALSE(Shown(std::string(kHub) + side)) << side;
+    for (const char* side : {"BuildGun", "Dice", "zhuanpan"})
+        EXPECT_FALSE(Shown(std::string(kHub) + side)) << side;
     StepSeconds(0.2);
     // Mid-slide the mask still holds every tap back.
     EXPECT_TRUE(MaskUp());
@@ -69,7 +70,8 @@ TEST_P(HubSlide, ThePanelSlidesInAndOutToItsMarkersBehindTheMask) {
     save().HandA = 14;
     ASSERT_TRUE(TapHub(std::string(c.panel) + "/" + c.close));
     EXPECT_TRUE(MaskUp());
-    for (const char* side : {"BuildGun", "Dice", "zhuanpan"}) EXPECT_TRUE(Shown(std::string(kHub) + side)) << side;
+    for (const char* side : {"BuildGun", "Dice", "zhuanpan"})
+        EXPECT_TRUE(Shown(std::string(kHub) + side)) << side;
     EXPECT_EQ(HubText("btnStore/GetGunRedAD/GetGunCountAd") == "x4", c.refreshesBadges);
     EXPECT_EQ(HubText("GunCard/WeaponName") == "M4A1", c.refreshesBadges);
     StepSeconds(0.35);
@@ -79,7 +81,8 @@ TEST_P(HubSlide, ThePanelSlidesInAndOutToItsMarkersBehindTheMask) {
 }
 INSTANTIATE_TEST_SUITE_P(SubPanels, HubSlide,
                          ::testing::Values(SlideCase{"roulette", "btnStore", "GetGunMgr", "Btn_Close", true},
-                                           SlideCase{"talents", "btnUpgrade", "UpgradeMgr", "Btn_Close", false}),
+                                           SlideCase{"talents", "btnUpgrade", "UpgradeMgr", "Btn_Close",
+                                                     false}),
                          eng::test::NameCase());
 
 TEST_F(HubSlides, AHideAskedDuringAnOpenWaitsForTheOpenToEnd) {

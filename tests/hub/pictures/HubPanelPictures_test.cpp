@@ -29,7 +29,8 @@ protected:
 TEST_F(HubPanelPictures, TheHubWithItsBadgesRankCardAndGunCard) {
     BootBusy();
     Shot("hub-badges");
-    EXPECT_TRUE(Covers(std::string(kHub) + "btnStore/GetGunRedAD", {232, 69, 60}, 0.3f)) << "the ticket badge";
+    EXPECT_TRUE(Covers(std::string(kHub) + "btnStore/GetGunRedAD", {232, 69, 60}, 0.3f))
+        << "the ticket badge";
 }
 
 TEST_F(HubPanelPictures, TheRouletteAndTheTalentsSlideIn) {
