@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/core/DailyRules.h"
+#include "game/core/DateText.h"
+
 namespace {
 using Kind = ClassEnum::eRewardType;
 
@@ -159,4 +162,15 @@ void HubRules::SortGuns(std::vector<ClassEnum::WeaponData>& guns) {
                          if (a.grade != b.grade) return a.grade > b.grade;
                          return a.lv > b.lv;
                      });
+}
+
+bool HubRules::StoreOffersLeft(const PlayerInfo& p, const StoreLimits& limits, std::time_t now) {
+    auto left = [now](int used, const std::string& mark, int period, int max) {
+        const std::time_t m = DateText::Parse(mark).value_or(0);
+        return DailyRules::RefreshLimit(used, m, period, max, now).used < max;
+    };
+    return p.FreeGoldTime < limits.maxFreeGold || !p.HaveOpenBigBox ||
+           left(p.AdDiamondNum, p.LastAdDiamondTime, limits.adDiamondPeriod, limits.maxAdDiamond) ||
+           left(p.AdSmallBoxNum, p.LastSmallBox, limits.adBoxPeriod, limits.maxAdBox) ||
+           left(p.FreeDiamondNum, p.LastFreeDiamond, limits.freeDiamondPeriod, limits.maxFreeDiamond);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,20 @@ public:
     static std::string StageStartId(ClassEnum::GameType type, int wave);
     // "Lv:{0}" with the levels done.
     static std::string LevelsDoneText(int progress);
+
+    // ---- the store's offers ----
+
+    // The store's limits: uses per period and the period in seconds.
+    struct StoreLimits {
+        int maxFreeGold = 2;
+        int maxAdDiamond = 6, adDiamondPeriod = 1800;
+        int maxAdBox = 3, adBoxPeriod = 3600;
+        int maxFreeDiamond = 1, freeDiamondPeriod = 10800;
+    };
+    // Some store offer is still to be had at `now`: a free gold claim, the free
+    // legendary chest, or an advert diamond, advert chest or free diamond use
+    // not spent in its period. An unreadable period mark counts as long ago.
+    static bool StoreOffersLeft(const PlayerInfo& p, const StoreLimits& limits, std::time_t now);
 
     // ---- gun upgrades ----
 

@@ -179,10 +179,13 @@ void UiMainPanel::AddEeve() {
     using E = UIButtonEvent;
     EventManager::AddEvent(E::FreshMainGold, this, [this] { FreshGold(); });
     EventManager::AddEvent(E::FreshMainDiamond, this, [this] { FreshDiamond(); });
+    EventManager::AddEvent(E::PrizeRed, this, [this] { SetZhuanPanRed(); });
     EventManager::AddEvent(E::UiMainShowBox, this, [this] { ShowBox(); });
     EventManager::AddEvent<bool>(E::GoldAndDiamond, this, [this](bool b) { AddGoldAndDiamond(b); });
     EventManager::AddEvent(E::ResetWeapon, this, [this] { ResetWeapon(); });
+    EventManager::AddEvent(E::FreshStoreRed, this, [this] { SetStoreRed(); });
     EventManager::AddEvent(E::OpenStore, this, [this] { OpenStore(); });
+    EventManager::AddEvent(E::BuildGunRed, this, [this] { SetBuildGunRed(); });
     EventManager::AddEvent(E::FreshMainSceneGunInfo, this, [this] { SetGunInfo(); });
     Wire(cutboxBg, [this] {
         AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);

@@ -62,6 +62,8 @@ public:
     static constexpr int _maxAdDiamondTimes = 6, _diamondAddInternal = 1800;
     static constexpr int _boxAddInternal = 3600, _maxAdBoxCount = 3;
     static constexpr int _maxFreeDiamondNum = 1, _FreeDiamondInvernal = 10800, _maxFreeGoldNum = 2;
+    // Whether the store had an offer left at the last SetStoreRed.
+    bool storeOffersLeft = false;
 
     // ---- life cycle ----
     void OnCreate() override;
@@ -93,6 +95,15 @@ public:
     // The rank card: the player's name, flag and place, and the "up" mark while
     // the leaderboard has not yet shown the progress made since.
     void InitRank();
+    // The wheel's spins left; on a new calendar day the wheel's day starts over first.
+    void SetZhuanPanRed();
+    // The dice in hand after the dice that came back since the save.
+    void SetDiceRed();
+    // Reads the store's limits; this hub shows no store badge (its store page
+    // belongs to the second hub), so nothing changes.
+    void SetStoreRed();
+    // The build badge, or the countdown of the running build step (one at a time).
+    void SetBuildGunRed();
     // The roulette tickets: a diamond ticket badge before an advert ticket one.
     void SetGetGunRed();
 
@@ -133,6 +144,7 @@ public:
 private:
     enum class Slide { Open, Hide };
     void SlideSubPanel(eng::GameObject* panel, Slide how);
+    eng::Routine BuildCountDown(eng::Ref<eng::Text> t, std::time_t targetTime);
     eng::Ref<eng::Tween> slide_;
     void Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick);
     void StepSection(const eng::Ref<eng::GameObject>& arrow, int by);
