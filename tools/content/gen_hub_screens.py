@@ -20,7 +20,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures import png, clamp, mix  # noqa: E402
-import gen_hub_subpanels as subpanels  # noqa: E402
 
 # ---------------------------------------------------------------- pictures
 
@@ -201,6 +200,8 @@ def round_button(name, pos, icon, title, red=None, count=None, anchor=None, extr
 
 
 def hub_prefab():
+    import gen_hub_subpanels as subpanels  # it builds on the helpers above
+
     TOP_LEFT, TOP_RIGHT = ((0, 1), (0, 1)), ((1, 1), (1, 1))
     BOTTOM_LEFT, BOTTOM_RIGHT = ((0, 0), (0, 0)), ((1, 0), (1, 0))
     LEFT, RIGHT = ((0, 0.5), (0, 0.5)), ((1, 0.5), (1, 0.5))
@@ -413,6 +414,8 @@ def write_json(path, obj):
 
 
 def main():
+    import gen_hub_subpanels as subpanels
+
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets"))

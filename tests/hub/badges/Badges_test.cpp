@@ -37,7 +37,8 @@ TEST_P(HubWheelBadge, ANewCalendarDayRefillsTheWheelKeepingMoreSpins) {
     const WheelCase& c = GetParam();
     const std::time_t now = Local(c.today[0], c.today[1], c.today[2], 15);
     BootAt(now, [&](PlayerInfo& p) {
-        p.FreePrizeTime = c.lastSpin[0] ? DateText::Format(Local(c.lastSpin[0], c.lastSpin[1], c.lastSpin[2], 9)) : "";
+        p.FreePrizeTime =
+            c.lastSpin[0] ? DateText::Format(Local(c.lastSpin[0], c.lastSpin[1], c.lastSpin[2], 9)) : "";
         p.FrizeData.LeftSpinTime = c.leftBefore;
         p.FrizeData.TodaySpinTime = c.todayBefore;
         p.FrizeData.LockedDate = c.todayBefore ? DateText::Format(now - 60) : "";
@@ -51,14 +52,14 @@ TEST_P(HubWheelBadge, ANewCalendarDayRefillsTheWheelKeepingMoreSpins) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Days, HubWheelBadge,
-    ::testing::Values(
-        WheelCase{"same day keeps the spins", {2026, 3, 5}, {2026, 3, 5}, 7, 13, 7, 13},
-        WheelCase{"same day with none left hides it", {2026, 3, 5}, {2026, 3, 5}, 0, 20, 0, 20},
-        WheelCase{"next day refills", {2026, 3, 5}, {2026, 3, 6}, 3, 17, 20, 0},
-        WheelCase{"same day of the next month refills", {2026, 3, 5}, {2026, 4, 5}, 0, 20, 20, 0},
-        WheelCase{"same date a year on refills", {2025, 3, 5}, {2026, 3, 5}, 2, 18, 20, 0},
-        WheelCase{"more than a day's spins are kept", {2026, 3, 5}, {2026, 3, 6}, 25, 4, 25, 0},
-        WheelCase{"never spun refills", {0, 0, 0}, {2026, 3, 6}, 0, 0, 20, 0}),
+    ::testing::Values(WheelCase{"same day keeps the spins", {2026, 3, 5}, {2026, 3, 5}, 7, 13, 7, 13},
+                      WheelCase{"same day with none left hides it", {2026, 3, 5}, {2026, 3, 5}, 0, 20, 0, 20},
+                      WheelCase{"next day refills", {2026, 3, 5}, {2026, 3, 6}, 3, 17, 20, 0},
+                      WheelCase{
+                          "same day of the next month refills", {2026, 3, 5}, {2026, 4, 5}, 0, 20, 20, 0},
+                      WheelCase{"same date a year on refills", {2025, 3, 5}, {2026, 3, 5}, 2, 18, 20, 0},
+                      WheelCase{"more than a day's spins are kept", {2026, 3, 5}, {2026, 3, 6}, 25, 4, 25, 0},
+                      WheelCase{"never spun refills", {0, 0, 0}, {2026, 3, 6}, 0, 0, 20, 0}),
     eng::test::NameCase());
 
 struct DiceCase {
