@@ -27,8 +27,8 @@ void Show(eng::Component* c, bool on) {
 }  // namespace
 
 void RankPanel::Fields(eng::FieldList<RankPanel>& f) {
-    EW_FIELDS(f, RankPanel, rankListView, curve, MyRank, Btn_Close, Btn_SetName, Btn_Close_Name, Btn_OK, Btn_Online,
-              Go_SetName, FlagsRoot, Input_Field, text_Input);
+    EW_FIELDS(f, RankPanel, rankListView, curve, MyRank, Btn_Close, Btn_SetName, Btn_Close_Name, Btn_OK,
+              Btn_Online, Go_SetName, FlagsRoot, Input_Field, text_Input);
 }
 
 ::PlayerInfo& RankPanel::Save() const {
@@ -112,7 +112,8 @@ void RankPanel::SetMyData() {
                                      [this, gain, ownRef](const int& v) {
                                          *gain = v;
                                          if (RankItem* r = ownRef.get())
-                                             if (eng::Text* t = r->text_Up.get()) t->text = "+" + std::to_string(v);
+                                             if (eng::Text* t = r->text_Up.get())
+                                                 t->text = "+" + std::to_string(v);
                                          UpdateListItem();
                                      },
                                      p.NowRank - target, kRankUpSeconds);
@@ -126,7 +127,8 @@ void RankPanel::SetMyData() {
     if (list) {
         list->MovePanelToItemIndex(RankRules::TopRowFor(total, target, RankRules::kRollRows));
         const eng::AnimationCurve speed = curve;
-        list->ScrollToItemIndex(RankRules::TopRowFor(total, target), [speed](float t) { return speed.Evaluate(t); });
+        list->ScrollToItemIndex(RankRules::TopRowFor(total, target),
+                                [speed](float t) { return speed.Evaluate(t); });
     }
 }
 

@@ -33,13 +33,13 @@ int RankRules::TopRowFor(int totalRank, int place, int extraRows) {
 const std::vector<std::string>& RankRules::Names() {
     // Our own rivals: every first part with every second part, 846 in all.
     static const std::vector<std::string> names = [] {
-        const char* first[] = {"Ash",  "Bel",  "Brack", "Cor",  "Dal",   "Dun",  "Elm",  "Fair", "Fen",
-                               "Gar",  "Hal",  "Hart",  "Kell", "Lang",  "Mar",  "Nor",  "Pell", "Rad",
-                               "Rook", "Sel",  "Stan",  "Tor",  "Vane",  "Wen",  "Whit", "Wyn",  "Yar"};
-        const char* second[] = {"ley",   "wood",  "ford",  "ton",   "well",  "wick", "brook", "by",
-                                "den",   "field", "gate",  "ham",   "holt",  "hurst", "land", "low",
-                                "mere",  "more",  "ridge", "shaw",  "stone", "thorne", "vale", "ward",
-                                "ers",  "win",   "worth", "croft", "dale",  "fell",  "mont",  "rick"};
+        const char* first[] = {"Ash",  "Bel", "Brack", "Cor",  "Dal",  "Dun", "Elm",  "Fair", "Fen",
+                               "Gar",  "Hal", "Hart",  "Kell", "Lang", "Mar", "Nor",  "Pell", "Rad",
+                               "Rook", "Sel", "Stan",  "Tor",  "Vane", "Wen", "Whit", "Wyn",  "Yar"};
+        const char* second[] = {"ley",  "wood",  "ford",  "ton",   "well",  "wick",   "brook", "by",
+                                "den",  "field", "gate",  "ham",   "holt",  "hurst",  "land",  "low",
+                                "mere", "more",  "ridge", "shaw",  "stone", "thorne", "vale",  "ward",
+                                "ers",  "win",   "worth", "croft", "dale",  "fell",   "mont",  "rick"};
         std::vector<std::string> out;
         for (const char* a : first)
             for (const char* b : second) out.push_back(std::string(a) + b);

@@ -18,7 +18,7 @@ public:
 
     // One icon of the choice.
     struct Data {
-        std::string statename;      // the value stored in the profile
+        std::string statename;        // the value stored in the profile
         eng::Ref<eng::Image> choose;  // the item's own image: the selection mark, and the tap target
         eng::Ref<eng::Image> state;   // the icon
     };

@@ -18,7 +18,7 @@
 // under a separator. Names come from other players: they show as typed.
 class UiRankingPanel : public UiBasic {
 public:
-    static constexpr int kShown = 30;      // lines of the board itself
+    static constexpr int kShown = 30;        // lines of the board itself
     static constexpr float kRowStep = 0.1f;  // seconds between two lines
 
     // One line's parts, found under its object.
@@ -26,7 +26,7 @@ public:
         eng::Ref<eng::GameObject> obj, Con;
         eng::Ref<eng::Text> name, power, rank;
         eng::Ref<eng::Image> state;
-        eng::Ref<eng::Image> MI;          // highlight of the player's own line
+        eng::Ref<eng::Image> MI;         // highlight of the player's own line
         eng::Ref<eng::CanvasGroup> bg2;  // separator background
         void SetText(const std::string& name, const std::string& power, const std::string& sprite,
                      const std::string& rank) const;

@@ -35,8 +35,9 @@ protected:
         std::string rows;
         for (int i = 1; i <= n; ++i) {
             if (i > 1) rows += ",";
-            rows += R"({"device_id":"d)" + std::to_string(i) + R"(","avatar":")" + (i == 2 ? "0" : "_0003_4") +
-                    R"(","name":"p)" + std::to_string(i) + R"(","score":")" + std::to_string(1000 - i) + R"("})";
+            rows += R"({"device_id":"d)" + std::to_string(i) + R"(","avatar":")" +
+                    (i == 2 ? "0" : "_0003_4") + R"(","name":"p)" + std::to_string(i) + R"(","score":")" +
+                    std::to_string(1000 - i) + R"("})";
         }
         return HttpReply(200, R"({"user_rank_data":{"device_id":")" + ownDevice +
                                   R"(","avatar":"_0005_6","name":"Ann","score":"1234","rank":")" + ownRank +
@@ -264,7 +265,8 @@ TEST_F(ServerBoard, AShorterReplyAfterALongerOneShowsOnlyItsOwnLines) {
     rank_->SetReply(Board(5, "120"));
     OpenOnline(local);
     AwaitFill(2);
-    EXPECT_EQ(Lines(board, 8), (std::vector<std::string>{"1:p1", "2:p2", "3:p3", "4:p4", "5:p5", "-", "-", "-"}));
+    EXPECT_EQ(Lines(board, 8),
+              (std::vector<std::string>{"1:p1", "2:p2", "3:p3", "4:p4", "5:p5", "-", "-", "-"}));
     for (const auto& d : board->datas())
         if (d.obj->activeSelf()) {
             EXPECT_FLOAT_EQ(d.bg2->alpha, 0) << "a separator left from the longer board";
@@ -296,8 +298,9 @@ TEST_F(ServerBoard, ThePlayerIsKnownByTheDeviceAndNamesShowAsTyped) {
                  R"(","avatar":"0","name":"player7","score":"9","rank":"2"},"rank_data":[)"
                  R"({"device_id":"other","avatar":"nosuch","name":"player7","score":"10"},)"
                  R"({"device_id":")" +
-                 kAdid + R"(","avatar":"0","name":"player7","score":"9"},)"
-                         R"({"device_id":"x","avatar":"_0003_4","name":"<color=#FF0000>Red</color>","score":"1"}]})");
+                 kAdid +
+                 R"(","avatar":"0","name":"player7","score":"9"},)"
+                 R"({"device_id":"x","avatar":"_0003_4","name":"<color=#FF0000>Red</color>","score":"1"}]})");
     Replies r;
     r.rank = reply;
     BootWith(r);
@@ -332,8 +335,7 @@ protected:
     }
     std::vector<std::string> RankCalls() const {
         std::vector<std::string> out;
-        for (const std::string& req : rank_->requests())
-            out.push_back(req.substr(0, req.find(' ', 5)));
+        for (const std::string& req : rank_->requests()) out.push_back(req.substr(0, req.find(' ', 5)));
         return out;
     }
 };

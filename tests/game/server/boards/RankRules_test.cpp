@@ -1,9 +1,10 @@
+#include "game/server/RankRules.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <set>
 
-#include "game/server/RankRules.h"
 #include "tests/support/CaseName.h"
 
 namespace {
@@ -35,7 +36,9 @@ TEST(RankRules, LevelTextsCountChaptersOfFifteen) {
 
 struct PlaceCase {
     int totalRank, wave, place;
-    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << "wave " << c.wave << " of " << c.totalRank; }
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) {
+        *os << "wave " << c.wave << " of " << c.totalRank;
+    }
 };
 class RankPlace : public ::testing::TestWithParam<PlaceCase> {};
 
