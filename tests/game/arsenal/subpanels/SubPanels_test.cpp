@@ -64,7 +64,8 @@ TEST_P(RouletteSpin, ASpinIsPaidThenGrantsTheGunUnderItsLastHopThroughThePopUp) 
     // The highlight ends on the button of that gun.
     const auto& buttons = c.diamondTab ? roulette().DiamondGunBtns : roulette().AdGunBtns;
     const size_t at = static_cast<size_t>(std::find(tab.begin(), tab.end(), gun) - tab.begin());
-    EXPECT_NEAR(roulette().Image_Select->transform().position().x, buttons[at]->transform().position().x, 0.5f);
+    EXPECT_NEAR(roulette().Image_Select->transform().position().x, buttons[at]->transform().position().x,
+                0.5f);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->rewardType(), ClassEnum::eRewardType::Gun);
     EXPECT_EQ(popup()->rewardCount(), gun);
