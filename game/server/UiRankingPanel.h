@@ -51,13 +51,14 @@ public:
     // Whether a board reply is held.
     bool IsLoad() const;
     const std::vector<Data>& datas() const { return datas_; }
+    // Fills the lines from the reply held in GameMananger.rankData (the board request's answer).
+    void OnBoard();
     // Lines filled by the last display.
     int shownCount() const { return shown_; }
 
 private:
     void UiInfo();
     void CloseShow();
-    void OnBoard();
     void OnFailed();
     eng::Routine Fill();
     static Data PartsOf(eng::GameObject* row);

@@ -39,10 +39,10 @@ def window(size, title, kids):
 def rank_row(name, size, base, own=False):
     w, h = size
     kids = [
-        node("Flag", size=(48, 32), pos=(-w / 2 + 110, 0), comps=[img("", "#FFFFFF")]),
+        node("Flag", size=(48, 32), pos=(-w / 2 + 125, 0), comps=[img("", "#FFFFFF")]),
         node("Name", size=(300, h), pos=(-w / 2 + 300, 0), comps=[txt("", 24, "MiddleLeft", style="Bold")]),
         node("Star", size=(120, h), pos=(w / 2 - 250, 0), comps=[txt("1-1", 22, color="#C9D2DC")]),
-        node("Rank", size=(120, h), pos=(-w / 2 + 45, 0), comps=[txt("0", 22, color="#E0A030", style="Bold")]),
+        node("Rank", size=(96, h), pos=(-w / 2 + 50, 0), comps=[txt("0", 22, color="#E0A030", style="Bold")]),
     ]
     fields = {"type": "RankItem", "image_Country": "Flag", "text_Name": "Name", "text_Rank": "Rank",
               "text_Star": "Star"}
@@ -138,18 +138,18 @@ def player_data_panel():
         label("NameTitle", "NAME ON THE ONLINE BOARD", 20, box=(500, 30), pos=(0, 200), color="#C9D2DC"),
         input_field("InputField", (0, 156)),
         label("IconTitle", "YOUR FLAG", 20, box=(500, 30), pos=(0, 106), color="#C9D2DC"),
-        node("rect", size=(740, 300), pos=(0, -60), comps=[
+        node("rect", size=(740, 300), pos=(0, -50), comps=[
             {"type": "GridLayoutGroup", "cellSize": [64, 64], "spacing": [8, 8], "constraint": "FixedColumnCount",
              "constraintCount": 10}], children=[state_item()]),
-        button("okButton", (220, 66), (130, -250), "#4CA85C", "OK"),
-        button("UICloseButton", (220, 66), (-130, -250), "#3C6FB4", "LATER"),
+        button("okButton", (220, 66), (130, -275), "#4CA85C", "OK"),
+        button("UICloseButton", (220, 66), (-130, -275), "#3C6FB4", "LATER"),
     ]
     fix_paths(kids[1], W)
     fields = {"type": "UIPlayerDataPanel", "okButton": W + "okButton", "UICloseButton": W + "UICloseButton",
               "rect": W + "rect", "InputField": W + "InputField"}
     return node("UiPlayerDataPanel", anchor=STRETCH, comps=[fields], children=[
         node("Dim", anchor=STRETCH, comps=[img("", "#000000B0", True)]),
-        window((820, 600), "PROFILE", kids)])
+        window((820, 660), "PROFILE", kids)])
 
 
 def board_row():

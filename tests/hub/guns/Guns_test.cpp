@@ -39,24 +39,63 @@ TEST_P(GunUpgrade, ALevelCostsGoldAndFragmentsUpToTheCap) {
         EXPECT_EQ(HubRules::RefusalTip(c.why), c.tip);
     }
 }
-INSTANTIATE_TEST_SUITE_P(
-    Levels, GunUpgrade,
-    ::testing::Values(
-        UpgradeCase{.what = "three fragments of four", .lv = 1, .fragments = 3, .gold = 900, .why = Refusal::Fragments,
-                    .tip = STR::Tip_NoGunChip, .lvAfter = 1, .fragmentsAfter = 3, .goldAfter = 900},
-        UpgradeCase{.what = "exactly enough", .lv = 1, .fragments = 4, .gold = 200, .why = Refusal::None,
-                    .tip = STR::Tip_NoGunChip, .lvAfter = 2, .fragmentsAfter = 0, .goldAfter = 0},
-        UpgradeCase{.what = "gold short first", .lv = 1, .fragments = 0, .gold = 199, .why = Refusal::Gold,
-                    .tip = STR::Tip_MoneyNotEnough, .lvAfter = 1, .fragmentsAfter = 0, .goldAfter = 199},
-        UpgradeCase{.what = "level fifty still rises", .lv = 50, .fragments = 5, .gold = 5100, .why = Refusal::None,
-                    .tip = STR::Tip_NoGunChip, .lvAfter = 51, .fragmentsAfter = 0, .goldAfter = 0},
-        // The cap says so instead of asking for fragments the player has.
-        UpgradeCase{.what = "the cap at fifty one", .lv = 51, .fragments = 9, .gold = 9000, .why = Refusal::LevelMax,
-                    .tip = STR::Tip_LevelMax, .lvAfter = 51, .fragmentsAfter = 9, .goldAfter = 9000},
-        UpgradeCase{.what = "a first level needs one fragment", .lv = 0, .fragments = 1, .gold = 100,
-                    .why = Refusal::None, .tip = STR::Tip_NoGunChip, .lvAfter = 1, .fragmentsAfter = 0,
-                    .goldAfter = 0}),
-    eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(Levels, GunUpgrade,
+                         ::testing::Values(UpgradeCase{.what = "three fragments of four",
+                                                       .lv = 1,
+                                                       .fragments = 3,
+                                                       .gold = 900,
+                                                       .why = Refusal::Fragments,
+                                                       .tip = STR::Tip_NoGunChip,
+                                                       .lvAfter = 1,
+                                                       .fragmentsAfter = 3,
+                                                       .goldAfter = 900},
+                                           UpgradeCase{.what = "exactly enough",
+                                                       .lv = 1,
+                                                       .fragments = 4,
+                                                       .gold = 200,
+                                                       .why = Refusal::None,
+                                                       .tip = STR::Tip_NoGunChip,
+                                                       .lvAfter = 2,
+                                                       .fragmentsAfter = 0,
+                                                       .goldAfter = 0},
+                                           UpgradeCase{.what = "gold short first",
+                                                       .lv = 1,
+                                                       .fragments = 0,
+                                                       .gold = 199,
+                                                       .why = Refusal::Gold,
+                                                       .tip = STR::Tip_MoneyNotEnough,
+                                                       .lvAfter = 1,
+                                                       .fragmentsAfter = 0,
+                                                       .goldAfter = 199},
+                                           UpgradeCase{.what = "level fifty still rises",
+                                                       .lv = 50,
+                                                       .fragments = 5,
+                                                       .gold = 5100,
+                                                       .why = Refusal::None,
+                                                       .tip = STR::Tip_NoGunChip,
+                                                       .lvAfter = 51,
+                                                       .fragmentsAfter = 0,
+                                                       .goldAfter = 0},
+                                           // The cap says so instead of asking for fragments the player has.
+                                           UpgradeCase{.what = "the cap at fifty one",
+                                                       .lv = 51,
+                                                       .fragments = 9,
+                                                       .gold = 9000,
+                                                       .why = Refusal::LevelMax,
+                                                       .tip = STR::Tip_LevelMax,
+                                                       .lvAfter = 51,
+                                                       .fragmentsAfter = 9,
+                                                       .goldAfter = 9000},
+                                           UpgradeCase{.what = "a first level needs one fragment",
+                                                       .lv = 0,
+                                                       .fragments = 1,
+                                                       .gold = 100,
+                                                       .why = Refusal::None,
+                                                       .tip = STR::Tip_NoGunChip,
+                                                       .lvAfter = 1,
+                                                       .fragmentsAfter = 0,
+                                                       .goldAfter = 0}),
+                         eng::test::NameCase());
 
 TEST(GunRules, FragmentsPerLevelAndTheSortByGradeThenLevel) {
     EXPECT_EQ(HubRules::GetUpDebris(0), 4);
@@ -74,9 +113,12 @@ TEST(GunRules, FragmentsPerLevelAndTheSortByGradeThenLevel) {
 }
 
 TEST(GunViews, TheDetailCardLinesShowTheFigureAndItsGain) {
-    EXPECT_EQ(ClassEnum::WeaponShowObj::DamageLine(120, 1), "<color=#FFFFFF>120</color> +<color=#00FF00>20</color>");
-    EXPECT_EQ(ClassEnum::WeaponShowObj::DamageLine(77.5f, 2), "<color=#FFFFFF>97.5</color> +<color=#00FF00>20</color>");
-    EXPECT_EQ(ClassEnum::WeaponShowObj::BulletLine(30), "<color=#FFFFFF>30</color> +<color=#00FF00>0</color>");
+    EXPECT_EQ(ClassEnum::WeaponShowObj::DamageLine(120, 1),
+              "<color=#FFFFFF>120</color> +<color=#00FF00>20</color>");
+    EXPECT_EQ(ClassEnum::WeaponShowObj::DamageLine(77.5f, 2),
+              "<color=#FFFFFF>97.5</color> +<color=#00FF00>20</color>");
+    EXPECT_EQ(ClassEnum::WeaponShowObj::BulletLine(30),
+              "<color=#FFFFFF>30</color> +<color=#00FF00>0</color>");
 }
 
 // The gun card and the list item on the booted hub.
@@ -121,14 +163,14 @@ TEST_F(GunCard, ListItemsFillFromTheirChildrenAndUpgradeByTheSharedRule) {
     // An item laid out as the gun lists lay theirs.
     eng::GameObject* item = eng::GameObject::Create("Item", HubPart("middleRoot"));
     item->AddComponent<eng::Image>();
-    for (const char* path : {"Icon", "Name", "LockInfo", "Upgrade"})
-        eng::GameObject::Create(path, item);
+    for (const char* path : {"Icon", "Name", "LockInfo", "Upgrade"}) eng::GameObject::Create(path, item);
     item->transform().Find("Icon")->gameObject()->AddComponent<eng::Image>();
     item->transform().Find("Name")->gameObject()->AddComponent<eng::Text>()->text = "XDM";
     eng::GameObject* lock = item->transform().Find("LockInfo")->gameObject();
     eng::GameObject::Create("Lv", lock)->AddComponent<eng::Text>();
     eng::GameObject::Create("SliderText", lock)->AddComponent<eng::Text>();
-    eng::GameObject::Create("Gold", item->transform().Find("Upgrade")->gameObject())->AddComponent<eng::Text>();
+    eng::GameObject::Create("Gold", item->transform().Find("Upgrade")->gameObject())
+        ->AddComponent<eng::Text>();
     HubBase::GunItem gun = hub()->GetEuipCompent(ClassEnum::EquipType::WeaponA, item);
     gun->SetInfo(save(), 13);
     EXPECT_EQ(gun->lv->text, "Lv:1");
