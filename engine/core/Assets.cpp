@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@ namespace {
 struct AssetState {
     std::string root = EW_ASSET_ROOT;
     std::map<std::string, std::shared_ptr<const Json>> jsonCache;
+    std::set<std::string> reported;
 };
 AssetState& S() {
     static AssetState s;
@@ -28,6 +30,12 @@ const std::string& Assets::Root() {
 void Assets::SetRoot(std::string root) {
     S().root = std::move(root);
     S().jsonCache.clear();
+    S().reported.clear();
+}
+
+void Assets::ReportMissing(const std::string& kind, const std::string& name) {
+    if (!S().reported.insert(kind + '\n' + name).second) return;
+    Log::Warning("missing content: the " + kind + " '" + name + "' is missing or unreadable");
 }
 void Assets::ClearCache() {
     S().jsonCache.clear();
@@ -72,6 +80,7 @@ Prefab Assets::LoadPrefab(const std::string& resourcePath) {
     Prefab p;
     p.name = resourcePath;
     p.spec = LoadResourceJson(resourcePath);
+    if (!p.spec) ReportMissing("prefab", resourcePath);
     return p;
 }
 

@@ -200,6 +200,8 @@ enum class STR : int {
     BuyNow = 195,
     ViewMore = 196,
     Download = 197,
+    Tip_SaveFailed = 198,
+    Tip_SaveUnreadable = 199,
 };
 
-inline constexpr int kStrCount = 198;
+inline constexpr int kStrCount = 200;

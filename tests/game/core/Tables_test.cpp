@@ -195,9 +195,11 @@ TEST(STR, KeyValues) {
                           {STR::Resurgence, 171},
                           {STR::ENEMY, 176},
                           {STR::Wave_Gold, 185},
-                          {STR::Download, 197}};
+                          {STR::Download, 197},
+                          {STR::Tip_SaveFailed, 198},
+                          {STR::Tip_SaveUnreadable, 199}};
     for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.key), c.value) << c.value;
-    EXPECT_EQ(kStrCount, 198);
+    EXPECT_EQ(kStrCount, 200);
 }
 
 class CutEventPlatformTest : public TablesTest {};

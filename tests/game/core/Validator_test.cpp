@@ -96,7 +96,7 @@ TEST_F(ValidatorTool, NamesTheMissingRow) {
         {"a sign-in day", [](eng::OrderedJson& j) { j["signInDatas"].erase(6); },
          "signInDatas: needs 7 rows, one per sign-in day"},
         {"a text", [](eng::OrderedJson& j) { j["strTableCN"].erase(197); },
-         "strTableCN: holds 197 texts, the game has 198 keys"},
+         "strTableCN: holds 199 texts, the game has 200 keys"},
         {"a column", [](eng::OrderedJson& j) { j["gunData"][3].erase("Interval"); },
          "gunData[3]: column 'Interval' is missing"},
         {"the whole list", [](eng::OrderedJson& j) { j.erase("npcNames"); }, "list 'npcNames' is missing"},

@@ -65,6 +65,33 @@ TEST_F(App, AHeadlessRunBootsTheGameAndSavesAtQuit) {
 TEST_F(App, ARefusedSettingIsReportedAndTheGameStillRuns) {
     EXPECT_EQ(Run("--headless --frames 10 --set server.event=file:///etc/passwd"), 0);
     EXPECT_NE(Read("out.txt").find("server.event"), std::string::npos) << Read("out.txt");
+    // The log file opens after the settings are read, and still gets their warning.
+    EXPECT_NE(Read("game.log").find("server.event"), std::string::npos) << Read("game.log");
+}
+
+TEST_F(App, FrameCountsOutsideTheirRangeAreRefusedNotWrapped) {
+    struct Case {
+        const char* frames;
+        bool runs;
+    };
+    const Case cases[] = {{"4294967296", false},
+                          {"2147483648", false},
+                          {"99999999999999999999", false},
+                          {"-1", false},
+                          {"12abc", false},
+                          {"''", false},
+                          {"2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        const int rc = Run(std::string("--headless --set reachable=false --frames ") + c.frames);
+        if (c.runs) {
+            EXPECT_EQ(rc, 0) << Read("out.txt");
+        } else {
+            EXPECT_NE(rc, 0);
+            EXPECT_NE(Read("out.txt").find("--frames wants a whole number"), std::string::npos)
+                << Read("out.txt");
+        }
+    }
 }
 
 TEST_F(App, BadOptionsAreRefused) {
