@@ -1,10 +1,10 @@
 // The enemy's fire (bursts for common enemies, aimed single shots for elites),
 // the player's hits on it, and its death.
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
-#include "engine/physics/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
@@ -62,7 +62,8 @@ void Npc::CommonHit() {
 }
 
 bool Npc::Hit(float d) {
-    // Counted in physics steps, as the design has it: the spacing in seconds follows the frame rate.
+    // Each call adds one physics step, not the frame's time, so the shot spacing in seconds
+    // follows the frame rate; the enemies' shot rhythm is tuned to that.
     waitime += eng::Time::fixedDeltaTime();
     if (waitime >= kShotSpacing && Bulletcount <= 4) {
         const eng::Vec3 offset(eng::Random::Range(-0.25f, 0.25f), eng::Random::Range(-0.25f, 0.25f),

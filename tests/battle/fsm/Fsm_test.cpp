@@ -1,8 +1,8 @@
 // The player's state machine, the gun-action requests and the death sequence.
 #include <memory>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Camera.h"
 #include "game/battle/player/DaijiState.h"
 #include "game/battle/player/DeadState.h"
 #include "game/battle/player/HuandanState.h"
@@ -170,12 +170,48 @@ TEST_F(GunActionRequests, DeferralTable) {
         Transition wantCurrent, wantWaiting;
     };
     const Case cases[] = {
-        {"idle applies", T::NullTransition, 30, false, T::ToDaiji, T::ToDaiji, T::NullTransition},
-        {"run applies", T::ToDaiji, 30, false, T::ToRun, T::ToRun, T::NullTransition},
-        {"during a reload: waits", T::ToHuandan, 30, false, T::ToRun, T::ToHuandan, T::ToRun},
-        {"during a swap: waits", T::ToSwappedGuns, 30, false, T::ToDaiji, T::ToSwappedGuns, T::ToDaiji},
-        {"empty clip: waits", T::ToDaiji, 0, false, T::ToRun, T::ToDaiji, T::ToRun},
-        {"reload button held: waits", T::ToDaiji, 30, true, T::ToRun, T::ToDaiji, T::ToRun},
+        {.what = "idle applies",
+         .current = T::NullTransition,
+         .rounds = 30,
+         .clickHuanDan = false,
+         .request = T::ToDaiji,
+         .wantCurrent = T::ToDaiji,
+         .wantWaiting = T::NullTransition},
+        {.what = "run applies",
+         .current = T::ToDaiji,
+         .rounds = 30,
+         .clickHuanDan = false,
+         .request = T::ToRun,
+         .wantCurrent = T::ToRun,
+         .wantWaiting = T::NullTransition},
+        {.what = "during a reload: waits",
+         .current = T::ToHuandan,
+         .rounds = 30,
+         .clickHuanDan = false,
+         .request = T::ToRun,
+         .wantCurrent = T::ToHuandan,
+         .wantWaiting = T::ToRun},
+        {.what = "during a swap: waits",
+         .current = T::ToSwappedGuns,
+         .rounds = 30,
+         .clickHuanDan = false,
+         .request = T::ToDaiji,
+         .wantCurrent = T::ToSwappedGuns,
+         .wantWaiting = T::ToDaiji},
+        {.what = "empty clip: waits",
+         .current = T::ToDaiji,
+         .rounds = 0,
+         .clickHuanDan = false,
+         .request = T::ToRun,
+         .wantCurrent = T::ToDaiji,
+         .wantWaiting = T::ToRun},
+        {.what = "reload button held: waits",
+         .current = T::ToDaiji,
+         .rounds = 30,
+         .clickHuanDan = true,
+         .request = T::ToRun,
+         .wantCurrent = T::ToDaiji,
+         .wantWaiting = T::ToRun},
     };
     EnterBattle([](PlayerInfo& p) {
         p.HandA = 1;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/LogFile.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "é" is two bytes: a cut between them would leave half a character.
         OutsideCase{.name = "ACutKeepsWholeCharacters", .text = "ab\xC3\xA9z", .max = 3,
                     .logged = "ab... (3 more bytes)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    eng::test::NameCase());
 
 TEST(LogFile, ReplaysMessagesLoggedBeforeItOpened) {
     std::random_device rd;

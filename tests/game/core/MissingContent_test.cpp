@@ -15,6 +15,7 @@
 #include "game/core/Data.h"
 #include "game/core/MyGame.h"
 #include "game/core/ResourceManifest.h"
+#include "tests/support/CaseName.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Essential,
                                          EssentialCase{.name = "HubPrefab",
                                                        .remove = "Resources/Hub/UiMainPanel.json",
                                                        .named = "Hub/UiMainPanel"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         eng::test::NameCase());
 
 TEST(EssentialContent, TheShippedContentStarts) {
     eng::ManualRealClock clock;
@@ -135,6 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                  .remove = "Resources/Hub/UiMainPanel.json",
                  .ask = [] { eng::Assets::LoadPrefab("Hub/UiMainPanel"); },
                  .named = "Hub/UiMainPanel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    eng::test::NameCase());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/core/IOhelper.h"
 #include "game/core/SaveRecords.h"
 #include "tests/game/core/SaveFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace fs = std::filesystem;
 using savetest::FakeGame;
@@ -246,6 +247,6 @@ INSTANTIATE_TEST_SUITE_P(
                   .edit = [](auto& j) { j["boxDatas"][1]["SecondsTime"] = -3.5; },
                   .check = [](const auto& p) { EXPECT_EQ(p.boxDatas[1].SecondsTime, 0.0f); },
                   .member = "boxDatas"}),
-    [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+    eng::test::NameCase());
 
 }  // namespace
