@@ -14,11 +14,13 @@ std::vector<std::string> EssentialContent::Missing(bool tablesLoaded) {
     std::vector<std::string> out;
     const std::string root = eng::Assets::Root();
     if (!tablesLoaded)
-        out.push_back(std::string("the configuration asset '") + GameDB::kResourcePath + "' is missing or unreadable");
+        out.push_back(std::string("the configuration asset '") + GameDB::kResourcePath +
+                      "' is missing or unreadable");
     eng::World* world = eng::World::Current();
     if (world && !world->HasScene(Constant::StartSceneName))
         out.push_back(std::string("the hub scene '") + Constant::StartSceneName + "' is missing");
-    if (!eng::Assets::LoadResourceJson(kHubPrefab)) out.push_back(std::string("the hub prefab '") + kHubPrefab + "' is missing or unreadable");
+    if (!eng::Assets::LoadResourceJson(kHubPrefab))
+        out.push_back(std::string("the hub prefab '") + kHubPrefab + "' is missing or unreadable");
     return out;
 }
 

@@ -75,7 +75,7 @@ void RepairMembers(const eng::OrderedJson& j, ::PlayerInfo& out, std::vector<std
 
 // ---- ranges ----
 
-constexpr int kMaxWave = 500;      // the level flow stops raising the Normal level here
+constexpr int kMaxWave = 500;  // the level flow stops raising the Normal level here
 constexpr int kMaxStamina = 10;
 constexpr int kMaxSectionProgress = 16;
 constexpr int kMaxSectionStage = 15;

@@ -1,5 +1,7 @@
 // The log: what reaches standard error with the game's own output off, the
 // form of outside text in it, and the log file's copy of early messages.
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <random>
 #include <sstream>
 
-#include "engine/core/Log.h"
 #include "engine/platform/LogFile.h"
 #include "tests/support/CaseName.h"
 
@@ -40,21 +41,24 @@ TEST_P(LogOutside, EscapesAndCuts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogOutside,
-    testing::Values(
-        OutsideCase{.name = "PlainTextStays", .text = "ok 200", .max = 240, .logged = "ok 200"},
-        OutsideCase{.name = "LineBreaksCannotStartAnEntry",
-                    .text = "a\r\n[error] forged",
-                    .max = 240,
-                    .logged = "a\\r\\n[error] forged"},
-        OutsideCase{.name = "ControlCharacters",
-                    .text = std::string("t\tb\x01\x1b[31m\x7f", 10),
-                    .max = 240,
-                    .logged = "t\\tb\\x01\\x1B[31m\\x7F"},
-        OutsideCase{.name = "AFloodIsCut", .text = std::string(1000, 'x'), .max = 8,
-                    .logged = "xxxxxxxx... (992 more bytes)"},
-        // "é" is two bytes: a cut between them would leave half a character.
-        OutsideCase{.name = "ACutKeepsWholeCharacters", .text = "ab\xC3\xA9z", .max = 3,
-                    .logged = "ab... (3 more bytes)"}),
+    testing::Values(OutsideCase{.name = "PlainTextStays", .text = "ok 200", .max = 240, .logged = "ok 200"},
+                    OutsideCase{.name = "LineBreaksCannotStartAnEntry",
+                                .text = "a\r\n[error] forged",
+                                .max = 240,
+                                .logged = "a\\r\\n[error] forged"},
+                    OutsideCase{.name = "ControlCharacters",
+                                .text = std::string("t\tb\x01\x1b[31m\x7f", 10),
+                                .max = 240,
+                                .logged = "t\\tb\\x01\\x1B[31m\\x7F"},
+                    OutsideCase{.name = "AFloodIsCut",
+                                .text = std::string(1000, 'x'),
+                                .max = 8,
+                                .logged = "xxxxxxxx... (992 more bytes)"},
+                    // "é" is two bytes: a cut between them would leave half a character.
+                    OutsideCase{.name = "ACutKeepsWholeCharacters",
+                                .text = "ab\xC3\xA9z",
+                                .max = 3,
+                                .logged = "ab... (3 more bytes)"}),
     eng::test::NameCase());
 
 TEST(LogFile, ReplaysMessagesLoggedBeforeItOpened) {

@@ -121,21 +121,19 @@ TEST_P(OrdinaryContent, IsNamedOnceAtWarningLevel) {
     EXPECT_EQ(eng::Log::FatalMessage(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OrdinaryContent,
-    testing::Values(
-        KindCase{.name = "Sound",
-                 .remove = "Resources/Audio/A11.wav",
-                 .ask = [] { eng::AudioClip::LoadResource("Audio/A11"); },
-                 .named = "Audio/A11"},
-        KindCase{.name = "Sprite",
-                 .remove = "Resources/UI/Arrow.png",
-                 .ask = [] { ResourceManifest::SpriteAt("UI/Arrow"); },
-                 .named = "UI/Arrow"},
-        KindCase{.name = "Prefab",
-                 .remove = "Resources/Hub/UiMainPanel.json",
-                 .ask = [] { eng::Assets::LoadPrefab("Hub/UiMainPanel"); },
-                 .named = "Hub/UiMainPanel"}),
-    eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(Cases, OrdinaryContent,
+                         testing::Values(KindCase{.name = "Sound",
+                                                  .remove = "Resources/Audio/A11.wav",
+                                                  .ask = [] { eng::AudioClip::LoadResource("Audio/A11"); },
+                                                  .named = "Audio/A11"},
+                                         KindCase{.name = "Sprite",
+                                                  .remove = "Resources/UI/Arrow.png",
+                                                  .ask = [] { ResourceManifest::SpriteAt("UI/Arrow"); },
+                                                  .named = "UI/Arrow"},
+                                         KindCase{.name = "Prefab",
+                                                  .remove = "Resources/Hub/UiMainPanel.json",
+                                                  .ask = [] { eng::Assets::LoadPrefab("Hub/UiMainPanel"); },
+                                                  .named = "Hub/UiMainPanel"}),
+                         eng::test::NameCase());
 
 }  // namespace

@@ -73,8 +73,9 @@ TEST_F(SaveFaults, AnUnwritableFolderIsToldAtEachSaveMomentAndRetried) {
     world().AppPause(false);
     EXPECT_FALSE(sm->lastWriteFailed());
     ::PlayerInfo back;
-    ASSERT_EQ(SaveManangr::ReadSaveText(eng::Storage::ReadAll((blocked / "VzData").string()).value_or(""), back),
-              SaveManangr::ReadResult::Ok);
+    ASSERT_EQ(
+        SaveManangr::ReadSaveText(eng::Storage::ReadAll((blocked / "VzData").string()).value_or(""), back),
+        SaveManangr::ReadResult::Ok);
     EXPECT_EQ(back.gold, 1234);
     EXPECT_EQ(game_.tips.size(), 1u);  // a save that worked says nothing
 }
@@ -138,9 +139,9 @@ TEST_F(SaveFaults, MissingAndMistypedMembersTakeNewGameValuesAndTheOriginalIsKep
     auto j = eng::OrderedJson::parse(eng::WriteRecord(SaveManangr::Get()->PlayerInfo()));
     j.erase("wave");
     j["gold"] = "lots";
-    j["diamond"] = 2.5;                            // not a whole number
+    j["diamond"] = 2.5;                                  // not a whole number
     j["weaponDatas"] = eng::OrderedJson::array({1, 2});  // not gun records
-    j["RankData"]["power"] = "strong";             // a nested member of the wrong type
+    j["RankData"]["power"] = "strong";                   // a nested member of the wrong type
     j["SectionInfo_Simple"] = {3, 4};
     const std::string original = j.dump();
     ASSERT_TRUE(eng::Storage::WriteAtomic(SavePath(), original));
@@ -206,47 +207,52 @@ TEST_P(SaveRanges, LoadBringsTheValueIntoRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveRanges,
-    testing::Values(
-        RangeCase{.name = "NegativeGold",
-                  .edit = [](auto& j) { j["gold"] = -5; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.gold, 0); },
-                  .member = "gold"},
-        RangeCase{.name = "DiamondsAtIntMin",
-                  .edit = [](auto& j) { j["diamond"] = INT_MIN; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.diamond, 0); },
-                  .member = "diamond"},
-        RangeCase{.name = "WaveAtIntMax",
-                  .edit = [](auto& j) { j["wave"] = INT_MAX; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.wave, 500); },
-                  .member = "wave"},
-        RangeCase{.name = "WaveZero",
-                  .edit = [](auto& j) { j["wave"] = 0; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.wave, 1); },
-                  .member = "wave"},
-        RangeCase{.name = "StaminaAboveItsMost",
-                  .edit = [](auto& j) { j["tili"] = 99; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.tili, 10); },
-                  .member = "tili"},
-        RangeCase{.name = "SectionProgressOutside1To16",
-                  .edit = [](auto& j) { j["SectionInfo_Simple"] = {0, 17, 5}; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.SectionInfo_Simple, (std::vector<int>{1, 16, 5})); },
-                  .member = "SectionInfo_Simple"},
-        RangeCase{.name = "NegativeTaskCounter",
-                  .edit = [](auto& j) { j["HeadShotNum"] = -1; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.HeadShotNum, 0); },
-                  .member = "HeadShotNum"},
-        RangeCase{.name = "GunInHandOutsideTheTable",
-                  .edit = [](auto& j) { j["HandA"] = 99; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.HandA, 13); },
-                  .member = "HandA"},
-        RangeCase{.name = "GunLevelZero",
-                  .edit = [](auto& j) { j["weaponDatas"][0]["lv"] = 0; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.weaponDatas[0].lv, 1); },
-                  .member = "weaponDatas"},
-        RangeCase{.name = "NegativeChestTime",
-                  .edit = [](auto& j) { j["boxDatas"][1]["SecondsTime"] = -3.5; },
-                  .check = [](const auto& p) { EXPECT_EQ(p.boxDatas[1].SecondsTime, 0.0f); },
-                  .member = "boxDatas"}),
+    testing::Values(RangeCase{.name = "NegativeGold",
+                              .edit = [](auto& j) { j["gold"] = -5; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.gold, 0); },
+                              .member = "gold"},
+                    RangeCase{.name = "DiamondsAtIntMin",
+                              .edit = [](auto& j) { j["diamond"] = INT_MIN; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.diamond, 0); },
+                              .member = "diamond"},
+                    RangeCase{.name = "WaveAtIntMax",
+                              .edit = [](auto& j) { j["wave"] = INT_MAX; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.wave, 500); },
+                              .member = "wave"},
+                    RangeCase{.name = "WaveZero",
+                              .edit = [](auto& j) { j["wave"] = 0; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.wave, 1); },
+                              .member = "wave"},
+                    RangeCase{.name = "StaminaAboveItsMost",
+                              .edit = [](auto& j) { j["tili"] = 99; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.tili, 10); },
+                              .member = "tili"},
+                    RangeCase{.name = "SectionProgressOutside1To16",
+                              .edit =
+                                  [](auto& j) {
+                                      j["SectionInfo_Simple"] = {0, 17, 5};
+                                  },
+                              .check =
+                                  [](const auto& p) {
+                                      EXPECT_EQ(p.SectionInfo_Simple, (std::vector<int>{1, 16, 5}));
+                                  },
+                              .member = "SectionInfo_Simple"},
+                    RangeCase{.name = "NegativeTaskCounter",
+                              .edit = [](auto& j) { j["HeadShotNum"] = -1; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.HeadShotNum, 0); },
+                              .member = "HeadShotNum"},
+                    RangeCase{.name = "GunInHandOutsideTheTable",
+                              .edit = [](auto& j) { j["HandA"] = 99; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.HandA, 13); },
+                              .member = "HandA"},
+                    RangeCase{.name = "GunLevelZero",
+                              .edit = [](auto& j) { j["weaponDatas"][0]["lv"] = 0; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.weaponDatas[0].lv, 1); },
+                              .member = "weaponDatas"},
+                    RangeCase{.name = "NegativeChestTime",
+                              .edit = [](auto& j) { j["boxDatas"][1]["SecondsTime"] = -3.5; },
+                              .check = [](const auto& p) { EXPECT_EQ(p.boxDatas[1].SecondsTime, 0.0f); },
+                              .member = "boxDatas"}),
     eng::test::NameCase());
 
 }  // namespace

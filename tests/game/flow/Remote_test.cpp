@@ -129,11 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
             .what = "server error", .reply = HttpReply(500, "oops"), .ab = "A", .retried = true, .value = 0},
         FetchCase{.what = "nobody answers", .reply = "", .ab = "A", .retried = true, .value = 0},
         // The status line says 200, but the body stops short of its length: not data.
-        FetchCase{.what = "cut short",
-                  .reply = "HTTP/1.1 200 OK\r\nContent-Length: 200\r\n\r\n{\"configure\":{\"A\":\"6\",\"B\":\"9\"}}",
-                  .ab = "A",
-                  .retried = true,
-                  .value = 0},
+        FetchCase{
+            .what = "cut short",
+            .reply =
+                "HTTP/1.1 200 OK\r\nContent-Length: 200\r\n\r\n{\"configure\":{\"A\":\"6\",\"B\":\"9\"}}",
+            .ab = "A",
+            .retried = true,
+            .value = 0},
         FetchCase{.what = "an empty value",
                   .reply = HttpReply(200, R"({"configure":{"A":"","B":"5"}})"),
                   .ab = "B",
