@@ -124,13 +124,13 @@ void WeaponDataMnanger::GetEquipInfo() {
         const float amount = row->Add * static_cast<float>(EquipItem::EquippedLevel(p, i)) / 100.0f;
         if (kind == EquipItem::Power) {
             damageEquipAdd += amount;
-            eng::Log::Error("伤害增加" + std::to_string(damageEquipAdd));
+            eng::Log::Info("伤害增加" + std::to_string(damageEquipAdd));
         } else if (kind == EquipItem::Crit) {
             critEquipAdd += amount;
-            eng::Log::Error("暴击增加" + std::to_string(critEquipAdd));
+            eng::Log::Info("暴击增加" + std::to_string(critEquipAdd));
         } else {
             bulletEquipAdd += amount;
-            eng::Log::Error("子弹增加" + std::to_string(bulletEquipAdd));
+            eng::Log::Info("子弹增加" + std::to_string(bulletEquipAdd));
         }
     }
 }

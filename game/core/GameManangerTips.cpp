@@ -159,7 +159,7 @@ void GameMananger::ShowIntersAd() {
     if (!player || !eng::sdk::Ads().IsInterstitialReady()) return;
     eng::Time::SetTimeScale(0);
     player->ShowInterstitial();
-    eng::Log::Error("看激励视频一次");
+    eng::Log::Info("看激励视频一次");
     AddADCount();
     CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::ad,
                                                       {{"id", "插屏"}, {"type", "0"}});
