@@ -199,7 +199,6 @@ STRINGS = [
     ("BuyNow", "Buy now", "立即购买"),
     ("ViewMore", "View more", "查看更多"),
     ("Download", "Download", "下载"),
-    ("Tip_SaveFailed", "Progress could not be saved: check the game's data folder", "进度无法保存：请检查游戏的数据文件夹"),
-    ("Tip_SaveUnreadable", "Your save cannot be read: it is kept, and this game is not saved",
-     "无法读取存档：存档已保留，本局游戏不会保存"),
+    ("Tip_SaveFailed", "Cannot save: check the data folder", "无法保存：请检查数据文件夹"),
+    ("Tip_SaveUnreadable", "Save unreadable: nothing is saved", "存档无法读取：本局不会保存"),
 ]
