@@ -175,6 +175,12 @@ void ClampLevels(::PlayerInfo& p, Clamper& c) {
     c.Into(p.Sensitivity, 0, kMaxSensitivity, "Sensitivity");
     c.Into(p.CheckInTime, 0, kSignInDays - 1, "CheckInTime");
     c.Into(p.Country, 0, kCountries - 1, "Country");
+    // The offline income level names a row of its table (0: none bought yet).
+    if (p.OfflineLevel != 0 && !Data::GetOfflineData(p.OfflineLevel)) {
+        int top = 0;
+        for (const auto& row : Data::OfflineData()) top = std::max(top, row.ID);
+        c.Into(p.OfflineLevel, 0, top, "OfflineLevel");
+    }
 }
 
 void ClampLists(::PlayerInfo& p, Clamper& c) {

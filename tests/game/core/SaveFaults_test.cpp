@@ -245,6 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
                               .edit = [](auto& j) { j["HandA"] = 99; },
                               .check = [](const auto& p) { EXPECT_EQ(p.HandA, 13); },
                               .member = "HandA"},
+                    RangeCase{.name = "OfflineLevelPastItsTable",
+                              .edit = [](auto& j) { j["OfflineLevel"] = INT_MAX; },
+                              .check =
+                                  [](const auto& p) {
+                                      EXPECT_NE(p.OfflineLevel, 0);
+                                      EXPECT_NE(Data::GetOfflineData(p.OfflineLevel), nullptr);
+                                  },
+                              .member = "OfflineLevel"},
                     RangeCase{.name = "GunLevelZero",
                               .edit = [](auto& j) { j["weaponDatas"][0]["lv"] = 0; },
                               .check = [](const auto& p) { EXPECT_EQ(p.weaponDatas[0].lv, 1); },
