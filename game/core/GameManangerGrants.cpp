@@ -122,13 +122,8 @@ void GameMananger::AddGun(const CardTypeData& card, bool isShow, bool isweapon, 
                     break;
                 }
             if (!owned) {
-                int grade = 0;
-                for (const auto& row : Data::SetGunData())
-                    if (row.ID == card.id) {
-                        grade = row.Grade;
-                        break;
-                    }
-                ClassEnum::WeaponData w(card.id, 1, grade);
+                const GunData* row = Data::GetGunRow(card.id);
+                ClassEnum::WeaponData w(card.id, 1, row ? row->Grade : 0);
                 w.count = card.count;
                 p.weaponDatas.push_back(w);
             }
@@ -203,23 +198,10 @@ eng::Color GameMananger::IntJieGetColor(int jie) const {
 }
 
 void GameMananger::GetEquipInfo() {
-    hpEquipAdd = 0;
-    dodgeEquipAdd = 0;
-    if (!playerInfo) return;
-    const ::PlayerInfo& p = *playerInfo;
-    for (size_t i = 0; i < p.EquipList.size(); ++i) {
-        const int id = p.EquipList[i];
-        if (id == 0) continue;
-        const EquipData* row = Data::GetEquipData(id);
-        if (!row) {
-            eng::Log::Error("GameMananger: no equipment row " + std::to_string(id));
-            continue;
-        }
-        const float level = i < p.EquipLevelList.size() ? static_cast<float>(p.EquipLevelList[i]) : 0.0f;
-        const float add = row->Add * level / 100;
-        if (id >= 1 && id <= 4) hpEquipAdd += add;
-        if (id >= 21 && id <= 24) dodgeEquipAdd += add;
-    }
+    // The arsenal keeps the one sum of an equipment kind: health items (ids 1..4), defence items (21..24).
+    constexpr int kHealthKind = 0, kDefenceKind = 5;
+    hpEquipAdd = playerInfo ? CoreServices::Arsenal().EquipKindTotal(kHealthKind) : 0;
+    dodgeEquipAdd = playerInfo ? CoreServices::Arsenal().EquipKindTotal(kDefenceKind) : 0;
 }
 
 eng::GameObject* GameMananger::GetShotEffects() {

@@ -200,8 +200,20 @@ enum class STR : int {
     BuyNow = 195,
     ViewMore = 196,
     Download = 197,
-    Tip_SaveFailed = 198,
-    Tip_SaveUnreadable = 199,
+    Hero_ReviveTitle = 198,
+    Hero_ExitTitle = 199,
+    Hero_Leave = 200,
+    WaveDes_ChaiDan = 201,
+    WaveDes_ZhiLiao = 202,
+    Skill_Hp = 203,
+    Skill_AddHp = 204,
+    Skill_AddDamage = 205,
+    Skill_Gold = 206,
+    Skill_Bullet = 207,
+    Skill_Dodge = 208,
+    Skill_Seckill = 209,
+    Tip_SaveFailed = 210,
+    Tip_SaveUnreadable = 211,
 };
 
-inline constexpr int kStrCount = 200;
+inline constexpr int kStrCount = 212;

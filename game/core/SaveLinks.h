@@ -13,10 +13,3 @@ public:
     // A rising tip in front of the player (a save that failed, a save that cannot be read).
     virtual void ShowTips(const std::string& text) = 0;
 };
-
-// The advertising layer's request to preload a rewarded video (after a long absence).
-class IRewardedVideoLoader {
-public:
-    virtual ~IRewardedVideoLoader() = default;
-    virtual void LoadVideo() = 0;
-};

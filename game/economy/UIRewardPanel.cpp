@@ -56,8 +56,7 @@ AttributionEventType DoubleRow(eRewardType tp) {
     }
 }
 std::string DesOf(AttributionEventType id) {
-    for (const auto& row : Data::GetEventDatas())
-        if (row.EventName == id) return row.Des;
+    if (const EventData* row = Data::GetEventData(id)) return row->Des;
     eng::Log::Error("UIRewardPanel: no event row " + std::to_string(static_cast<int>(id)));
     return "";
 }

@@ -37,10 +37,8 @@ void Show(const eng::Ref<eng::GameObject>& g, bool on) {
 
 // The Des of the attribution row of an event, "" without one.
 std::string EventDes(AttributionEventType id) {
-    if (Data::eventDatas)
-        for (const EventData& row : *Data::eventDatas)
-            if (row.EventName == id) return row.Des;
-    return "";
+    const EventData* row = Data::GetEventData(id);
+    return row ? row->Des : "";
 }
 }  // namespace
 

@@ -184,15 +184,8 @@ void UICon::WireButtons() {
 // ---------------------------------------------------------------- health
 
 void UICon::GetEquipInfo() {
-    hpEquipAdd = 0;
-    const std::vector<int>& ids = playerInfo->EquipList;
-    const std::vector<int>& levels = playerInfo->EquipLevelList;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] < 1 || ids[i] > 4) continue;
-        const EquipData* e = Data::GetEquipData(ids[i]);
-        const float lv = i < levels.size() ? static_cast<float>(levels[i]) : 0.0f;
-        if (e) hpEquipAdd += e->Add * lv / 100;
-    }
+    constexpr int kHealthKind = 0;  // the health items, ids 1..4
+    hpEquipAdd = CoreServices::Arsenal().EquipKindTotal(kHealthKind);
 }
 
 void UICon::HeroResetUiShow() {
