@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/MacroForEach.h"
 #include "engine/core/Random.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
@@ -51,20 +52,20 @@ void CheckMember(const eng::OrderedJson& j, const char* name, const T& value, st
     if (it == j.end() || !Conforms(*it, eng::record::WriteValue<eng::OrderedJson>(value))) bad.insert(name);
 }
 
-#define EW_SAVE_CHECK_MEMBER(member) CheckMember(j, #member, out.member, bad);
-#define EW_SAVE_TAKE_MEMBER(member) \
+#define EW_SAVE_CHECK_MEMBER(ctx, member) CheckMember(j, #member, out.member, bad);
+#define EW_SAVE_TAKE_MEMBER(ctx, member) \
     if (bad.count(#member)) out.member = newGame.member;
 
 // Members missing from the file or of the wrong type take their new-game
 // values; their names, in file order, go to replaced.
 void RepairMembers(const eng::OrderedJson& j, ::PlayerInfo& out, std::vector<std::string>& replaced) {
     std::set<std::string> bad;
-    EW_RECORD_FOR_EACH(EW_SAVE_CHECK_MEMBER, EW_PLAYERINFO_MEMBERS)
+    EW_FOR_EACH(EW_SAVE_CHECK_MEMBER, _, EW_PLAYERINFO_MEMBERS)
     if (bad.empty()) return;
     // Only now: a new game draws random numbers, which a sound file must not consume.
     ::PlayerInfo newGame;
     SaveManangr::NewGameValues(newGame, DateText::Now());
-    EW_RECORD_FOR_EACH(EW_SAVE_TAKE_MEMBER, EW_PLAYERINFO_MEMBERS)
+    EW_FOR_EACH(EW_SAVE_TAKE_MEMBER, _, EW_PLAYERINFO_MEMBERS)
     const eng::OrderedJson order = eng::record::WriteValue<eng::OrderedJson>(out);
     for (auto it = order.begin(); it != order.end(); ++it)
         if (bad.count(it.key())) replaced.push_back(it.key());
