@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -139,9 +138,11 @@ int RunHeadless(const Options& o) {
         driver.Frames(static_cast<int>(o.frames));
     } else {
         // No end given: keep the game's own pace instead of spinning a core.
+        eng::SystemRealClock wall;
+        eng::FrameCap cap(wall);
         for (;;) {
             driver.Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+            cap.Wait(60);
         }
     }
     world.AppQuit();
@@ -198,6 +199,8 @@ int RunWindow(const Options& o) {
         world.AppFocus(!m);
     };
     const long frames = !o.screenshot.empty() && o.frames < 0 ? 60 : o.frames;
+    eng::SystemRealClock wall;
+    eng::FrameCap cap(wall);
     auto last = std::chrono::steady_clock::now();
     for (long f = 0; frames < 0 || f < frames; ++f) {
         if (!window.Pump(ev)) break;
@@ -210,11 +213,7 @@ int RunWindow(const Options& o) {
             renderer.Render();
             window.Present();
         }
-        const int cap = eng::Time::targetFrameRate();
-        if (cap > 0 && o.screenshot.empty()) {
-            const auto next = now + std::chrono::duration<double>(1.0 / cap);
-            std::this_thread::sleep_until(next);
-        }
+        if (o.screenshot.empty()) cap.Wait(eng::Time::targetFrameRate());
     }
     world.AppQuit();
     if (!o.screenshot.empty()) {
