@@ -55,6 +55,34 @@ TEST_F(Picture, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
     EXPECT_EQ(At(px, 160, 90), (std::array<int, 3>{0, 0, 0}));
 }
 
+TEST_F(Picture, AShaderThatDoesNotBuildFailsInitAndSaysWhy) {
+    const ShaderSources& good = GlRenderer::DefaultShaders();
+    // Compiles, but calls a function no stage defines: only the link fails.
+    const char* unlinkable = R"(#version 330 core
+vec4 Undefined();
+out vec4 oColor;
+void main() { oColor = Undefined(); })";
+    struct Case {
+        const char* name;
+        ShaderSources shaders;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"link", {good.meshVertex, good.meshFragment, good.flatVertex, unlinkable}, "failed to link"},
+        {"compile",
+         {good.meshVertex, "#version 330 core\nvoid main() { oops }", good.flatVertex, good.flatFragment},
+         "failed to compile"},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        GlRenderer broken;
+        EXPECT_FALSE(broken.Init(c.shaders)) << c.name;
+        EXPECT_TRUE(log_.Contains(c.logged)) << c.name;
+    }
+    GlRenderer fine;
+    EXPECT_TRUE(fine.Init());
+}
+
 TEST_F(Picture, NarrowFieldOfViewMagnifies) {
     auto* box = GameObject::Create("Box");
     box->transform().SetPosition(Vec3(0.9f, 0, 10));
