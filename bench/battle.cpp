@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/support/ScriptedAimer.h"
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Driver.h"
@@ -24,7 +25,6 @@
 #include "game/core/GameMananger.h"
 #include "game/core/LoadScene.h"
 #include "game/core/MyGame.h"
-#include "tests/battle/support/ScriptedAimer.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ struct GunCase {
     std::vector<Worn> worn;
     int effectPower;  // Power of the equipped gun effect, 0 for none
     int clip;
-    float damage;  // single precision, the factors in the design's order
+    float damage;  // single precision, the factors multiplied in the game's order
 };
 
 // Gun 1: BulletCount 30, BulletAdd 1.5, Interval 0.1, ReloadTime 2, Dps 100, DamageAdd 2.

@@ -107,7 +107,7 @@ TEST_F(AudioManangerTest, ASoundWhoseParentGoesStopsWithItAndIsCountedBackOnTime
     EXPECT_EQ(Copies(DBMusic::HitDie), 0);
 }
 
-TEST_F(AudioManangerTest, OneShotSourcesAreSetUpAsDesigned) {
+TEST_F(AudioManangerTest, OneShotSourcesTakeTheirParentPitchVolumeBlendAndRolloff) {
     auto* enemy = eng::GameObject::Create("Enemy");
     struct Row {
         const char* what;

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "bench/support/ScriptedAimer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectLayout.h"
@@ -7,7 +8,6 @@
 #include "game/core/GameMananger.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/UiMananger.h"
-#include "tests/battle/support/ScriptedAimer.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/PictureFixture.h"
 
