@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Driver.h"
+#include "tests/support/CaseName.h"
 
 namespace eng::test {
 namespace {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{
             .name = "SlowFrames", .fps = 60, .workMs = 25, .overshootMs = 1, .rate = 40, .sleeps = false},
         RateCase{.name = "Uncapped", .fps = 0, .workMs = 4, .overshootMs = 1, .rate = 250, .sleeps = false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameCase());
 
 TEST(FrameCap, AfterAHitchTheLoopCountsAfreshInsteadOfRacing) {
     Loop loop;

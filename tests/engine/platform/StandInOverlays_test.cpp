@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PictureFixture.h"
 
 namespace eng::test {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, StandInOverlay,
                                            DialogCase{.name = "Purchase",
                                                       .open = [] { sdk::Purchases().Buy("pack_small"); },
                                                       .finish = [] { sdk::Purchases().Decline(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameCase());
 
 }  // namespace
 }  // namespace eng::test

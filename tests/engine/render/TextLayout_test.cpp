@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/platform/Utf8.h"
+#include "tests/support/CaseName.h"
 
 namespace eng::test {
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 .maxWidth = 0,
                                 .lines = {"ab\xEF\xBF\xBD"}},
                       BreakCase{.name = "EmptyText", .text = "", .maxWidth = 50, .lines = {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameCase());
 
 TEST(TextLayout, RunsKeepTheirColoursAndBreakAsOneText) {
     // "Lv" and "10" are one word across two runs: the line may not end between them.
