@@ -68,11 +68,7 @@ public:
         int w = 0;
         for (const auto& p : word) w += p.width;
         if (maxWidth_ > 0 && line().width > 0 && !Fits(w)) Break(true);
-        if (maxWidth_ > 0 && w > maxWidth_) {
-            AddByCharacters(word);
-        } else {
-            for (const auto& p : word) Append(p);
-        }
+        for (const auto& p : word) Append(p);
         for (const auto& p : Pieces(s.wordEnd, s.spaceEnd, true)) Append(p);
         if (s.lineFeed) Break(false);
     }
@@ -98,20 +94,6 @@ private:
             out.push_back({std::move(text), j_.colors[r], w, space});
         }
         return out;
-    }
-
-    // A word wider than the whole line: as many characters as fit on each line.
-    void AddByCharacters(const std::vector<TextLayout::Piece>& word) {
-        for (const auto& p : word) {
-            for (size_t at = 0; at < p.text.size();) {
-                const size_t from = at;
-                utf8::Next(p.text, at);
-                std::string ch = p.text.substr(from, at - from);
-                const int w = measure_(ch);
-                if (line().width > 0 && !Fits(w)) Break(true);
-                Append({std::move(ch), p.color, w, false});
-            }
-        }
     }
 
     void Append(const TextLayout::Piece& p) {

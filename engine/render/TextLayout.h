@@ -17,7 +17,7 @@ struct GlyphRun {
 // at a line feed, and when a width is given wherever the rules allow one that
 // is needed to stay within it (after a space, between two Chinese characters,
 // never before a closing mark such as "，" or "。"). A word wider than the
-// width on its own is broken between characters, so nothing sticks out.
+// width stays whole on a line of its own: names and numbers are not cut.
 class TextLayout {
 public:
     struct Piece {
