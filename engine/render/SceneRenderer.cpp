@@ -171,20 +171,20 @@ public:
     }
     void Fill(const Vec4& r, const Color& c) override { gl_.DrawRect({r.x, r.y, r.z, r.w}, c); }
     Vec2 MeasureText(const std::string& text, int size) override {
-        const TextImage* img = Line(text, size, Color{1, 1, 1, 1});
+        const TextImage* img = Line(text, size);
         return img ? Vec2(static_cast<float>(img->width), static_cast<float>(img->height)) : Vec2(0);
     }
     void DrawText(const std::string& text, int size, const Color& c, Vec2 at) override {
         // Drawn white and tinted, so one texture serves every colour.
-        if (const TextImage* img = Line(text, size, Color{1, 1, 1, 1}))
+        if (const TextImage* img = Line(text, size))
             gl_.DrawTexture({std::floor(at.x), std::floor(at.y), static_cast<float>(img->width),
                              static_cast<float>(img->height)},
                             img->texture, c);
     }
 
 private:
-    const TextImage* Line(const std::string& text, int size, const Color& c) {
-        return text_.Get({{text, c}}, size, 0, TextAlign::Left);
+    const TextImage* Line(const std::string& text, int size) {
+        return text_.Get({{text, Color{1, 1, 1, 1}}}, size, 0, TextAlign::Left);
     }
     GlRenderer& gl_;
     TextCache& text_;
