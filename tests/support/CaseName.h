@@ -18,10 +18,14 @@ std::string CaseName(std::string_view words);
 // INSTANTIATE_TEST_SUITE_P: each case is named after what its PrintTo prints,
 // so CTest lists "Saves/HubCard.TheCardShowsItsCounts/TenDoneInSection1" and a
 // failure prints the same words the name was made from.
+// A case type without a PrintTo prints as gtest's byte dump; that gives "",
+// which gtest refuses, rather than a name made of bytes.
 struct NameCase {
     template <class Case>
     std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return CaseName(::testing::PrintToString(info.param));
+        const std::string printed = ::testing::PrintToString(info.param);
+        if (printed.find("-byte object <") != std::string::npos) return "";
+        return CaseName(printed);
     }
 };
 

@@ -29,9 +29,16 @@ TEST(CaseName, MakesOneWordOfTheCaseWords) {
     for (const Words& w : cases) EXPECT_EQ(CaseName(w.text), w.name) << '"' << w.text << '"';
 }
 
-TEST(CaseName, TheGeneratorNamesACaseAfterItsPrintedWords) {
+struct Unprintable {
+    int code;
+    float value;
+};
+
+TEST(CaseName, TheGeneratorNamesACaseAfterItsPrintedWordsAndRefusesRawBytes) {
     const Words w{"a count past the cap", ""};
     EXPECT_EQ(NameCase{}(::testing::TestParamInfo<Words>(w, 3)), "ACountPastTheCap");
+    EXPECT_EQ(NameCase{}(::testing::TestParamInfo<int>(12, 0)), "12");
+    EXPECT_EQ(NameCase{}(::testing::TestParamInfo<Unprintable>(Unprintable{7, 0.5f}, 0)), "");
 }
 
 }  // namespace

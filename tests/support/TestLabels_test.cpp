@@ -1,7 +1,7 @@
 #include "tests/support/TestLabels.h"
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
@@ -40,9 +40,12 @@ TEST_F(TestLabels, ALabelCountsOnlyAsAWholeEntryOfTheList) {
         bool has;
     };
     const Row rows[] = {
-        {"engine,pictures", "pictures", true}, {"engine,pictures", "engine", true},
-        {"engine,pictures", "picture", false}, {"engine,pictures", "network", false},
-        {"hub", "hub", true},                  {"", "hub", false},
+        {"engine,pictures", "pictures", true},
+        {"engine,pictures", "engine", true},
+        {"engine,pictures", "picture", false},
+        {"engine,pictures", "network", false},
+        {"hub", "hub", true},
+        {"", "hub", false},
         {nullptr, "network", true},
     };
     for (const Row& r : rows) {

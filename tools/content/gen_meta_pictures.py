@@ -48,62 +48,25 @@ OWNED = ["WeaponIcon", "3DShowWeapon", "Equip", "ParShopSprite", "SceneSprite", 
 # ---------------------------------------------------------------- jobs
 
 
-def draw(kind, *args):
-    """Draws one picture; runs in a worker."""
-    if kind == "gun":
-        return guns.icon(*args)
-    if kind == "equip":
-        return gear.equipment(*args)
-    if kind == "effect":
-        return gear.effect(*args)
-    if kind == "scene":
-        name, hard, bare = args
-        return scenes.picture(name, hard, 640, 360, False) if bare else scenes.picture(name, hard)
-    if kind == "state":
-        return flags.state_badge(*args)
-    if kind == "flag":
-        return flags.flag(*args)
-    if kind == "digit":
-        return marks.digit(*args)
-    if kind == "line":
-        return marks.path_line(*args)
-    if kind == "done":
-        return marks.done_mark()
-    if kind == "lock":
-        return marks.lock_mark()
-    if kind == "sele":
-        mode, part = args
-        return marks.sele_pictures(mode)[part]
-    if kind == "shadow":
-        return marks.shadow()
-    if kind == "frame":
-        return gear.grade_frame(*args)
-    if kind == "card":
-        return gear.card(*args)
-    if kind == "chest":
-        return gear.chest_layer(*args)
-    if kind == "slot":
-        return gear.slot_bg(*args)
-    if kind == "gold":
-        return gear.gold_pile()
-    if kind == "diamond":
-        return gear.diamond_pile()
-    if kind == "item":
-        return gear.item_tile(*args)
-    if kind == "hub":
-        return hub_icons.hub_icon(*args)
-    if kind == "backdrop":
-        return hub_icons.backdrop()
-    if kind == "emblem":
-        return hub_icons.emblem()
-    if kind == "mark":
-        return hub_icons.studio_mark()
-    raise ValueError(kind)
+def scene_picture(name, hard, bare):
+    return scenes.picture(name, hard, 640, 360, False) if bare else scenes.picture(name, hard)
+
+
+# The drawing of each kind of picture; jobs name the kind, so a worker can look it up.
+DRAW = {
+    "gun": guns.icon, "equip": gear.equipment, "effect": gear.effect, "scene": scene_picture,
+    "state": flags.state_badge, "flag": flags.flag, "digit": marks.digit, "line": marks.path_line,
+    "done": marks.done_mark, "lock": marks.lock_mark, "sele": lambda mode, part: marks.sele_pictures(mode)[part],
+    "shadow": marks.shadow, "frame": gear.grade_frame, "card": gear.card, "chest": gear.chest_layer,
+    "slot": gear.slot_bg, "gold": gear.gold_pile, "diamond": gear.diamond_pile, "item": gear.item_tile,
+    "hub": hub_icons.hub_icon, "backdrop": hub_icons.backdrop, "emblem": hub_icons.emblem,
+    "mark": hub_icons.studio_mark,
+}
 
 
 def run(job):
     path, kind, args = job
-    draw(kind, *args).save(path)
+    DRAW[kind](*args).save(path)
     return path
 
 

@@ -11,6 +11,7 @@
 #include "game/economy/UIRewardPanel.h"
 #include "game/hub/UiMainPanel.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ protected:
         eng::EventSystem::current().UpdateLayouts();
         const eng::Rect r = eng::RectLayout::ScreenRect(t);
         const int y0 = height() - static_cast<int>(r.y + r.height);
-        return CountNear(static_cast<int>(r.x), y0 + static_cast<int>(r.height * top), static_cast<int>(r.width),
-                         static_cast<int>(r.height * (bottom - top)), rgb, tol);
+        return CountNear(static_cast<int>(r.x), y0 + static_cast<int>(r.height * top),
+                         static_cast<int>(r.width), static_cast<int>(r.height * (bottom - top)), rgb, tol);
     }
     static float Area(eng::Transform& t) {
         const eng::Rect r = eng::RectLayout::ScreenRect(t);
@@ -71,12 +72,13 @@ TEST_P(RewardGunIcon, TheRewardPopUpShowsTheGunsOwnIcon) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Guns, RewardGunIcon,
-                         ::testing::Values(GunCase{.name = "AK47", .id = 4, .finish = kWood, .shows = true},
-                                           GunCase{.name = "Kar98K", .id = 12, .finish = kWood, .shows = true},
-                                           GunCase{.name = "AUG", .id = 2, .finish = kOliveDrab, .shows = true},
-                                           GunCase{.name = "M9", .id = 5, .finish = kWood, .shows = false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Guns, RewardGunIcon,
+    ::testing::Values(GunCase{.name = "AK47", .id = 4, .finish = kWood, .shows = true},
+                      GunCase{.name = "Kar98K", .id = 12, .finish = kWood, .shows = true},
+                      GunCase{.name = "AUG", .id = 2, .finish = kOliveDrab, .shows = true},
+                      GunCase{.name = "M9", .id = 5, .finish = kWood, .shows = false}),
+    eng::test::NameCase());
 
 struct FlagCase {
     const char* name;
@@ -105,12 +107,12 @@ TEST_P(HubRankFlag, TheRankCardShowsTheFlagOfTheSave) {
     EXPECT_EQ(hub().text_Number.get()->text, "1234");
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, HubRankFlag,
-                         ::testing::Values(FlagCase{.name = "Poland", .country = 22, .top = {248, 248, 248},
-                                                    .bottom = {220, 20, 60}},
-                                           FlagCase{.name = "Ukraine", .country = 23, .top = {0, 87, 183},
-                                                    .bottom = {255, 215, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flags, HubRankFlag,
+    ::testing::Values(
+        FlagCase{.name = "Poland", .country = 22, .top = {248, 248, 248}, .bottom = {220, 20, 60}},
+        FlagCase{.name = "Ukraine", .country = 23, .top = {0, 87, 183}, .bottom = {255, 215, 0}}),
+    eng::test::NameCase());
 
 TEST_F(MetaPictures, EveryHubButtonCarriesAnIconNotABareDisc) {
     BootOn([](PlayerInfo&) {});

@@ -18,24 +18,26 @@ ORANGE = (255, 136, 62)
 SKY = (116, 172, 223)
 
 
-def hstripes(c, x, y, w, h, colours, weights=None):
+def stripes(c, x, y, w, h, colours, weights=None, across=True):
+    """Bands of colour in the given proportions: across (top to bottom) or down (left to right).
+    Each band but the last overlaps the next by a little, so no seam shows."""
     weights = weights or [1] * len(colours)
     total = float(sum(weights))
-    at = y
+    length = h if across else w
+    at = 0.0
     for col, wt in zip(colours, weights):
-        hh = h * wt / total
-        c.fill(rect(x, at, w, hh + (0.6 if at + hh < y + h - 0.1 else 0)), col)
-        at += hh
+        size = length * wt / total
+        grow = 0.6 if at + size < length - 0.1 else 0
+        c.fill(rect(x, y + at, w, size + grow) if across else rect(x + at, y, size + grow, h), col)
+        at += size
+
+
+def hstripes(c, x, y, w, h, colours, weights=None):
+    stripes(c, x, y, w, h, colours, weights, True)
 
 
 def vstripes(c, x, y, w, h, colours, weights=None):
-    weights = weights or [1] * len(colours)
-    total = float(sum(weights))
-    at = x
-    for col, wt in zip(colours, weights):
-        ww = w * wt / total
-        c.fill(rect(at, y, ww + (0.6 if at + ww < x + w - 0.1 else 0), h), col)
-        at += ww
+    stripes(c, x, y, w, h, colours, weights, False)
 
 
 def band(x0, y0, x1, y1, width):

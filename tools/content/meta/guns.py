@@ -130,6 +130,13 @@ def butt(x, y0, y1, colour=(30, 30, 34)):
     return P(rrect(x, y0, 5, y1 - y0, 2), colour)
 
 
+def tube_stock(colour, dx=0.0):
+    """A sliding stock on its buffer tube, as carbines and tactical shotguns carry."""
+    return [P(rect(30 + dx, 50, 42, 7), BLACK),
+            P(poly([(12 + dx, 42), (44 + dx, 44), (48 + dx, 52), (44 + dx, 74), (12 + dx, 76)]), colour),
+            butt(8 + dx, 41, 77)]
+
+
 # ---------------------------------------------------------------- the guns
 
 
@@ -153,9 +160,7 @@ def ar15():
 
 def m4a1():
     return [
-        P(rect(30, 50, 42, 7), BLACK),
-        P(poly([(12, 42), (44, 44), (48, 52), (44, 74), (12, 76)]), TAN),
-        butt(8, 41, 77),
+        *tube_stock(TAN),
         P(rect(70, 52, 60, 12), BLACK),
         P(rect(70, 42, 76, 12), METAL),
         *rail(72, 186, 38),
@@ -446,9 +451,7 @@ def m3s90():
 
 def m1216():
     return [
-        P(rect(28, 50, 44, 7), BLACK),
-        P(poly([(10, 42), (40, 44), (44, 52), (40, 74), (10, 76)]), BLACK),
-        butt(6, 41, 77),
+        *tube_stock(BLACK, -2),
         P(rect(70, 38, 54, 28), METAL),
         *rail(72, 224, 34),
         P(rrect(122, 46, 84, 24, 4), BLACK),

@@ -54,11 +54,14 @@ def picture(name, hard=False, w=480, h=240, card=True):
     c.fill(poly([(0, h)] + g + [(w, h)]), vertical(h * 0.74, h, ground, mix(ground, (30, 30, 30), 0.2)))
     if hard:
         # Hard replays: a red dusk and darker edges.
-        c.fill(rect(0, 0, w, h), (170, 40, 30, 97))
-        for i in range(6):
-            inset = i * min(w, h) * 0.04
-            c.fill([rect(0, 0, w, h), rect(inset, inset, w - 2 * inset, h - 2 * inset)[::-1]], (20, 6, 6, 34),
-                   rule="evenodd")
+        c.fill(rect(0, 0, w, h), (176, 36, 24, 118))
+        reach = math.hypot(w, h) / 2
+
+        def edges(x, y):
+            t = (math.hypot(x - w / 2, y - h / 2) / reach - 0.45) / 0.55
+            return mix((20, 6, 6, 0), (20, 6, 6, 220), t)
+
+        c.fill(rect(0, 0, w, h), edges)
     if card:
         c.fill([rect(0, 0, w, h), rrect(0, 0, w, h, 18)[::-1]], (0, 0, 0), mode="erase", rule="evenodd")
     return c
