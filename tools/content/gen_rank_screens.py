@@ -104,7 +104,7 @@ def rank_panel():
               "text_Input": W + "Go_SetName/text_Input", "FlagsRoot": W + "Go_SetName/FlagsRoot",
               "Btn_OK": W + "Go_SetName/Btn_OK", "Btn_Close_Name": W + "Go_SetName/Btn_Close_Name",
               # fast at first, slowing as the list nears the player's place
-              "curve": {"keys": [{"time": 0, "value": 1.5}, {"time": 1.5, "value": 0.2}]}}
+              "curve": [[0, 1.5], [1.5, 0.2]]}
     win = window((900, 660), "LEADERBOARD", kids)
     win["children"].insert(2, node("MyRankBar", size=(840, 72), pos=(0, -215), comps=[img("", "#E0A030")]))
     set_pos(win, "MyRank", (0, -215))

@@ -59,7 +59,9 @@ TEST_F(Boards, ARankUpCountsDownRollsTheListAndStoresThePlaceAtItsEnd) {
     ASSERT_TRUE(board->rankingUp());
     EXPECT_TRUE(own->text_Up->gameObject()->activeSelf());
     EXPECT_TRUE(own->image_Rank->gameObject()->activeSelf());
-    EXPECT_EQ(board->rankListView->firstIndex(), 507);  // 50 rows before the new place
+    // It jumps 50 rows before the new place and has only begun to roll.
+    EXPECT_GE(board->rankListView->firstIndex(), 507);
+    EXPECT_LT(board->rankListView->firstIndex(), 520);
     StepSeconds(0.75);
     // Half way the place and the gain are both on their way.
     const int mid = std::stoi(TextOf(own->text_Rank));
