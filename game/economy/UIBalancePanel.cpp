@@ -209,6 +209,9 @@ void UIBalancePanel::StartUp() {
     if (!DiffData) eng::Log::Error("UIBalancePanel: no difficulty row 1; the difficulty stays");
     if (eng::ParticleSystem* fx = resultEffect.get()) fx->Play();
     if (gm->gameType == ClassEnum::GameType::Start && p.wave > 3) CoreServices::Arsenal().AddUpWave();
+    // A lost battle is when a stronger gun is worth a try; the offer decides
+    // whether it is due, and a gun paid for here goes into the next battle.
+    if (!won_) CoreServices::Arsenal().TrialWeapon(false);
 }
 
 void UIBalancePanel::TitleAnimation(eng::Image* title) {

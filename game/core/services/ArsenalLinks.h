@@ -25,6 +25,10 @@ public:
     virtual float critEquipAdd() = 0;
     // WeaponDataMnanger.AddUpWave: counts a finished battle towards the trial-gun offer.
     virtual void AddUpWave() = 0;
+    // WeaponDataMnanger.TrialWeapon: opens the trial-gun offer when it is due.
+    virtual void TrialWeapon(bool /*Isvictory*/) {}
+    // A trial gun paid for while no battle ran, handed out once (0: none).
+    virtual int TakePendingTrialGun() { return 0; }
     // The battle bonus of one equipment kind (0 health .. 5 dodge) as a fraction:
     // the equipped items' Add × level / 100, summed. The settlement reads the gold kind.
     virtual float EquipKindTotal(int kind) = 0;
