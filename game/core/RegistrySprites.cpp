@@ -14,7 +14,11 @@ std::string At(const std::vector<std::string>& list, int index, const char* list
 void Put(eng::Image* image, const std::string& sprite) {
     if (!image) return;
     image->sprite = sprite;
-    image->SetEnabled(!sprite.empty());
+    // Clear rather than switched off, so a tap target keeps taking taps.
+    if (sprite.empty())
+        image->color.a = 0;
+    else if (image->color.a == 0)
+        image->color.a = 1;
 }
 
 }  // namespace RegistrySprites

@@ -10,6 +10,6 @@
 namespace RegistrySprites {
 // Entry `index` of a registry list; "" and the missing-sprite log line when absent.
 std::string At(const std::vector<std::string>& list, int index, const char* listName);
-// Sets the image's picture; an empty name switches the image off.
+// Sets the image's picture; with an empty name the image turns clear.
 void Put(eng::Image* image, const std::string& sprite);
 }  // namespace RegistrySprites

@@ -40,4 +40,5 @@ struct CardTypeData {
     int count = 0;  // gun fragments, an item's level, or an amount of diamonds or gold
     ClassEnum::AwaredType awaredType = ClassEnum::AwaredType::Weapon;
     int id = 0;  // gun table id, or equipment id 1..24
+    bool operator==(const CardTypeData&) const = default;
 };
