@@ -124,7 +124,8 @@ CardTypeData GunCard(const BoxData& row, PlayerInfo& p) {
     for (int grade = GunGrade(p); grade >= 1; --grade) {
         const std::vector<int> candidates = FilterGun(grade, p);
         if (candidates.empty()) continue;
-        const int id = candidates[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(candidates.size())))];
+        const int id =
+            candidates[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(candidates.size())))];
         return {DrawRange(row.Machinery, "Machinery"), Kind::Weapon, id};
     }
     eng::Log::Error("CardPanel: no gun can be drawn; the card gives gold");

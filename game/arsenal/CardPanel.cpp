@@ -414,12 +414,10 @@ void CardPanel::Arrive(size_t index) {
 void CardPanel::OpenShow() {
     if (!revealing_) return;
     ::PlayerInfo& p = PlayerInfo ? *PlayerInfo : SaveManangr::Get()->PlayerInfo();
-    const bool isEquip = std::any_of(data.begin(), data.end(), [](const CardTypeData& c) {
-        return c.awaredType == Kind::Equip;
-    });
-    const bool isweapon = std::any_of(data.begin(), data.end(), [](const CardTypeData& c) {
-        return c.awaredType == Kind::Weapon;
-    });
+    const bool isEquip = std::any_of(data.begin(), data.end(),
+                                     [](const CardTypeData& c) { return c.awaredType == Kind::Equip; });
+    const bool isweapon = std::any_of(data.begin(), data.end(),
+                                      [](const CardTypeData& c) { return c.awaredType == Kind::Weapon; });
     // Ownership is read before any grant: a gun the reveal brings new is shown once.
     int newGun = 0, newGrade = 0;
     for (const CardTypeData& c : data) {

@@ -93,8 +93,9 @@ void UiNewEquip::WaitInfo() {
     if (eng::ParticleSystem* p = _par.get()) p->Play();
     eng::Image* icon = _icon.get();
     if (!icon) return;
-    eng::Tweens::Scale(icon->transform(), scale + 0.2f, 0.5f)->SetEase(eng::Ease::OutBack)->SetTarget(
-        icon->gameObject());
+    eng::Tweens::Scale(icon->transform(), scale + 0.2f, 0.5f)
+        ->SetEase(eng::Ease::OutBack)
+        ->SetTarget(icon->gameObject());
 }
 
 void UiNewEquip::Equip() {

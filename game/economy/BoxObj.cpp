@@ -259,13 +259,16 @@ void BoxObj::Countdown() {
     const float m = static_cast<float>(elapsed / 60);
     const float s = static_cast<float>(elapsed % 60);
     if (s < 1) return;
-    if ((secondsTime < s || m >= 1) && secondsTime != 0) {
+    // Whole minutes away always count, also right after a chest was placed
+    // with no seconds over (the short step alone would drop them).
+    if ((secondsTime < s || m >= 1) && (secondsTime != 0 || m >= 1)) {
         if (m >= 1) {
             Min -= m;
             if (Min <= -1) {
                 Min = 0;
                 secondsTime = 0;
                 SetDiam();
+                MinusTime(0);  // done: the ready look
                 return;
             }
         }
@@ -275,6 +278,7 @@ void BoxObj::Countdown() {
                 Min = 0;
                 secondsTime = 0;
                 SetDiam();
+                MinusTime(0);  // done: the ready look
                 return;
             }
             secondsTime = secondsTime - s + 60;

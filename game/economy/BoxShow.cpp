@@ -62,8 +62,10 @@ void BoxShow::OnCreate() {
     UIType = ClassEnum::UIType::Box;
     Show(DIM, false);
     Show(AD, false);
-    if (eng::GameObject* n = No.get()) UIEventListener::Get(n)->OnClick += [this](eng::GameObject*) { OnNo(); };
-    if (eng::GameObject* y = Yes.get()) UIEventListener::Get(y)->OnClick += [this](eng::GameObject*) { OnYes(); };
+    if (eng::GameObject* n = No.get())
+        UIEventListener::Get(n)->OnClick += [this](eng::GameObject*) { OnNo(); };
+    if (eng::GameObject* y = Yes.get())
+        UIEventListener::Get(y)->OnClick += [this](eng::GameObject*) { OnYes(); };
     // Kept until the panel goes, so the pay-out reaches it while it is hidden.
     EventManager::AddEvent<>(UIButtonEvent::VideoOpen, this, [this] { OpenBox(); });
 }
@@ -100,7 +102,11 @@ void BoxShow::WaitInfo() {
     RegistrySprites::Put(m_box.get(), picture);
     eng::GameObject* b = ObjectOf(box);
     eng::GameObject* l = ObjectOf(light);
-    if (l) eng::Tweens::Scale(l->transform(), 2.5f, 0.4f)->SetEase(eng::Ease::InQuad)->SetUpdate(true)->SetTarget(l);
+    if (l)
+        eng::Tweens::Scale(l->transform(), 2.5f, 0.4f)
+            ->SetEase(eng::Ease::InQuad)
+            ->SetUpdate(true)
+            ->SetTarget(l);
     if (!b) {
         AfterGrow();
         return;

@@ -57,7 +57,8 @@ int MainBoxMananger::GetCd(int i) const {
 std::time_t MainBoxMananger::Elapsed(int i) const {
     if (!_playerInfo || i < 0 || i >= static_cast<int>(_playerInfo->mianBoxDates.size())) return 0;
     // A date that does not read counts as long ago: the box is ready.
-    const std::time_t taken = DateText::Parse(_playerInfo->mianBoxDates[static_cast<size_t>(i)].exitTime).value_or(0);
+    const std::time_t taken =
+        DateText::Parse(_playerInfo->mianBoxDates[static_cast<size_t>(i)].exitTime).value_or(0);
     return std::max<std::time_t>(0, DateText::Now() - taken);
 }
 

@@ -25,7 +25,8 @@ void UiParadropPanel::OnCreate() {
     if (eng::Text* t = _Getbutton_text.get()) t->text = MyGame::GetStrLanguage(STR::OPEN);
     // Kept while the panel exists, so a late pay-out still opens the crate.
     EventManager::AddEvent<>(UIButtonEvent::OpenParadrop, this, [this] { Open(); });
-    if (eng::GameObject* c = _close.get()) UIEventListener::Get(c)->OnClick += [this](eng::GameObject*) { Decline(); };
+    if (eng::GameObject* c = _close.get())
+        UIEventListener::Get(c)->OnClick += [this](eng::GameObject*) { Decline(); };
     if (eng::GameObject* g = _GetBitton.get())
         UIEventListener::Get(g)->OnClick += [this](eng::GameObject*) { OpenByVideo(); };
 }

@@ -1,10 +1,11 @@
+#include "game/arsenal/CardDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "engine/core/Random.h"
-#include "game/arsenal/CardDraw.h"
 #include "tests/game/arsenal/ArsenalFixture.h"
 
 namespace arsenal_test {
@@ -64,7 +65,9 @@ TEST_F(CardDrawTest, ARowGivesItsCountKindsAndRangesAndTheRateMultipliesEveryAmo
     const struct {
         Kind kind;
         double share;
-    } expected[] = {{Kind::Gold, 41.0 / 101}, {Kind::Equip, 30.0 / 101}, {Kind::Weapon, 20.0 / 101},
+    } expected[] = {{Kind::Gold, 41.0 / 101},
+                    {Kind::Equip, 30.0 / 101},
+                    {Kind::Weapon, 20.0 / 101},
                     {Kind::Diamond, 10.0 / 101}};
     for (const auto& e : expected)
         EXPECT_NEAR(static_cast<double>(kinds[e.kind]) / cards, e.share, 0.02) << static_cast<int>(e.kind);
@@ -104,7 +107,8 @@ TEST_F(CardDrawTest, AChestWithoutAGunCardLeavesThePityCountersAlone) {
         p->_Open3BoxCount = 6;
         p->__ADBoxOpenCount = 6;
         const auto cards = CardDraw::DrawChest(row, 1, *p);
-        const bool gun = std::any_of(cards.begin(), cards.end(), [](const auto& c) { return c.awaredType == Kind::Weapon; });
+        const bool gun = std::any_of(cards.begin(), cards.end(),
+                                     [](const auto& c) { return c.awaredType == Kind::Weapon; });
         if (gun) continue;
         ++gunless;
         EXPECT_EQ(p->_Open3BoxCount, 6);
