@@ -3,8 +3,8 @@
 //   build/bench/bench_render
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Driver.h"
-#include "engine/physics/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"

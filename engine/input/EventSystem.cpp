@@ -4,8 +4,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 
 namespace eng {
 
@@ -14,14 +12,11 @@ EventSystem& EventSystem::current() {
 }
 
 void EventSystem::UpdateLayouts() {
-    for (Canvas* c : Canvas::RootCanvases()) c->UpdateLayout();
+    if (raycaster_) raycaster_->UpdateLayouts();
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) const {
-    const auto canvases = Canvas::RootCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (Graphic* g = (*it)->Raycast(screen)) return g->gameObject();
-    return nullptr;
+    return raycaster_ ? raycaster_->Raycast(screen) : nullptr;
 }
 
 PointerEventData& EventSystem::Data(int id, Vec2 position) {

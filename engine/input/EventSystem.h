@@ -8,6 +8,17 @@
 
 namespace eng {
 
+// What the event system hit-tests against. The UI layer registers its canvases
+// here, so input needs no knowledge of them; with none registered nothing is hit.
+class PointerRaycaster {
+public:
+    virtual ~PointerRaycaster() = default;
+    // Brings whatever is hit-tested up to date with this frame's layout.
+    virtual void UpdateLayouts() = 0;
+    // The top-most raycast target under a screen point, or null.
+    virtual GameObject* Raycast(Vec2 screen) const = 0;
+};
+
 // Routes pointer and keyboard input to the UI (the event-queue pattern: the
 // input service hands it the frame's events in order, before any update).
 //
@@ -44,6 +55,9 @@ public:
     void TextInput(const std::string& utf8);
     void KeyDown(Key key);
 
+    // The registered raycaster, which must live as long as this world's event
+    // system or unregister (null) before it goes.
+    void SetRaycaster(PointerRaycaster* r) { raycaster_ = r; }
     // The top-most raycast target under a screen point, over all root canvases.
     GameObject* Raycast(Vec2 screen) const;
     // Brings the rects of all root canvases up to date.
@@ -63,6 +77,7 @@ private:
     void Hover(PointerEventData& d, GameObject* hit);
     void Drag(PointerEventData& d);
 
+    PointerRaycaster* raycaster_ = nullptr;
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> selected_;
     Ref<GameObject> lastPressed_;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ray.h"
 #include "engine/core/World.h"
-#include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace eng {

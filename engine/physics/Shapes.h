@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/Placement.h"
-#include "engine/physics/Ray.h"
 
 namespace eng {
 

@@ -7,9 +7,9 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/input/Screen.h"
-#include "engine/physics/Camera.h"
 #include "engine/platform/Sdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

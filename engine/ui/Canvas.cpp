@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
-#include "engine/physics/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRaycaster.h"
@@ -20,9 +21,23 @@ NLOHMANN_JSON_SERIALIZE_ENUM(Canvas::ScaleMode,
                               {Canvas::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}})
 
 namespace {
-// The enabled canvases, in the order they were enabled.
-class CanvasRegistry : public Service {
+// The enabled canvases, in the order they were enabled, and the event system's
+// view of them. It registers on creation, which makes the event system first
+// and so the last to go: the pointer it keeps never outlives this registry.
+class CanvasRegistry : public Service, public PointerRaycaster {
 public:
+    CanvasRegistry() { EventSystem::current().SetRaycaster(this); }
+
+    void UpdateLayouts() override {
+        for (Canvas* c : Canvas::RootCanvases()) c->UpdateLayout();
+    }
+    GameObject* Raycast(Vec2 screen) const override {
+        const auto roots = Canvas::RootCanvases();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            if (Graphic* g = (*it)->Raycast(screen)) return g->gameObject();
+        return nullptr;
+    }
+
     std::vector<Ref<Canvas>> canvases;
     std::uint64_t counter = 0;
 };

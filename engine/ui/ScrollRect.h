@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/Rect.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ClassEnum.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 

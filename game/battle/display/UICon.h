@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Camera.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
-#include "engine/physics/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

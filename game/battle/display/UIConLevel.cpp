@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Prefab.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/body/PlayerMove.h"

@@ -1,6 +1,6 @@
 #include "game/battle/display/WorldToDisplay.h"
 
-#include "engine/physics/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/ui/RectLayout.h"
 
 bool WorldToDisplay(eng::Vec3 world, eng::GameObject* rect, eng::Vec3& local) {

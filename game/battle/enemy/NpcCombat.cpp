@@ -1,10 +1,10 @@
 // The enemy's fire (bursts for common enemies, aimed single shots for elites),
 // the player's hits on it, and its death.
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
-#include "engine/physics/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"

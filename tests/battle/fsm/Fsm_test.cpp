@@ -1,8 +1,8 @@
 // The player's state machine, the gun-action requests and the death sequence.
 #include <memory>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Camera.h"
 #include "game/battle/player/DaijiState.h"
 #include "game/battle/player/DeadState.h"
 #include "game/battle/player/HuandanState.h"

@@ -1,6 +1,6 @@
 // Gun set-up: guns in hand, muzzles and colours, aim speed and view turning.
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Camera.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace battle_test {

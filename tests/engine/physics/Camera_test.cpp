@@ -1,8 +1,8 @@
-#include "engine/physics/Camera.h"
+#include "engine/core/Camera.h"
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/support/WorldFixture.h"

@@ -1,5 +1,5 @@
 #include "engine/anim/ParticleSystem.h"
-#include "engine/physics/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

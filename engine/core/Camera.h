@@ -3,8 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentTypes.h"
-#include "engine/physics/Ray.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Rect.h"
 
 namespace eng {
 

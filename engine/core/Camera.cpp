@@ -1,10 +1,10 @@
-#include "engine/physics/Camera.h"
+#include "engine/core/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace eng {
 namespace {

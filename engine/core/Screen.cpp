@@ -1,4 +1,4 @@
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <algorithm>
 
