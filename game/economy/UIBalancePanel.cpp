@@ -209,9 +209,6 @@ void UIBalancePanel::StartUp() {
     if (!DiffData) eng::Log::Error("UIBalancePanel: no difficulty row 1; the difficulty stays");
     if (eng::ParticleSystem* fx = resultEffect.get()) fx->Play();
     if (gm->gameType == ClassEnum::GameType::Start && p.wave > 3) CoreServices::Arsenal().AddUpWave();
-    // A lost battle is when a stronger gun is worth a try; the offer decides
-    // whether it is due, and a gun paid for here goes into the next battle.
-    if (!won_) CoreServices::Arsenal().TrialWeapon(false);
 }
 
 void UIBalancePanel::TitleAnimation(eng::Image* title) {
@@ -260,6 +257,10 @@ void UIBalancePanel::TextShow(float count) {
     if (won_) SetText(text_Windiamond, "+" + std::to_string(diamond));
     Show(go_WinDiamond, won_);
     shown_ = true;
+    // A lost battle is when a stronger gun is worth a try: once the figures
+    // are up, the offer decides whether it is due; a gun paid for here goes
+    // into the next battle.
+    if (!won_) CoreServices::Arsenal().TrialWeapon(false);
 
     if (eng::GameObject* dbl = _doubleButton.get()) {
         eng::Tween* grow = eng::Tweens::Scale(dbl->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear);

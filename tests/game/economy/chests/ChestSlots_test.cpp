@@ -24,7 +24,8 @@ protected:
         BootToHub();
     }
     eng::GameObject* Place(const std::string& prefab, eng::Vec3 at) {
-        eng::GameObject* o = eng::Instantiate(eng::Assets::LoadPrefab("Hub/" + prefab), Find("Canvas/UiMainPanel"));
+        eng::GameObject* o =
+            eng::Instantiate(eng::Assets::LoadPrefab("Hub/" + prefab), Find("Canvas/UiMainPanel"));
         EXPECT_NE(o, nullptr) << prefab;
         if (o) o->transform().SetLocalPosition(at);
         Step();
@@ -39,9 +40,7 @@ protected:
     }
     BoxObj* Slot(int i) { return Row()->Slot(i); }
     // A video that pays after its real second.
-    void WatchVideo() {
-        StepSeconds(1.3);
-    }
+    void WatchVideo() { StepSeconds(1.3); }
     BoxSlotRow* row_ = nullptr;
 };
 
@@ -134,7 +133,8 @@ TEST_F(ChestSlots, AQuitAndARestartHalfAnHourLaterResumeHalfAnHourOnAndABackward
     for (const Case c : {Case{"30 minutes on", 30 * 60, 89, 60}, Case{"clock set back", -3600, 119, 60},
                          Case{"three hours on", 3 * 3600, 0, 0}}) {
         SCOPED_TRACE(c.name);
-        eng::GameObject* o = eng::Instantiate(eng::Assets::LoadPrefab("Hub/ChestSlotRow"), Find("Canvas/UiMainPanel"));
+        eng::GameObject* o =
+            eng::Instantiate(eng::Assets::LoadPrefab("Hub/ChestSlotRow"), Find("Canvas/UiMainPanel"));
         BoxObj* s = o->GetComponent<BoxSlotRow>()->Slot(0);
         s->Info(hub());
         const std::time_t written = *DateText::Parse(disk.boxDatas[0].nowTime);
