@@ -257,10 +257,6 @@ void UIBalancePanel::TextShow(float count) {
     if (won_) SetText(text_Windiamond, "+" + std::to_string(diamond));
     Show(go_WinDiamond, won_);
     shown_ = true;
-    // A lost battle is when a stronger gun is worth a try: once the figures
-    // are up, the offer decides whether it is due; a gun paid for here goes
-    // into the next battle.
-    if (!won_) CoreServices::Arsenal().TrialWeapon(false);
 
     if (eng::GameObject* dbl = _doubleButton.get()) {
         eng::Tween* grow = eng::Tweens::Scale(dbl->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear);

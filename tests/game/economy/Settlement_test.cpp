@@ -400,11 +400,8 @@ TEST_F(Settlement, OnlyNormalBattlesPastLevelThreeCountTowardsTheTrialGun) {
         int wave, counted;
     };
     using G = ClassEnum::GameType;
-    const Case cases[] = {// A loss counts too, but the trial offer it opens starts the count again.
-                          {G::Start, true, 4, 1},
-                          {G::Start, false, 4, 0},
-                          {G::Start, true, 3, 0},
-                          {G::Hero, true, 9, 0}};
+    const Case cases[] = {
+        {G::Start, true, 4, 1}, {G::Start, false, 4, 1}, {G::Start, true, 3, 0}, {G::Hero, true, 9, 0}};
     for (const Case& c : cases) {
         w->_addUpWave = 0;
         Battle b;
