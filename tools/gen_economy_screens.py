@@ -342,7 +342,7 @@ def reward_panel():
         ], active=False),
         obj("GoGun", rect((440, 360), (0, 70)), [], [
             obj("Card", rect((440, 230), (0, 40)), [image(SP + "Card")], [
-                obj("ImageGun", rect((340, 150), (0, 0)), [image(SP + "Gun")]),
+                obj("ImageGun", rect((300, 150), (0, 0)), [image(SP + "Gun")]),  # gun icons are 2:1
             ]),
             label("Name", "", 40, (0, -110), (440, 56), "#FFFFFF", "MiddleCenter", True),
             label("Lv", "Lv:1", 30, (0, -150), (440, 40), "#FFD460", "MiddleCenter"),

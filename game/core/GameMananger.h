@@ -38,7 +38,7 @@ public:
     // The live manager; reads null before the boot scene is up and once it is gone.
     static eng::Ref<GameMananger> _instance;
 
-    // ---- shared state (design order) ----
+    // ---- shared state ----
     ::PlayerInfo* playerInfo = nullptr;  // the save manager's record, set when enabled
     bool IsFailure = false;              // true when the last battle was WON
     ::SaveManangr* SaveManangr = nullptr;

@@ -185,9 +185,7 @@ void Resource::BuildMaps() {
     }
     for (int v = 100000; v < 100020; ++v) {
         const auto t = static_cast<GunType>(v);
-        auto it = std::find_if(WeaponSprites.begin(), WeaponSprites.end(),
-                               [&](const std::string& s) { return RM::FileName(s) == GunTypeName(t); });
-        if (it != WeaponSprites.end()) WeaponIconDic.try_emplace(t, *it);
+        if (const std::string* s = RM::Named(WeaponSprites, GunTypeName(t))) WeaponIconDic.try_emplace(t, *s);
     }
     ResourceMananger::AddUIPrefab(UIdic);
     ResourceMananger::AddWeaponIconPrefab(WeaponIconDic);

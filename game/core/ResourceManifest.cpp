@@ -51,6 +51,18 @@ std::string ResourceManifest::FileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+const std::string* ResourceManifest::Named(const std::vector<std::string>& sprites, const std::string& name) {
+    for (const std::string& s : sprites)
+        if (FileName(s) == name) return &s;
+    return nullptr;
+}
+
+const eng::Prefab* ResourceManifest::Named(const std::vector<eng::Prefab>& models, const std::string& name) {
+    for (const eng::Prefab& p : models)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 eng::Prefab ResourceManifest::ModelAt(const std::string& path) {
     eng::Prefab p = eng::Assets::LoadPrefab(path);
     if (!p.valid()) {

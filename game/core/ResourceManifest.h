@@ -25,6 +25,10 @@ public:
     // The sprite of a picture file; "" (and logged) when absent.
     static std::string SpriteAt(const std::string& path);
 
+    // The first entry of a list whose asset name is name; null when there is none.
+    static const std::string* Named(const std::vector<std::string>& sprites, const std::string& name);
+    static const eng::Prefab* Named(const std::vector<eng::Prefab>& models, const std::string& name);
+
     static bool FolderExists(const std::string& folder);
     // The last part of a resource path: an asset's name.
     static std::string FileName(const std::string& path);

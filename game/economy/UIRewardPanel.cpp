@@ -1,7 +1,5 @@
 #include "game/economy/UIRewardPanel.h"
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
 #include "engine/ui/UiTweens.h"
@@ -14,6 +12,7 @@
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
 #include "game/core/Resource.h"
+#include "game/core/ResourceManifest.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 
@@ -62,11 +61,10 @@ std::string DesOf(AttributionEventType id) {
     eng::Log::Error("UIRewardPanel: no event row " + std::to_string(static_cast<int>(id)));
     return "";
 }
-// The gun picture whose file name is the gun model's name.
+// The gun picture of the registry's gun icons named after the gun model.
 std::string GunSprite(const std::string& model) {
     if (Resource* r = Resource::Get())
-        for (const std::string& s : r->WeaponSprites)
-            if (std::filesystem::path(s).stem().string() == model) return s;
+        if (const std::string* s = ResourceManifest::Named(r->WeaponSprites, model)) return *s;
     return "";
 }
 }  // namespace

@@ -56,6 +56,10 @@ void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
         .Add("Reward1_get", &UiMainPanel::Reward1_get)
         .Add("Reward2_get", &UiMainPanel::Reward2_get)
         .Add("Reward3_get", &UiMainPanel::Reward3_get)
+        .Add("text_Name", &UiMainPanel::text_Name)
+        .Add("text_Number", &UiMainPanel::text_Number)
+        .Add("image_Country", &UiMainPanel::image_Country)
+        .Add("IsUp", &UiMainPanel::IsUp)
         .Add("rank", &UiMainPanel::rank)
         .Add("setting", &UiMainPanel::setting)
         .Add("BuildGun", &UiMainPanel::BuildGun)
@@ -86,6 +90,7 @@ void UiMainPanel::OnCreate() {
 void UiMainPanel::OnStart() {
     PlayerInfo = &SaveManangr::Get()->PlayerInfo();
     Info();
+    InitRank();
     UiMananger::Get()->AddPanel(UIType, this);
     // The pointing hand belongs to the early levels only.
     if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) Show(_waveGuide, false);
@@ -103,6 +108,17 @@ void UiMainPanel::Info() {
     ResetLevel();
     AddEeve();
     BalanceAwared();
+}
+
+void UiMainPanel::InitRank() {
+    if (eng::Text* t = text_Name.get()) t->text = PlayerInfo->PlayerName;
+    if (eng::Image* flag = image_Country.get()) {
+        flag->sprite = ResourceMananger::GetCountryImage(PlayerInfo->Country);
+        // The card's frame is clear until a flag is there to show.
+        flag->color = eng::Color{1, 1, 1, flag->sprite.empty() ? 0.0f : 1.0f};
+    }
+    if (eng::Text* t = text_Number.get()) t->text = std::to_string(PlayerInfo->NowRank);
+    Show(IsUp, PlayerInfo->lastWave < PlayerInfo->wave);
 }
 
 void UiMainPanel::ShowTraining() {

@@ -19,6 +19,10 @@ public:
     eng::Ref<eng::Image> SectionProcess;
     eng::Ref<eng::GameObject> Reward1_value, Reward2_value, Reward3_value;
     eng::Ref<eng::GameObject> Reward1_get, Reward2_get, Reward3_get;
+    // ---- scene fields: the rank card ----
+    eng::Ref<eng::Text> text_Name, text_Number;
+    eng::Ref<eng::Image> image_Country;
+    eng::Ref<eng::GameObject> IsUp;
     // ---- scene fields: buttons ----
     eng::Ref<eng::GameObject> rank, setting, BuildGun, Dice, zhuanpan;
     eng::Ref<eng::GameObject> startGame;  // the start button's label and the training pips "5Lv"
@@ -58,6 +62,11 @@ public:
     void LRButtonStateSet();
     // The start button's tap.
     void StartBattle();
+
+    // ---- badges ----
+    // The rank card: the player's name, flag and place, and the "up" mark while
+    // the leaderboard has not yet shown the progress made since.
+    void InitRank();
 
     // ---- panel openers ----
     void Setting();

@@ -30,7 +30,7 @@ public:
     static eng::Ref<LogServerManager> instance;
     static LogServerManager* Instance() { return instance.get(); }
 
-    // ---- fields (design order) ----
+    // ---- fields ----
     ::PlayerInfo* playerInfo = nullptr;  // taken at start
     std::string url;                     // the event endpoint
     std::map<std::string, NeedSend> ma;

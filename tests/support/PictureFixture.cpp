@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include "tests/support/TestLabels.h"
+
 namespace eng::test {
 
 void PictureFixture::SetUp() {
@@ -14,6 +16,7 @@ void PictureFixture::SetUp() {
 }
 
 void PictureFixture::Render() {
+    ExpectLabel("pictures", "renders a picture");
     renderer_.Render();
     pixels_ = renderer_.gl().ReadPixels();
 }

@@ -4,8 +4,9 @@
   Resources/Hub/UiMainPanel.json        the hub (placed in "StartScene"; not a panel the manager opens)
   Resources/Panels/UISettingPanel.json  the settings pop-up
   Resources/Panels/UIMoneyPanel.json    the gold and diamond fly-in
-  Resources/Sections/<scene>_N.png, _H.png   the section card's level pictures
-  Resources/UI/Hub/*.png                buttons, icons, switches
+  Resources/UI/Hub/*.png                buttons, switches, small marks
+
+The button icons, flags and level pictures come from gen_meta_pictures.py.
 
 Laid out for 1280x720. Output is deterministic (plain zlib PNGs, sorted JSON).
 
@@ -95,20 +96,6 @@ def check(n=40):
     return px
 
 
-def chest(n=48):
-    def px(x, y):
-        u, v = (x + 0.5) / n, (y + 0.5) / n
-        inside = 0.1 <= u <= 0.9 and 0.22 <= v <= 0.86
-        lid = 0.22 <= v <= 0.44
-        band = abs(u - 0.5) < 0.07
-        c = (150, 92, 44) if not lid else (178, 112, 52)
-        if band:
-            c = (238, 196, 70)
-        return (c[0], c[1], c[2], 255 if inside else 0)
-
-    return px
-
-
 def hand(n=64):
     # A downward pointer: a triangle under a stem.
     def px(x, y):
@@ -140,71 +127,6 @@ def vignette(w, h):
         d = math.hypot(u, v * 0.9)
         c = mix((44, 58, 82), (14, 18, 28), min(1.0, d * 1.6))
         return (clamp(c[0]), clamp(c[1]), clamp(c[2]), 255)
-
-    return px
-
-
-# One look per battle scene: sky top, sky bottom, far hills, near ground, and a skyline kind.
-SCENES = {
-    "Desert": ((246, 170, 92), (252, 222, 160), (206, 140, 84), (228, 184, 116), "dunes"),
-    "Downtown": ((70, 96, 140), (170, 190, 214), (60, 70, 92), (96, 100, 110), "towers"),
-    "Harbor": ((96, 160, 210), (200, 226, 240), (52, 96, 140), (40, 110, 160), "cranes"),
-    "Jungle": ((70, 140, 110), (170, 214, 170), (34, 96, 52), (52, 120, 60), "trees"),
-    "Outpost": ((150, 160, 120), (220, 214, 170), (110, 110, 80), (150, 136, 96), "tower"),
-    "Ridge": ((110, 90, 150), (220, 170, 180), (80, 60, 110), (110, 90, 100), "peaks"),
-    "Snowfield": ((150, 180, 220), (236, 244, 252), (190, 206, 228), (240, 244, 250), "peaks"),
-    "Valley": ((110, 170, 230), (210, 236, 250), (70, 140, 80), (110, 170, 80), "hills"),
-}
-
-
-def skyline(kind, u):
-    """Height (0 = top, 1 = bottom) of the far silhouette at u in 0..1."""
-    if kind == "dunes":
-        return 0.62 - 0.06 * math.sin(u * 7.0) - 0.03 * math.sin(u * 17 + 1)
-    if kind == "towers":
-        b = int(u * 14)
-        return 0.62 - 0.32 * (((b * 37) % 11) / 11.0) * (0.4 + 0.6 * ((b * 13) % 3 != 0))
-    if kind == "cranes":
-        # two crane masts over a row of sheds
-        if any(abs(u - cx) < 0.012 for cx in (0.22, 0.64)):
-            return 0.2
-        return 0.6 if int(u * 9) % 2 else 0.64
-    if kind == "trees":
-        return 0.5 - 0.1 * abs(math.sin(u * 23)) - 0.05 * math.sin(u * 5)
-    if kind == "tower":
-        # a watch tower on a low ridge
-        if abs(u - 0.6) < 0.025:
-            return 0.2
-        if abs(u - 0.6) < 0.045:
-            return 0.26
-        return 0.6 - 0.04 * math.sin(u * 9)
-    if kind == "peaks":
-        return 0.58 - 0.3 * abs(((u * 3.2) % 1.0) - 0.5) * 1.3
-    return 0.55 - 0.08 * math.sin(u * 6 + 0.5) - 0.04 * math.sin(u * 13)
-
-
-def section_picture(name, hard, w=480, h=240):
-    sky_top, sky_bottom, far, ground, kind = SCENES[name]
-
-    def px(x, y):
-        u, v = (x + 0.5) / w, (y + 0.5) / h
-        c = mix(sky_top, sky_bottom, v / 0.7)
-        if v > skyline(kind, u):
-            c = mix(far, sky_bottom, 0.15)
-        g = 0.78 - 0.04 * math.sin(u * 5 + 1)
-        if v > g:
-            c = mix(ground, (30, 30, 30), (v - g) * 0.9)
-        # the sun
-        sd = math.hypot(u - 0.78, (v - 0.22) * 0.5)
-        if sd < 0.05:
-            c = mix(c, (255, 250, 220), 0.85)
-        if hard:
-            # Hard replays: a red dusk and darker edges.
-            c = mix(c, (170, 40, 30), 0.38)
-            edge = math.hypot(u - 0.5, v - 0.5)
-            c = mix(c, (20, 6, 6), min(1.0, max(0.0, edge - 0.35) * 1.6))
-        a = round_rect_alpha(x, y, w, h, 18)
-        return (clamp(c[0]), clamp(c[1]), clamp(c[2]), clamp(255 * a))
 
     return px
 
@@ -264,8 +186,11 @@ def badge(name, count_name=None, pos=(40, 40)):
     return node(name, size=(30, 30), pos=pos, comps=[img(DISC, "#E8453C")], children=kids, active=False)
 
 
-def round_button(name, pos, color, title, red=None, count=None, anchor=None, extra=None):
-    kids = [node("Icon", size=(96, 96), comps=[img(DISC, color)]),
+ICONS = "UI/Hub/Icons/"
+
+
+def round_button(name, pos, icon, title, red=None, count=None, anchor=None, extra=None):
+    kids = [node("Icon", size=(96, 96), comps=[img(ICONS + icon)]),
             label("Title", title, 20, box=(140, 30), pos=(0, -66), style="Bold")]
     if red:
         kids.append(badge(red, count))
@@ -283,13 +208,14 @@ def hub_prefab():
         return node(name, size=(220, 52), pos=pos, anchor=TOP_RIGHT, comps=[img(BTN, "#1B2433CC")], children=[
             node("Icon", size=(48, 48), pos=(-92, 0), comps=[img(icon)]),
             node(value_name, size=(130, 44), pos=(0, 0), comps=[txt("0", 26, style="Bold")]),
-            button(plus_name, (44, 44), (84, 0), "#4CC460", "+", 30, sprite=DISC),
+            button(plus_name, (44, 44), (84, 0), "#FFFFFF", "", 30, sprite=ICONS + "Plus"),
         ])
 
     def milestone(i):
         x = -280 + 560 * (5 * i) / 15.0
         return node("Reward%d" % i, size=(56, 56), pos=(x, 0), children=[
-            node("Reward%d_value" % i, size=(48, 48), comps=[img("UI/Hub/Chest")]),
+            # The three milestones give chests of rising worth.
+            node("Reward%d_value" % i, size=(54, 48), comps=[img("UI/Meta/Box/Box%d" % i)]),
             node("Reward%d_get" % i, size=(44, 44), comps=[img("UI/Hub/Check")], active=False),
         ])
 
@@ -318,20 +244,22 @@ def hub_prefab():
         node("_waveGuide", size=(64, 64), pos=(120, 96), comps=[img("UI/Hub/Hand")]),
     ])
 
-    rank = node("rank", size=(300, 84), pos=(170, -62), anchor=TOP_LEFT, comps=[img(BTN, "#1B2433CC", True)],
+    rank = node("rank", size=(340, 84), pos=(190, -62), anchor=TOP_LEFT, comps=[img(BTN, "#1B2433CC", True)],
                 children=[
-                    node("image_Country", size=(60, 60), pos=(-108, 0), comps=[img(DISC, "#3C6FB4")]),
-                    label("text_Name", "Watcher", 24, box=(170, 34), pos=(10, 14), align="MiddleLeft", style="Bold"),
-                    label("text_Number", "Rank --", 20, box=(170, 30), pos=(10, -18), align="MiddleLeft",
+                    node("RankIcon", size=(56, 56), pos=(-134, 0), comps=[img(ICONS + "Rank")]),
+                    node("image_Country", size=(60, 40), pos=(-72, 0), comps=[img("", "#FFFFFF00")]),
+                    label("text_Name", "Watcher", 24, box=(160, 34), pos=(55, 14), align="MiddleLeft", style="Bold"),
+                    label("text_Number", "Rank --", 20, box=(160, 30), pos=(55, -18), align="MiddleLeft",
                           color="#C9D2DC"),
-                    node("IsUp", size=(24, 24), pos=(120, 14), comps=[img("UI/Arrow", "#4CC460")], active=False),
+                    node("IsUp", size=(24, 24), pos=(148, 14), comps=[img("UI/Arrow", "#4CC460")], active=False),
                 ])
 
-    gun = node("GunCard", size=(300, 120), pos=(170, 90), anchor=BOTTOM_LEFT, comps=[img(BTN, "#1B2433CC")],
+    # The gun icon is 2:1, drawn by the gun card when it shows the gun in hand.
+    gun = node("GunCard", size=(340, 120), pos=(190, 90), anchor=BOTTOM_LEFT, comps=[img(BTN, "#1B2433CC")],
                children=[
-                   node("WeaponIcon", size=(96, 96), pos=(-90, 0), comps=[img(DISC, "#56657A")]),
-                   label("WeaponName", "", 24, box=(170, 34), pos=(50, 16), align="MiddleLeft", style="Bold"),
-                   label("WeaponLv", "", 20, box=(170, 30), pos=(50, -18), align="MiddleLeft", color="#E0A030"),
+                   node("WeaponIcon", size=(144, 72), pos=(-88, 0), comps=[img("", "#FFFFFF00")]),
+                   label("WeaponName", "", 24, box=(160, 34), pos=(80, 16), align="MiddleLeft", style="Bold"),
+                   label("WeaponLv", "", 20, box=(160, 30), pos=(80, -18), align="MiddleLeft", color="#E0A030"),
                ])
 
     children = [
@@ -340,14 +268,14 @@ def hub_prefab():
         rank,
         currency("GoldBar", "UI/Hub/Coin", "gold", "ADDGlod", (-390, -50)),
         currency("DiamondBar", "UI/Hub/Diamond", "Diamond", "ADDDiamond", (-150, -50)),
-        button("setting", (64, 64), (-50, -120), "#56657A", "=", 34, anchor=TOP_RIGHT, sprite=DISC),
-        round_button("BuildGun", (90, 150), "#C8862E", "BUILD", "BuildGunRed", "BuildGunCoundDown", anchor=LEFT),
-        round_button("Dice", (90, 10), "#3C9A6A", "DICE", "DiceRed", "DiceCount", anchor=LEFT),
-        round_button("zhuanpan", (90, -130), "#8A4FC0", "WHEEL", "ZhuanPanRed", "ZhuanpanCount", anchor=LEFT),
-        round_button("btnStore", (-90, 150), "#C0443C", "GUNS", "GetGunRedAD", "GetGunCountAd", anchor=RIGHT,
+        button("setting", (64, 64), (-50, -120), "#FFFFFF", "", 34, anchor=TOP_RIGHT, sprite=ICONS + "Setting"),
+        round_button("BuildGun", (90, 150), "Build", "BUILD", "BuildGunRed", "BuildGunCoundDown", anchor=LEFT),
+        round_button("Dice", (90, 10), "Dice", "DICE", "DiceRed", "DiceCount", anchor=LEFT),
+        round_button("zhuanpan", (90, -130), "Wheel", "WHEEL", "ZhuanPanRed", "ZhuanpanCount", anchor=LEFT),
+        round_button("btnStore", (-90, 150), "Guns", "GUNS", "GetGunRedAD", "GetGunCountAd", anchor=RIGHT,
                      extra=[badge("GetGunRedDiamond", "GetGunCountDiamond", pos=(-40, 40))]),
-        round_button("btnUpgrade", (-90, 10), "#3C6FB4", "TALENT", None, None, anchor=RIGHT),
-        round_button("ADDDiamondDown", (-90, -130), "#2BA3D8", "FREE", None, None, anchor=RIGHT),
+        round_button("btnUpgrade", (-90, 10), "Talent", "TALENT", None, None, anchor=RIGHT),
+        round_button("ADDDiamondDown", (-90, -130), "Free", "FREE", None, None, anchor=RIGHT),
         card,
         start,
         gun,
@@ -384,7 +312,8 @@ def hub_prefab():
         "awardRootDiamond": "DiamondBar/Icon", "awardRootGold": "GoldBar/Icon",
         "Bg": "SectionCard/Bg", "text_SectionType": "SectionCard/TypeTag/text_SectionType",
         "text_SectionLv": "SectionCard/text_SectionLv", "SectionProcess": "SectionCard/Progress/SectionProcess",
-        "rank": "rank", "setting": "setting", "BuildGun": "BuildGun", "Dice": "Dice", "zhuanpan": "zhuanpan",
+        "rank": "rank", "text_Name": "rank/text_Name", "image_Country": "rank/image_Country",
+        "text_Number": "rank/text_Number", "IsUp": "rank/IsUp", "setting": "setting", "BuildGun": "BuildGun", "Dice": "Dice", "zhuanpan": "zhuanpan",
         "startGame": "GoStartBtn/SlierButton/startGame", "GoStartBtn": "GoStartBtn", "btnStore": "btnStore",
         "btnUpgrade": "btnUpgrade", "Mask": "Mask", "SlierButton": "GoStartBtn/SlierButton",
         "R": "SectionCard/R", "L": "SectionCard/L", "ADDGlod": "GoldBar/ADDGlod",
@@ -473,7 +402,7 @@ def main():
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets"))
     a = ap.parse_args()
     res = os.path.join(a.out, "Resources")
-    for sub in ("Panels", "Hub", "Sections", os.path.join("UI", "Hub")):
+    for sub in ("Panels", "Hub", os.path.join("UI", "Hub")):
         os.makedirs(os.path.join(res, sub), exist_ok=True)
     write_json(os.path.join(res, "Hub", "UiMainPanel.json"), hub_prefab())
     write_json(os.path.join(res, "Panels", "UISettingPanel.json"), setting_prefab())
@@ -484,14 +413,10 @@ def main():
     png(os.path.join(ui, "Coin.png"), 64, 64, coin())
     png(os.path.join(ui, "Diamond.png"), 64, 64, diamond())
     png(os.path.join(ui, "Check.png"), 40, 40, check())
-    png(os.path.join(ui, "Chest.png"), 48, 48, chest())
     png(os.path.join(ui, "Hand.png"), 64, 64, hand())
     png(os.path.join(ui, "SwitchOn.png"), 112, 48, switch(True))
     png(os.path.join(ui, "SwitchOff.png"), 112, 48, switch(False))
     png(os.path.join(ui, "Backdrop.png"), 320, 180, vignette(320, 180))
-    for name in sorted(SCENES):
-        for hard, suffix in ((False, "_N"), (True, "_H")):
-            png(os.path.join(res, "Sections", name + suffix + ".png"), 480, 240, section_picture(name, hard))
 
 
 if __name__ == "__main__":

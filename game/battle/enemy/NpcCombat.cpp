@@ -62,7 +62,8 @@ void Npc::CommonHit() {
 }
 
 bool Npc::Hit(float d) {
-    // Counted in physics steps, as the design has it: the spacing in seconds follows the frame rate.
+    // Each call adds one physics step, not the frame's time, so the shot spacing in seconds
+    // follows the frame rate; the enemies' shot rhythm is tuned to that.
     waitime += eng::Time::fixedDeltaTime();
     if (waitime >= kShotSpacing && Bulletcount <= 4) {
         const eng::Vec3 offset(eng::Random::Range(-0.25f, 0.25f), eng::Random::Range(-0.25f, 0.25f),

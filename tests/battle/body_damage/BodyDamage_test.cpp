@@ -250,8 +250,18 @@ TEST_F(BodyDamage, EscortLevelsShowTheirFiguresForTheRowsKind) {
         bool medic, wounded, sapper;
         const char* state;  // of the figure that acts
     };
-    for (const Case c : {Case{5, ClassEnum::Type::ChaiDan, false, false, true, "chaibao"},
-                         Case{11, ClassEnum::Type::ZhiLiao, true, true, false, "jiuzhi"}}) {
+    for (const Case c : {Case{.level = 5,
+                        .type = ClassEnum::Type::ChaiDan,
+                        .medic = false,
+                        .wounded = false,
+                        .sapper = true,
+                        .state = "chaibao"},
+                         Case{.level = 11,
+                         .type = ClassEnum::Type::ZhiLiao,
+                         .medic = true,
+                         .wounded = true,
+                         .sapper = false,
+                         .state = "jiuzhi"}}) {
         ASSERT_EQ(Data::GetSceneData(c.level)->Type, c.type);
         ASSERT_TRUE(Enter(ClassEnum::GameType::Start, c.level));
         Step(2);

@@ -103,16 +103,35 @@ TEST_F(DisplayBadges, ASniperBadgeCountsDownShrinksAfterTheShotAndComesBackForTh
     // The shrink is a tenth of what is left per call at the 0.02 s physics step.
     ASSERT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f);
     const std::vector<Call> calls = {
-        {0.0f, State::Start, "", -1, 1, false},       // shows itself; the count starts next call
-        {0.0f, State::Start, "3.0", 0.6f, 1, false},  // a 3 s charge is 0.6 of the 5 s ring
-        {1.2f, State::Start, "1.8", 0.36f, 1, false},   {2.5f, State::Start, "0.5", 0.1f, 1, false},
-        {2.96f, State::Start, "0.0", 0.008f, 1, false},  // 0.04 left shows as 0.0
-        {3.0f, State::Update, "0.0", 0, 1, false},       // the shot: the next call swaps the picture
-        {3.02f, State::Update, "0.0", 0, 0.9f, true},   {3.5f, State::Update, "0.0", 0, 0.81f, true},
-        {4.0f, State::Exit, "0.0", 0, 0.729f, true},   // one second after the shot
-        {0.02f, State::One, "0.0", 0, 0.729f, false},  // the enemy's timer restarted
-        {0.04f, State::Start, "0.0", 0, 1, false},     // shown again at full size
-        {0.06f, State::Start, "2.9", 0.588f, 1, false},
+        // shows itself; the count starts next call
+        {.time = 0.0f, .state = State::Start, .text = "", .fill = -1, .scale = 1, .exitSprite = false},
+        // a 3 s charge is 0.6 of the 5 s ring
+        {.time = 0.0f, .state = State::Start, .text = "3.0", .fill = 0.6f, .scale = 1, .exitSprite = false},
+        {.time = 1.2f, .state = State::Start, .text = "1.8", .fill = 0.36f, .scale = 1, .exitSprite = false},
+        {.time = 2.5f, .state = State::Start, .text = "0.5", .fill = 0.1f, .scale = 1, .exitSprite = false},
+        // 0.04 left shows as 0.0
+        {.time = 2.96f,
+         .state = State::Start,
+         .text = "0.0",
+         .fill = 0.008f,
+         .scale = 1,
+         .exitSprite = false},
+        // the shot: the next call swaps the picture
+        {.time = 3.0f, .state = State::Update, .text = "0.0", .fill = 0, .scale = 1, .exitSprite = false},
+        {.time = 3.02f, .state = State::Update, .text = "0.0", .fill = 0, .scale = 0.9f, .exitSprite = true},
+        {.time = 3.5f, .state = State::Update, .text = "0.0", .fill = 0, .scale = 0.81f, .exitSprite = true},
+        // one second after the shot
+        {.time = 4.0f, .state = State::Exit, .text = "0.0", .fill = 0, .scale = 0.729f, .exitSprite = true},
+        // the enemy's timer restarted
+        {.time = 0.02f, .state = State::One, .text = "0.0", .fill = 0, .scale = 0.729f, .exitSprite = false},
+        // shown again at full size
+        {.time = 0.04f, .state = State::Start, .text = "0.0", .fill = 0, .scale = 1, .exitSprite = false},
+        {.time = 0.06f,
+         .state = State::Start,
+         .text = "2.9",
+         .fill = 0.588f,
+         .scale = 1,
+         .exitSprite = false},
     };
     RunCalls(sniper(), EnemyPos(), calls, start_, exit_);
     EXPECT_FLOAT_EQ(Scale(rocket()), 0) << "the rocket badge is not touched";
@@ -120,11 +139,14 @@ TEST_F(DisplayBadges, ASniperBadgeCountsDownShrinksAfterTheShotAndComesBackForTh
 
 TEST_F(DisplayBadges, TheRocketBadgeCountsFromFiveAndTheTextAndRingClampAtBothEnds) {
     const std::vector<Call> calls = {
-        {0.0f, State::Start, "", -1, 1, false},
-        {0.0f, State::Start, "5.0", 1, 1, false},       // a full ring
-        {2.25f, State::Start, "2.8", 0.55f, 1, false},  // 2.75 rounds half up
-        {4.9f, State::Start, "0.1", 0.02f, 1, false},
-        {5.4f, State::Update, "0.0", 0, 1, false},  // a long frame past the shot: never negative
+        {.time = 0.0f, .state = State::Start, .text = "", .fill = -1, .scale = 1, .exitSprite = false},
+        // a full ring
+        {.time = 0.0f, .state = State::Start, .text = "5.0", .fill = 1, .scale = 1, .exitSprite = false},
+        // 2.75 rounds half up
+        {.time = 2.25f, .state = State::Start, .text = "2.8", .fill = 0.55f, .scale = 1, .exitSprite = false},
+        {.time = 4.9f, .state = State::Start, .text = "0.1", .fill = 0.02f, .scale = 1, .exitSprite = false},
+        // a long frame past the shot: never negative
+        {.time = 5.4f, .state = State::Update, .text = "0.0", .fill = 0, .scale = 1, .exitSprite = false},
     };
     RunCalls(rocket(), EnemyPos(), calls, start_, exit_);
     EXPECT_FLOAT_EQ(Scale(sniper()), 0);
@@ -133,9 +155,9 @@ TEST_F(DisplayBadges, TheRocketBadgeCountsFromFiveAndTheTextAndRingClampAtBothEn
     rocket().cd = 7;
     rocket().Close();
     const std::vector<Call> longer = {
-        {0.0f, State::Start, "0.0", -1, 1, false},
-        {0.5f, State::Start, "5.0", 1, 1, false},
-        {2.5f, State::Start, "4.5", 0.9f, 1, false},
+        {.time = 0.0f, .state = State::Start, .text = "0.0", .fill = -1, .scale = 1, .exitSprite = false},
+        {.time = 0.5f, .state = State::Start, .text = "5.0", .fill = 1, .scale = 1, .exitSprite = false},
+        {.time = 2.5f, .state = State::Start, .text = "4.5", .fill = 0.9f, .scale = 1, .exitSprite = false},
     };
     RunCalls(rocket(), EnemyPos(), longer, start_, exit_);
 }

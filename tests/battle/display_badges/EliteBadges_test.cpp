@@ -11,6 +11,7 @@
 #include "game/battle/display/UICon.h"
 #include "game/core/Resource.h"
 #include "tests/battle/support/EnemyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace battle_test {
 namespace {
@@ -25,10 +26,8 @@ struct EliteCase {
     WeaponType weapon;
     BulletType bullet;
     bool rocket;  // which badge it drives
+    friend void PrintTo(const EliteCase& c, std::ostream* os) { *os << c.what; }
 };
-void PrintTo(const EliteCase& c, std::ostream* os) {
-    *os << c.what;
-}
 
 class EliteBadges : public EnemyFixture, public ::testing::WithParamInterface<EliteCase> {
 protected:
@@ -105,11 +104,11 @@ TEST_P(EliteBadges, TheEliteCycleCountsItsBadgeDownOverItsHeadAndItsDeathHidesBo
     EXPECT_EQ(mine.SpnieState, State::One);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EliteBadges,
-    ::testing::Values(EliteCase{"sniper", WeaponType::One, BulletType::Bullet, false},
-                      EliteCase{"rocket carrier", WeaponType::Huojian, BulletType::HuoJian, true}),
-    [](const auto& info) { return std::string(info.param.rocket ? "Rocket" : "Sniper"); });
+INSTANTIATE_TEST_SUITE_P(Cases, EliteBadges,
+                         ::testing::Values(EliteCase{"sniper", WeaponType::One, BulletType::Bullet, false},
+                                           EliteCase{"rocket carrier", WeaponType::Huojian,
+                                                     BulletType::HuoJian, true}),
+                         eng::test::NameCase());
 
 class EliteWithoutDisplay : public EnemyFixture {};
 

@@ -59,14 +59,16 @@ TEST_F(DisplayLevel, PointerAngleInEveryQuadrantAndNeverNaN) {
     const struct {
         float px, py, x0, y0, want;
     } cases[] = {
-        {100, 100, 0, 0, -45},    // up right
-        {-100, 100, 0, 0, 45},    // up left
-        {100, -100, 0, 0, -135},  // down right: turned half a turn
-        {-100, -100, 0, 0, 135},  // down left
-        {100, 50, 0, 50, 90},     // level with the arrow: the limit, not a division by zero
-        {-100, 50, 0, 50, -90},  {100, 0, 0, 0, -90},  // level and on the line py = 0
-        {0, 0, 0, 0, 180},                             // on the arrow itself
-        {300, 200, 500, 0, 45},                        // the previous frame's arrow position counts
+        {.px = 100, .py = 100, .x0 = 0, .y0 = 0, .want = -45},    // up right
+        {.px = -100, .py = 100, .x0 = 0, .y0 = 0, .want = 45},    // up left
+        {.px = 100, .py = -100, .x0 = 0, .y0 = 0, .want = -135},  // down right: turned half a turn
+        {.px = -100, .py = -100, .x0 = 0, .y0 = 0, .want = 135},  // down left
+        // level with the arrow: the limit, not a division by zero
+        {.px = 100, .py = 50, .x0 = 0, .y0 = 50, .want = 90},
+        {.px = -100, .py = 50, .x0 = 0, .y0 = 50, .want = -90},
+        {.px = 100, .py = 0, .x0 = 0, .y0 = 0, .want = -90},     // level and on the line py = 0
+        {.px = 0, .py = 0, .x0 = 0, .y0 = 0, .want = 180},       // on the arrow itself
+        {.px = 300, .py = 200, .x0 = 500, .y0 = 0, .want = 45},  // the previous frame's arrow position counts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.px << "," << c.py << " from " << c.x0 << "," << c.y0);
@@ -228,10 +230,10 @@ TEST_F(DisplayLevel, OpeningByLevelKind) {
         int level;
         bool banner, note, counter;
     };
-    const Case cases[] = {{"ordinary", 0, false, false, false},
-                          {"gold", 8, true, false, true},
-                          {"drone", 13, true, false, false},
-                          {"escort", 11, false, true, false}};
+    const Case cases[] = {{.name = "ordinary", .level = 0, .banner = false, .note = false, .counter = false},
+                          {.name = "gold", .level = 8, .banner = true, .note = false, .counter = true},
+                          {.name = "drone", .level = 13, .banner = true, .note = false, .counter = false},
+                          {.name = "escort", .level = 11, .banner = false, .note = true, .counter = false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int keep = Row(c.level).SceneType;

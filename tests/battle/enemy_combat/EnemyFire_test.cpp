@@ -1,6 +1,7 @@
 #include "game/battle/enemy/Bullet.h"
 #include "game/core/ResourcesPool.h"
 #include "tests/battle/support/EnemyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace battle_test {
 namespace {
@@ -40,6 +41,7 @@ struct EliteCase {
     BulletType bullet;
     float cd;
     float perUnit;  // shot damage over the damage unit
+    friend void PrintTo(const EliteCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class EliteFire : public EnemyFire, public ::testing::WithParamInterface<EliteCase> {};
@@ -67,11 +69,18 @@ TEST_P(EliteFire, FiresOneAimedShotAfterItsCooldownThenEveryCooldownPlusOneSecon
     EXPECT_EQ(shot->gameObject()->name, c.bullet == BulletType::HuoJian ? "HuoJian" : "Bullet");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EliteFire,
-    ::testing::Values(EliteCase{"sniper", WeaponType::One, BulletType::Bullet, 3, 1 / 3.0f},
-                      EliteCase{"rocket carrier", WeaponType::Huojian, BulletType::HuoJian, 5, 0.5f}),
-    [](const auto& info) { return std::string(info.param.weapon == WeaponType::One ? "Sniper" : "Rocket"); });
+INSTANTIATE_TEST_SUITE_P(Cases, EliteFire,
+                         ::testing::Values(EliteCase{.what = "sniper",
+                                                     .weapon = WeaponType::One,
+                                                     .bullet = BulletType::Bullet,
+                                                     .cd = 3,
+                                                     .perUnit = 1 / 3.0f},
+                                           EliteCase{.what = "rocket carrier",
+                                                     .weapon = WeaponType::Huojian,
+                                                     .bullet = BulletType::HuoJian,
+                                                     .cd = 5,
+                                                     .perUnit = 0.5f}),
+                         eng::test::NameCase());
 
 TEST_F(EnemyFire, HardModeDamageUnitComesFromTheLevelIndexAlone) {
     gm().InitDiff = 7;  // not used in Hard mode
@@ -86,6 +95,9 @@ struct FlightCase {
     BulletType kind;
     float factor;
     double seconds;  // from 30 units away
+    friend void PrintTo(const FlightCase& c, std::ostream* os) {
+        *os << (c.kind == BulletType::HuoJian ? "rocket" : "bullet");
+    }
 };
 
 class ShotFlight : public EnemyFire, public ::testing::WithParamInterface<FlightCase> {};
@@ -132,9 +144,7 @@ TEST_F(EnemyFire, ARecallMidFlightStopsTheShotSoItIsNeverHandedBackTwice) {
 INSTANTIATE_TEST_SUITE_P(Cases, ShotFlight,
                          ::testing::Values(FlightCase{BulletType::Bullet, 0.1f, 0.1},
                                            FlightCase{BulletType::HuoJian, 0.4f, 0.4}),
-                         [](const auto& info) {
-                             return std::string(info.param.kind == BulletType::Bullet ? "Bullet" : "Rocket");
-                         });
+                         eng::test::NameCase());
 
 }  // namespace
 }  // namespace battle_test

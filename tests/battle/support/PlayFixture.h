@@ -3,12 +3,12 @@
 // loading page, as the hub does it.
 #include <string>
 
+#include "bench/support/ScriptedAimer.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/battle/level/WaveMnanger.h"
 #include "game/core/LoadScene.h"
 #include "tests/battle/support/ConfirmDescription.h"
-#include "tests/battle/support/ScriptedAimer.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace battle_test {

@@ -85,49 +85,89 @@ struct ShapeCase {
 
 TEST_F(Raycast, ShapesFollowTheirTransforms) {
     const ShapeCase cases[] = {
-        {"box scaled 4 wide, from the side",
-         [](GameObject* g) {
-             g->transform().SetLocalScale(Vec3(4, 1, 1));
-             return g->AddComponent<BoxCollider>();
-         },
-         Ray(Vec3(-10, 0, 0), Vec3(1, 0, 0)), true, 8, Vec3(-1, 0, 0)},
-        {"box turned 45 degrees, met on an edge-on face",
-         [](GameObject* g) {
-             g->transform().SetLocalEulerAngles(Vec3(0, 45, 0));
-             return g->AddComponent<BoxCollider>();
-         },
-         Ray(Vec3(-10, 0, 0), Vec3(1, 0, 0)), true, 10 - std::sqrt(0.5f), glm::normalize(Vec3(-1, 0, -1))},
-        {"box with an offset centre",
-         [](GameObject* g) {
-             auto* b = g->AddComponent<BoxCollider>();
-             b->center = Vec3(0, 3, 0);
-             return b;
-         },
-         Ray(Vec3(0, 3, -10), Vec3(0, 0, 1)), true, 9.5f, Vec3(0, 0, -1)},
-        {"box missed above", [](GameObject* g) { return g->AddComponent<BoxCollider>(); },
-         Ray(Vec3(0, 0.6f, -10), Vec3(0, 0, 1)), false, 0, Vec3(0)},
-        {"sphere scaled takes the largest axis",
-         [](GameObject* g) {
-             g->transform().SetLocalScale(Vec3(1, 3, 1));
-             return g->AddComponent<SphereCollider>();
-         },
-         Ray(Vec3(-10, 0, 0), Vec3(1, 0, 0)), true, 8.5f, Vec3(-1, 0, 0)},
-        {"sphere pointing away", [](GameObject* g) { return g->AddComponent<SphereCollider>(); },
-         Ray(Vec3(0, 0, -10), Vec3(0, 0, -1)), false, 0, Vec3(0)},
-        {"capsule side", [](GameObject* g) { return g->AddComponent<CapsuleCollider>(); },
-         Ray(Vec3(-10, 0.5f, 0), Vec3(1, 0, 0)), true, 9.5f, Vec3(-1, 0, 0)},
-        {"capsule cap from above", [](GameObject* g) { return g->AddComponent<CapsuleCollider>(); },
-         Ray(Vec3(0, 10, 0), Vec3(0, -1, 0)), true, 9, Vec3(0, 1, 0)},
-        {"capsule lying along z, hit on its end",
-         [](GameObject* g) {
-             auto* c = g->AddComponent<CapsuleCollider>();
-             c->direction = 2;
-             c->height = 4;
-             return c;
-         },
-         Ray(Vec3(0, 0, -10), Vec3(0, 0, 1)), true, 8, Vec3(0, 0, -1)},
-        {"capsule passed beside", [](GameObject* g) { return g->AddComponent<CapsuleCollider>(); },
-         Ray(Vec3(-10, 0, 0.6f), Vec3(1, 0, 0)), false, 0, Vec3(0)},
+        {.what = "box scaled 4 wide, from the side",
+         .make =
+             [](GameObject* g) {
+                 g->transform().SetLocalScale(Vec3(4, 1, 1));
+                 return g->AddComponent<BoxCollider>();
+             },
+         .ray = Ray(Vec3(-10, 0, 0), Vec3(1, 0, 0)),
+         .hits = true,
+         .distance = 8,
+         .normal = Vec3(-1, 0, 0)},
+        {.what = "box turned 45 degrees, met on an edge-on face",
+         .make =
+             [](GameObject* g) {
+                 g->transform().SetLocalEulerAngles(Vec3(0, 45, 0));
+                 return g->AddComponent<BoxCollider>();
+             },
+         .ray = Ray(Vec3(-10, 0, 0), Vec3(1, 0, 0)),
+         .hits = true,
+         .distance = 10 - std::sqrt(0.5f),
+         .normal = glm::normalize(Vec3(-1, 0, -1))},
+        {.what = "box with an offset centre",
+         .make =
+             [](GameObject* g) {
+                 auto* b = g->AddComponent<BoxCollider>();
+                 b->center = Vec3(0, 3, 0);
+                 return b;
+             },
+         .ray = Ray(Vec3(0, 3, -10), Vec3(0, 0, 1)),
+         .hits = true,
+         .distance = 9.5f,
+         .normal = Vec3(0, 0, -1)},
+        {.what = "box missed above",
+         .make = [](GameObject* g) { return g->AddComponent<BoxCollider>(); },
+         .ray = Ray(Vec3(0, 0.6f, -10), Vec3(0, 0, 1)),
+         .hits = false,
+         .distance = 0,
+         .normal = Vec3(0)},
+        {.what = "sphere scaled takes the largest axis",
+         .make =
+             [](GameObject* g) {
+                 g->transform().SetLocalScale(Vec3(1, 3, 1));
+                 return g->AddComponent<SphereCollider>();
+             },
+         .ray = Ray(Vec3(-10, 0, 0), Vec3(1, 0, 0)),
+         .hits = true,
+         .distance = 8.5f,
+         .normal = Vec3(-1, 0, 0)},
+        {.what = "sphere pointing away",
+         .make = [](GameObject* g) { return g->AddComponent<SphereCollider>(); },
+         .ray = Ray(Vec3(0, 0, -10), Vec3(0, 0, -1)),
+         .hits = false,
+         .distance = 0,
+         .normal = Vec3(0)},
+        {.what = "capsule side",
+         .make = [](GameObject* g) { return g->AddComponent<CapsuleCollider>(); },
+         .ray = Ray(Vec3(-10, 0.5f, 0), Vec3(1, 0, 0)),
+         .hits = true,
+         .distance = 9.5f,
+         .normal = Vec3(-1, 0, 0)},
+        {.what = "capsule cap from above",
+         .make = [](GameObject* g) { return g->AddComponent<CapsuleCollider>(); },
+         .ray = Ray(Vec3(0, 10, 0), Vec3(0, -1, 0)),
+         .hits = true,
+         .distance = 9,
+         .normal = Vec3(0, 1, 0)},
+        {.what = "capsule lying along z, hit on its end",
+         .make =
+             [](GameObject* g) {
+                 auto* c = g->AddComponent<CapsuleCollider>();
+                 c->direction = 2;
+                 c->height = 4;
+                 return c;
+             },
+         .ray = Ray(Vec3(0, 0, -10), Vec3(0, 0, 1)),
+         .hits = true,
+         .distance = 8,
+         .normal = Vec3(0, 0, -1)},
+        {.what = "capsule passed beside",
+         .make = [](GameObject* g) { return g->AddComponent<CapsuleCollider>(); },
+         .ray = Ray(Vec3(-10, 0, 0.6f), Vec3(1, 0, 0)),
+         .hits = false,
+         .distance = 0,
+         .normal = Vec3(0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

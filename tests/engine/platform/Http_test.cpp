@@ -8,7 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "tests/engine/platform/PlatformFixture.h"
-#include "tests/engine/platform/RawServer.h"
+#include "tests/support/RawServer.h"
 
 namespace eng::test {
 namespace {

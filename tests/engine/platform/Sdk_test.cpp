@@ -55,10 +55,26 @@ TEST_F(SdkTest, RewardedVideoOutcomesFollowTheSettingOnRealTime) {
         double secondsToOutcome;  // of real time, with game time stopped
     };
     const Case cases[] = {
-        {"ready", true, sdk::AdOutcome::Rewarded, {"opened", "started", "ended", "rewarded", "closed"}, 2.0},
-        {"closed", true, sdk::AdOutcome::ClosedWithoutReward, {"opened", "started", "closed"}, 1.0},
-        {"failing", true, sdk::AdOutcome::Failed, {"showFailed:the advert failed to show"}, 0},
-        {"unavailable", false, sdk::AdOutcome::Failed, {"showFailed:no advert available"}, 0},
+        {.mode = "ready",
+         .ready = true,
+         .outcome = sdk::AdOutcome::Rewarded,
+         .events = {"opened", "started", "ended", "rewarded", "closed"},
+         .secondsToOutcome = 2.0},
+        {.mode = "closed",
+         .ready = true,
+         .outcome = sdk::AdOutcome::ClosedWithoutReward,
+         .events = {"opened", "started", "closed"},
+         .secondsToOutcome = 1.0},
+        {.mode = "failing",
+         .ready = true,
+         .outcome = sdk::AdOutcome::Failed,
+         .events = {"showFailed:the advert failed to show"},
+         .secondsToOutcome = 0},
+        {.mode = "unavailable",
+         .ready = false,
+         .outcome = sdk::AdOutcome::Failed,
+         .events = {"showFailed:no advert available"},
+         .secondsToOutcome = 0},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Settings::Load("", {std::string("ads.mode=") + c.mode, "ads.video_seconds=2"}));

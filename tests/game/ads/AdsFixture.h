@@ -12,8 +12,8 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/AdNetworkManager.h"
 #include "game/core/EventManager.h"
-#include "tests/engine/platform/RawServer.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/RawServer.h"
 
 namespace ads {
 

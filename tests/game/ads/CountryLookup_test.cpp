@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace ads {
 namespace {
@@ -32,10 +33,8 @@ struct LookupCase {
     int countBefore;
     int countAfter;
     std::optional<float> reported;  // the purchase value, none when nothing is reported
+    friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.what; }
 };
-void PrintTo(const LookupCase& c, std::ostream* os) {
-    *os << c.what;
-}
 class Lookups : public CountryLookup, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(Lookups, ReportsTheTenAdvertsValueAndLowersTheCountOnlyThen) {
@@ -57,21 +56,62 @@ TEST_P(Lookups, ReportsTheTenAdvertsValueAndLowersTheCountOnlyThen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Lookups,
-    ::testing::Values(
-        LookupCase{"a known country", HttpReply(200, R"({"ip":"1.2.3.4","country":"US"})"), 15, 5,
-                   12.5f / 100},
-        LookupCase{"the first of two rows", HttpReply(200, R"({"ip":"1.2.3.4","country":"DE"})"), 10, 0,
-                   8.5f / 100},
-        LookupCase{"a count below ten", HttpReply(200, R"({"country":"US"})"), 3, 0, 12.5f / 100},
-        LookupCase{"a count past the cap", HttpReply(200, R"({"country":"US"})"), 150, 100, 12.5f / 100},
-        LookupCase{"letters compare exactly", HttpReply(200, R"({"country":"de"})"), 12, 2, 1.0f / 100},
-        LookupCase{"an unknown country", HttpReply(200, R"({"ip":"1.2.3.4","country":"ZZ"})"), 12, 2,
-                   1.0f / 100},
-        LookupCase{"no country at all", HttpReply(200, R"({"ip":"1.2.3.4"})"), 12, 2, 1.0f / 100},
-        LookupCase{"a server error", HttpReply(500, R"({"country":"US"})"), 12, 12, std::nullopt},
-        LookupCase{"a redirect", HttpReply(302, ""), 12, 12, std::nullopt},
-        LookupCase{"a reply that is not JSON", HttpReply(200, "<html>busy</html>"), 12, 12, std::nullopt},
-        LookupCase{"a JSON reply that is no record", HttpReply(200, R"(["US"])"), 12, 12, std::nullopt}));
+    ::testing::Values(LookupCase{.what = "a known country",
+                                 .reply = HttpReply(200, R"({"ip":"1.2.3.4","country":"US"})"),
+                                 .countBefore = 15,
+                                 .countAfter = 5,
+                                 .reported = 12.5f / 100},
+                      LookupCase{.what = "the first of two rows",
+                                 .reply = HttpReply(200, R"({"ip":"1.2.3.4","country":"DE"})"),
+                                 .countBefore = 10,
+                                 .countAfter = 0,
+                                 .reported = 8.5f / 100},
+                      LookupCase{.what = "a count below ten",
+                                 .reply = HttpReply(200, R"({"country":"US"})"),
+                                 .countBefore = 3,
+                                 .countAfter = 0,
+                                 .reported = 12.5f / 100},
+                      LookupCase{.what = "a count past the cap",
+                                 .reply = HttpReply(200, R"({"country":"US"})"),
+                                 .countBefore = 150,
+                                 .countAfter = 100,
+                                 .reported = 12.5f / 100},
+                      LookupCase{.what = "letters compare exactly",
+                                 .reply = HttpReply(200, R"({"country":"de"})"),
+                                 .countBefore = 12,
+                                 .countAfter = 2,
+                                 .reported = 1.0f / 100},
+                      LookupCase{.what = "an unknown country",
+                                 .reply = HttpReply(200, R"({"ip":"1.2.3.4","country":"ZZ"})"),
+                                 .countBefore = 12,
+                                 .countAfter = 2,
+                                 .reported = 1.0f / 100},
+                      LookupCase{.what = "no country at all",
+                                 .reply = HttpReply(200, R"({"ip":"1.2.3.4"})"),
+                                 .countBefore = 12,
+                                 .countAfter = 2,
+                                 .reported = 1.0f / 100},
+                      LookupCase{.what = "a server error",
+                                 .reply = HttpReply(500, R"({"country":"US"})"),
+                                 .countBefore = 12,
+                                 .countAfter = 12,
+                                 .reported = std::nullopt},
+                      LookupCase{.what = "a redirect",
+                                 .reply = HttpReply(302, ""),
+                                 .countBefore = 12,
+                                 .countAfter = 12,
+                                 .reported = std::nullopt},
+                      LookupCase{.what = "a reply that is not JSON",
+                                 .reply = HttpReply(200, "<html>busy</html>"),
+                                 .countBefore = 12,
+                                 .countAfter = 12,
+                                 .reported = std::nullopt},
+                      LookupCase{.what = "a JSON reply that is no record",
+                                 .reply = HttpReply(200, R"(["US"])"),
+                                 .countBefore = 12,
+                                 .countAfter = 12,
+                                 .reported = std::nullopt}),
+    eng::test::NameCase());
 
 TEST_F(CountryLookup, TheRequestIsABareGet) {
     RawServer server(RawServer::Mode::Reply, HttpReply(200, R"({"country":"US"})"));
@@ -117,6 +157,7 @@ TEST_F(CountryLookup, AFailureIsAskedAgainByTheNextAdvertOnly) {
 struct FaultCase {
     const char* what;
     RawServer::Mode mode;
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 };
 class Faults : public CountryLookup, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -140,7 +181,7 @@ TEST_P(Faults, AFaultyServerChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Modes, Faults,
                          ::testing::Values(FaultCase{"stall", RawServer::Mode::Stall},
                                            FaultCase{"drop", RawServer::Mode::Drop}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         eng::test::NameCase());
 
 // The lookup made when the ad object is created, whatever the count.
 TEST_F(AdsFixture, AStartWithAFewAdvertsReportsAndClearsTheCount) {

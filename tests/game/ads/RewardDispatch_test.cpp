@@ -3,6 +3,7 @@
 #include "game/core/UiBasic.h"
 #include "game/core/UiMananger.h"
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace ads {
 namespace {
@@ -14,10 +15,8 @@ struct DispatchCase {
     int code;
     std::vector<Heard> heard;  // what a feature on every key hears
     std::optional<A> row;      // the row whose label the `ad` report carries
+    friend void PrintTo(const DispatchCase& c, std::ostream* os) { *os << "code " << c.code; }
 };
-void PrintTo(const DispatchCase& c, std::ostream* os) {
-    *os << "code " << c.code;
-}
 
 class Dispatch : public AdsFixture, public ::testing::WithParamInterface<DispatchCase> {};
 
@@ -86,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {E::FreshMainDiamond, ""},
                       {E::GoldAndDiamond, "bool true"}},
                      A::Ad_AdDiamond},
-        DispatchCase{999, {}, std::nullopt}));
+        DispatchCase{999, {}, std::nullopt}),
+    eng::test::NameCase());
 
 // The broadcast comes first: the feature has granted when the report goes out.
 TEST_F(AdsFixture, TheGrantHappensBeforeTheReport) {

@@ -1,4 +1,5 @@
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace ads {
 namespace {
@@ -83,6 +84,7 @@ TEST_F(RewardedVideo, NoVideoReadyShowsTheTipAndGrantsNothing) {
 struct UnpaidCase {
     const char* mode;
     int shown;  // adverts that covered the screen
+    friend void PrintTo(const UnpaidCase& c, std::ostream* os) { *os << c.mode; }
 };
 class Unpaid : public RewardedVideo, public ::testing::WithParamInterface<UnpaidCase> {};
 
@@ -102,7 +104,7 @@ TEST_P(Unpaid, TheRequesterIsToldAndNothingIsPaid) {
     EXPECT_EQ(gm().WhitchAds, 2) << "an unpaid video leaves the request standing";
 }
 INSTANTIATE_TEST_SUITE_P(Modes, Unpaid, ::testing::Values(UnpaidCase{"closed", 1}, UnpaidCase{"failing", 0}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         eng::test::NameCase());
 
 // A request whose video closed early is replaced by the next one.
 TEST_F(RewardedVideo, TheLastRequestIsTheOneThatPays) {

@@ -1,31 +1,24 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/Storage.h"
+#include <stdexcept>
+#include <string>
+
 #include "game/arsenal/WeaponDataMnanger.h"
 #include "game/core/Data.h"
-#include "game/core/MyGame.h"
 #include "game/core/SaveManangr.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/game/core/SaveFixture.h"
 
 namespace arsenal_test {
 
-// The shipped tables and a fresh save on an empty data folder, with the
-// arsenal manager started. Gun 1 is rewritten to the figures the cases use,
-// and the player starts with nothing equipped, no talents and no clip levels.
-class ArsenalFixture : public eng::test::WorldFixture {
+// The save fixture's tables and fresh save, with the arsenal manager started.
+// Gun 1 is rewritten to the figures the cases use, and the player starts with
+// nothing equipped, no talents and no clip levels.
+class ArsenalFixture : public savetest::SaveFixture {
 protected:
     void SetUp() override {
-        eng::Settings::ResetToDefaults();
-        eng::Storage::SetDataDir(tempDir().string());
-        eng::Prefs::Reload();
-        eng::Assets::SetRoot(EW_ASSET_ROOT);
-        eng::GameObject::Create("MyGame")->AddComponent<MyGame>();
-        ASSERT_TRUE(MyGame::Loaded());
+        SaveFixture::SetUp();
+        if (HasFatalFailure()) return;
         WeaponDataMnanger::InstallLink();
         w = WeaponDataMnanger::Get();
         Step();  // its start caches the save record
@@ -45,12 +38,10 @@ protected:
         p->EquipLevelList.assign(5, 0);
         p->ParticleIndex = 0;
     }
+    // The world ends before the save fixture resets the tables under it.
     void TearDown() override {
         ShutDown();
-        eng::Storage::SetDataDir("");
-        eng::Settings::ResetToDefaults();
-        Data::Reset();
-        MyGame::GameDB.reset();
+        SaveFixture::TearDown();
     }
     static GunData& Gun(int id) {
         for (GunData& g : Data::SetGunData())

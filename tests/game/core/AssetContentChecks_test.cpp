@@ -8,6 +8,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/JsonTypes.h"
 #include "game/core/ContentValidator.h"
 #include "game/core/UiBasic.h"
 
@@ -48,6 +49,31 @@ protected:
         s.replace(at, from.size(), to);
         Write(rel, s);
     }
+    // Changes the registry's manifest as a person editing it would.
+    void EditRegistry(const std::function<void(eng::OrderedJson&)>& edit) {
+        const std::string rel = "Resources/AssetsBundle/Registry.json";
+        eng::OrderedJson m = eng::OrderedJson::parse(Read(rel));
+        edit(m);
+        Write(rel, m.dump(2));
+    }
+    void Remove(const std::string& rel) { ASSERT_TRUE(fs::remove(dir_ / rel)) << rel; }
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* problem;
+    };
+    // Spoils a fresh copy for each case and expects the validator to name it.
+    template <size_t N>
+    void ExpectEachNamed(const Case (&cases)[N]) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            TearDown();
+            SetUp();
+            c.spoil();
+            const auto p = ContentValidator::RunOnResource();
+            EXPECT_TRUE(Has(p, c.problem)) << (p.empty() ? "no problem found" : p.front());
+        }
+    }
     static bool Has(const ContentValidator::Problems& p, const std::string& line) {
         return std::any_of(p.begin(), p.end(),
                            [&](const auto& s) { return s.find(line) != std::string::npos; });
@@ -59,7 +85,8 @@ TEST_F(AssetContentChecks, TheShippedContentPasses) {
     const auto p = ContentValidator::RunOnResource();
     EXPECT_TRUE(p.empty()) << p.front();
     const auto names = ContentValidator::CheckNames();
-    for (const char* n : {"bundles.levels", "registry.manifest", "registry.panels", "registry.sounds"})
+    for (const char* n :
+         {"bundles.levels", "registry.manifest", "registry.lists", "registry.panels", "registry.sounds"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
 }
 
@@ -67,11 +94,6 @@ TEST_F(AssetContentChecks, NamesWhatIsWrong) {
     const std::string wave = "AssetBundles/waveprefab/waveprefab.ab";
     const std::string player = "AssetBundles/playerprefab/playerprefab.ab";
     const std::string registry = "Resources/AssetsBundle/Registry.json";
-    struct Case {
-        const char* what;
-        std::function<void()> spoil;
-        const char* problem;
-    };
     const Case cases[] = {
         {"a level without its wave model", [&] { Edit(wave, "\"Wave17\": ", "\"Wave17x\": "); },
          "waveprefab/waveprefab.ab: no model Wave17 for scene row 17"},
@@ -119,14 +141,57 @@ TEST_F(AssetContentChecks, NamesWhatIsWrong) {
          },
          "panel UIDicePanel: its root object is not named UIDicePanel"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        c.spoil();
-        const auto p = ContentValidator::RunOnResource();
-        EXPECT_TRUE(Has(p, c.problem)) << (p.empty() ? "no problem found" : p.front());
-    }
+    ExpectEachNamed(cases);
+}
+
+// Each list of the registry misses one name the tables or the code look up.
+TEST_F(AssetContentChecks, NamesWhatARegistryListMisses) {
+    auto pop = [this](const char* list) {
+        EditRegistry([list](eng::OrderedJson& m) { m[list].erase(m[list].size() - 1); });
+    };
+    const Case cases[] = {
+        {"a gun without its icon", [&] { Remove("Resources/WeaponIcon/AK47.png"); },
+         "registry: no icon for the gun AK47 (WeaponSprites)"},
+        {"a grade without its frame", [&] { pop("_gunbg"); },
+         "registry: no frame for grade 4 of the gun MG 34 (_gunbg)"},
+        {"a gun without its showcase model", [&] { Remove("Resources/3DShowWeapon/AWM.json"); },
+         "registry: no showcase model AWM (ShowWeaponObjs)"},
+        {"a gun without its battle model", [&] { Remove("Resources/Models/Weapons/AUG.json"); },
+         "registry: no battle model AUG (WeaponPrefab)"},
+        {"a flag short", [&] { pop("CountryFlag"); },
+         "registry: holds 41 flags, the save's flag index runs to 41 (CountryFlag)"},
+        {"an equipment row without its picture", [&] { Remove("Resources/Equip/Crit3.png"); },
+         "registry: no picture for the equipment Crit3 (EquipSprites)"},
+        {"a gun effect without its shop picture", [&] { Remove("Resources/ParShopSprite/12.png"); },
+         "registry: no shop picture for the gun effect 12 (ParShopSprites)"},
+        {"an item row without its picture", [&] { Remove("Resources/UI/Meta/Items/BigBox.png"); },
+         "registry: no picture for the item BigBox (itemSprite)"},
+        {"a reward kind without its card",
+         [&] { EditRegistry([](eng::OrderedJson& m) { m["cardSprites"].erase(2); }); },
+         "registry: no card for the reward kind 2 (cardSprites)"},
+        {"no diamond picture for the cards", [&] { pop("ColdDiaSprites"); },
+         "registry: needs the gold and the diamond picture (ColdDiaSprites)"},
+        {"a chest level without its picture", [&] { pop("boxSprite"); },
+         "registry: no chest picture for level 3 (boxSprite)"},
+        {"no ready background for a chest slot", [&] { pop("boxBgSprite"); },
+         "registry: needs the counting and the ready slot background (boxBgSprite)"},
+        {"no ranking state of a new profile",
+         [&] { fs::rename(dir_ / "Resources/State/_0000_1.png", dir_ / "Resources/State/_0000_0.png"); },
+         "registry: no ranking state _0000_1, the state of a new profile (RankSprites)"},
+        {"a level button picture gone",
+         [&] {
+             EditRegistry([](eng::OrderedJson& m) { m["seleSprites"][1]["target"] = "UI/Meta/Sele/Gone"; });
+         },
+         "registry: a picture of level-button set 1 is missing (seleSprites)"},
+        {"no enemy shadow", [&] { EditRegistry([](eng::OrderedJson& m) { m.erase("shadow"); }); },
+         "registry: no enemy shadow picture (shadow)"},
+        {"a scene without its Hard picture", [&] { Remove("Resources/SceneSprite/Harbor_H.png"); },
+         "registry: no level picture Harbor_H (SceneSprites)"},
+        {"a plate digit gone", [&] { Remove("Resources/Sprite/7.png"); }, "registry: no picture at Sprite/7"},
+        {"a picture that is not a PNG", [&] { Write("Resources/Equip/Hp1.png", "not a picture"); },
+         "registry: the picture Equip/Hp1 is not a readable PNG"},
+    };
+    ExpectEachNamed(cases);
 }
 
 TEST_F(AssetContentChecks, AWellMadePanelPrefabPasses) {

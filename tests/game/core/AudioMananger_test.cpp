@@ -107,7 +107,7 @@ TEST_F(AudioManangerTest, ASoundWhoseParentGoesStopsWithItAndIsCountedBackOnTime
     EXPECT_EQ(Copies(DBMusic::HitDie), 0);
 }
 
-TEST_F(AudioManangerTest, OneShotSourcesAreSetUpAsDesigned) {
+TEST_F(AudioManangerTest, OneShotSourcesTakeTheirParentPitchVolumeBlendAndRolloff) {
     auto* enemy = eng::GameObject::Create("Enemy");
     struct Row {
         const char* what;
@@ -118,8 +118,18 @@ TEST_F(AudioManangerTest, OneShotSourcesAreSetUpAsDesigned) {
         AudioSource::Rolloff rolloff;
     };
     const Row rows[] = {
-        {"a 2D sound under the manager", nullptr, 1, 1, 0, AudioSource::Rolloff::Logarithmic},
-        {"a placed sound at a shifted pitch", enemy, 0.9f, 0.8f, 1, AudioSource::Rolloff::Linear},
+        {.what = "a 2D sound under the manager",
+         .parent = nullptr,
+         .pitch = 1,
+         .volume = 1,
+         .spatial = 0,
+         .rolloff = AudioSource::Rolloff::Logarithmic},
+        {.what = "a placed sound at a shifted pitch",
+         .parent = enemy,
+         .pitch = 0.9f,
+         .volume = 0.8f,
+         .spatial = 1,
+         .rolloff = AudioSource::Rolloff::Linear},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -148,8 +158,10 @@ TEST_F(AudioManangerTest, TheSoundSwitchSilencesOneShotsAndLoopsTheMusicSwitchTh
         float hubVolume, runVolume;
         int oneShots;
     };
-    const Row rows[] = {
-        {true, true, 1, 1, 1}, {false, true, 0, 1, 1}, {true, false, 1, 0, 0}, {false, false, 0, 0, 0}};
+    const Row rows[] = {{.music = true, .sound = true, .hubVolume = 1, .runVolume = 1, .oneShots = 1},
+                        {.music = false, .sound = true, .hubVolume = 0, .runVolume = 1, .oneShots = 1},
+                        {.music = true, .sound = false, .hubVolume = 1, .runVolume = 0, .oneShots = 0},
+                        {.music = false, .sound = false, .hubVolume = 0, .runVolume = 0, .oneShots = 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.music) + std::to_string(r.sound));
         Save().MusicOpen = r.music;

@@ -169,9 +169,13 @@ TEST_F(RewardPopUp, TheButtonsComeInTheirOrderOnGameTime) {
         double at;
         bool reward, dbl, get, single;
     };
-    const Case cases[] = {{false, 0.2, false, false, false, false}, {false, 0.45, true, false, false, false},
-                          {false, 0.65, true, false, false, true},  {true, 0.65, true, true, false, false},
-                          {true, 2.5, true, true, false, false},    {true, 2.65, true, true, true, false}};
+    const Case cases[] = {
+        {.canDouble = false, .at = 0.2, .reward = false, .dbl = false, .get = false, .single = false},
+        {.canDouble = false, .at = 0.45, .reward = true, .dbl = false, .get = false, .single = false},
+        {.canDouble = false, .at = 0.65, .reward = true, .dbl = false, .get = false, .single = true},
+        {.canDouble = true, .at = 0.65, .reward = true, .dbl = true, .get = false, .single = false},
+        {.canDouble = true, .at = 2.5, .reward = true, .dbl = true, .get = false, .single = false},
+        {.canDouble = true, .at = 2.65, .reward = true, .dbl = true, .get = true, .single = false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.canDouble) + " at " + std::to_string(c.at));
         UIRewardPanel* panel = Open();

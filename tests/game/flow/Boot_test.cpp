@@ -1,6 +1,7 @@
 #include "engine/platform/DesktopSocial.h"
 #include "engine/platform/Http.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace flow {
 namespace {
@@ -62,11 +63,9 @@ struct PaddingCase {
     std::vector<int> talents, equip, grid, gridLevels, damage;
     std::vector<int> talentsAfter, gridHead, gridLevelHead;
     size_t damageAfter;
+    friend void PrintTo(const PaddingCase& c, std::ostream* os) { *os << c.what; }
 };
 
-void PrintTo(const PaddingCase& c, std::ostream* os) {
-    *os << c.what;
-}
 class SavePadding : public FlowFixture, public ::testing::WithParamInterface<PaddingCase> {};
 
 TEST_P(SavePadding, ListsArePaddedByIndexAndLongerOnesKept) {
@@ -92,40 +91,46 @@ TEST_P(SavePadding, ListsArePaddedByIndexAndLongerOnesKept) {
     EXPECT_EQ(p.WeaponLevelDamageList.size(), c.damageAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SavePadding,
-    ::testing::Values(
-        PaddingCase{
-            "all missing", {}, {}, {}, {}, {}, {0, 0, 0, 0, 0, 0}, {1, 1, 5, 9, 0}, {1, 1, 1, 1, 0}, 20},
-        // A bag of three cells gets 9 at index 3: the value goes by the index, not by the count added.
-        PaddingCase{"short",
-                    {3},
-                    {7, 7},
-                    {7, 7, 7},
-                    {2, 2},
-                    {1, 2, 3},
-                    {3, 0, 0, 0, 0, 0},
-                    {7, 7, 7, 9, 0},
-                    {2, 2, 1, 1, 0},
-                    20},
-        PaddingCase{"longer lists stay",
-                    {1, 2, 3, 4, 5, 6, 7, 8},
-                    {1, 2, 3, 4, 5, 6},
-                    std::vector<int>(21, 3),
-                    std::vector<int>(20, 4),
-                    std::vector<int>(22, 5),
-                    {1, 2, 3, 4, 5, 6, 7, 8},
-                    {3, 3, 3, 3, 3},
-                    {4, 4, 4, 4, 4},
-                    22}));
+INSTANTIATE_TEST_SUITE_P(Cases, SavePadding,
+                         ::testing::Values(PaddingCase{.what = "all missing",
+                                                       .talents = {},
+                                                       .equip = {},
+                                                       .grid = {},
+                                                       .gridLevels = {},
+                                                       .damage = {},
+                                                       .talentsAfter = {0, 0, 0, 0, 0, 0},
+                                                       .gridHead = {1, 1, 5, 9, 0},
+                                                       .gridLevelHead = {1, 1, 1, 1, 0},
+                                                       .damageAfter = 20},
+                                           // A bag of three cells gets 9 at index 3: the value goes by the
+                                           // index, not by the count added.
+                                           PaddingCase{.what = "short",
+                                                       .talents = {3},
+                                                       .equip = {7, 7},
+                                                       .grid = {7, 7, 7},
+                                                       .gridLevels = {2, 2},
+                                                       .damage = {1, 2, 3},
+                                                       .talentsAfter = {3, 0, 0, 0, 0, 0},
+                                                       .gridHead = {7, 7, 7, 9, 0},
+                                                       .gridLevelHead = {2, 2, 1, 1, 0},
+                                                       .damageAfter = 20},
+                                           PaddingCase{.what = "longer lists stay",
+                                                       .talents = {1, 2, 3, 4, 5, 6, 7, 8},
+                                                       .equip = {1, 2, 3, 4, 5, 6},
+                                                       .grid = std::vector<int>(21, 3),
+                                                       .gridLevels = std::vector<int>(20, 4),
+                                                       .damage = std::vector<int>(22, 5),
+                                                       .talentsAfter = {1, 2, 3, 4, 5, 6, 7, 8},
+                                                       .gridHead = {3, 3, 3, 3, 3},
+                                                       .gridLevelHead = {4, 4, 4, 4, 4},
+                                                       .damageAfter = 22}),
+                         eng::test::NameCase());
 
 struct IncomeCase {
     int level;
     float perMinute;  // 0: the offline row's income
+    friend void PrintTo(const IncomeCase& c, std::ostream* os) { *os << "offline level " << c.level; }
 };
-void PrintTo(const IncomeCase& c, std::ostream* os) {
-    *os << "offline level " << c.level;
-}
 class IdleIncome : public FlowFixture, public ::testing::WithParamInterface<IncomeCase> {};
 
 TEST_P(IdleIncome, ComesFromTheOfflineRowOfTheSavedLevel) {
@@ -138,7 +143,8 @@ TEST_P(IdleIncome, ComesFromTheOfflineRowOfTheSavedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleIncome,
-                         ::testing::Values(IncomeCase{0, 60}, IncomeCase{2, 0}, IncomeCase{3, 0}));
+                         ::testing::Values(IncomeCase{0, 60}, IncomeCase{2, 0}, IncomeCase{3, 0}),
+                         eng::test::NameCase());
 
 TEST_F(BootFlow, FirstLevelSaveStartsTheDeepLinkPollAndTheABFetch) {
     Boot(false);

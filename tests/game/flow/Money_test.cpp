@@ -5,6 +5,7 @@
 #include "game/core/UiBasic.h"
 #include "game/core/UiMananger.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CaseName.h"
 
 // A money fly-in panel that only shows that it was opened.
 class FlowMoneyPanel : public UiBasic {};
@@ -46,33 +47,66 @@ TEST_F(Money, MutatorsChangeTheSaveShowGainsAndBroadcast) {
     };
     const int gold0 = 1000, diamond0 = 100, fighting0 = 50;
     const Case cases[] = {
-        {"gold spent raises the combat power",
-         false,
-         -300,
-         0,
-         700,
-         100,
-         350,
-         0,
-         0,
-         0,
-         false,
-         {"gold", "both:true"}},
-        {"no gold, only cards", false, 0, 2, 1000, 100, 50, 2, 0, 0, false, {"gold", "both:true"}},
-        {"gold gained flies in", false, 500, 1, 1500, 100, 50, 1, 1, 500, true, {"gold", "both:true"}},
-        {"diamonds spent leave the power",
-         true,
-         -200,
-         0,
-         1000,
-         -100,
-         50,
-         0,
-         0,
-         0,
-         false,
-         {"diamond", "both:true"}},
-        {"diamonds gained fly in", true, 50, 0, 1000, 150, 50, 0, 2, 50, true, {"diamond", "both:true"}},
+        {.what = "gold spent raises the combat power",
+         .diamonds = false,
+         .amount = -300,
+         .cards = 0,
+         .goldAfter = 700,
+         .diamondAfter = 100,
+         .fightingAfter = 350,
+         .cardsAfter = 0,
+         .rewardShow = 0,
+         .shownMoney = 0,
+         .flyIn = false,
+         .events = {"gold", "both:true"}},
+        {.what = "no gold, only cards",
+         .diamonds = false,
+         .amount = 0,
+         .cards = 2,
+         .goldAfter = 1000,
+         .diamondAfter = 100,
+         .fightingAfter = 50,
+         .cardsAfter = 2,
+         .rewardShow = 0,
+         .shownMoney = 0,
+         .flyIn = false,
+         .events = {"gold", "both:true"}},
+        {.what = "gold gained flies in",
+         .diamonds = false,
+         .amount = 500,
+         .cards = 1,
+         .goldAfter = 1500,
+         .diamondAfter = 100,
+         .fightingAfter = 50,
+         .cardsAfter = 1,
+         .rewardShow = 1,
+         .shownMoney = 500,
+         .flyIn = true,
+         .events = {"gold", "both:true"}},
+        {.what = "diamonds spent leave the power",
+         .diamonds = true,
+         .amount = -200,
+         .cards = 0,
+         .goldAfter = 1000,
+         .diamondAfter = -100,
+         .fightingAfter = 50,
+         .cardsAfter = 0,
+         .rewardShow = 0,
+         .shownMoney = 0,
+         .flyIn = false,
+         .events = {"diamond", "both:true"}},
+        {.what = "diamonds gained fly in",
+         .diamonds = true,
+         .amount = 50,
+         .cards = 0,
+         .goldAfter = 1000,
+         .diamondAfter = 150,
+         .fightingAfter = 50,
+         .cardsAfter = 0,
+         .rewardShow = 2,
+         .shownMoney = 50,
+         .flyIn = true,
+         .events = {"diamond", "both:true"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,13 +156,17 @@ TEST_F(Money, IdleStepCountsOnlyTheSecondsOfTheGap) {
         bool clockMoves;
     };
     const Case cases[] = {
-        {"no time", 0, 0, 0, false},
-        {"one second", 0, 1, 1, true},
-        {"59 seconds", 0, 59, 59, true},
-        {"a whole minute counts nothing", 0, 60, 0, false},
-        {"61 seconds count one", 0, 61, 1, true},
-        {"a pot at the limit grows once more", 99999, 1, 1, true},
-        {"a pot past the limit stands", 99999.5f, 5, 0, false},
+        {.what = "no time", .pot = 0, .gap = 0, .added = 0, .clockMoves = false},
+        {.what = "one second", .pot = 0, .gap = 1, .added = 1, .clockMoves = true},
+        {.what = "59 seconds", .pot = 0, .gap = 59, .added = 59, .clockMoves = true},
+        {.what = "a whole minute counts nothing", .pot = 0, .gap = 60, .added = 0, .clockMoves = false},
+        {.what = "61 seconds count one", .pot = 0, .gap = 61, .added = 1, .clockMoves = true},
+        {.what = "a pot at the limit grows once more",
+         .pot = 99999,
+         .gap = 1,
+         .added = 1,
+         .clockMoves = true},
+        {.what = "a pot past the limit stands", .pot = 99999.5f, .gap = 5, .added = 0, .clockMoves = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,10 +203,8 @@ struct OfflineCase {
     int keptOffline, keptPot;
     int offline;
     float pot;
+    friend void PrintTo(const OfflineCase& c, std::ostream* os) { *os << c.what; }
 };
-void PrintTo(const OfflineCase& c, std::ostream* os) {
-    *os << c.what;
-}
 class OfflineGold : public FlowFixture, public ::testing::WithParamInterface<OfflineCase> {};
 
 TEST_P(OfflineGold, WholeHoursAwayPayUpToTheCap) {
@@ -187,28 +223,56 @@ TEST_P(OfflineGold, WholeHoursAwayPayUpToTheCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineGold,
-                         ::testing::Values(OfflineCase{"2 h 59 min is two whole hours", 2 * 3600 + 59 * 60, 0,
-                                                       0, 3600, 0},
-                                           OfflineCase{"4 h reaches the cap", 4 * 3600, 0, 0, 6000, 0},
-                                           OfflineCase{"kept gold adds up", 3600, 500, 0, 2300, 0},
-                                           OfflineCase{"a kept pot over the cap", 60, 0, 7000, 0, 6000},
-                                           OfflineCase{"no quit moment yet", -1, 0, 10, 0, 10},
+                         ::testing::Values(OfflineCase{.what = "2 h 59 min is two whole hours",
+                                                       .awaySeconds = 2 * 3600 + 59 * 60,
+                                                       .keptOffline = 0,
+                                                       .keptPot = 0,
+                                                       .offline = 3600,
+                                                       .pot = 0},
+                                           OfflineCase{.what = "4 h reaches the cap",
+                                                       .awaySeconds = 4 * 3600,
+                                                       .keptOffline = 0,
+                                                       .keptPot = 0,
+                                                       .offline = 6000,
+                                                       .pot = 0},
+                                           OfflineCase{.what = "kept gold adds up",
+                                                       .awaySeconds = 3600,
+                                                       .keptOffline = 500,
+                                                       .keptPot = 0,
+                                                       .offline = 2300,
+                                                       .pot = 0},
+                                           OfflineCase{.what = "a kept pot over the cap",
+                                                       .awaySeconds = 60,
+                                                       .keptOffline = 0,
+                                                       .keptPot = 7000,
+                                                       .offline = 0,
+                                                       .pot = 6000},
+                                           OfflineCase{.what = "no quit moment yet",
+                                                       .awaySeconds = -1,
+                                                       .keptOffline = 0,
+                                                       .keptPot = 10,
+                                                       .offline = 0,
+                                                       .pot = 10},
                                            // A clock set back gives nothing rather than negative gold.
-                                           OfflineCase{"clock set back", -3 * 3600, 0, 0, 0, 0}));
+                                           OfflineCase{.what = "clock set back",
+                                                       .awaySeconds = -3 * 3600,
+                                                       .keptOffline = 0,
+                                                       .keptPot = 0,
+                                                       .offline = 0,
+                                                       .pot = 0}),
+                         eng::test::NameCase());
 
 struct DailyCase {
     const char* what;
     std::time_t lastFresh, storeDate, now;  // 0 lastFresh: malformed text
     bool tasksReset, bigBoxFree;
+    friend void PrintTo(const DailyCase& c, std::ostream* os) { *os << c.what; }
 };
 
 std::time_t Day(int y, int m, int d, int h = 12) {
     return DateText::LocalMidnight(y, m, d) + h * 3600;
 }
 
-void PrintTo(const DailyCase& c, std::ostream* os) {
-    *os << c.what;
-}
 class DailyReset : public FlowFixture, public ::testing::WithParamInterface<DailyCase> {};
 
 TEST_P(DailyReset, TasksResetOnALaterCalendarDay) {
@@ -242,16 +306,50 @@ TEST_P(DailyReset, TasksResetOnALaterCalendarDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DailyReset,
-    ::testing::Values(
-        DailyCase{"same day", Day(2026, 5, 10, 8), Day(2026, 5, 10, 8), Day(2026, 5, 10, 20), false, false},
-        DailyCase{"next day", Day(2026, 5, 10), Day(2026, 5, 10), Day(2026, 5, 11), true, true},
-        // The store chest: a day of the month that is not smaller is still an earlier day.
-        DailyCase{"month change", Day(2026, 1, 31), Day(2026, 1, 31), Day(2026, 2, 1), true, true},
-        DailyCase{"year change", Day(2026, 12, 31), Day(2026, 12, 31), Day(2027, 1, 1), true, true},
-        DailyCase{"a year ago on a later day", Day(2025, 12, 20), Day(2026, 3, 1, 6), Day(2026, 3, 1), true,
-                  false},
-        DailyCase{"clock set back a day", Day(2026, 5, 11), Day(2026, 5, 11), Day(2026, 5, 10), false, false},
-        DailyCase{"unreadable reset date", 0, Day(2026, 5, 10, 1), Day(2026, 5, 10), true, false}));
+    ::testing::Values(DailyCase{.what = "same day",
+                                .lastFresh = Day(2026, 5, 10, 8),
+                                .storeDate = Day(2026, 5, 10, 8),
+                                .now = Day(2026, 5, 10, 20),
+                                .tasksReset = false,
+                                .bigBoxFree = false},
+                      DailyCase{.what = "next day",
+                                .lastFresh = Day(2026, 5, 10),
+                                .storeDate = Day(2026, 5, 10),
+                                .now = Day(2026, 5, 11),
+                                .tasksReset = true,
+                                .bigBoxFree = true},
+                      // The store chest: a day of the month that is not smaller is still an earlier day.
+                      DailyCase{.what = "month change",
+                                .lastFresh = Day(2026, 1, 31),
+                                .storeDate = Day(2026, 1, 31),
+                                .now = Day(2026, 2, 1),
+                                .tasksReset = true,
+                                .bigBoxFree = true},
+                      DailyCase{.what = "year change",
+                                .lastFresh = Day(2026, 12, 31),
+                                .storeDate = Day(2026, 12, 31),
+                                .now = Day(2027, 1, 1),
+                                .tasksReset = true,
+                                .bigBoxFree = true},
+                      DailyCase{.what = "a year ago on a later day",
+                                .lastFresh = Day(2025, 12, 20),
+                                .storeDate = Day(2026, 3, 1, 6),
+                                .now = Day(2026, 3, 1),
+                                .tasksReset = true,
+                                .bigBoxFree = false},
+                      DailyCase{.what = "clock set back a day",
+                                .lastFresh = Day(2026, 5, 11),
+                                .storeDate = Day(2026, 5, 11),
+                                .now = Day(2026, 5, 10),
+                                .tasksReset = false,
+                                .bigBoxFree = false},
+                      DailyCase{.what = "unreadable reset date",
+                                .lastFresh = 0,
+                                .storeDate = Day(2026, 5, 10, 1),
+                                .now = Day(2026, 5, 10),
+                                .tasksReset = true,
+                                .bigBoxFree = false}),
+    eng::test::NameCase());
 
 }  // namespace
 }  // namespace flow

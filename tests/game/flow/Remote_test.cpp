@@ -4,8 +4,9 @@
 
 #include "engine/platform/DesktopDeepLink.h"
 #include "engine/platform/Http.h"
-#include "tests/engine/platform/RawServer.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/RawServer.h"
 
 namespace flow {
 namespace {
@@ -46,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Remote, TheConfigureRequestIsExactlyThePostOfTheDesign) {
+TEST_F(Remote, TheConfigureRequestIsExactlyOnePostWithTheAppName) {
     const std::string reply = R"({"configure":{"A":"6","B":"9"},"other":1})";
     RawServer server(RawServer::Mode::Reply, HttpReply(200, reply));
     BootFetching(HostOf(server), "B", &server);
@@ -68,10 +69,8 @@ struct FetchCase {
     std::string ab;
     bool retried;
     int value;  // WaveStartInner after the first reply
+    friend void PrintTo(const FetchCase& c, std::ostream* os) { *os << c.what; }
 };
-void PrintTo(const FetchCase& c, std::ostream* os) {
-    *os << c.what;
-}
 
 class ABFetch : public Remote, public ::testing::WithParamInterface<FetchCase> {};
 
@@ -107,19 +106,44 @@ TEST_P(ABFetch, RetriesAfterOneSecondOnlyWhenTheReplyAsksForIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ABFetch,
     ::testing::Values(
-        FetchCase{"group A takes A", HttpReply(200, R"({"configure":{"A":"6","B":"9"}})"), "A", false, 6},
-        FetchCase{"any other group takes B", HttpReply(200, R"({"configure":{"A":"6","B":"9"}})"), "a", false,
-                  9},
-        FetchCase{"only the chosen value must read", HttpReply(200, R"({"configure":{"A":"x","B":"9"}})"),
-                  "B", false, 9},
-        FetchCase{"server error", HttpReply(500, "oops"), "A", true, 0},
-        FetchCase{"nobody answers", "", "A", true, 0},
-        FetchCase{"an empty value", HttpReply(200, R"({"configure":{"A":"","B":"5"}})"), "B", true, 0},
-        FetchCase{"a null reply", HttpReply(200, "null"), "A", true, 0},
-        FetchCase{"not JSON", HttpReply(200, "<html>"), "A", false, 0},
-        FetchCase{"no configure", HttpReply(200, R"({"config":{"A":"6","B":"9"}})"), "A", false, 0},
-        FetchCase{"not a whole number", HttpReply(200, R"({"configure":{"A":"6.5","B":"9"}})"), "A", false,
-                  0}));
+        FetchCase{.what = "group A takes A",
+                  .reply = HttpReply(200, R"({"configure":{"A":"6","B":"9"}})"),
+                  .ab = "A",
+                  .retried = false,
+                  .value = 6},
+        FetchCase{.what = "any other group takes B",
+                  .reply = HttpReply(200, R"({"configure":{"A":"6","B":"9"}})"),
+                  .ab = "a",
+                  .retried = false,
+                  .value = 9},
+        FetchCase{.what = "only the chosen value must read",
+                  .reply = HttpReply(200, R"({"configure":{"A":"x","B":"9"}})"),
+                  .ab = "B",
+                  .retried = false,
+                  .value = 9},
+        FetchCase{
+            .what = "server error", .reply = HttpReply(500, "oops"), .ab = "A", .retried = true, .value = 0},
+        FetchCase{.what = "nobody answers", .reply = "", .ab = "A", .retried = true, .value = 0},
+        FetchCase{.what = "an empty value",
+                  .reply = HttpReply(200, R"({"configure":{"A":"","B":"5"}})"),
+                  .ab = "B",
+                  .retried = true,
+                  .value = 0},
+        FetchCase{
+            .what = "a null reply", .reply = HttpReply(200, "null"), .ab = "A", .retried = true, .value = 0},
+        FetchCase{
+            .what = "not JSON", .reply = HttpReply(200, "<html>"), .ab = "A", .retried = false, .value = 0},
+        FetchCase{.what = "no configure",
+                  .reply = HttpReply(200, R"({"config":{"A":"6","B":"9"}})"),
+                  .ab = "A",
+                  .retried = false,
+                  .value = 0},
+        FetchCase{.what = "not a whole number",
+                  .reply = HttpReply(200, R"({"configure":{"A":"6.5","B":"9"}})"),
+                  .ab = "A",
+                  .retried = false,
+                  .value = 0}),
+    eng::test::NameCase());
 
 TEST_F(Remote, AReplyThatDoesNotReadIsLoggedTwiceAndDropped) {
     RawServer server(RawServer::Mode::Reply, HttpReply(200, R"({"configure":{"A":"six","B":"9"}})"));

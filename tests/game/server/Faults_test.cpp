@@ -1,4 +1,5 @@
 #include "tests/game/server/ServerFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace server {
 namespace {
@@ -7,10 +8,8 @@ struct FaultCase {
     const char* what;
     RawServer::Mode mode;
     std::string reply;
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 };
-void PrintTo(const FaultCase& c, std::ostream* os) {
-    *os << c.what;
-}
 
 class Faults : public ServerFixture, public ::testing::WithParamInterface<FaultCase> {
 protected:
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, Faults,
                                                      HttpReply(500, R"({"configure":{"CrossPromote":3}})")},
                                            FaultCase{"garbage", RawServer::Mode::Reply,
                                                      HttpReply(200, "\x01<html>{{{")}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         eng::test::NameCase());
 
 // Only a failed request (not an unreadable reply) tells the player.
 TEST_P(Faults, AFailedBoardShowsTheTimeOutTip) {
@@ -80,10 +79,8 @@ struct ConfigureCase {
     std::string reply;
     int wave;           // _CrossPromoteOpenWave afterwards (12 before)
     int callbackValue;  // -1: the callback does not run
+    friend void PrintTo(const ConfigureCase& c, std::ostream* os) { *os << c.what; }
 };
-void PrintTo(const ConfigureCase& c, std::ostream* os) {
-    *os << c.what;
-}
 class Configure : public ServerFixture, public ::testing::WithParamInterface<ConfigureCase> {};
 
 TEST_P(Configure, TheReplyDecidesTheWaveAndTheCallback) {
@@ -103,12 +100,24 @@ TEST_P(Configure, TheReplyDecidesTheWaveAndTheCallback) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, Configure,
     ::testing::Values(
-        ConfigureCase{"a wave", HttpReply(200, R"({"configure":{"CrossPromote":7,"A":"6"},"x":1})"), 7, 7},
-        ConfigureCase{"no configure keeps the saved wave", HttpReply(200, R"({"other":1})"), 12, 0},
-        ConfigureCase{"a wave that is no number", HttpReply(200, R"({"configure":{"CrossPromote":"7"}})"), 12,
-                      0},
-        ConfigureCase{"not JSON", HttpReply(200, "nope"), 12, -1},
-        ConfigureCase{"server error", HttpReply(500, R"({"configure":{"CrossPromote":7}})"), 12, -1}));
+        ConfigureCase{.what = "a wave",
+                      .reply = HttpReply(200, R"({"configure":{"CrossPromote":7,"A":"6"},"x":1})"),
+                      .wave = 7,
+                      .callbackValue = 7},
+        ConfigureCase{.what = "no configure keeps the saved wave",
+                      .reply = HttpReply(200, R"({"other":1})"),
+                      .wave = 12,
+                      .callbackValue = 0},
+        ConfigureCase{.what = "a wave that is no number",
+                      .reply = HttpReply(200, R"({"configure":{"CrossPromote":"7"}})"),
+                      .wave = 12,
+                      .callbackValue = 0},
+        ConfigureCase{.what = "not JSON", .reply = HttpReply(200, "nope"), .wave = 12, .callbackValue = -1},
+        ConfigureCase{.what = "server error",
+                      .reply = HttpReply(500, R"({"configure":{"CrossPromote":7}})"),
+                      .wave = 12,
+                      .callbackValue = -1}),
+    eng::test::NameCase());
 
 }  // namespace
 }  // namespace server

@@ -8,8 +8,8 @@
 
 #include "engine/platform/Http.h"
 #include "game/server/LogServerManager.h"
-#include "tests/engine/platform/RawServer.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/RawServer.h"
 
 namespace server {
 

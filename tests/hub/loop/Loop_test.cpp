@@ -1,6 +1,6 @@
+#include "bench/support/ScriptedAimer.h"
 #include "game/core/Data.h"
 #include "game/economy/UIBalancePanel.h"
-#include "tests/battle/support/ScriptedAimer.h"
 #include "tests/hub/HubFixture.h"
 
 namespace hub {

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <functional>
 
+#include "bench/support/ScriptedAimer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectLayout.h"
@@ -7,7 +10,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/UiMananger.h"
-#include "tests/battle/support/ScriptedAimer.h"
+#include "game/hub/UIMoneyPanel.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/PictureFixture.h"
 
@@ -46,8 +49,37 @@ protected:
                          static_cast<int>(r.width), static_cast<int>(r.height), rgb, tol);
     }
     eng::Rect ScreenOf(const std::string& path) {
+        eng::GameObject* g = Find(path);
+        if (!g) {
+            ADD_FAILURE() << "no object " << path;
+            return {};
+        }
         eng::EventSystem::current().UpdateLayouts();
-        return eng::RectLayout::ScreenRect(Find(path)->transform());
+        return eng::RectLayout::ScreenRect(g->transform());
+    }
+    // Whether at least `share` of an object's screen rect is close to a colour.
+    ::testing::AssertionResult Covers(const std::string& path, std::array<int, 3> rgb, float share,
+                                      int tol = 40) {
+        const eng::Rect r = ScreenOf(path);
+        const int n = Near(r, rgb, tol);
+        if (r.width > 0 && n >= static_cast<int>(r.width * r.height * share))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << path << ": " << n << " of " << r.width * r.height << " pixels near the colour";
+    }
+    // Whether every channel of `now` is at most `factor` of `before`.
+    static ::testing::AssertionResult Darker(std::array<int, 3> now, std::array<int, 3> before,
+                                             float factor) {
+        for (size_t i = 0; i < 3; ++i)
+            if (now[i] > before[i] * factor)
+                return ::testing::AssertionFailure()
+                       << "channel " << i << ": " << now[i] << " after, " << before[i] << " before";
+        return ::testing::AssertionSuccess();
+    }
+    // The pixel at the centre of an object's screen rect.
+    std::array<int, 3> CentreOf(const std::string& path) {
+        const eng::Vec2 c = ScreenOf(path).center();
+        return At(static_cast<int>(c.x), static_cast<int>(height() - c.y));
     }
 };
 
@@ -87,13 +119,47 @@ TEST_F(HubPictures, AHardReplayOfAnEarlierSection) {
 
 TEST_F(HubPictures, TheSettingsPanelAndTheMoneyFlyIn) {
     Boot();
+    Render();
+    const std::string behind = "Canvas/UiMainPanel/BuildGun";  // a hub button the panels dim
+    const auto hub = CentreOf(behind);
+
     Tap("Canvas/UiMainPanel/setting");
     StepSeconds(0.3);
     Shot("settings");
-    Tap("Canvas/UISettingPanel/Window/btn_Close");
+    const std::string w = "Canvas/UISettingPanel/Window";
+    EXPECT_TRUE(Darker(CentreOf(behind), hub, 0.6f)) << "the dim does not cover the hub";
+    EXPECT_TRUE(Covers(w, {34, 48, 74}, 0.4f, 16)) << "the window body";
+    EXPECT_TRUE(Covers(w + "/btn_Close", {192, 68, 60}, 0.4f)) << "the red close button";
+    for (const char* row : {"btn_MusicRow/btn_Music", "btn_SoundRow/btn_Sound", "btn_ShakeRow/btn_Shake"})
+        EXPECT_TRUE(Covers(w + "/" + row, {76, 196, 96}, 0.4f)) << row << " is not drawn switched on";
+    EXPECT_TRUE(Covers(w + "/slider_Speed/Fill", {224, 160, 48}, 0.6f)) << "the sensitivity fill";
+    EXPECT_TRUE(Covers(w + "/btn_MainPage", {60, 111, 180}, 0.5f)) << "the blue HOME button";
+    EXPECT_TRUE(Covers(w + "/btn_Yes", {76, 168, 92}, 0.5f)) << "the green OK button";
+    // Letters: the cream title and the white labels of the rows.
+    EXPECT_GT(Near(ScreenOf(w + "/Title"), {242, 230, 200}, 30), 400) << "the title";
+    EXPECT_GT(Near(ScreenOf(w + "/btn_MusicRow/Title"), {255, 255, 255}, 30), 150) << "the Music label";
+
+    Tap(w + "/btn_Close");
     GameMananger::_instance.get()->AddGold(1200, 0);
     StepSeconds(0.5);
     Shot("money");
+    eng::GameObject* panel = Find("Canvas/UIMoneyPanel");
+    ASSERT_NE(panel, nullptr) << "the fly-in did not open";
+    const auto* money = panel->GetComponent<UIMoneyPanel>();
+    ASSERT_EQ(money->GoldList.size(), static_cast<size_t>(UIMoneyPanel::kCoins));
+    // Mid-flight: the coins are drawn, and the first have left the burst for the gold counter.
+    const eng::Rect start = ScreenOf("Canvas/UIMoneyPanel/OriginalPos");
+    int drawn = 0;
+    float highest = start.center().y;
+    for (const auto& coin : money->GoldList) {
+        const eng::Rect r = eng::RectLayout::ScreenRect(coin->transform());
+        if (Near(r, {244, 180, 40}, 60) > static_cast<int>(r.width * r.height * 0.3f)) ++drawn;
+        highest = std::max(highest, r.center().y);
+    }
+    EXPECT_GE(drawn, UIMoneyPanel::kCoins - 2) << "coins missing from the picture";
+    EXPECT_GT(highest, start.center().y + 100) << "no coin is on its way to the counter";
+    EXPECT_GT(Near(ScreenOf("Canvas/UIMoneyPanel/text_money"), {255, 255, 255}, 30), 600) << "the +1200";
+    EXPECT_TRUE(Darker(CentreOf(behind), hub, 0.85f)) << "the fly-in's shade";
 }
 
 TEST_F(HubPictures, TheLoadingPageAndTheBattleOfTheCard) {

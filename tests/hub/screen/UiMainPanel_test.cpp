@@ -1,5 +1,5 @@
 #include <array>
-#include <cctype>
+#include <ostream>
 
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
@@ -9,26 +9,12 @@
 #include "game/economy/UIRewardPanel.h"
 #include "game/hub/HubRules.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace hub {
 namespace {
 
 using ClassEnum::GameType;
-
-// A test name from a case's description: its letters and digits.
-std::string CaseName(const char* what) {
-    std::string out;
-    bool up = true;
-    for (const char* c = what; *c; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c))) {
-            out += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-            up = false;
-        } else {
-            up = true;
-        }
-    }
-    return out;
-}
 
 class HubScreen : public HubFixture {
 protected:
@@ -101,6 +87,7 @@ struct TrainingCase {
     const char* label;
     int pips;  // -1: the pips stay hidden
     bool hand;
+    friend void PrintTo(const TrainingCase& c, std::ostream* os) { *os << "wave " << c.wave; }
 };
 class HubTraining : public HubScreen, public ::testing::WithParamInterface<TrainingCase> {};
 
@@ -120,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrainingCase{3, "TRAINING", 3, true}, TrainingCase{5, "TRAINING", 5, true},
                       TrainingCase{6, "START", -1, true}, TrainingCase{12, "START", -1, true},
                       TrainingCase{13, "START", -1, false}),
-    [](const auto& info) { return "Wave" + std::to_string(info.param.wave); });
+    eng::test::NameCase());
 
 // The card drawn from the saved progress, and the battle it sets up.
 struct CardCase {
@@ -132,6 +119,7 @@ struct CardCase {
     int sceneIndex, selectWave;
     bool L, R;
     std::array<bool, 3> claimedMarks;
+    friend void PrintTo(const CardCase& c, std::ostream* os) { *os << c.what; }
 };
 class HubCard : public HubScreen, public ::testing::WithParamInterface<CardCase> {};
 
@@ -160,36 +148,56 @@ TEST_P(HubCard, TheSectionCardShowsTheNewestSectionsProgressAndSetsItsBattle) {
         EXPECT_EQ(Shown(base + "_value"), !c.claimedMarks[static_cast<size_t>(m - 1)]) << m;
     }
 }
-INSTANTIATE_TEST_SUITE_P(
-    Saves, HubCard,
-    ::testing::Values(
-        CardCase{"ten done in section 1",
-                 11,
-                 {11},
-                 {11},
-                 {2 | 4},
-                 "Lv:10",
-                 10 / 15.0f,
-                 11,
-                 11,
-                 false,
-                 false,
-                 {true, true, false}},
-        CardCase{"nothing claimed", 11, {11}, {11}, {}, "Lv:10", 10 / 15.0f, 11, 11, false, false, {}},
-        CardCase{"section 2 just opened", 16, {16, 1}, {1, 1}, {14}, "Lv:0", 0, 16, 16, true, false, {}},
-        CardCase{"level 76 plays row 1",
-                 76,
-                 {16, 16, 16, 16, 16, 1},
-                 {1, 1, 1, 1, 1, 1},
-                 {14, 14, 14, 14, 14},
-                 "Lv:0",
-                 0,
-                 1,
-                 76,
-                 true,
-                 false,
-                 {}}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Saves, HubCard,
+                         ::testing::Values(CardCase{.what = "ten done in section 1",
+                                                    .wave = 11,
+                                                    .simple = {11},
+                                                    .now = {11},
+                                                    .claimed = {2 | 4},
+                                                    .lv = "Lv:10",
+                                                    .fill = 10 / 15.0f,
+                                                    .sceneIndex = 11,
+                                                    .selectWave = 11,
+                                                    .L = false,
+                                                    .R = false,
+                                                    .claimedMarks = {true, true, false}},
+                                           CardCase{.what = "nothing claimed",
+                                                    .wave = 11,
+                                                    .simple = {11},
+                                                    .now = {11},
+                                                    .claimed = {},
+                                                    .lv = "Lv:10",
+                                                    .fill = 10 / 15.0f,
+                                                    .sceneIndex = 11,
+                                                    .selectWave = 11,
+                                                    .L = false,
+                                                    .R = false,
+                                                    .claimedMarks = {}},
+                                           CardCase{.what = "section 2 just opened",
+                                                    .wave = 16,
+                                                    .simple = {16, 1},
+                                                    .now = {1, 1},
+                                                    .claimed = {14},
+                                                    .lv = "Lv:0",
+                                                    .fill = 0,
+                                                    .sceneIndex = 16,
+                                                    .selectWave = 16,
+                                                    .L = true,
+                                                    .R = false,
+                                                    .claimedMarks = {}},
+                                           CardCase{.what = "level 76 plays row 1",
+                                                    .wave = 76,
+                                                    .simple = {16, 16, 16, 16, 16, 1},
+                                                    .now = {1, 1, 1, 1, 1, 1},
+                                                    .claimed = {14, 14, 14, 14, 14},
+                                                    .lv = "Lv:0",
+                                                    .fill = 0,
+                                                    .sceneIndex = 1,
+                                                    .selectWave = 76,
+                                                    .L = true,
+                                                    .R = false,
+                                                    .claimedMarks = {}}),
+                         eng::test::NameCase());
 
 TEST_F(HubScreen, TheArrowsStepBetweenTheNewestSectionAndHardReplays) {
     BootWith([](PlayerInfo& p) {
@@ -234,10 +242,15 @@ TEST_F(HubScreen, TheArrowsStepBetweenTheNewestSectionAndHardReplays) {
     EXPECT_EQ(HubText("SectionCard/TypeTag/text_SectionType"), "Hard");
 }
 
-class HubStart : public HubScreen, public ::testing::WithParamInterface<bool> {};
+struct StartCase {
+    const char* what;
+    bool hard;
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.what; }
+};
+class HubStart : public HubScreen, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(HubStart, TheStartButtonLoadsTheBattleAndReportsTheStageStart) {
-    const bool hard = GetParam();
+    const bool hard = GetParam().hard;
     BootWith([](PlayerInfo& p) {
         p.wave = 17;
         p.SectionInfo_Simple = {16, 2};
@@ -261,8 +274,9 @@ TEST_P(HubStart, TheStartButtonLoadsTheBattleAndReportsTheStageStart) {
               (IAttributionLink::Pairs{{"id", hard ? "困难7" : "简单17"}, {"type", "2"}}));
     EXPECT_TRUE(StepUntilScene(Data::GetSceneData(gm().SceneIndex)->SceneName));
 }
-INSTANTIATE_TEST_SUITE_P(Modes, HubStart, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Hard" : "Normal"; });
+INSTANTIATE_TEST_SUITE_P(Modes, HubStart,
+                         ::testing::Values(StartCase{"normal", false}, StartCase{"hard", true}),
+                         eng::test::NameCase());
 
 TEST_F(HubScreen, WithAPanelOpenTheStartButtonDoesNothing) {
     BootToHub();
