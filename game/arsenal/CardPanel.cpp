@@ -276,6 +276,9 @@ void CardPanel::Begin(std::vector<CardTypeData> cards) {
         if (k >= cardDatas.size()) {
             eng::GameObject* copy = eng::Instantiate(templateCard.get(), con);
             if (!copy) break;
+            // Settle the copy's rect now: a move made before its first layout
+            // pass would be overwritten by the template's place.
+            eng::RectLayout::SyncChain(copy->transform());
             cardDatas.push_back(GetCardData(copy->transform()));
         }
         CardData& c = cardDatas[k];

@@ -41,13 +41,16 @@ protected:
         return t;
     }
     void Deal(size_t n) { StepSeconds(0.1 * static_cast<double>(n + 2) + 0.3); }
-    // Turns every dealt card as its tap does.
+    // Taps every dealt card where the screen shows it.
     void TurnAll(CardPanel& p) {
         for (size_t k = 0; k < p.data.size(); ++k) {
-            p.Turn(k);
+            SCOPED_TRACE("card " + std::to_string(k));
+            ASSERT_TRUE(Tap(p.cardDatas[k].bg->gameObject()));
             StepSeconds(0.25);
+            EXPECT_TRUE(p.cardDatas[k].isopencard);
         }
     }
+    void Collect(CardPanel& p) { ASSERT_TRUE(Tap(p.CloseBtn->gameObject())); }
     int CountTips(const std::string& text) const {
         int n = 0;
         for (eng::GameObject* t : ShownTips()) n += TipText(t) == text;
@@ -62,6 +65,7 @@ TEST_F(ChestReveal, CardsAreDealtFourToARowTurnedAndCollectedIntoTheHub) {
     const size_t n = p->data.size();
     ASSERT_GE(n, 6u);
     Deal(n);
+    eng::EventSystem::current().UpdateLayouts();  // the places must hold through a layout pass
     const eng::Vec2 gap = p->gridLayout->spacing;
     for (size_t k = 0; k < n; ++k) {
         SCOPED_TRACE("card " + std::to_string(k));
@@ -74,8 +78,10 @@ TEST_F(ChestReveal, CardsAreDealtFourToARowTurnedAndCollectedIntoTheHub) {
     const Totals before = Now();
     TurnAll(*p);
     for (size_t k = 0; k < n; ++k) EXPECT_FALSE(p->cardDatas[k].mask->activeSelf());
+    ASSERT_TRUE(Tap(p->cardDatas[0].bg->gameObject()));  // a turned card stays turned
+    EXPECT_EQ(p->count, static_cast<int>(n));
     ASSERT_TRUE(p->CloseBtn->gameObject()->activeSelf());
-    p->ClosePanel();
+    Collect(*p);
     StepSeconds(0.2 + 0.5 + 0.05);
     // Mid-flight each card heads for its kind's place in the hub.
     StepSeconds(0.2);
@@ -113,7 +119,7 @@ TEST_F(ChestReveal, EveryCardIsGrantedOnceAfterTheTwoSecondWaitAndASecondChestWa
     EXPECT_EQ(save().OpenBoxTime, 2);
     Deal(second.size());
     TurnAll(*p);
-    p->ClosePanel();
+    Collect(*p);
     StepSeconds(1.5);
     StepSeconds(2.5);  // the wait that was killed by the tap does not fly again
     EXPECT_FALSE(p->Revealing());
@@ -139,7 +145,7 @@ TEST_F(ChestReveal, AFullBagKeepsItsItemsAndSaysSoOnce) {
     CardPanel* p = Panel();
     Deal(p->data.size());
     TurnAll(*p);
-    p->ClosePanel();
+    Collect(*p);
     StepSeconds(0.85);
     EXPECT_EQ(save().GridList, bag) << "first-tier cards replace nothing of the same tier";
     EXPECT_EQ(CountTips(MyGame::GetStrLanguage(STR::EquipFull)), 1);
