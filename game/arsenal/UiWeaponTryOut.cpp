@@ -108,7 +108,10 @@ void UiWeaponTryOut::CutWeapon() {
     videoAsked_ = false;
     WeaponDataMnanger* w = WeaponDataMnanger::Get();
     const int gun = w->_trialWeaponId;
-    if (EventManager::HandlerCount(UIButtonEvent::TryOutNewWeapons) > 0)
+    GameMananger* gm = GameMananger::_instance.get();
+    const bool inBattle =
+        gm && !gm->battleOver() && EventManager::HandlerCount(UIButtonEvent::TryOutNewWeapons) > 0;
+    if (inBattle)
         EventManager::Broadcast(UIButtonEvent::TryOutNewWeapons, gun);
     else
         w->_pendingTrialGun = gun;  // offered between battles: the next battle takes it
