@@ -19,6 +19,7 @@ EW_COMPONENT(UiNewEquip);
 void UiNewEquip::Fields(eng::FieldList<UiNewEquip>& f) {
     f.Add("_icon", &UiNewEquip::_icon)
         .Add("_des", &UiNewEquip::_des)
+        .Add("_caption", &UiNewEquip::_caption)
         .Add("_name", &UiNewEquip::_name)
         .Add("_button_text", &UiNewEquip::_button_text)
         .Add("_getbutton", &UiNewEquip::_getbutton)
@@ -50,6 +51,7 @@ void UiNewEquip::Info(int ID, TxAwaredType txAwaredType) {
 
 void UiNewEquip::InfoGun() {
     if (eng::Image* d = _des.get()) d->sprite = MyGame::Language == "CH" ? _gunch : _gunzen;
+    if (eng::Text* t = _caption.get()) t->text = MyGame::GetStrLanguage(STR::new_Weapon);
     auto row = Data::GetGunData(id);
     std::vector<ClassEnum::WeaponData>& owned = PlayerInfo->weaponDatas;
     const bool has = std::any_of(owned.begin(), owned.end(), [this](const auto& w) { return w.id == id; });
@@ -73,6 +75,7 @@ void UiNewEquip::InfoFire() {
     PlayerInfo->ParticleUnlock.resize(std::max<size_t>(PlayerInfo->ParticleUnlock.size(), kEffects), 0);
     PlayerInfo->ParticleNowTarget.resize(std::max<size_t>(PlayerInfo->ParticleNowTarget.size(), kEffects), 0);
     if (eng::Image* d = _des.get()) d->sprite = MyGame::Language == "CH" ? _firech : _fireen;
+    if (eng::Text* t = _caption.get()) t->text = MyGame::GetStrLanguage(STR::new_GunEffect);
     if (id >= 1 && id <= kEffects)
         PlayerInfo->ParticleUnlock[static_cast<size_t>(id - 1)] = 1;
     else

@@ -21,7 +21,8 @@ public:
 
     // ---- scene fields ----
     eng::Ref<eng::Image> _icon;
-    eng::Ref<eng::Image> _des;  // the caption picture
+    eng::Ref<eng::Image> _des;     // the caption picture
+    eng::Ref<eng::Text> _caption;  // the caption's words, drawn over it in the player's language
     eng::Ref<eng::Text> _name;
     eng::Ref<eng::Text> _button_text;
     eng::Ref<eng::Button> _getbutton;

@@ -200,6 +200,7 @@ enum class STR : int {
     BuyNow = 195,
     ViewMore = 196,
     Download = 197,
+    new_GunEffect = 198,
 };
 
-inline constexpr int kStrCount = 198;
+inline constexpr int kStrCount = 199;

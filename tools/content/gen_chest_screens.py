@@ -77,15 +77,8 @@ def star(cx):
     return g
 
 
-def gun_glyph(u, v):
-    return (0.36 < u < 0.64 and 0.36 < v < 0.56) or (0.62 < u < 0.74 and 0.4 < v < 0.5) or \
-        (0.44 < u < 0.5 and 0.56 < v < 0.76) or star(0.2)(u, v) or star(0.82)(u, v)
-
-
-def flame_glyph(u, v):
-    dx, dy = (u - 0.5) * 3.2, v - 0.5
-    return (dy > -0.4 and abs(dx) < 0.28 * (1 - dy * 0.2) * (0.5 + 0.5 * math.cos(dy * 3))) \
-        or star(0.2)(u, v) or star(0.82)(u, v)
+def stars(u, v):
+    return star(0.1)(u, v) or star(0.9)(u, v)
 
 
 def flame(n, inner, outer):
@@ -149,8 +142,8 @@ def pictures(folder):
     items = {
         "CardBack": (180, 240, card_back(180, 240)),
         "Fragment": (48, 48, badge(48, (255, 180, 80), (220, 90, 40))),
-        "CaptionGun": (440, 96, ribbon(440, 96, (255, 206, 90), (210, 120, 30), gun_glyph)),
-        "CaptionFire": (440, 96, ribbon(440, 96, (255, 150, 80), (200, 50, 40), flame_glyph)),
+        "CaptionGun": (520, 96, ribbon(520, 96, (255, 206, 90), (210, 120, 30), stars)),
+        "CaptionFire": (520, 96, ribbon(520, 96, (255, 150, 80), (200, 50, 40), stars)),
         "Flame1": (96, 96, flame(96, (255, 250, 220), (240, 200, 80))),
         "Flame2": (96, 96, flame(96, (255, 250, 220), (90, 200, 255))),
         "Flame3": (96, 96, flame(96, (255, 240, 255), (190, 110, 255))),
@@ -227,7 +220,7 @@ def card_panel():
 
 
 def new_item_panel():
-    panel = {"type": "UiNewEquip", "_icon": "Icon", "_des": "Des", "_name": "Name",
+    panel = {"type": "UiNewEquip", "_icon": "Icon", "_des": "Des", "_caption": "Des/Caption", "_name": "Name",
              "_button_text": "Button/Label", "_getbutton": "Button", "_par": "Par",
              "_gunch": SP + "CaptionGun", "_gunzen": SP + "CaptionGun",
              "_firech": SP + "CaptionFire", "_fireen": SP + "CaptionFire",
@@ -236,7 +229,8 @@ def new_item_panel():
         shade(),
         pic("Rays", EC + "Rays", (720, 720), (0, 40), "#FFD46070"),
         particles("Par", (0, 40), 50, speed=300.0),
-        pic("Des", SP + "CaptionGun", (440, 96), (0, 230)),
+        obj("Des", rect((520, 96), (0, 230)), [image(SP + "CaptionGun")], [
+            label("Caption", "", 40, (0, 2), (400, 80), "#FFFFFF", "MiddleCenter", True)]),
         pic("Icon", "", (200, 100), (0, 40)),
         label("Name", "", 44, (0, -120), (700, 60), "#FFFFFF", "MiddleCenter", True),
         button("Button", "ButtonGreen", (320, 96), (0, -240), "Equip now"),
@@ -251,24 +245,24 @@ def trial_panel():
              "_qiangkouhuoyan": "Window/MuzzleLabel", "_houyanImage": "Window/Muzzle",
              "_huoyanSprite": [SP + "Flame%d" % g for g in (1, 2, 3, 4)], "_par": "Window/Par",
              "_getBtton": "Window/Get", "_CloseBtton": "Window/Close"}
-    get = button("Get", "ButtonGreen", (360, 100), (0, -200), "FREE",
+    get = button("Get", "ButtonGreen", (360, 100), (0, -214), "FREE",
                  [pic("Video", EC + "Video", (56, 56), (-140, 0))])
     get["children"][-1]["rect"]["pos"] = [30, 0]
-    close = obj("Close", rect((64, 64), (350, 230)), [image(SP + "Close", raycast=True), {"type": "Button"}],
+    close = obj("Close", rect((64, 64), (350, 250)), [image(SP + "Close", raycast=True), {"type": "Button"}],
                 [label("X", "X", 34, (0, 0), (60, 60), "#FFFFFF", "MiddleCenter", True)])
-    window = obj("Window", rect((780, 540), (0, 0)), [image(EC + "Panel")], [
-        particles("Par", (0, 80), 40, looping=True, speed=160.0),
-        label("Title", "", 44, (0, 220), (700, 60), "#FFD460", "MiddleCenter", True),
-        label("Des", "", 28, (0, 172), (700, 40), "#B8C4D6"),
-        obj("IconCard", rect((440, 170), (0, 70)), [image(EC + "Card")]),
-        pic("Icon", "", (340, 150), (0, 70)),
-        label("Name", "", 36, (0, -28), (700, 50), "#FFFFFF", "MiddleCenter", True),
-        label("DamageLabel", "", 26, (-230, -80), (200, 36), "#B8C4D6"),
-        label("Damage", "0", 40, (-230, -118), (200, 50), "#FF9A6A", "MiddleCenter", True),
-        label("BulletsLabel", "", 26, (230, -80), (200, 36), "#B8C4D6"),
-        label("Bullets", "0", 40, (230, -118), (200, 50), "#8FE4FF", "MiddleCenter", True),
-        label("MuzzleLabel", "", 24, (0, -80), (220, 36), "#B8C4D6"),
-        pic("Muzzle", "", (64, 64), (0, -122)),
+    window = obj("Window", rect((780, 580), (0, 0)), [image(EC + "Panel")], [
+        particles("Par", (0, 90), 40, looping=True, speed=160.0),
+        label("Title", "", 44, (0, 240), (700, 60), "#FFD460", "MiddleCenter", True),
+        label("Des", "", 28, (0, 194), (700, 40), "#B8C4D6"),
+        obj("IconCard", rect((440, 170), (0, 90)), [image(EC + "Card")]),
+        pic("Icon", "", (340, 150), (0, 90)),
+        label("Name", "", 36, (0, -24), (700, 48), "#FFFFFF", "MiddleCenter", True),
+        label("DamageLabel", "", 26, (-230, -70), (220, 36), "#B8C4D6"),
+        label("Damage", "0", 40, (-230, -110), (220, 50), "#FF9A6A", "MiddleCenter", True),
+        label("BulletsLabel", "", 26, (230, -70), (220, 36), "#B8C4D6"),
+        label("Bullets", "0", 40, (230, -110), (220, 50), "#8FE4FF", "MiddleCenter", True),
+        label("MuzzleLabel", "", 24, (0, -70), (220, 36), "#B8C4D6"),
+        pic("Muzzle", "", (60, 60), (0, -112)),
         get, close,
     ])
     return obj("UiWeaponTryOut", rect(anchor=FULL), [panel], [shade(), window])
@@ -290,7 +284,8 @@ def won_chest_panel():
         label("OpenText", "", 30, (0, -62), (700, 44), "#FFFFFF"),
         label("Price", "", 28, (0, -95), (300, 40), "#8FE4FF"),
         no, yes], active=False)
-    texts = labels([("BOXFull", "Offer/Title"), ("Open_Box", "Offer/OpenText"), ("OPEN", "Offer/Yes/Label")])
+    texts = labels([("new_Box", "Title"), ("BOXFull", "Offer/Title"), ("Open_Box", "Offer/OpenText"),
+                    ("OPEN", "Offer/Yes/Label")])
     return obj("Box", rect(anchor=FULL), [panel, texts], [
         shade("CC"),
         pic("Light", EC + "Rays", (620, 620), (0, 40), "#FFD460"),
@@ -320,11 +315,13 @@ def airdrop_panel():
 
 
 def slot(n, x):
+    # References in a prefab count from its root: the row.
+    here = "Box_%d/" % n
     con = obj("Con", rect((200, 230), (0, 0)), [], [
         pic("LvBg", "", (200, 230), (0, 0), raycast=True),
         pic("Box", "", (130, 130), (0, 28)),
         label("OpenText", "OPEN", 24, (0, -44), (190, 34), "#FFFFFF", "MiddleCenter", True),
-        obj("Slider", rect((170, 26), (0, -80)), [{"type": "Slider", "fillRect": "Fill", "minValue": 0,
+        obj("Slider", rect((170, 26), (0, -80)), [{"type": "Slider", "fillRect": here + "Con/Slider/Fill", "minValue": 0,
                                                      "maxValue": 1, "value": 0, "interactable": False}], [
             pic("Back", SP + "BarBack", (170, 26), (0, 0)),
             obj("Fill", rect(anchor=((0, 0), (1, 1))), [image(SP + "BarFill")]),
@@ -340,7 +337,8 @@ def slot(n, x):
             active=False),
     ], active=False)
     mask = obj("Mask", rect((200, 230), (0, 0)), [image("", "#00000001", raycast=True)], active=False)
-    return obj("Box_%d" % n, rect((200, 230), (x, 0)), [{"type": "BoxObj", "_Mask": "Mask"}], [
+    texts = labels([("OPEN", here + "Con/OpenText"), ("OPEN", here + "Con/Open/Label")])
+    return obj("Box_%d" % n, rect((200, 230), (x, 0)), [{"type": "BoxObj", "_Mask": here + "Mask"}, texts], [
         pic("Bg", SP + "SlotEmpty", (200, 230), (0, 0)),
         con,
         pic("MBox", "", (130, 130), (0, 28), active=False),
@@ -354,7 +352,7 @@ def slot_row():
 
 
 def reward_box(name, icon, x):
-    return obj(name, rect((150, 170), (x, 0)), [], [
+    return obj(name, rect((150, 170), (x, 0)), [labels([("OPEN", name + "/GetCon/Text")])], [
         pic("Bg", EC + "Card", (150, 170), (0, 0), raycast=True),
         pic("Iocn", icon, (90, 90), (0, 18)),
         label("Name", "", 24, (0, -42), (140, 32), "#FFD460", "MiddleCenter", True),
@@ -374,7 +372,9 @@ def main_box_row():
 
 
 def parachute():
-    return obj("Parachute", rect(anchor=FULL), [{"type": "UiParachute", "_con": "Con", "_get_button": "Con"}], [
+    # The crate's heights count from the bottom of the screen, its sides from the middle.
+    return obj("Parachute", rect(anchor=FULL, pivot=(0.5, 0)),
+               [{"type": "UiParachute", "_con": "Con", "_get_button": "Con"}], [
         obj("Con", rect((128, 160), (-667, 604)), [image(SP + "Crate", raycast=True)], active=False)])
 
 

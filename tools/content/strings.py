@@ -199,4 +199,5 @@ STRINGS = [
     ("BuyNow", "Buy now", "立即购买"),
     ("ViewMore", "View more", "查看更多"),
     ("Download", "Download", "下载"),
+    ("new_GunEffect", "New gun effect!", "获得新枪械特效！"),
 ]

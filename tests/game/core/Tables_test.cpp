@@ -195,9 +195,10 @@ TEST(STR, KeyValues) {
                           {STR::Resurgence, 171},
                           {STR::ENEMY, 176},
                           {STR::Wave_Gold, 185},
-                          {STR::Download, 197}};
+                          {STR::Download, 197},
+                          {STR::new_GunEffect, 198}};
     for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.key), c.value) << c.value;
-    EXPECT_EQ(kStrCount, 198);
+    EXPECT_EQ(kStrCount, 199);
 }
 
 class CutEventPlatformTest : public TablesTest {};

@@ -43,11 +43,8 @@ protected:
         eng::Input::PointerUp(0, at);
         Step();
     }
-    // Pixels of a screen rect (top-left origin) close to a colour.
-    int Near(eng::Rect r, std::array<int, 3> rgb, int tol = 40) const {
-        return CountNear(static_cast<int>(r.x), static_cast<int>(height() - r.y - r.height),
-                         static_cast<int>(r.width), static_cast<int>(r.height), rgb, tol);
-    }
+    // Pixels of a screen rect close to a colour.
+    int Near(eng::Rect r, std::array<int, 3> rgb, int tol = 40) const { return CountNear(r, rgb, tol); }
     eng::Rect ScreenOf(const std::string& path) {
         eng::GameObject* g = Find(path);
         if (!g) {

@@ -222,6 +222,7 @@ TEST_F(NewItem, AGunIsAddedAtLevelOneOnlyWhenNotOwnedAndTheButtonTakesItInHand) 
         EXPECT_EQ(w->lv, c.lv);
         EXPECT_EQ(w->count, c.count);
         EXPECT_EQ(w->grade, Data::GetGunData(c.gun)->Grade);
+        EXPECT_EQ(panel->_caption->text, MyGame::GetStrLanguage(STR::new_Weapon));
         StepSeconds(0.8);
         EXPECT_NEAR(panel->_icon->transform().localScale().x, 1.7f, 1e-4);
     }
@@ -243,6 +244,7 @@ TEST_F(NewItem, EffectSixteenPadsBothListsAndTheButtonOnlyEquipsTheEffect) {
     EXPECT_EQ(save().ParticleNowTarget.size(), 23u);
     EXPECT_EQ(save().ParticleUnlock[15], 1);
     EXPECT_EQ(panel->_icon->sprite, panel->_SinFire);
+    EXPECT_EQ(panel->_caption->text, MyGame::GetStrLanguage(STR::new_GunEffect));
     EXPECT_EQ(panel->_name->text, " + " + std::to_string(Data::GetParticleData(16)->Power) + " % ");
     StepSeconds(0.8);
     EXPECT_NEAR(panel->_icon->transform().localScale().x, 1.64f, 1e-4);

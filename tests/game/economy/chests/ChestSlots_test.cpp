@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "game/arsenal/CardPanel.h"
 #include "game/core/EventManager.h"
@@ -10,39 +8,34 @@
 #include "game/economy/BoxSlotRow.h"
 #include "game/economy/MainBoxMananger.h"
 #include "game/economy/UiParachute.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/game/economy/chests/ChestLayout.h"
 
 namespace {
 
-// The hub with the slot row, the timed rewards and the airdrop crate placed on
-// a test layout, the way the second hub places them.
-class ChestSlots : public hub::HubFixture {
+class ChestSlots : public chests_test::ChestLayoutOn<eng::test::WorldFixture> {
 protected:
     void SetUp() override {
-        hub::HubFixture::SetUp();
+        ChestLayoutOn::SetUp();
         eng::Settings::Set("ads.video_seconds", "1");
         BootToHub();
     }
-    eng::GameObject* Place(const std::string& prefab, eng::Vec3 at) {
-        eng::GameObject* o =
-            eng::Instantiate(eng::Assets::LoadPrefab("Hub/" + prefab), Find("Canvas/UiMainPanel"));
-        EXPECT_NE(o, nullptr) << prefab;
-        if (o) o->transform().SetLocalPosition(at);
-        Step();
-        return o;
-    }
-    BoxSlotRow* Row() {
-        if (!row_) {
-            row_ = Place("ChestSlotRow", eng::Vec3(0, -200, 0))->GetComponent<BoxSlotRow>();
-            row_->BuildSlots(hub());
-        }
-        return row_;
-    }
-    BoxObj* Slot(int i) { return Row()->Slot(i); }
     // A video that pays after its real second.
     void WatchVideo() { StepSeconds(1.3); }
-    BoxSlotRow* row_ = nullptr;
 };
+
+// Every part a piece's code or texts name is there to be found.
+TEST_F(ChestSlots, EachHubPiecePlacesWithoutAnError) {
+    for (const char* piece : {"ChestSlotRow", "MainBoxRow", "Parachute"}) {
+        SCOPED_TRACE(piece);
+        log_.Clear();
+        Place(piece);
+        EXPECT_EQ(log_.ErrorCount(), 0);
+    }
+    log_.Clear();
+    Row();
+    EXPECT_EQ(log_.ErrorCount(), 0);
+    EXPECT_NE(Slot(0)->Slider->fillRect.get(), nullptr);
+}
 
 TEST_F(ChestSlots, AChestCountsDownTheVideoShortensItDiamondsOpenItAtItsPrice) {
     gm().boxID = 2;  // 120 minutes, a video takes 30 off, 50 diamonds in full
@@ -89,7 +82,7 @@ TEST_F(ChestSlots, AChestCountsDownTheVideoShortensItDiamondsOpenItAtItsPrice) {
     StepSeconds(1.6);  // the flight to the middle, then the reveal
     EXPECT_EQ(s->ID, 0);
     EXPECT_EQ(save().boxDatas[0].Id, 0);
-    auto* reveal = ui().GetUibasic<CardPanel>(ClassEnum::UIType::CardShowPanel);
+    CardPanel* reveal = Reveal();
     ASSERT_NE(reveal, nullptr);
     EXPECT_TRUE(reveal->Revealing());
 }
@@ -175,7 +168,7 @@ TEST_F(ChestSlots, TheWonChestGoesToTheFirstFreeSlotAndWithAllTakenToTheVideoOff
     WatchVideo();
     EXPECT_FALSE(show->gameObject()->activeSelf());
     EXPECT_EQ(gm().boxID, 0) << "the chest opened by video waits for no slot";
-    auto* reveal = ui().GetUibasic<CardPanel>(ClassEnum::UIType::CardShowPanel);
+    CardPanel* reveal = Reveal();
     ASSERT_NE(reveal, nullptr);
     EXPECT_TRUE(reveal->Revealing());
     EXPECT_GT(drawn, 0);
@@ -216,7 +209,7 @@ TEST_F(ChestSlots, TimedRewardsAreRefusedUntilReadyAndPayDiamondsAChestAndGrowin
     }
     boxes->GetAward(1);
     WatchVideo();
-    auto* reveal = ui().GetUibasic<CardPanel>(ClassEnum::UIType::CardShowPanel);
+    CardPanel* reveal = Reveal();
     ASSERT_NE(reveal, nullptr);
     EXPECT_TRUE(reveal->Revealing());
 }
@@ -224,7 +217,7 @@ TEST_F(ChestSlots, TimedRewardsAreRefusedUntilReadyAndPayDiamondsAChestAndGrowin
 // ---------------------------------------------------------------- airdrops
 
 TEST_F(ChestSlots, AnAirdropDriftsPausesOnATapDriftsOnWhenDeclinedAndComesBackAfterAnOpenedCrate) {
-    auto* crate = Place("Parachute", eng::Vec3(0))->GetComponent<UiParachute>();
+    auto* crate = Place("Parachute")->GetComponent<UiParachute>();
     Step();
     ASSERT_EQ(UiParachute::_instance.get(), crate);
     crate->Info();
@@ -254,7 +247,7 @@ TEST_F(ChestSlots, AnAirdropDriftsPausesOnATapDriftsOnWhenDeclinedAndComesBackAf
     WatchVideo();
     EXPECT_FALSE(crate->Isopen);
     EXPECT_FALSE(crate->_con->activeSelf());
-    auto* reveal = ui().GetUibasic<CardPanel>(ClassEnum::UIType::CardShowPanel);
+    CardPanel* reveal = Reveal();
     ASSERT_NE(reveal, nullptr);
     EXPECT_TRUE(reveal->Revealing());
     for (const CardTypeData& c : reveal->data) EXPECT_EQ(c.awaredType, ClassEnum::AwaredType::Equip);
