@@ -19,36 +19,21 @@
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
+#include "game/core/ViewParts.h"
 #include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(CardPanel);
 
 namespace {
 using Kind = ClassEnum::AwaredType;
+using ViewParts::Part;
+using ViewParts::Show;
 constexpr float kDealGap = 0.1f;
 constexpr float kAutoCollect = 2;
 constexpr int kPerRow = 4;
 
 void Play(DBMusic id) {
     AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
-template <class T>
-void Show(const eng::Ref<T>& r, bool on) {
-    if (T* c = r.get()) {
-        if constexpr (std::is_same_v<T, eng::GameObject>)
-            c->SetActive(on);
-        else
-            c->gameObject()->SetActive(on);
-    }
-}
-template <class T>
-eng::Ref<T> ChildComponent(eng::Transform& parent, const char* path) {
-    eng::Transform* t = parent.Find(path);
-    return eng::Ref<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
-eng::Ref<eng::GameObject> Child(eng::Transform& parent, const char* path) {
-    eng::Transform* t = parent.Find(path);
-    return eng::Ref<eng::GameObject>(t ? t->gameObject() : nullptr);
 }
 const char* KindName(Kind k) {
     switch (k) {
@@ -192,12 +177,12 @@ void CardPanel::MStart() {
 CardPanel::CardData CardPanel::GetCardData(eng::Transform& card) {
     CardData d;
     d.obj = card.gameObject();
-    d.bg = ChildComponent<eng::Image>(card, "Bg");
-    d.icon = ChildComponent<eng::Image>(card, "Icon");
-    d.fragment = Child(card, "Fragment");
-    d.name = ChildComponent<eng::Text>(card, "Name");
-    d.count = ChildComponent<eng::Text>(card, "Count");
-    d.mask = Child(card, "Mask");
+    d.bg = Part<eng::Image>(card, "Bg");
+    d.icon = Part<eng::Image>(card, "Icon");
+    d.fragment = Part<eng::GameObject>(card, "Fragment");
+    d.name = Part<eng::Text>(card, "Name");
+    d.count = Part<eng::Text>(card, "Count");
+    d.mask = Part<eng::GameObject>(card, "Mask");
     return d;
 }
 
@@ -238,12 +223,7 @@ void CardPanel::Start(const Request& r) {
     } else {
         GameMananger* gm = GameMananger::_instance.get();
         if (gm) gm->_isOpenBox = false;  // the chest slots' open lock
-        const BoxData* row = nullptr;
-        for (const BoxData& b : Data::boxDatas())
-            if (b.ID == r.ID) {
-                row = &b;
-                break;
-            }
+        const BoxData* row = ViewParts::ChestRow(r.ID);
         if (!row) {
             eng::Log::Error("CardPanel: no chest row " + std::to_string(r.ID) + "; nothing to open");
             Close();

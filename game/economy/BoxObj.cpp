@@ -18,32 +18,14 @@
 #include "game/core/Resource.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
+#include "game/core/ViewParts.h"
 
 EW_COMPONENT(BoxObj);
 
 namespace {
-template <class T>
-void Show(const eng::Ref<T>& r, bool on) {
-    if (T* c = r.get()) {
-        if constexpr (std::is_same_v<T, eng::GameObject>)
-            c->SetActive(on);
-        else
-            c->gameObject()->SetActive(on);
-    }
-}
-template <class T>
-eng::Ref<T> Part(eng::Transform& root, const char* path) {
-    eng::Transform* t = root.Find(path);
-    if constexpr (std::is_same_v<T, eng::GameObject>)
-        return eng::Ref<T>(t ? t->gameObject() : nullptr);
-    else
-        return eng::Ref<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
-const BoxData* Row(int id) {
-    for (const BoxData& b : Data::boxDatas())
-        if (b.ID == id) return &b;
-    return nullptr;
-}
+using ViewParts::ChestRow;
+using ViewParts::Part;
+using ViewParts::Show;
 std::string BoxPicture(const std::vector<std::string> Resource::*list, int index, const char* name) {
     Resource* r = Resource::Get();
     static const std::vector<std::string> none;
@@ -68,7 +50,7 @@ void BoxObj::Info(IHubPanel* hub) {
 }
 
 float BoxObj::GetOpenTime(int id) {
-    const BoxData* row = Row(id);
+    const BoxData* row = ChestRow(id);
     return row ? row->OpenTime : 0;
 }
 
@@ -215,7 +197,7 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, const std
     if (eng::Slider* s = Slider.get()) s->SetValueWithoutNotify(Progress());
     startime = DateText::Now();
     Show(bg, true);
-    if (const BoxData* row = Row(id); row && diamindCountText)
+    if (const BoxData* row = ChestRow(id); row && diamindCountText)
         diamindCountText->text = std::to_string(row->DiamondOpenCount);
     SetDiam();
     if (eng::Text* a = adText.get()) {
@@ -332,7 +314,7 @@ float BoxObj::Progress() const {
 }
 
 void BoxObj::SetDiam() {
-    const BoxData* row = Row(ID);
+    const BoxData* row = ChestRow(ID);
     if (!row || row->OpenTime <= 0) return;
     diam = static_cast<int>(Min / row->OpenTime * static_cast<float>(row->DiamondOpenCount));
     diam = std::min(std::max(diam, 5), row->DiamondOpenCount);
@@ -346,7 +328,7 @@ void BoxObj::ReduceBoxTime() {
     if (!videoAsked_ || ID == 0 || Isbuy) return;
     videoAsked_ = false;
     eng::Time::SetTimeScale(1);
-    const BoxData* row = Row(ID);
+    const BoxData* row = ChestRow(ID);
     const float cut = row ? row->AccelerationTime : 0;
     if (Min - cut > 0) {
         MinusTime(cut);

@@ -11,6 +11,7 @@
 #include "game/core/RegistrySprites.h"
 #include "game/core/Resource.h"
 #include "game/core/UIEventListener.h"
+#include "game/core/ViewParts.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
 #include "game/economy/BoxObj.h"
@@ -18,22 +19,8 @@
 EW_COMPONENT(BoxShow);
 
 namespace {
-template <class T>
-void Show(const eng::Ref<T>& r, bool on) {
-    if (T* c = r.get()) {
-        if constexpr (std::is_same_v<T, eng::GameObject>)
-            c->SetActive(on);
-        else
-            c->gameObject()->SetActive(on);
-    }
-}
-template <class T>
-eng::GameObject* ObjectOf(const eng::Ref<T>& r) {
-    if constexpr (std::is_same_v<T, eng::GameObject>)
-        return r.get();
-    else
-        return r.get() ? r.get()->gameObject() : nullptr;
-}
+using ViewParts::ObjectOf;
+using ViewParts::Show;
 void StopTweens(eng::GameObject* o) {
     if (o) eng::Tweens::Kill(o);
 }

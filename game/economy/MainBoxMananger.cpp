@@ -12,6 +12,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
+#include "game/core/ViewParts.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/GuideLinks.h"
 
@@ -20,17 +21,8 @@ EW_COMPONENT(MainBoxMananger);
 namespace {
 constexpr const char* kShine = "Material/ShineShader";
 
-template <class T>
-eng::Ref<T> Part(eng::Transform& root, const char* path) {
-    eng::Transform* t = root.Find(path);
-    if constexpr (std::is_same_v<T, eng::GameObject>)
-        return eng::Ref<T>(t ? t->gameObject() : nullptr);
-    else
-        return eng::Ref<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
-void Show(const eng::Ref<eng::GameObject>& r, bool on) {
-    if (eng::GameObject* g = r.get()) g->SetActive(on);
-}
+using ViewParts::Part;
+using ViewParts::Show;
 int GuideStepNow() {
     IGuideStep* g = IGuideStep::Live();
     return g ? g->NovId() : 0;

@@ -38,7 +38,9 @@ protected:
         return row_;
     }
     BoxObj* Slot(int i) { return Row()->Slot(i); }
-    static CardPanel* Reveal() { return Hub::ui().template GetUibasic<CardPanel>(ClassEnum::UIType::CardShowPanel); }
+    static CardPanel* Reveal() {
+        return Hub::ui().template GetUibasic<CardPanel>(ClassEnum::UIType::CardShowPanel);
+    }
 
     BoxSlotRow* row_ = nullptr;
 };

@@ -63,7 +63,8 @@ TEST_F(ChestPictures, ARevealShowsItsBacksWhileDealingAndItsFacesWhenAllAreTurne
     const size_t n = p->data.size();
     StepSeconds(0.35);  // the first cards are down, the last not yet
     Shot("reveal_dealing");
-    EXPECT_GT(ShareNear(OnScreen(p->cardDatas[0].obj), kCardBack, 30), 0.4f) << "the first card lies face down";
+    EXPECT_GT(ShareNear(OnScreen(p->cardDatas[0].obj), kCardBack, 30), 0.4f)
+        << "the first card lies face down";
     EXPECT_EQ(p->cardDatas[n - 1].obj->transform().localScale().x, 0) << "the last card is still to come";
 
     StepSeconds(0.1 * static_cast<double>(n) + 0.3);
