@@ -33,7 +33,8 @@ void Logged(const std::string& where, Problems& p, F&& f) {
     eng::LogCapture capture;
     f();
     for (const auto& e : capture.entries())
-        if (e.level == eng::LogLevel::Error) p.push_back(where + ": " + e.text);
+        if (e.level == eng::LogLevel::Error || e.text.rfind("missing content", 0) == 0)
+            p.push_back(where + ": " + e.text);
 }
 
 void CheckLevelBundles(const GameDB& db, Problems& p) {
@@ -86,6 +87,8 @@ void CheckRegistry(Problems& p) {
             p.push_back("registry: no badge for the skill " + std::to_string(t) + " (skillSprites)");
     if (r->spnieStart.empty() || r->spnieExit.empty())
         p.push_back("registry: no cooldown badge pictures (spnieStart, spnieExit)");
+    if (r->_goldjiBg.empty() || r->_wurenjiBg.empty())
+        p.push_back("registry: no gold or drone level banner pictures (_goldjiBg, _wurenjiBg)");
 }
 
 // ---- the registry's lists against what the tables and the code look up ----

@@ -200,7 +200,21 @@ enum class STR : int {
     BuyNow = 195,
     ViewMore = 196,
     Download = 197,
-    new_GunEffect = 198,
+    Hero_ReviveTitle = 198,
+    Hero_ExitTitle = 199,
+    Hero_Leave = 200,
+    WaveDes_ChaiDan = 201,
+    WaveDes_ZhiLiao = 202,
+    Skill_Hp = 203,
+    Skill_AddHp = 204,
+    Skill_AddDamage = 205,
+    Skill_Gold = 206,
+    Skill_Bullet = 207,
+    Skill_Dodge = 208,
+    Skill_Seckill = 209,
+    Tip_SaveFailed = 210,
+    Tip_SaveUnreadable = 211,
+    new_GunEffect = 212,
 };
 
-inline constexpr int kStrCount = 199;
+inline constexpr int kStrCount = 213;

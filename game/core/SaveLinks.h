@@ -10,11 +10,6 @@ public:
     virtual int Offlineearnings() const = 0;    // offline gold held now
     virtual std::string& BackgroundTime() = 0;  // the moment the game went to the background
     virtual void SynBoxData() = 0;
-};
-
-// The advertising layer's request to preload a rewarded video (after a long absence).
-class IRewardedVideoLoader {
-public:
-    virtual ~IRewardedVideoLoader() = default;
-    virtual void LoadVideo() = 0;
+    // A rising tip in front of the player (a save that failed, a save that cannot be read).
+    virtual void ShowTips(const std::string& text) = 0;
 };

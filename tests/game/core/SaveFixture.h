@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/core/DateText.h"
 #include "game/core/MyGame.h"
 #include "game/core/SaveManangr.h"
+#include "game/core/services/CoreServices.h"
 #include "tests/support/WorldFixture.h"
 
 namespace savetest {
@@ -22,13 +24,21 @@ struct FakeGame : ISaveGameLink {
     int offline = 0;
     std::string background;
     int syncs = 0;
+    std::vector<std::string> tips;
     float awaredCount() const override { return gold; }
     int Offlineearnings() const override { return offline; }
     std::string& BackgroundTime() override { return background; }
     void SynBoxData() override { ++syncs; }
+    void ShowTips(const std::string& text) override { tips.push_back(text); }
 };
-struct FakeAds : IRewardedVideoLoader {
+// An advertising layer that counts its video loads.
+struct FakeAds : IAdManagerHost, IAdManager {
     int loads = 0;
+    IAdManager* AdPlayer() override { return this; }
+    void synchronousIp() override {}
+    bool getVideo() override { return false; }
+    void ShowVideo() override {}
+    void ShowInterstitial() override {}
     void LoadVideo() override { ++loads; }
 };
 
@@ -45,7 +55,7 @@ protected:
     }
     void TearDown() override {
         SaveManangr::SetGameLink(nullptr, nullptr);
-        SaveManangr::SetVideoLoader(nullptr, nullptr);
+        CoreServices::PublishAdManager(nullptr, nullptr);
         eng::Storage::SetDataDir("");
         eng::Settings::ResetToDefaults();
         Data::Reset();
