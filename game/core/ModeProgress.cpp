@@ -13,5 +13,6 @@ void ModeProgress::Advance(::PlayerInfo& p, ClassEnum::GameType type, int sceneI
         const int section = std::max(1, (p.herowave + kHeroSection - 1) / kHeroSection);
         p.herowave = std::min(kMaxWave, section * kHeroSection + 1);
     }
-    if (type == ClassEnum::GameType::True && selectWave == p.trueWave && p.trueWave < kMaxWave) p.trueWave += 1;
+    if (type == ClassEnum::GameType::True && selectWave == p.trueWave && p.trueWave < kMaxWave)
+        p.trueWave += 1;
 }

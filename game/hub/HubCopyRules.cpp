@@ -65,4 +65,3 @@ HubCopyRules::Stamina HubCopyRules::StaminaAt(std::time_t recoverAt, std::time_t
     s.timer = DailyRules::ParenMinSec(r);
     return s;
 }
-

@@ -44,5 +44,4 @@ public:
         bool full = true;
     };
     static Stamina StaminaAt(std::time_t recoverAt, std::time_t now);
-
 };

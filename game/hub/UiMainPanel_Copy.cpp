@@ -29,7 +29,8 @@ void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
 }
 }  // namespace
 
-GameButtonComponent::GameButtonComponent(eng::Transform* o, ClassEnum::GameType type) : obj(o), GameType(type) {
+GameButtonComponent::GameButtonComponent(eng::Transform* o, ClassEnum::GameType type)
+    : obj(o), GameType(type) {
     if (!o) return;
     restX = o->localPosition().x;
     FaceImage = o->gameObject()->GetComponent<eng::Image>();
@@ -44,12 +45,12 @@ void UiMainPanel_Copy::Fields(eng::FieldList<UiMainPanel_Copy>& f) {
     EW_FIELDS(f, UiMainPanel_Copy, text_MissionRed, levelCon, heroCon, selePrefab, L, R, di, zhang, ji1, ji2,
               text_Stage, Bg, SlierButton, _OpenNewWaveTran, _waveGuide, startGame, heroGame, trueGame, gameL,
               gameR, heroScrollbarSlider, heroSlidertext);
-    EW_FIELDS(f, UiMainPanel_Copy, ToggleweaponA, ToggleweaponB, ToggleArmor, ToggleStore, WeaponCon, TalentCon,
-              TalentPool, ShineImage, scrollbar, scrollbar2, weaponPanel, Show3DWeaponCon,
+    EW_FIELDS(f, UiMainPanel_Copy, ToggleweaponA, ToggleweaponB, ToggleArmor, ToggleStore, WeaponCon,
+              TalentCon, TalentPool, ShineImage, scrollbar, scrollbar2, weaponPanel, Show3DWeaponCon,
               _weaponMaskGridLayoutGroup, _novCutGun, LightPar, GetPar_Equip, GetPar_Gun, LevelUpPar);
-    EW_FIELDS(f, UiMainPanel_Copy, damagebutton, sizebutton, damage, damageGold, size, sizeGold, text_WeaponName,
-              damageSlider, sizeSlider, HelmetDataObj, ArmorDataObj, boxTran, cutboxBg, light_Button,
-              GreenKuang);
+    EW_FIELDS(f, UiMainPanel_Copy, damagebutton, sizebutton, damage, damageGold, size, sizeGold,
+              text_WeaponName, damageSlider, sizeSlider, HelmetDataObj, ArmorDataObj, boxTran, cutboxBg,
+              light_Button, GreenKuang);
 }
 
 // ---- life cycle ----
@@ -63,10 +64,10 @@ void UiMainPanel_Copy::OnCreate() {
 }
 
 void UiMainPanel_Copy::OnStart() {
-    PlayerInfo = &SaveManangr::Get()->PlayerInfo();  // 1
-    GetComponent();                                   // 2
-    Info();                                           // 3
-    GameSortInfo();                                   // 4
+    PlayerInfo = &SaveManangr::Get()->PlayerInfo();            // 1
+    GetComponent();                                            // 2
+    Info();                                                    // 3
+    GameSortInfo();                                            // 4
     StartRoutine("ComputeRecoverTime", ComputeRecoverTime());  // 5
     ComputeRedPoint();                                         // 6
     UiMananger::Get()->AddPanel(UIType, this);                 // 7
@@ -75,8 +76,8 @@ void UiMainPanel_Copy::OnStart() {
             ->SetLoops(-1, eng::LoopType::Yoyo)
             ->SetEase(eng::Ease::Linear)
             ->SetTarget(this);
-    if (_MainBoxMananger) _MainBoxMananger->MStart();  // 9
-    LevelPopGunPanel();                                // 10
+    if (_MainBoxMananger) _MainBoxMananger->MStart();     // 9
+    LevelPopGunPanel();                                   // 10
     if (GameMananger* gm = GM(); gm && gm->IsOpenWave) {  // 11
         OpenNewWave();
         gm->IsOpenWave = false;
@@ -164,8 +165,9 @@ void UiMainPanel_Copy::WireClick(const eng::Ref<eng::GameObject>& button, std::f
 
 void UiMainPanel_Copy::AddEeve() {
     WireClick(rank, [this] { OpenRank(); });
-    WireClick(GetAwared.get() ? eng::Ref<eng::GameObject>(GetAwared->gameObject()) : eng::Ref<eng::GameObject>(),
-              [this] { OpenOffline(); });
+    WireClick(
+        GetAwared.get() ? eng::Ref<eng::GameObject>(GetAwared->gameObject()) : eng::Ref<eng::GameObject>(),
+        [this] { OpenOffline(); });
     WireClick(L, [this] {
         PlayClik();
         if (section - 1 >= 1) {

@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/ScreenRecords.h"
 #include "game/core/Data.h"
+#include "game/core/ScreenRecords.h"
 #include "game/core/TableRows.h"
 #include "game/hub/HubBase.h"
 #include "game/hub/HubRules.h"
@@ -133,7 +133,8 @@ public:
     eng::Ref<eng::GameObject> btn_Helmet, btn_Armor, HelmetDataObjPar, ArmorDataObjPar, sizebuttonPar,
         damagebuttonPar;
     eng::Ref<eng::Slider> slider_Helmet, slider_Armor;
-    eng::Ref<eng::Text> level_Helmet, level_Armor, health_Helmet, health_Armor, text_HelmetGold, text_ArmorGold;
+    eng::Ref<eng::Text> level_Helmet, level_Armor, health_Helmet, health_Armor, text_HelmetGold,
+        text_ArmorGold;
     eng::Vec3 ro{0, 0, -2};
     eng::Vec3 waveguidepo{};
 
@@ -166,8 +167,8 @@ public:
     void HeroInfo(int s);
     void GameSortInfo();
     void GameButtonSort(int Type);
-    void MoveCutColor(GameButtonComponent& target, eng::Vec3 position, float alpha, float scaleTo, float duration,
-                      int order);
+    void MoveCutColor(GameButtonComponent& target, eng::Vec3 position, float alpha, float scaleTo,
+                      float duration, int order);
     void CutGamePanel();
     void OpenNewWave();
     void OnCLickMove();
@@ -185,7 +186,6 @@ public:
 
     // ---- stamina, badges, counters and panel buttons ----
     void TiLiADCallBack();
-    void AddTiLi();
     void ComputeRedPoint();
     void SetZhuanPanRed();
     void SetSignInRed(bool on);
@@ -212,7 +212,6 @@ public:
     void OpenTalentPanel();
     void ShineMove();
     void EquipLevelUp(int which);
-    void ReduceDiff();
 
     // ---- gun list and upgrades ----
     // Defined in UiMainPanel_CopyGuns.cpp; their controls and keys (the size

@@ -13,6 +13,7 @@
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
 #include "game/hub/HubCopyRules.h"
+#include "game/hub/HubUpgrades.h"
 #include "game/hub/UiMainPanel_Copy.h"
 
 namespace {
@@ -31,7 +32,6 @@ void Open(UIType t) {
     UiMananger::Get()->OpenUi(t);
 }
 constexpr int kBoughtChest = 2;
-constexpr int kRecoverBackMinutes = 5;
 }  // namespace
 
 // ---- stamina ----
@@ -64,15 +64,9 @@ eng::Routine UiMainPanel_Copy::ComputeRecoverTime() {
 }
 
 void UiMainPanel_Copy::TiLiADCallBack() {
-    const std::time_t at = DateText::Parse(PlayerInfo->RecoverTime).value_or(DateText::Now());
-    PlayerInfo->RecoverTime = DateText::Format(at - kRecoverBackMinutes * 60);
+    PlayerInfo->RecoverTime = HubUpgrades::RecoverSooner(PlayerInfo->RecoverTime, DateText::Now());
     StopRoutine("ComputeRecoverTime");
     StartRoutine("ComputeRecoverTime", ComputeRecoverTime());
-}
-
-void UiMainPanel_Copy::AddTiLi() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
-    if (PlayerInfo->tili < HubCopyRules::kMaxStamina) Open(UIType::UIAddTiLiPanel);
 }
 
 // ---- badges ----

@@ -16,11 +16,12 @@
 #include "game/core/ResourceMananger.h"
 #include "game/core/SeleLevel.h"
 #include "game/core/UIEventListener.h"
-#include "game/core/services/HubPieceLinks.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/GuideLinks.h"
+#include "game/core/services/HubPieceLinks.h"
 #include "game/hub/HubCopyRules.h"
 #include "game/hub/UiMainPanel_Copy.h"
+#include "game/hub/WaveRecommend.h"
 
 namespace {
 using ClassEnum::GameType;
@@ -107,9 +108,8 @@ void UiMainPanel_Copy::BuildLevelButtons() {
         b.Special = Part<eng::Image>(*t, "Special");
         if (i == 0) Show(b.online.get() ? b.online->gameObject() : nullptr, false);
         if (eng::Image* icon = b.icon.get())
-            UIEventListener::Get(icon->gameObject())->OnClick += [this, i](eng::GameObject*) {
-                ChooseLevel(levelArray[static_cast<size_t>(i)]);
-            };
+            UIEventListener::Get(icon->gameObject())->OnClick +=
+                [this, i](eng::GameObject*) { ChooseLevel(levelArray[static_cast<size_t>(i)]); };
     }
 }
 
@@ -125,13 +125,15 @@ void UiMainPanel_Copy::ResetLevel() {
     }
     SetSectionData();
     const int w = GetWave();
+    if (WaveRecommend* box = WaveRecommend::_instance.get()) box->Info(w);
     for (int i = 0; i < 11; ++i) LevelDataReset(i, w);
 }
 
 void UiMainPanel_Copy::LevelDataReset(int i, int w) {
     ClassEnum::LevelComponet& b = levelArray[static_cast<size_t>(i)];
     const GameType mode = Mode();
-    const std::vector<SeleSprite>& looks = Resource::Get() ? Resource::Get()->seleSprites : std::vector<SeleSprite>{};
+    const std::vector<SeleSprite>& looks =
+        Resource::Get() ? Resource::Get()->seleSprites : std::vector<SeleSprite>{};
     const size_t look = mode == GameType::True ? 1 : 0;
     if ((mode == GameType::Start || mode == GameType::True) && look < looks.size()) {
         if (b.scale) b.scale->sprite = looks[look].scale;
@@ -178,6 +180,7 @@ void UiMainPanel_Copy::SelectObjEffect(eng::GameObject* obj) {
 }
 
 void UiMainPanel_Copy::ChooseLevel(ClassEnum::LevelComponet& level) {
+    if (WaveRecommend* box = WaveRecommend::_instance.get()) box->Info(level.wave);
     if (level.wave > GetWave()) return;  // a locked level
     CutLevel(&level);
     GameMananger* gm = GM();
@@ -208,6 +211,7 @@ void UiMainPanel_Copy::SetSectionData() {
             two->SetActive(false);
             one->transform().SetLocalPosition(eng::Vec3(0, one->transform().localPosition().y, 0));
             digit(one, d[0]);
+            SetJiSize(one->transform(), d.substr(0, 1));
         } else {
             const float half = eng::RectLayout::Size(one->transform()).x / 2;
             two->SetActive(true);
@@ -215,6 +219,8 @@ void UiMainPanel_Copy::SetSectionData() {
             two->transform().SetLocalPosition(eng::Vec3(half, one->transform().localPosition().y, 0));
             digit(one, d[0]);
             digit(two, d[1]);
+            SetJiSize(one->transform(), d.substr(0, 1));
+            SetJiSize(two->transform(), d.substr(1, 1));
         }
     }
     if (eng::Text* t = text_Stage.get()) t->text = MyGame::GetStrLanguage(STR::STAGE) + " " + d;
@@ -286,7 +292,8 @@ void UiMainPanel_Copy::StartBattle() {
         HeroRunStart::Start();
     } else if (mode != GameType::True) {
         IGuideStep* guide = IGuideStep::Live();
-        if ((PlayerInfo->wave == 1 || PlayerInfo->wave == 2) && guide && guide->NovId() != 0) guide->NovExit();
+        if ((PlayerInfo->wave == 1 || PlayerInfo->wave == 2) && guide && guide->NovId() != 0)
+            guide->NovExit();
     }
     if (mode != GameType::Hero) RandomIndex();
     gm->startgametime = DateText::Now();
@@ -330,8 +337,9 @@ void UiMainPanel_Copy::GameButtonSort(int Type) {
     std::vector<GameButtonComponent*> by;
     for (GameButtonComponent& b : gameTypeButton) by.push_back(&b);
     // By the places the last turn sends them to, so a tap during a turn turns on from its end.
-    std::stable_sort(by.begin(), by.end(),
-                     [](const GameButtonComponent* a, const GameButtonComponent* b) { return a->restX < b->restX; });
+    std::stable_sort(by.begin(), by.end(), [](const GameButtonComponent* a, const GameButtonComponent* b) {
+        return a->restX < b->restX;
+    });
     const eng::Vec3 left(-excursionValue_X, startpos.y + excursionValue_Y, startpos.z);
     const eng::Vec3 right(excursionValue_X, startpos.y + excursionValue_Y, startpos.z);
     const int centreOrder = by[1]->obj->GetSiblingIndex();
@@ -359,8 +367,8 @@ void UiMainPanel_Copy::GameButtonSort(int Type) {
     ResetLevel();
 }
 
-void UiMainPanel_Copy::MoveCutColor(GameButtonComponent& target, eng::Vec3 position, float alpha, float scaleTo,
-                                    float duration, int order) {
+void UiMainPanel_Copy::MoveCutColor(GameButtonComponent& target, eng::Vec3 position, float alpha,
+                                    float scaleTo, float duration, int order) {
     eng::Transform* t = target.obj;
     if (!t) return;
     target.restX = position.x;
@@ -378,7 +386,8 @@ void UiMainPanel_Copy::MoveCutColor(GameButtonComponent& target, eng::Vec3 posit
         seq->Insert(0, eng::Tweens::Scale(*t, scaleTo, duration)->SetEase(eng::Ease::Linear));
         eng::Tween* fade = eng::Tweens::DelayedCall(duration / 2, settle);
         if (eng::CanvasGroup* g = target.FadeGroup.get())
-            fade = eng::UiTweens::Fade(*g, alpha, duration / 2)->SetEase(eng::Ease::Linear)->OnComplete(settle);
+            fade =
+                eng::UiTweens::Fade(*g, alpha, duration / 2)->SetEase(eng::Ease::Linear)->OnComplete(settle);
         seq->Insert(0, fade);
     }
     // The mode changes at once, whatever the tween still shows.
@@ -394,7 +403,8 @@ void UiMainPanel_Copy::CutGamePanel() {
     Show(heroCon, hero);
     if (!shown) return;
     shown->transform().SetLocalScale(eng::Vec3(0, 0, 0));
-    gameConSeq = eng::Tweens::Scale(shown->transform(), 1.0f, 0.15f)->SetEase(eng::Ease::Linear)->SetTarget(shown);
+    gameConSeq =
+        eng::Tweens::Scale(shown->transform(), 1.0f, 0.15f)->SetEase(eng::Ease::Linear)->SetTarget(shown);
 }
 
 void UiMainPanel_Copy::OpenNewWave() {
@@ -403,9 +413,15 @@ void UiMainPanel_Copy::OpenNewWave() {
     eng::Transform& t = banner->transform();
     eng::RectLayout::SyncChain(t);
     t.SetLocalPosition(eng::Vec3(-1080, 0, 0));
-    eng::Tweens::LocalMoveX(t, 0, 0.5f)->SetEase(eng::Ease::Linear)->SetTarget(banner)->OnComplete([&t, banner] {
-        eng::Tweens::LocalMoveX(t, 1080, 0.5f)->SetEase(eng::Ease::Linear)->SetDelay(3)->SetTarget(banner);
-    });
+    eng::Tweens::LocalMoveX(t, 0, 0.5f)
+        ->SetEase(eng::Ease::Linear)
+        ->SetTarget(banner)
+        ->OnComplete([&t, banner] {
+            eng::Tweens::LocalMoveX(t, 1080, 0.5f)
+                ->SetEase(eng::Ease::Linear)
+                ->SetDelay(3)
+                ->SetTarget(banner);
+        });
 }
 
 void UiMainPanel_Copy::OnCLickMove() {
@@ -416,12 +432,15 @@ void UiMainPanel_Copy::OnCLickMove() {
     waveguidepo = t.localPosition();
     const eng::Vec3 p = waveguidepo;
     eng::Tweens::LocalMove(t, p + eng::Vec3(-33, 33, 0), 0.4f)->SetEase(eng::Ease::OutCubic)->SetTarget(hand);
-    eng::Tweens::Scale(t, 0.45f, 0.4f)->SetEase(eng::Ease::OutCubic)->SetTarget(hand)->OnComplete([this, &t, p, hand] {
-        eng::Tweens::LocalMove(t, p, 0.1f)->SetEase(eng::Ease::Linear)->SetDelay(0.5f)->SetTarget(hand);
-        eng::Tweens::Scale(t, 0.5f, 0.1f)
-            ->SetEase(eng::Ease::Linear)
-            ->SetDelay(0.5f)
-            ->SetTarget(hand)
-            ->OnComplete([this] { OnCLickMove(); });
-    });
+    eng::Tweens::Scale(t, 0.45f, 0.4f)
+        ->SetEase(eng::Ease::OutCubic)
+        ->SetTarget(hand)
+        ->OnComplete([this, &t, p, hand] {
+            eng::Tweens::LocalMove(t, p, 0.1f)->SetEase(eng::Ease::Linear)->SetDelay(0.5f)->SetTarget(hand);
+            eng::Tweens::Scale(t, 0.5f, 0.1f)
+                ->SetEase(eng::Ease::Linear)
+                ->SetDelay(0.5f)
+                ->SetTarget(hand)
+                ->OnComplete([this] { OnCLickMove(); });
+        });
 }

@@ -68,6 +68,15 @@ def level_selector():
         node("Bg", size=(580, 280), comps=[img("", "#FFFFFF66")]),
         label("text_Stage", "STAGE 1", 26, box=(260, 40), pos=(0, 82), color="#F2E6C8", style="Bold"),
         plate, levels, hero,
+        node("WaveRecommend", size=(560, 40), pos=(0, -118), comps=[img(BTN, "#0E1522CC"), {
+            "type": "WaveRecommend", "_ATKDes": "LevelCard/WaveRecommend/_ATKDes",
+            "_ATK": "LevelCard/WaveRecommend/_ATK", "_GunDes": "LevelCard/WaveRecommend/_GunDes",
+            "_Gun": "LevelCard/WaveRecommend/_Gun"}], children=[
+            label("_ATKDes", "", 18, box=(130, 34), pos=(-205, 0), align="MiddleRight", color="#C9D2DC"),
+            label("_ATK", "", 18, box=(90, 34), pos=(-90, 0), align="MiddleLeft", color="#FFE27A", style="Bold"),
+            label("_GunDes", "", 18, box=(130, 34), pos=(40, 0), align="MiddleRight", color="#C9D2DC"),
+            label("_Gun", "", 18, box=(140, 34), pos=(180, 0), align="MiddleLeft", color="#FFE27A", style="Bold"),
+        ]),
         button("L", (44, 72), (-276, 0), GOLD, "<", 36),
         button("R", (44, 72), (276, 0), GOLD, ">", 36),
         node("_OpenNewWaveTran", size=(600, 70), pos=(-1080, 0), comps=[img(BTN, "#E0A030DD")], children=[

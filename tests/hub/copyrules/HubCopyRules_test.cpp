@@ -13,8 +13,8 @@ using ClassEnum::GameType;
 TEST(HubCopyRules, LevelsGroupInSectionsOfEleven) {
     struct Case {
         int progress, section, firstLevel;
-    } cases[] = {{0, 1, 1}, {1, 1, 1}, {11, 1, 1}, {12, 2, 12}, {22, 2, 12}, {23, 3, 23}, {110, 10, 100},
-                 {111, 11, 111}};
+    } cases[] = {{0, 1, 1},   {1, 1, 1},   {11, 1, 1},     {12, 2, 12},
+                 {22, 2, 12}, {23, 3, 23}, {110, 10, 100}, {111, 11, 111}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
         EXPECT_EQ(HubCopyRules::SectionOf(c.progress), c.section);
@@ -99,8 +99,8 @@ TEST(HubCopyRules, StaminaCountsDownToFull) {
         int points;
         const char* timer;
         bool full;
-    } cases[] = {{301, 8, "(05:01)", false}, {299, 9, "(04:59)", false}, {1, 9, "(00:01)", false},
-                 {0, 10, "", true},           {-60, 10, "", true},         {3000, 0, "(50:00)", false},
+    } cases[] = {{301, 8, "(05:01)", false},  {299, 9, "(04:59)", false}, {1, 9, "(00:01)", false},
+                 {0, 10, "", true},           {-60, 10, "", true},        {3000, 0, "(50:00)", false},
                  {9000, 0, "(150:00)", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ahead);

@@ -138,7 +138,7 @@ TEST_F(SecondHubLoop, AHeroRunFromTheCarouselAdvancesTheHeroProgressAndATrueBatt
     EXPECT_EQ(save().herowave, 23);
     ASSERT_NO_FATAL_FAILURE(CollectToHub());
     EXPECT_EQ(gm().gameType, GameType::Hero);  // the hub comes back on the Hero mode
-    StepSeconds(3);                             // the gold flies in and its panel closes
+    StepSeconds(3);                            // the gold flies in and its panel closes
 
     // Two turns to the right bring True to the centre; its battle plays the True progress.
     ASSERT_TRUE(Tap2("Modes/gameR"));

@@ -19,7 +19,9 @@ using ClassEnum::GameType;
 
 class SecondHub : public SecondHubFixture {
 protected:
-    eng::Vec3 ModeAt(const char* mode) const { return Part2(std::string("Modes/") + mode)->transform().localPosition(); }
+    eng::Vec3 ModeAt(const char* mode) const {
+        return Part2(std::string("Modes/") + mode)->transform().localPosition();
+    }
     float ModeScale(const char* mode) const {
         return Part2(std::string("Modes/") + mode)->transform().localScale().x;
     }
@@ -42,7 +44,8 @@ TEST_F(SecondHub, TheSettingPicksTheHubAndOnlyOneIsBuilt) {
     EXPECT_EQ(ui().GetUibasic(ClassEnum::UIType::UiMainPanel), hub2());
     EXPECT_EQ(IHubPanel::Live(), static_cast<IHubPanel*>(hub2()));
     EXPECT_EQ(IHubPanel::Live()->MiddleRoot(), &Part2("middleRoot")->transform());
-    EXPECT_EQ(IHubPanel::Live()->GetAwaredRoot(ClassEnum::AwaredType::Gold), &Part2("GoldBar/Icon")->transform());
+    EXPECT_EQ(IHubPanel::Live()->GetAwaredRoot(ClassEnum::AwaredType::Gold),
+              &Part2("GoldBar/Icon")->transform());
     EXPECT_EQ(Text2("GoldBar/gold"), "500");
     EXPECT_EQ(Text2("StaminaBar/tili"), "10");
     EXPECT_FALSE(Shown2("StaminaBar/text_Recover"));
@@ -241,58 +244,56 @@ TEST_P(Locks, ALockedSectionTellsWhyAndAnOpenOneStarts) {
     EXPECT_NE(gm().startgametime, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, Locks,
-    ::testing::Values(
-        LockCase{.name = "hero section 2 at wave 21",
-                 .arrow = "Modes/gameL",
-                 .wave = 21,
-                 .herowave = 12,
-                 .trueWave = 1,
-                 .tip = STR::Tip_Lv11Open,
-                 .starts = false,
-                 .sceneIndex = 0},
-        LockCase{.name = "hero section 2 at wave 22",
-                 .arrow = "Modes/gameL",
-                 .wave = 22,
-                 .herowave = 12,
-                 .trueWave = 1,
-                 .tip = STR::Tip_Lv11Open,
-                 .starts = true,
-                 .sceneIndex = 12},
-        LockCase{.name = "true section 1 at wave 5",
-                 .arrow = "Modes/gameR",
-                 .wave = 5,
-                 .herowave = 1,
-                 .trueWave = 1,
-                 .tip = STR::Tip_Lv6Open,
-                 .starts = false,
-                 .sceneIndex = 0},
-        LockCase{.name = "true section 1 at wave 6",
-                 .arrow = "Modes/gameR",
-                 .wave = 6,
-                 .herowave = 1,
-                 .trueWave = 1,
-                 .tip = STR::Tip_Lv6Open,
-                 .starts = true,
-                 .sceneIndex = 1},
-        LockCase{.name = "true section 3 at wave 27",
-                 .arrow = "Modes/gameR",
-                 .wave = 27,
-                 .herowave = 1,
-                 .trueWave = 23,
-                 .tip = STR::Tip_Lv6Open,
-                 .starts = false,
-                 .sceneIndex = 0},
-        LockCase{.name = "true section 3 at wave 28",
-                 .arrow = "Modes/gameR",
-                 .wave = 28,
-                 .herowave = 1,
-                 .trueWave = 23,
-                 .tip = STR::Tip_Lv6Open,
-                 .starts = true,
-                 .sceneIndex = 23}),
-    eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(Sections, Locks,
+                         ::testing::Values(LockCase{.name = "hero section 2 at wave 21",
+                                                    .arrow = "Modes/gameL",
+                                                    .wave = 21,
+                                                    .herowave = 12,
+                                                    .trueWave = 1,
+                                                    .tip = STR::Tip_Lv11Open,
+                                                    .starts = false,
+                                                    .sceneIndex = 0},
+                                           LockCase{.name = "hero section 2 at wave 22",
+                                                    .arrow = "Modes/gameL",
+                                                    .wave = 22,
+                                                    .herowave = 12,
+                                                    .trueWave = 1,
+                                                    .tip = STR::Tip_Lv11Open,
+                                                    .starts = true,
+                                                    .sceneIndex = 12},
+                                           LockCase{.name = "true section 1 at wave 5",
+                                                    .arrow = "Modes/gameR",
+                                                    .wave = 5,
+                                                    .herowave = 1,
+                                                    .trueWave = 1,
+                                                    .tip = STR::Tip_Lv6Open,
+                                                    .starts = false,
+                                                    .sceneIndex = 0},
+                                           LockCase{.name = "true section 1 at wave 6",
+                                                    .arrow = "Modes/gameR",
+                                                    .wave = 6,
+                                                    .herowave = 1,
+                                                    .trueWave = 1,
+                                                    .tip = STR::Tip_Lv6Open,
+                                                    .starts = true,
+                                                    .sceneIndex = 1},
+                                           LockCase{.name = "true section 3 at wave 27",
+                                                    .arrow = "Modes/gameR",
+                                                    .wave = 27,
+                                                    .herowave = 1,
+                                                    .trueWave = 23,
+                                                    .tip = STR::Tip_Lv6Open,
+                                                    .starts = false,
+                                                    .sceneIndex = 0},
+                                           LockCase{.name = "true section 3 at wave 28",
+                                                    .arrow = "Modes/gameR",
+                                                    .wave = 28,
+                                                    .herowave = 1,
+                                                    .trueWave = 23,
+                                                    .tip = STR::Tip_Lv6Open,
+                                                    .starts = true,
+                                                    .sceneIndex = 23}),
+                         eng::test::NameCase());
 
 TEST_F(SecondHub, TheHeroBarShowsTheRunsProgress) {
     BootWith([](PlayerInfo& p) {
@@ -301,8 +302,9 @@ TEST_F(SecondHub, TheHeroBarShowsTheRunsProgress) {
     });
     ASSERT_TRUE(Tap2("Modes/gameL"));
     EXPECT_EQ(Text2("LevelCard/heroCon/heroSlidertext"), "( 4/11 )");
-    EXPECT_FLOAT_EQ(Part2("LevelCard/heroCon/Bar/heroScrollbarSlider")->GetComponent<eng::Image>()->fillAmount(),
-                    4.0f / 11.0f);
+    EXPECT_FLOAT_EQ(
+        Part2("LevelCard/heroCon/Bar/heroScrollbarSlider")->GetComponent<eng::Image>()->fillAmount(),
+        4.0f / 11.0f);
 }
 
 // ---- stamina, counters and the idle gold ----
@@ -383,9 +385,9 @@ TEST_F(SecondHub, TheAirdropFloatsInFiveSecondsAfterTheStart) {
 TEST_F(SecondHub, LeavingTheHubRemovesEveryKeyItAdded) {
     BootToHub2();
     using E = UIButtonEvent;
-    const E keys[] = {E::FreshMainGold, E::FreshMainDiamond, E::TiLiCallBack, E::PrizeRed, E::GoldAndDiamond,
-                      E::FreshStoreRed, E::XuSetStoreRed, E::NextNov, E::SetNovWeaponItemShowPOS,
-                      E::ResetStoreBoxShow, E::UiMainShowBox, E::UnfoldBox};
+    const E keys[] = {E::FreshMainGold,           E::FreshMainDiamond,  E::TiLiCallBack,  E::PrizeRed,
+                      E::GoldAndDiamond,          E::FreshStoreRed,     E::XuSetStoreRed, E::NextNov,
+                      E::SetNovWeaponItemShowPOS, E::ResetStoreBoxShow, E::UiMainShowBox, E::UnfoldBox};
     for (E k : keys) EXPECT_GT(EventManager::HandlerCount(k), 0) << static_cast<int>(k);
     world().LoadScene("LoadScene");
     Step();
