@@ -64,7 +64,7 @@ def level_selector():
                 img(BTN, "#C0443C", imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])]),
         label("heroSlidertext", "( 0/11 )", 24, box=(200, 36), pos=(0, -46), style="Bold"),
     ])
-    return node("LevelCard", size=(600, 300), pos=(-215, 40), comps=[img(BTN, "#22304AEE")], children=[
+    return node("LevelCard", size=(600, 300), pos=(-195, 40), comps=[img(BTN, "#22304AEE")], children=[
         node("Bg", size=(580, 280), comps=[img("", "#FFFFFF66")]),
         label("text_Stage", "STAGE 1", 26, box=(260, 40), pos=(0, 82), color="#F2E6C8", style="Bold"),
         plate, levels, hero,
@@ -94,7 +94,7 @@ def mode_button(name, inner, title, color, x, scale):
 
 
 def carousel():
-    return node("Modes", size=(600, 110), pos=(-215, -185), children=[
+    return node("Modes", size=(600, 110), pos=(-188, -185), children=[
         mode_button("HeroMode", "heroGame", "HERO", "#B8453C", -275, 0.7),
         mode_button("TrueMode", "trueGame", "TRUE", "#6A4CB4", 275, 0.7),
         mode_button("StartMode", "startGame", "NORMAL", "#3C6FB4", 0, 1),
@@ -196,9 +196,9 @@ def panes():
     ])
     talents = node("TalentCon", anchor=STRETCH, active=False, children=[
         node("TalentPool", anchor=STRETCH, children=[talent_row(i) for i in range(1, 7)])])
-    return node("Panes", size=(460, 400), pos=(380, -10), comps=[img(BTN, "#22304AEE")], children=[
+    return node("Panes", size=(440, 400), pos=(390, -10), comps=[img(BTN, "#22304AEE")], children=[
         gun_pane(), talents, armour,
-        node("ShineImage", size=(40, 400), pos=(-260, 0), comps=[img("UI/Hub/Shine", "#FFFFFF80")]),
+        node("ShineImage", size=(40, 400), pos=(-200, 0), comps=[img("UI/Hub/Shine", "#FFFFFF30")]),
     ])
 
 
@@ -217,17 +217,17 @@ def hub2_prefab():
     ]
     top[-1]["rect"].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pos": [-40, -100]})
     left = [
-        side_button("zhuanpan", (60, 150), "Wheel", "WHEEL", "ZhuanPanRed"),
-        side_button("task", (60, 50), "Tasks", "TASKS", "MissionRed", "text_MissionRed"),
-        side_button("signIn", (60, -50), "SignIn", "SIGN IN", "SignInRed"),
-        side_button("parShop", (60, -150), "Guns", "EFFECTS", "ParShopRed"),
+        side_button("zhuanpan", (60, 175), "Wheel", "WHEEL", "ZhuanPanRed"),
+        side_button("task", (60, 85), "Tasks", "TASKS", "MissionRed", "text_MissionRed"),
+        side_button("signIn", (60, -5), "SignIn", "SIGN IN", "SignInRed"),
+        side_button("parShop", (60, -95), "Guns", "EFFECTS", "ParShopRed"),
     ]
     idle = node("GetAwared", size=(84, 84), pos=(60, 110), anchor=((0, 0), (0, 0)),
                 comps=[img(ICONS + "Free", "#FFFFFF", True)], children=[
-                    node("light_Award", size=(120, 120), comps=[img("UI/Hub/SelectFrame", "#FFE27A80")], active=False),
+                    node("light_Award", size=(104, 104), comps=[img("UI/Hub/Shine", "#FFE27A70")], active=False),
                     label("DifAwared", "0", 20, box=(100, 28), pos=(0, -52), color="#FFE27A", style="Bold")])
-    glow = node("light_Button", size=(324, 104), pos=(-215, 50), anchor=BOTTOM, comps=[img(BTN, "#FFD070")])
-    start = node("SlierButton", size=(300, 80), pos=(-215, 50), anchor=BOTTOM,
+    glow = node("light_Button", size=(324, 104), pos=(-188, 50), anchor=BOTTOM, comps=[img(BTN, "#FFD070")])
+    start = node("SlierButton", size=(300, 80), pos=(-188, 50), anchor=BOTTOM,
                  comps=[img(BTN, "#F08A24", True)], children=[
                      label("Text", "START", 38, box=(280, 60), style="Bold"),
                      node("_waveGuide", size=(56, 56), pos=(110, 60), comps=[img("UI/Hub/Hand")])])
@@ -260,7 +260,7 @@ def hub2_prefab():
              rect={"size": [680, 240], "pos": [360, -290], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
         dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow"},
-             rect={"size": [500, 180], "pos": [-215, 300], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
+             rect={"size": [500, 180], "pos": [-195, 300], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
         node("middleRoot", size=(10, 10), pos=(0, 40)),
         node("GreenKuang", anchor=STRETCH, children=[
