@@ -5,13 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
-#include "engine/platform/Settings.h"
+#include "game/core/GameSettings.h"
 
 EW_COMPONENT(HubPlacer);
-
-std::string HubPlacer::PrefabOf(const std::string& hubSetting) {
-    return hubSetting == "UiMainPanel_Copy" ? "Hub/UiMainPanel_Copy" : "Hub/UiMainPanel";
-}
 
 void HubPlacer::OnCreate() {
     eng::GameObject* canvas = eng::GameObject::Find("Canvas");
@@ -19,7 +15,7 @@ void HubPlacer::OnCreate() {
         eng::Log::Error("HubPlacer: the hub scene has no Canvas; no hub is placed");
         return;
     }
-    const std::string prefab = PrefabOf(eng::Settings::GetString("hub"));
+    const std::string prefab = GameSettings::HubPrefab();
     // A missing prefab is reported by the loader; the scene stays without a hub.
     eng::Instantiate(eng::Assets::LoadPrefab(prefab), canvas);
 }

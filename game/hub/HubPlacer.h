@@ -8,7 +8,5 @@
 // "UiMainPanel_Copy". Exactly one hub is built per load.
 class HubPlacer : public eng::Behaviour {
 public:
-    // The hub prefab of a setting value; the default hub for anything else.
-    static std::string PrefabOf(const std::string& hubSetting);
     void OnCreate() override;
 };

@@ -4,11 +4,11 @@
 #include "engine/core/World.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameSettings.h"
 #include "game/core/MyGame.h"
 #include "game/core/services/HubLinks.h"
 #include "game/economy/BoxObj.h"
 #include "game/economy/UiParachute.h"
-#include "game/hub/HubPlacer.h"
 #include "tests/hub/SecondHubFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -34,10 +34,7 @@ protected:
 };
 
 TEST_F(SecondHub, TheSettingPicksTheHubAndOnlyOneIsBuilt) {
-    EXPECT_EQ(HubPlacer::PrefabOf("UiMainPanel_Copy"), "Hub/UiMainPanel_Copy");
-    EXPECT_EQ(HubPlacer::PrefabOf("UiMainPanel"), "Hub/UiMainPanel");
-    EXPECT_EQ(HubPlacer::PrefabOf(""), "Hub/UiMainPanel");
-
+    EXPECT_EQ(GameSettings::HubPrefab(), "Hub/UiMainPanel_Copy");
     BootToHub2();
     EXPECT_EQ(Find("Canvas/UiMainPanel"), nullptr);
     EXPECT_EQ(Find("Canvas")->GetComponentsInChildren<HubBase>().size(), 1u);
@@ -53,6 +50,7 @@ TEST_F(SecondHub, TheSettingPicksTheHubAndOnlyOneIsBuilt) {
 
 TEST_F(SecondHub, TheDefaultSettingStillBuildsTheFirstHub) {
     ASSERT_TRUE(eng::Settings::Set("hub", "UiMainPanel"));
+    EXPECT_EQ(GameSettings::HubPrefab(), "Hub/UiMainPanel");
     BootToHub();
     EXPECT_EQ(hub2(), nullptr);
     EXPECT_EQ(Find("Canvas")->GetComponentsInChildren<HubBase>().size(), 1u);
