@@ -69,8 +69,8 @@ public:
     // A limit of `max` uses per run, one use back per whole `period` seconds
     // counted from the mark (the first use while none was counted).
     struct Limit {
-        int used = 0;               // uses counted now, 0..max
-        std::time_t mark = 0;       // the mark, advanced by the whole periods counted
+        int used = 0;                 // uses counted now, 0..max
+        std::time_t mark = 0;         // the mark, advanced by the whole periods counted
         long long secondsToNext = 0;  // until the next use comes back; 0 when none is counted
     };
     // Recounts the uses at `now`. A mark later than now (clock set back)
@@ -81,13 +81,13 @@ public:
 
     // ---- dice ----
 
-    static constexpr int kDiceFull = 20;        // regeneration stops here
-    static constexpr int kDiceMinutes = 10;     // one die per ten minutes
+    static constexpr int kDiceFull = 20;     // regeneration stops here
+    static constexpr int kDiceMinutes = 10;  // one die per ten minutes
     struct DiceRegen {
-        int count = 0;                 // dice in hand
-        std::string fullDate;          // when regeneration reaches kDiceFull ("" not yet needed)
-        bool countdown = false;        // a die is on its way
-        long long secondsToNext = 0;   // until the next die, when counting down
+        int count = 0;                // dice in hand
+        std::string fullDate;         // when regeneration reaches kDiceFull ("" not yet needed)
+        bool countdown = false;       // a die is on its way
+        long long secondsToNext = 0;  // until the next die, when counting down
     };
     // The dice after the time passed since the save: a date gone by fills the
     // hand to 20; a date ahead gives 20 less the dice still to come (a die per

@@ -1,3 +1,5 @@
+#include "game/core/DailyRules.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/core/DailyRules.h"
 #include "game/core/DateText.h"
 
 namespace {
@@ -69,15 +70,13 @@ TEST(DailyRulesTimers, TheNextFourOClockIsTodaysBeforeFourAndTomorrowsFromFour) 
         std::time_t now, next;
     };
     const Case cases[] = {
-        {At(2026, 6, 10, 2, 0), At(2026, 6, 10, 4)},
-        {At(2026, 6, 10, 3, 59, 59), At(2026, 6, 10, 4)},
-        {At(2026, 6, 10, 4, 0), At(2026, 6, 11, 4)},
-        {At(2026, 6, 10, 10, 0), At(2026, 6, 11, 4)},
-        {At(2026, 6, 10, 23, 30), At(2026, 6, 11, 4)},
-        {At(2026, 1, 31, 23, 30), At(2026, 2, 1, 4)},
+        {At(2026, 6, 10, 2, 0), At(2026, 6, 10, 4)},   {At(2026, 6, 10, 3, 59, 59), At(2026, 6, 10, 4)},
+        {At(2026, 6, 10, 4, 0), At(2026, 6, 11, 4)},   {At(2026, 6, 10, 10, 0), At(2026, 6, 11, 4)},
+        {At(2026, 6, 10, 23, 30), At(2026, 6, 11, 4)}, {At(2026, 1, 31, 23, 30), At(2026, 2, 1, 4)},
         {At(2026, 12, 31, 23, 30), At(2027, 1, 1, 4)},
     };
-    for (const Case& c : cases) EXPECT_EQ(Text(DailyRules::NextFourOClock(c.now)), Text(c.next)) << Text(c.now);
+    for (const Case& c : cases)
+        EXPECT_EQ(Text(DailyRules::NextFourOClock(c.now)), Text(c.next)) << Text(c.now);
 }
 
 TEST(DailyRulesTimers, CountdownTextsKeepTheirOwnFields) {
@@ -197,7 +196,8 @@ TEST(DailyRulesDice, RegenerationFollowsTheFullHandDate) {
         }
     }
     // The dice board's own figure: 95 minutes ahead shows the next die in five minutes.
-    EXPECT_EQ(DailyRules::MinSec(DailyRules::RegenerateDice(0, Text(now + 95 * 60), now).secondsToNext), "05:00");
+    EXPECT_EQ(DailyRules::MinSec(DailyRules::RegenerateDice(0, Text(now + 95 * 60), now).secondsToNext),
+              "05:00");
 }
 
 TEST(DailyRulesDice, ARollAndAGrantMoveTheFullHandDate) {
@@ -313,9 +313,9 @@ TEST(DailyRulesDraws, OverManySeedsEveryDrawStaysInItsRangeAndReachesEachWeighte
 }
 
 TEST(DailyRulesRounding, HalvesGoToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},     {3.5f, 4},
-                                           {-0.5f, 0},  {-1.5f, -2}, {2.4999f, 2},  {2.5001f, 3},
-                                           {7.0f, 7},   {-7.6f, -8}, {139444.5f, 139444}};
+    const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},          {3.5f, 4},
+                                           {-0.5f, 0}, {-1.5f, -2}, {2.4999f, 2},       {2.5001f, 3},
+                                           {7.0f, 7},  {-7.6f, -8}, {139444.5f, 139444}};
     for (const auto& [v, n] : cases) EXPECT_EQ(DailyRules::RoundHalfEven(v), n) << v;
     // Single precision all the way: wave 2 of a board of 140005 places.
     const float step = 500.0f / 140005.0f;
