@@ -1,11 +1,14 @@
 // The game's executable: a desktop window by default, or headless.
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -32,6 +35,7 @@ struct Options {
     long frames = -1;
     std::string screenshot;
     std::string configDir;
+    std::string assetsDir;
     std::string logFile;
     std::vector<std::string> settings;
 };
@@ -45,7 +49,22 @@ void Usage(std::FILE* to) {
                  "                      --frames N frames (default 60) and exit\n"
                  "  --set key=value     override a setting\n"
                  "  --config DIR        read settings.json from DIR (default: the XDG config folder)\n"
+                 "  --assets DIR        read the game's content from DIR (default: assets/ beside the\n"
+                 "                      executable, else the installed data folder)\n"
                  "  --log FILE          also write the log to FILE\n");
+}
+
+// The frame count the drivers take (an int): values past it are refused, never wrapped.
+constexpr int kMaxFrames = std::numeric_limits<int>::max();
+
+bool ParseFrames(const char* text, long& frames) {
+    const std::string_view v(text);
+    long long n = 0;
+    const auto res = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || res.ec != std::errc() || res.ptr != v.data() + v.size()) return false;
+    if (n < 0 || n > kMaxFrames) return false;
+    frames = static_cast<long>(n);
+    return true;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -63,10 +82,9 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--frames") {
             const char* v = next("--frames");
             if (!v) return false;
-            char* end = nullptr;
-            o.frames = std::strtol(v, &end, 10);
-            if (*end || o.frames < 0) {
-                std::fprintf(stderr, "emberwatch: --frames wants a whole number, not '%s'\n", v);
+            if (!ParseFrames(v, o.frames)) {
+                std::fprintf(stderr, "emberwatch: --frames wants a whole number from 0 to %d, not '%s'\n",
+                             kMaxFrames, v);
                 return false;
             }
         } else if (a == "--screenshot") {
@@ -77,6 +95,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = next("--config");
             if (!v) return false;
             o.configDir = v;
+        } else if (a == "--assets") {
+            const char* v = next("--assets");
+            if (!v) return false;
+            o.assetsDir = v;
         } else if (a == "--log") {
             const char* v = next("--log");
             if (!v) return false;
@@ -100,12 +122,49 @@ bool Parse(int argc, char** argv, Options& o) {
 // reported and its default stays, so the game still starts.
 void LoadSettings(const Options& o) {
     const std::string dir = o.configDir.empty() ? eng::Settings::DefaultConfigDir() : o.configDir;
-    eng::Settings::Load(dir, o.settings);
+    // The settings name the log file, so their own warnings come before it is open: keep them for it.
+    std::vector<eng::LogCapture::Entry> early;
+    {
+        eng::LogCapture capture;
+        eng::Settings::Load(dir, o.settings);
+        early = capture.entries();
+    }
     if (!o.logFile.empty()) {
         eng::LogFile::Open(o.logFile);
     } else {
         eng::LogFile::OpenFromSettings();
     }
+    eng::LogFile::Replay(early);
+}
+
+// Something the game cannot run without is missing: the run ends with its message.
+bool Failed() {
+    const std::string& why = eng::Log::FatalMessage();
+    if (why.empty()) return false;
+    std::fprintf(stderr, "emberwatch: %s\n", why.c_str());
+    return true;
+}
+
+// The content folder: --assets, else beside the executable, else the installed
+// data folder. False (and a message) when there is none to read.
+bool FindAssets(const Options& o) {
+    std::error_code ec;
+    if (!o.assetsDir.empty() && !std::filesystem::is_directory(o.assetsDir, ec)) {
+        std::fprintf(stderr, "emberwatch: the content folder '%s' is not a folder\n", o.assetsDir.c_str());
+        return false;
+    }
+    const std::string root = !o.assetsDir.empty()
+                                 ? o.assetsDir
+                                 : eng::Assets::FindRoot(eng::Assets::ExecutableDir(), EW_INSTALLED_ASSETS);
+    if (root.empty()) {
+        std::fprintf(stderr,
+                     "emberwatch: no content folder: neither assets/ beside the executable nor %s from "
+                     "it; give one with --assets DIR\n",
+                     EW_INSTALLED_ASSETS);
+        return false;
+    }
+    eng::Assets::SetRoot(root);
+    return true;
 }
 
 eng::WorldConfig WorldSettings() {
@@ -125,7 +184,7 @@ bool BootGame(eng::World& world) {
         return false;
     }
     world.LoadScene(kBootScene);
-    return true;
+    return !Failed();
 }
 
 int RunHeadless(const Options& o) {
@@ -135,14 +194,13 @@ int RunHeadless(const Options& o) {
     eng::World world(cfg);
     if (!BootGame(world)) return 1;
     eng::FixedStepDriver driver(world, &clock);
-    if (o.frames >= 0) {
-        driver.Frames(static_cast<int>(o.frames));
-    } else {
-        // No end given: keep the game's own pace instead of spinning a core.
-        for (;;) {
-            driver.Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(16667));
-        }
+    // No end given: keep the game's own pace instead of spinning a core.
+    eng::SystemRealClock wall;
+    eng::FrameCap cap(wall);
+    for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
+        driver.Frame();
+        if (Failed()) return 1;
+        if (o.frames < 0) cap.Wait(60);
     }
     world.AppQuit();
     return 0;
@@ -198,6 +256,8 @@ int RunWindow(const Options& o) {
         world.AppFocus(!m);
     };
     const long frames = !o.screenshot.empty() && o.frames < 0 ? 60 : o.frames;
+    eng::SystemRealClock wall;
+    eng::FrameCap cap(wall);
     auto last = std::chrono::steady_clock::now();
     for (long f = 0; frames < 0 || f < frames; ++f) {
         if (!window.Pump(ev)) break;
@@ -206,15 +266,12 @@ int RunWindow(const Options& o) {
         last = now;
         if (!o.screenshot.empty()) dt = 1.0 / 60;  // screenshots are of a repeatable frame
         world.Step(dt > 0.1 ? 0.1 : dt);
+        if (Failed()) return 1;
         if (!minimised) {
             renderer.Render();
             window.Present();
         }
-        const int cap = eng::Time::targetFrameRate();
-        if (cap > 0 && o.screenshot.empty()) {
-            const auto next = now + std::chrono::duration<double>(1.0 / cap);
-            std::this_thread::sleep_until(next);
-        }
+        if (o.screenshot.empty()) cap.Wait(eng::Time::targetFrameRate());
     }
     world.AppQuit();
     if (!o.screenshot.empty()) {
@@ -236,6 +293,7 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
+    if (!FindAssets(o)) return 1;
     LoadSettings(o);
     if (o.headless) return RunHeadless(o);
     if (o.screenshot.empty() && !eng::Window::DisplayAvailable()) {

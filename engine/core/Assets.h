@@ -14,8 +14,18 @@ namespace eng {
 //   AssetBundles/<name>      bundles, Scenes/<name>.json   scenes.
 class Assets {
 public:
+    // The content folder in use: at first "assets" beside the executable, else
+    // "assets" in the working folder, until a program sets its own.
     static const std::string& Root();
     static void SetRoot(std::string root);
+
+    // Where a program's content lies: "assets" beside the executable (a build
+    // tree, an unpacked archive), else `installed`, which is taken relative to
+    // the executable's folder unless it is absolute (an installed tree, where
+    // it reads like "../share/<program>/assets"). "" when neither is a folder.
+    static std::string FindRoot(const std::string& exeDir, const std::string& installed);
+    // The folder of the running executable, or "" when the system will not say.
+    static std::string ExecutableDir();
 
     static std::optional<std::string> ReadText(const std::string& absolutePath);
     // Parsed once and cached; a parse error is logged and gives null.
@@ -29,6 +39,10 @@ public:
     // Names (without extension) of the resources in a folder, sorted.
     static std::vector<std::string> ListResources(const std::string& folder);
     static void ClearCache();
+
+    // A piece of content (a "sound", "sprite", "prefab") that is missing or will
+    // not load: logged once by name at warning level, however often it is asked for.
+    static void ReportMissing(const std::string& kind, const std::string& name);
 
     // A relative resource path must stay inside the content folder.
     static bool SafeRelative(const std::string& path);

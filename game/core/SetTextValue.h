@@ -33,9 +33,7 @@ public:
     std::vector<eng::Ref<eng::Text>> texts;
 
     void OnCreate() override;
-    static void Fields(eng::FieldList<SetTextValue>& f) {
-        f.Add("keys", &SetTextValue::keys).Add("texts", &SetTextValue::texts);
-    }
+    static void Fields(eng::FieldList<SetTextValue>& f) { EW_FIELDS(f, SetTextValue, keys, texts); }
 
     // The text of a key with every "^" turned into a line break.
     static std::string Lines(STR key);

@@ -69,31 +69,9 @@ std::string GunSprite(const std::string& model) {
 }  // namespace
 
 void UIRewardPanel::Fields(eng::FieldList<UIRewardPanel>& f) {
-    f.Add("Root", &UIRewardPanel::Root)
-        .Add("GoReward", &UIRewardPanel::GoReward)
-        .Add("GoGun", &UIRewardPanel::GoGun)
-        .Add("ImageReward", &UIRewardPanel::ImageReward)
-        .Add("txt_RewardCount", &UIRewardPanel::txt_RewardCount)
-        .Add("ImageGun", &UIRewardPanel::ImageGun)
-        .Add("txt_GunName", &UIRewardPanel::txt_GunName)
-        .Add("txt_GunLv", &UIRewardPanel::txt_GunLv)
-        .Add("RewardImage", &UIRewardPanel::RewardImage)
-        .Add("Pos_Ori", &UIRewardPanel::Pos_Ori)
-        .Add("Pos_Wheel", &UIRewardPanel::Pos_Wheel)
-        .Add("Pos_Dice", &UIRewardPanel::Pos_Dice)
-        .Add("Pos_Ticket", &UIRewardPanel::Pos_Ticket)
-        .Add("Gold", &UIRewardPanel::Gold)
-        .Add("Diamond", &UIRewardPanel::Diamond)
-        .Add("Wheel", &UIRewardPanel::Wheel)
-        .Add("Dice", &UIRewardPanel::Dice)
-        .Add("AdTicket", &UIRewardPanel::AdTicket)
-        .Add("DiamondTicket", &UIRewardPanel::DiamondTicket)
-        .Add("Btn_Get", &UIRewardPanel::Btn_Get)
-        .Add("Btn_GetSingle", &UIRewardPanel::Btn_GetSingle)
-        .Add("Btn_Double", &UIRewardPanel::Btn_Double)
-        .Add("Btn_Equipped", &UIRewardPanel::Btn_Equipped)
-        .Add("ImageA", &UIRewardPanel::ImageA)
-        .Add("ImageB", &UIRewardPanel::ImageB);
+    EW_FIELDS(f, UIRewardPanel, Root, GoReward, GoGun, ImageReward, txt_RewardCount, ImageGun, txt_GunName,
+              txt_GunLv, RewardImage, Pos_Ori, Pos_Wheel, Pos_Dice, Pos_Ticket, Gold, Diamond, Wheel, Dice,
+              AdTicket, DiamondTicket, Btn_Get, Btn_GetSingle, Btn_Double, Btn_Equipped, ImageA, ImageB);
 }
 
 void UIRewardPanel::OnCreate() {

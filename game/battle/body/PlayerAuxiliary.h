@@ -15,9 +15,7 @@ public:
     ClassEnum::Type type = ClassEnum::Type::One;
 
     static void Fields(eng::FieldList<PlayerAuxiliary>& f) {
-        f.Add("_player", &PlayerAuxiliary::_player)
-            .Add("_shangyuanAndZhadan", &PlayerAuxiliary::_shangyuanAndZhadan)
-            .Add("_caidan", &PlayerAuxiliary::_caidan);
+        EW_FIELDS(f, PlayerAuxiliary, _player, _shangyuanAndZhadan, _caidan);
     }
 
     void OnCreate() override;

@@ -9,10 +9,7 @@
 #include "game/battle/enemy/Npc.h"
 
 void NpcPoser::Fields(eng::FieldList<NpcPoser>& f) {
-    f.Add("shieldUniform", &NpcPoser::shieldUniform)
-        .Add("rocketUniform", &NpcPoser::rocketUniform)
-        .Add("sniperUniform", &NpcPoser::sniperUniform)
-        .Add("blend", &NpcPoser::blend);
+    EW_FIELDS(f, NpcPoser, shieldUniform, rocketUniform, sniperUniform, blend);
 }
 EW_COMPONENT(NpcPoser);
 

@@ -42,7 +42,7 @@ eng::Color Rgb(int r, int g, int b) {
 }  // namespace
 
 void PlayerCon::Fields(eng::FieldList<PlayerCon>& f) {
-    f.Add("camera", &PlayerCon::camera).Add("RotateTrans", &PlayerCon::RotateTrans);
+    EW_FIELDS(f, PlayerCon, camera, RotateTrans);
 }
 EW_COMPONENT(PlayerCon);
 
