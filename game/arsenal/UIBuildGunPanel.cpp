@@ -88,8 +88,8 @@ void UIBuildGunPanel::Active() {
 }
 
 void UIBuildGunPanel::ShowOnly(eng::GameObject* view) {
-    for (eng::GameObject* v : {Go_DaySelect.get(), Go_Prepare.get(), Go_ToBuild.get(), Go_Building.get(),
-                               Go_GetGun.get()})
+    for (eng::GameObject* v :
+         {Go_DaySelect.get(), Go_Prepare.get(), Go_ToBuild.get(), Go_Building.get(), Go_GetGun.get()})
         PanelParts::Show(v, v == view);
 }
 
@@ -103,8 +103,8 @@ void UIBuildGunPanel::DrawChoice() {
         eng::GameObject* entry = root->transform().GetChild(i)->gameObject();
         const ::GunData* row = Data::GetGunRow(p->PrizePool[i]);
         if (!row) continue;
-        if (auto* bg = entry->GetComponent<eng::Image>(); bg && row->Grade >= 1 &&
-                                                          row->Grade <= static_cast<int>(GunQualityBG.size()))
+        if (auto* bg = entry->GetComponent<eng::Image>();
+            bg && row->Grade >= 1 && row->Grade <= static_cast<int>(GunQualityBG.size()))
             bg->sprite = GunQualityBG[row->Grade - 1];
         if (!SelectBG.empty()) PanelParts::SetSprite(entry, "Quality", SelectBG[0]);
         PanelParts::SetSprite(entry, "GunIcon", GunIcon(*row));
@@ -169,7 +169,8 @@ eng::Routine UIBuildGunPanel::CountDown() {
     }
 }
 
-eng::Routine UIBuildGunPanel::PlayBuildEff(eng::Ref<eng::GameObject> icon, eng::Ref<eng::ParticleSystem> particle) {
+eng::Routine UIBuildGunPanel::PlayBuildEff(eng::Ref<eng::GameObject> icon,
+                                           eng::Ref<eng::ParticleSystem> particle) {
     _willPlayEff = false;
     if (eng::ParticleSystem* ps = particle.get()) ps->Play();
     AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::BuildGun, 1, nullptr, 1);

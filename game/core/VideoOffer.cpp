@@ -25,7 +25,8 @@ bool VideoOffer::Ask() {
 
 bool VideoOffer::TakePayOut() {
     if (!asked_) {
-        eng::Log::Info("a pay-out for ad code " + std::to_string(adCode_) + " that was not asked for is ignored");
+        eng::Log::Info("a pay-out for ad code " + std::to_string(adCode_) +
+                       " that was not asked for is ignored");
         return false;
     }
     asked_ = false;

@@ -7,7 +7,8 @@
 // for a video this offer asked for.
 class VideoOffer {
 public:
-    explicit VideoOffer(int adCode, bool checkNetwork = true) : adCode_(adCode), checkNetwork_(checkNetwork) {}
+    explicit VideoOffer(int adCode, bool checkNetwork = true)
+        : adCode_(adCode), checkNetwork_(checkNetwork) {}
 
     // Asks for the video; false (after its tip) when none can be shown.
     bool Ask();

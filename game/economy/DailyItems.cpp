@@ -12,6 +12,7 @@ bool DailyItems::Award(int id, bool isGun) {
 
 bool DailyItems::OpenChest(int id, int rate) {
     UiMananger::Get()->OpenUi(ClassEnum::UIType::CardShowPanel);
-    eng::Log::Error("DailyItems: no card reveal for chest " + std::to_string(id) + " x" + std::to_string(rate));
+    eng::Log::Error("DailyItems: no card reveal for chest " + std::to_string(id) + " x" +
+                    std::to_string(rate));
     return false;
 }

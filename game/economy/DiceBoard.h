@@ -40,7 +40,7 @@ public:
     static std::vector<int> Candidates(int at, int squares);
 
     struct Step {
-        int distance = 0;                                 // squares to hop
+        int distance = 0;                                   // squares to hop
         ZQ_Dice_BrickType type = ZQ_Dice_BrickType::Empty;  // of the landing square
     };
     // Draws the landing square: a type by its weight among the types in reach,

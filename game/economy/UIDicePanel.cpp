@@ -138,7 +138,8 @@ void UIDicePanel::PlaceMarker(int square) {
 void UIDicePanel::FreshUI() {
     ::PlayerInfo* p = Save();
     if (!p) return;
-    const DailyRules::DiceRegen r = DailyRules::RegenerateDice(p->DiceCount, p->FullDiceDate, DateText::Now());
+    const DailyRules::DiceRegen r =
+        DailyRules::RegenerateDice(p->DiceCount, p->FullDiceDate, DateText::Now());
     p->DiceCount = r.count;
     p->FullDiceDate = r.fullDate;
     StopRoutine("CountDown");
@@ -179,7 +180,8 @@ void UIDicePanel::OnRollButtonClick() {
     PlayClik();
     ::PlayerInfo* p = Save();
     if (!p || _isRolling || p->DiceCount <= 0) return;
-    const DiceBoard::Step step = DiceBoard::RandomStep(p->DiceCurrentStep, p->DiceRewardEveryBrick, GameRandom());
+    const DiceBoard::Step step =
+        DiceBoard::RandomStep(p->DiceCurrentStep, p->DiceRewardEveryBrick, GameRandom());
     if (step.distance <= 0) {
         eng::Log::Error("UIDicePanel: nothing to land on; the board is dealt again");
         RandomBrickReward();
@@ -188,8 +190,8 @@ void UIDicePanel::OnRollButtonClick() {
     }
     eng::Animator* anim = DiceAnimator();
     if (anim) anim->SetEnabled(true);
-    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::RollDice,
-                                                      {{"id", Data::GetEventDes(AttributionEventType::RollDice)}});
+    CoreServices::Attribution().TrackAttributionEvent(
+        AttributionEventType::RollDice, {{"id", Data::GetEventDes(AttributionEventType::RollDice)}});
     p->FullDiceDate = DailyRules::DiceDateAfterRoll(p->DiceCount, p->FullDiceDate, DateText::Now());
     p->DiceCount -= 1;
     if (anim) anim->SetBool("RollStart", true);
@@ -207,7 +209,8 @@ void UIDicePanel::RollEnd() {
         anim->SetBool("RollStart", false);
         anim->SetEnabled(false);
     }
-    if (eng::Image* die = img_Dice.get(); die && nextStep_ >= 1 && nextStep_ <= static_cast<int>(sp_DiceResults.size()))
+    if (eng::Image* die = img_Dice.get();
+        die && nextStep_ >= 1 && nextStep_ <= static_cast<int>(sp_DiceResults.size()))
         die->sprite = sp_DiceResults[static_cast<size_t>(nextStep_ - 1)];
     StartRoutine("Hops", WaitMoveStep());
 }
@@ -226,7 +229,8 @@ eng::Routine UIDicePanel::WaitMoveStep() {
         for (;;) {
             progress = std::min(1.0f, progress + kHopsPerSecond * eng::Time::unscaledDeltaTime());
             const float arc = upMaxY * (progress <= 0.5f ? progress : 1 - progress);
-            if (marker) marker->transform().SetLocalPosition(pa + (pb - pa) * progress + eng::Vec3(0, arc, 0));
+            if (marker)
+                marker->transform().SetLocalPosition(pa + (pb - pa) * progress + eng::Vec3(0, arc, 0));
             if (progress >= 1) break;
             co_await eng::Wait::NextFrame();
         }
@@ -293,7 +297,7 @@ void DiceAnimCallback::OnUpdate() {
         faceClock_ = 0;
         if (auto* img = gameObject()->GetComponent<eng::Image>())
             img->sprite = panel->sp_DiceResults[static_cast<size_t>(eng::Time::frameCount() %
-                                                                   panel->sp_DiceResults.size())];
+                                                                    panel->sp_DiceResults.size())];
     }
     if (armed_ && anim->normalizedTime() >= 1) {
         armed_ = false;

@@ -85,8 +85,8 @@ void UIPrizePanel::FreshUI() {
     // Moments "after now" (a clock set back) are written back as now.
     p->FreePrizeTime = DailyRules::MarkNotAfter(p->FreePrizeTime, now);
     p->FrizeData.LockedDate = DailyRules::MarkNotAfter(p->FrizeData.LockedDate, now);
-    const bool locked =
-        !DailyRules::RenewWheelDay(p->FrizeData, p->FreePrizeTime, now) && DailyRules::WheelLocked(p->FrizeData, now);
+    const bool locked = !DailyRules::RenewWheelDay(p->FrizeData, p->FreePrizeTime, now) &&
+                        DailyRules::WheelLocked(p->FrizeData, now);
     if (eng::Button* b = _free_button.get()) b->interactable = p->FrizeData.LeftSpinTime > 0;
     LockWheel(locked);
     SetText(txt_LeftTicket, "X" + std::to_string(p->FrizeData.LeftSpinTime));

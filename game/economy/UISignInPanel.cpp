@@ -48,15 +48,18 @@ void UISignInPanel::Info() {
     signInDatas = Data::SignInData();
     if (eng::Text* t = _double_Text.get()) t->text = Str(STR::Double);
     AddEeve();
-    if (eng::Button* b = btn_Check.get()) b->onClick.AddListener(this, [this] {
+    if (eng::Button* b = btn_Check.get())
+        b->onClick.AddListener(this, [this] {
             PlayClik();
             CheckIn(1);
         });
-    if (eng::Button* b = btn_Close.get()) b->onClick.AddListener(this, [this] {
+    if (eng::Button* b = btn_Close.get())
+        b->onClick.AddListener(this, [this] {
             PlayClik();
             ClosePanel();
         });
-    if (eng::Button* b = _double_btn.get()) b->onClick.AddListener(this, [this] {
+    if (eng::Button* b = _double_btn.get())
+        b->onClick.AddListener(this, [this] {
             PlayClik();
             double_.Ask();
         });
@@ -115,7 +118,8 @@ void UISignInPanel::DrawMarks() {
 void UISignInPanel::SetButtonFace(bool signedToday) {
     eng::Button* b = btn_Check.get();
     if (!b) return;
-    if (auto* face = b->gameObject()->GetComponent<eng::Image>()) face->color = signedToday ? touColor : kWhite;
+    if (auto* face = b->gameObject()->GetComponent<eng::Image>())
+        face->color = signedToday ? touColor : kWhite;
     PanelParts::SetText(b->gameObject(), "Text", Str(signedToday ? STR::CHECKED : STR::CHECKIN));
 }
 
@@ -135,7 +139,8 @@ void UISignInPanel::ComputeCheck() {
     if (!CanCheck) {
         button.SetLocalScale(eng::Vec3(kButtonScale));
     } else {
-        _doubleTween = eng::Tweens::Scale(button, kButtonScale, kPopIn)->SetDelay(kPopInDelay)->SetUpdate(true);
+        _doubleTween =
+            eng::Tweens::Scale(button, kButtonScale, kPopIn)->SetDelay(kPopInDelay)->SetUpdate(true);
         if (p->CheckInTime >= kDays) p->CheckInTime = 0;  // the last cycle is over
     }
     DrawMarks();

@@ -146,7 +146,8 @@ void UITaskPanel::ShowInfo(int position, int task) {
     const int counter = Counter(m);
     if (auto* slider = PanelParts::Get<eng::Slider>(row, "Slider"))
         slider->SetValue(m.Target > 0 ? static_cast<float>(counter) / static_cast<float>(m.Target) : 0.0f);
-    PanelParts::SetText(row, "Slider/Progross", "(" + std::to_string(counter) + "/" + std::to_string(m.Target) + ")");
+    PanelParts::SetText(row, "Slider/Progross",
+                        "(" + std::to_string(counter) + "/" + std::to_string(m.Target) + ")");
     const State state = StateOf(task);
     if (GameMananger* gm = GM(); gm && task < static_cast<int>(gm->miss.size()))
         gm->miss[static_cast<size_t>(task)] = m.Target > 0 && counter >= m.Target ? 1 : 0;
@@ -205,7 +206,8 @@ bool UITaskPanel::Clickable(eng::GameObject* pressed) const {
 }
 
 void UITaskPanel::Receive(int position) {
-    eng::GameObject* button = PanelParts::Object(MissionPool[static_cast<size_t>(position)].get(), "Btns/ReceiveButton");
+    eng::GameObject* button =
+        PanelParts::Object(MissionPool[static_cast<size_t>(position)].get(), "Btns/ReceiveButton");
     if (!Clickable(button)) return;
     const int task = _SortedMission[static_cast<size_t>(position)];
     if (StateOf(task) != State::Finished) return;
@@ -310,7 +312,8 @@ void UITaskPanel::OpenBox(int multiplier) {
     eng::Sequence* seq = eng::Tweens::NewSequence();
     seq->Append(eng::Tweens::Move(t, middle, 0.15f)->SetEase(eng::Ease::Linear));
     seq->Append(eng::Tweens::Scale(t, 1.2f, 0.1f)->SetEase(eng::Ease::Linear));
-    seq->Append(eng::Tweens::ShakeRotation(t, 0.15f, eng::Vec3(0, 0, -15), 5, 180, false)->SetEase(eng::Ease::Linear));
+    seq->Append(eng::Tweens::ShakeRotation(t, 0.15f, eng::Vec3(0, 0, -15), 5, 180, false)
+                    ->SetEase(eng::Ease::Linear));
     seq->OnComplete([this, ref, home, multiplier] {
         if (eng::Image* b = ref.get()) {
             b->gameObject()->SetActive(false);

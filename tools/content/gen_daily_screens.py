@@ -16,6 +16,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "meta"))
+sys.path.insert(0, os.path.dirname(HERE))
+from gen_economy_screens import FULL, label, obj, text  # noqa: E402
+from gen_economy_screens import image as eco_image, rect as rect_of  # noqa: E402
 from raster import Canvas, circle, linear, moved, poly, radial, rect, ring, rrect, shade, star, stroke, vertical  # noqa: E402
 
 SP = "UI/Daily/"
@@ -263,40 +266,8 @@ def pictures(folder):
 # ---------------------------------------------------------------- objects
 
 
-def rect_of(size=(0, 0), pos=(0, 0), anchor=None, pivot=None):
-    r = {"size": list(size), "pos": list(pos)}
-    if anchor is not None:
-        r["anchorMin"], r["anchorMax"] = list(anchor[0]), list(anchor[1])
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    return r
-
-
-FULL = ((0, 0), (1, 1))
-
-
-def obj(name, r, components=(), children=(), active=True):
-    o = {"name": name, "layer": 5, "rect": r, "components": list(components)}
-    if children:
-        o["children"] = list(children)
-    if not active:
-        o["active"] = False
-    return o
-
-
 def image(sprite="", color="#FFFFFF", raycast=False, **extra):
-    d = {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}
-    d.update(extra)
-    return d
-
-
-def text(t, size, color="#FFFFFF", align="MiddleCenter", bold=False):
-    return {"type": "Text", "text": t, "fontSize": size, "alignment": align, "color": color,
-            "fontStyle": "Bold" if bold else "Normal", "raycastTarget": False}
-
-
-def label(name, t, size, pos, box, color="#FFFFFF", align="MiddleCenter", bold=False):
-    return obj(name, rect_of(box, pos), [text(t, size, color, align, bold)])
+    return dict(eco_image(sprite, color, raycast), **extra)
 
 
 def pic(name, sprite, size, pos=(0, 0), color="#FFFFFF", active=True, children=()):

@@ -11,28 +11,19 @@
 #include "game/core/GunType.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
+#include "tests/game/core/rules/ScriptedRandom.h"
 #include "tests/game/economy/daily/DailyFixture.h"
 
 namespace {
 
-using daily_test::DailyFixture;
 using ClassEnum::UIType;
+using daily_test::DailyFixture;
 
 std::time_t At(int y, int mo, int d, int h = 0, int mi = 0) {
     return DateText::LocalMidnight(y, mo, d) + h * 3600 + mi * 60;
 }
 
-// Whole draws handed out in order (then the lower bound).
-struct Scripted : RandomSource {
-    std::deque<int> ints;
-    int Range(int min, int max) override {
-        if (ints.empty()) return min;
-        const int v = ints.front();
-        ints.pop_front();
-        return std::clamp(v, min, std::max(min, max - 1));
-    }
-    float Range(float min, float) override { return min; }
-};
+using Scripted = rules_test::ScriptedRandom;
 
 // A small table: grade 1 holds guns 1, 2; grade 2 holds 3, 4; grade 3 holds 5..7; grade 4 holds 8..10.
 BuildGunPool SmallPool(std::array<int, 4> weights) {
@@ -94,7 +85,8 @@ TEST(BuildGunPoolRoll, OnlyGradeFourWeightedDrawsOnlyGradeFourAndNeverCountsUp) 
 TEST(BuildGunPoolRoll, TheFifthRollWithoutGradeFourForcesOneThatIsNotOnOfferYet) {
     // Six guns a grade below 4, so no roll exhausts one and passes on to grade 4.
     BuildGunPool pool;
-    pool.byGrade = {std::vector<int>{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}, {19, 20}};
+    pool.byGrade = {
+        std::vector<int>{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}, {19, 20}};
     pool.weights = {10, 10, 10, 0};
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
         eng::Random::Seed(seed);
@@ -103,11 +95,13 @@ TEST(BuildGunPoolRoll, TheFifthRollWithoutGradeFourForcesOneThatIsNotOnOfferYet)
         for (int i = 1; i <= 4; ++i) {
             pool.Roll(offer, rolls, GameRandom());
             ASSERT_EQ(rolls, i);
-            ASSERT_TRUE(std::none_of(offer.begin(), offer.end(), [&](int id) { return GradeOf(pool, id) == 4; }));
+            ASSERT_TRUE(
+                std::none_of(offer.begin(), offer.end(), [&](int id) { return GradeOf(pool, id) == 4; }));
         }
         pool.Roll(offer, rolls, GameRandom());
         EXPECT_EQ(rolls, 0);
-        EXPECT_EQ(std::count_if(offer.begin(), offer.end(), [&](int id) { return GradeOf(pool, id) == 4; }), 1);
+        EXPECT_EQ(std::count_if(offer.begin(), offer.end(), [&](int id) { return GradeOf(pool, id) == 4; }),
+                  1);
         EXPECT_TRUE(Distinct(offer)) << "seed " << seed;
     }
     EXPECT_TRUE(BuildGunPool::IsGunAllInPool({}, {3, 4}));
@@ -233,16 +227,26 @@ TEST_F(DailyBuild, EachStepEndsAtTheNextFourOClock) {
 TEST_F(DailyBuild, ARerollVideoRollsOnceAndWithoutAVideoOrNetworkATipSaysWhy) {
     BootToHub();
     OpenBuild();
+    // Four rolls in a row without a grade-4 gun: this fifth brings one, drawn or forced.
+    p().RefreshTime = 4;
     const std::vector<int> before = p().PrizePool;
     ASSERT_TRUE(Tap("Go_DaySelect/Btn_Refresh"));
     EXPECT_EQ(gm().WhitchAds, UIBuildGunPanel::kRerollCode);
     WatchVideo();
-    EXPECT_EQ(p().RefreshTime, 1);
+    EXPECT_EQ(p().RefreshTime, 0);
     EXPECT_NE(p().PrizePool, before);
+    EXPECT_EQ(p().PrizePool.size(), 6u);
+    EXPECT_TRUE(Distinct(p().PrizePool));
+    EXPECT_TRUE(std::any_of(p().PrizePool.begin(), p().PrizePool.end(),
+                            [](int id) { return Data::GetGunRow(id)->Grade == 4; }));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(SpriteOf("Go_DaySelect/GunListRoot/Gun" + std::to_string(i) + "/GunIcon"),
+                  Icon(p().PrizePool[i]))
+            << "the new offer is drawn";
     const std::vector<int> rolled = p().PrizePool;
     EventManager::Broadcast(UIButtonEvent::FreshPrizePool, true);  // a repeated pay-out
     EXPECT_EQ(p().PrizePool, rolled);
-    EXPECT_EQ(p().RefreshTime, 1);
+    EXPECT_EQ(p().RefreshTime, 0);
 
     eng::Settings::Set("reachable", "false");
     ASSERT_TRUE(Tap("Go_DaySelect/Btn_Refresh"));

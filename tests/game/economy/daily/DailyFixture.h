@@ -14,6 +14,7 @@
 #include "game/core/services/HubLinks.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/PictureFixture.h"
+#include "tests/support/Taps.h"
 
 namespace daily_test {
 
@@ -76,12 +77,7 @@ protected:
     }
     // A tap in the middle of the part as the screen shows it; false when it is not on screen.
     bool Tap(const std::string& path) {
-        eng::GameObject* g = Part(path);
-        if (!g || !g->activeInHierarchy()) return false;
-        eng::EventSystem::current().UpdateLayouts();
-        const eng::Vec2 at = eng::RectLayout::ScreenRect(g->transform()).center();
-        eng::Input::PointerDown(0, at);
-        eng::Input::PointerUp(0, at);
+        if (!eng::test::PressOn(Part(path))) return false;
         Step();
         return true;
     }
@@ -89,7 +85,9 @@ protected:
     void WatchVideo() { StepSeconds(1.3); }
     void SetNow(std::time_t t) { this->wallClock_.now = t; }
     std::time_t Now() const { return this->wallClock_.now; }
-    std::string NowText(std::time_t offset = 0) const { return DateText::Format(this->wallClock_.now + offset); }
+    std::string NowText(std::time_t offset = 0) const {
+        return DateText::Format(this->wallClock_.now + offset);
+    }
     eng::DesktopAdvertising& sdk() { return world().template GetService<eng::DesktopAdvertising>(); }
     static std::string Str(STR key) { return MyGame::GetStrLanguage(key); }
     int EventCount(AttributionEventType id) const {

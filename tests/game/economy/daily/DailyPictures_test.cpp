@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/arsenal/UIBuildGunPanel.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/arsenal/UIBuildGunPanel.h"
 #include "game/core/Data.h"
 #include "game/economy/UIDicePanel.h"
 #include "game/economy/UIPrizePanel.h"
@@ -48,11 +48,11 @@ protected:
     }
     PlayerInfo& p() { return save(); }
 
-    static constexpr std::array<int, 3> kYellow{255, 226, 138};   // captions and countdowns
-    static constexpr std::array<int, 3> kMark{255, 236, 120};     // the selection frame
-    static constexpr std::array<int, 3> kBlue{70, 130, 220};      // blue buttons
-    static constexpr std::array<int, 3> kGreen{80, 180, 80};      // green buttons and bars
-    static constexpr std::array<int, 3> kRed{200, 40, 46};        // the pawn and the pointer
+    static constexpr std::array<int, 3> kYellow{255, 226, 138};  // captions and countdowns
+    static constexpr std::array<int, 3> kMark{255, 236, 120};    // the selection frame
+    static constexpr std::array<int, 3> kBlue{70, 130, 220};     // blue buttons
+    static constexpr std::array<int, 3> kGreen{80, 180, 80};     // green buttons and bars
+    static constexpr std::array<int, 3> kRed{200, 40, 46};       // the pawn and the pointer
 };
 
 TEST_F(DailyPictures, TheBuildInEachOfItsFiveViews) {
@@ -62,10 +62,12 @@ TEST_F(DailyPictures, TheBuildInEachOfItsFiveViews) {
     StepSeconds(0.2);
     Shot("build-choose");
     // Each entry on its grade's colour; the picked one framed.
-    const std::array<std::array<int, 3>, 4> grades{{{132, 140, 152}, {95, 187, 50}, {61, 129, 179}, {209, 175, 112}}};
+    const std::array<std::array<int, 3>, 4> grades{
+        {{132, 140, 152}, {95, 187, 50}, {61, 129, 179}, {209, 175, 112}}};
     for (int i = 0; i < 6; ++i) {
         const int grade = Data::GetGunRow(p().PrizePool[i])->Grade;
-        EXPECT_GT(Share("Go_DaySelect/GunListRoot/Gun" + std::to_string(i), grades[grade - 1], 45), 0.15f) << i;
+        EXPECT_GT(Share("Go_DaySelect/GunListRoot/Gun" + std::to_string(i), grades[grade - 1], 45), 0.15f)
+            << i;
     }
     EXPECT_GT(Share("Go_DaySelect/GunListRoot/Gun1/Quality", kMark, 40), 0.08f) << "the pick's frame";
     EXPECT_LT(Share("Go_DaySelect/GunListRoot/Gun0/Quality", kMark, 40), 0.02f);
@@ -94,9 +96,9 @@ TEST_F(DailyPictures, TheTaskListWithAllThreeKindsOfRow) {
     BootToHub();
     p().MissionComplete.assign(Data::MissionData().size(), 0);
     p().MissionComplete[0] = 1;
-    p().CompleteLevelNum = 3;   // the first task: claimed
-    p().HeadShotNum = 60;       // the third: finished
-    p().TurnTime = 0;           // the second: unfinished
+    p().CompleteLevelNum = 3;  // the first task: claimed
+    p().HeadShotNum = 60;      // the third: finished
+    p().TurnTime = 0;          // the second: unfinished
     Open<UITaskPanel>(UIType::UITaskPanel);
     Shot("tasks");
     const std::string rows = "Scroll/Viewport/Content/Task";

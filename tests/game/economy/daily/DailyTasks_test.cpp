@@ -4,6 +4,7 @@
 
 #include "engine/ui/Slider.h"
 #include "game/core/Data.h"
+#include "game/core/ResourceMananger.h"
 #include "game/economy/UITaskPanel.h"
 #include "tests/game/economy/daily/DailyFixture.h"
 
@@ -160,6 +161,24 @@ TEST_F(DailyTasks, TheChestOffersItselfOnceEveryTaskIsDone) {
     EXPECT_TRUE(Shown("BoxArea/BoxBtns/BtnBoxAd"));
     EXPECT_FALSE(Shown("BoxArea/BoxProcess"));
     EXPECT_EQ(TextOf("BoxArea/BoxBtns/BtnBoxReceive/Text"), Str(STR::Receive));
+}
+
+TEST_F(DailyTasks, AChestThatFindsNoRevealStaysToClaimAndAPayOutNobodyAskedForOpensNothing) {
+    BootToHub();
+    for (const auto& r : Data::MissionData()) Finish(r.Title);
+    ResourceMananger::maps().UIPrefabDic.erase(UIType::CardShowPanel);
+    UITaskPanel* panel = OpenTasks();
+    EventManager::Broadcast(UIButtonEvent::TaskBoxDouble);
+    EXPECT_FALSE(panel->openingBox());
+    ASSERT_TRUE(Tap("BoxArea/BoxBtns/BtnBoxReceive"));
+    EXPECT_TRUE(panel->openingBox()) << "the chest flies to the hub's middle";
+    EXPECT_TRUE(Shown("BoxArea/Image_FinalBox"));
+    Tap("BoxArea/BoxBtns/BtnBoxReceive");  // pressed again mid-flight
+    StepSeconds(0.6);
+    EXPECT_FALSE(panel->openingBox());
+    EXPECT_FALSE(Shown("BoxArea/Image_FinalBox"));
+    EXPECT_FALSE(p().IsTaskBoxReveived) << "nothing was dealt, so nothing is lost";
+    EXPECT_TRUE(Shown("BoxArea/BoxBtns/BtnBoxAd"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "game/economy/DiceBoard.h"
+
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -7,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/economy/DiceBoard.h"
 #include "game/economy/UIDicePanel.h"
 #include "game/economy/UIRewardPanel.h"
+#include "tests/game/core/rules/ScriptedRandom.h"
 #include "tests/game/economy/daily/DailyFixture.h"
 
 namespace daily_test {
@@ -19,16 +21,7 @@ using ClassEnum::UIType;
 using T = ZQ_Dice_BrickType;
 constexpr int N = DiceBoard::kSquares;
 
-struct Scripted : RandomSource {
-    std::deque<int> ints;
-    int Range(int min, int max) override {
-        if (ints.empty()) return min;
-        const int v = ints.front();
-        ints.pop_front();
-        return std::clamp(v, min, std::max(min, max - 1));
-    }
-    float Range(float min, float) override { return min; }
-};
+using Scripted = rules_test::ScriptedRandom;
 
 std::string SquareSprite(int type) {
     static const char* names[] = {"Gold", "Diamond", "Dice", "Wheel", "Ticket", "Empty"};
@@ -51,7 +44,8 @@ TEST(DiceBoardRules, ANewBoardHoldsOneSquareOfEachRewardAwayFromTheStart) {
         ASSERT_EQ(board.size(), static_cast<size_t>(N));
         EXPECT_EQ(board[0], static_cast<int>(T::Empty));
         for (int type = 0; type < 5; ++type)
-            ASSERT_EQ(std::count(board.begin() + 1, board.end(), type), 1) << "seed " << seed << " type " << type;
+            ASSERT_EQ(std::count(board.begin() + 1, board.end(), type), 1)
+                << "seed " << seed << " type " << type;
         EXPECT_EQ(std::count(board.begin(), board.end(), static_cast<int>(T::Empty)), N - 5);
     }
 }
@@ -74,7 +68,7 @@ TEST(DiceBoardRules, ATypeIsChosenByItsWeightAmongTheTypesInReach) {
     };
     // From 10 the empty squares come first (800 follows 80 in the running total).
     const Case cases[] = {
-        {{0, 0}, 1, T::Empty},   {{79, 3}, 5, T::Empty},  {{80, 0}, 3, T::Wheel},
+        {{0, 0}, 1, T::Empty},   {{79, 3}, 5, T::Empty}, {{80, 0}, 3, T::Wheel},
         {{879, 0}, 3, T::Wheel}, {{40, 2}, 4, T::Empty},
     };
     for (const Case& c : cases) {
@@ -135,7 +129,8 @@ TEST_F(DiceScreen, ANewGameDealsAndSavesItsFirstBoardWithTwentyDiceAndNoCountdow
     EXPECT_TRUE(Shown("Board/Middle/btn_Roll"));
     EXPECT_FALSE(Shown("Board/Middle/btn_Ad"));
     for (int i = 1; i < N; ++i)
-        EXPECT_EQ(SpriteOf("Board/Brick" + std::to_string(i)), SquareSprite(p().DiceRewardEveryBrick[i])) << i;
+        EXPECT_EQ(SpriteOf("Board/Brick" + std::to_string(i)), SquareSprite(p().DiceRewardEveryBrick[i]))
+            << i;
 }
 
 TEST_F(DiceScreen, EachRewardSquareIsOfferedThroughThePopUpWithItsKindAndCount) {
@@ -194,7 +189,8 @@ TEST_F(DiceScreen, LandingOnTheStartDealsANewBoardAndOffersNothing) {
     EXPECT_EQ(std::count(p().DiceRewardEveryBrick.begin(), p().DiceRewardEveryBrick.end(), 5), N - 5);
     auto* popup = UiMananger::Get()->GetUibasic<UIRewardPanel>(UIType::UIRewardPanel);
     EXPECT_TRUE(!popup || !popup->gameObject()->activeSelf());
-    EXPECT_EQ(SpriteOf("Board/Brick3"), SquareSprite(p().DiceRewardEveryBrick[3])) << "the new board is drawn";
+    EXPECT_EQ(SpriteOf("Board/Brick3"), SquareSprite(p().DiceRewardEveryBrick[3]))
+        << "the new board is drawn";
 }
 
 TEST_F(DiceScreen, DiceRegenerateFromTheSavedDateAndARollFromAFullHandStartsTheWait) {

@@ -140,7 +140,8 @@ TEST_F(PrizeWheel, ANewDayRefillsToTheLargerOfTwentyAndWhatIsLeft) {
         const char* shown;
     };
     const std::time_t now = Now();
-    const Case cases[] = {  // the clock stands at noon
+    const Case cases[] = {
+        // the clock stands at noon
         {12, now - 86400, "X20"},
         {25, now - 86400, "X25"},
         {12, now - 60, "X12"},
@@ -163,7 +164,8 @@ TEST_F(PrizeWheel, ATicketIsOfferedWithoutTheDoublingAndNoSpinsDisablesTheButton
     BootToHub();
     UIPrizePanel* wheel = OpenWheel();
     const auto& rows = Data::PrizeData();
-    const auto ticket = std::find_if(rows.begin(), rows.end(), [](const ::PrizeData& r) { return r.Type == "Ticket"; });
+    const auto ticket =
+        std::find_if(rows.begin(), rows.end(), [](const ::PrizeData& r) { return r.Type == "Ticket"; });
     ASSERT_NE(ticket, rows.end());
     const int slot = static_cast<int>(ticket - rows.begin());
     for (std::uint64_t seed = 1; seed < 400 && wheel->ran != slot; ++seed) {

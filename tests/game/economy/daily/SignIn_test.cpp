@@ -63,12 +63,11 @@ TEST_F(SignIn, TheCalendarOverTwoCyclesPaysEachDayOnceWithTheFirstCyclesItems) {
     BootToHub();  // the day rows come with the tables
     // Two cycles in March, day 10 skipped (the cycle waits), day 6 doubled by video.
     const std::vector<Day> days = {
-        {1, false, Num(0), 1},      {2, false, Num(1), 2},      {3, true, 0, 3} /* effect 16 */,
-        {4, false, Num(3), 4},      {5, false, Num(4), 5},      {6, true, 2 * Num(5), 6},
-        {7, false, 0, 7} /* gun 17 */,
-        {8, false, Num(0), 1},      {9, false, Num(1), 2},      {11, false, Num(2), 3},
-        {12, true, 2 * Num(3), 4},  {13, false, Num(4), 5},     {14, false, Num(5), 6},
-        {15, false, Num(6), 7},
+        {1, false, Num(0), 1},         {2, false, Num(1), 2},     {3, true, 0, 3} /* effect 16 */,
+        {4, false, Num(3), 4},         {5, false, Num(4), 5},     {6, true, 2 * Num(5), 6},
+        {7, false, 0, 7} /* gun 17 */, {8, false, Num(0), 1},     {9, false, Num(1), 2},
+        {11, false, Num(2), 3},        {12, true, 2 * Num(3), 4}, {13, false, Num(4), 5},
+        {14, false, Num(5), 6},        {15, false, Num(6), 7},
     };
     for (const Day& d : days) {
         SCOPED_TRACE("March " + std::to_string(d.dayOfMonth));
