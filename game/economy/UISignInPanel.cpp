@@ -11,8 +11,8 @@
 #include "game/core/MyGame.h"
 #include "game/core/PanelParts.h"
 #include "game/core/SaveManangr.h"
+#include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
-#include "game/economy/DailyItems.h"
 
 EW_COMPONENT(UISignInPanel);
 
@@ -159,10 +159,11 @@ void UISignInPanel::CheckIn(int multiplier) {
         return;
     }
     const bool firstCycle = !p->_checkInIndex;
+    // The award panel grants the item; without it the day stays to sign, so nothing is lost.
     if (firstCycle && day == kEffectDay) {
-        DailyItems::Award(kEffectId, false);
+        if (!INewItemPanel::Show(kEffectId, ClassEnum::TxAwaredType::GunFire)) return;
     } else if (firstCycle && day == kGunDay) {
-        DailyItems::Award(kGunId, true);
+        if (!INewItemPanel::Show(kGunId, ClassEnum::TxAwaredType::Gun)) return;
         p->_checkInIndex = true;
     } else if (GameMananger* gm = GameMananger::_instance.get()) {
         gm->AddDiamond(multiplier * signInDatas[static_cast<size_t>(day)].Num);

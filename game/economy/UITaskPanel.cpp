@@ -13,8 +13,8 @@
 #include "game/core/MyGame.h"
 #include "game/core/PanelParts.h"
 #include "game/core/SaveManangr.h"
+#include "game/core/services/ChestLinks.h"
 #include "game/core/services/HubLinks.h"
-#include "game/economy/DailyItems.h"
 
 EW_COMPONENT(UITaskPanel);
 
@@ -322,7 +322,7 @@ void UITaskPanel::OpenBox(int multiplier) {
             b->transform().SetLocalEulerAngles(eng::Vec3(0));
         }
         // Marked opened only once the reveal has the chest, so a missing reveal loses nothing.
-        if (DailyItems::OpenChest(_FinalBoxLevel, multiplier))
+        if (IChestReveal::OpenChest(_FinalBoxLevel, multiplier))
             if (::PlayerInfo* p = Save()) p->IsTaskBoxReveived = true;
         _isOpenBox = false;
         SetBoxValue();

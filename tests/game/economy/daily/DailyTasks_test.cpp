@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Slider.h"
+#include "game/arsenal/CardPanel.h"
 #include "game/core/Data.h"
 #include "game/core/ResourceMananger.h"
+#include "game/core/services/ChestLinks.h"
 #include "game/economy/UITaskPanel.h"
 #include "tests/game/economy/daily/DailyFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace daily_test {
 namespace {
@@ -161,6 +165,76 @@ TEST_F(DailyTasks, TheChestOffersItselfOnceEveryTaskIsDone) {
     EXPECT_TRUE(Shown("BoxArea/BoxBtns/BtnBoxAd"));
     EXPECT_FALSE(Shown("BoxArea/BoxProcess"));
     EXPECT_EQ(TextOf("BoxArea/BoxBtns/BtnBoxReceive/Text"), Str(STR::Receive));
+}
+
+// A card reveal of the test's own that notes each chest it is asked to deal.
+class RevealSpy : public UiBasic, public IChestReveal {
+public:
+    std::vector<std::pair<int, int>> chests;  // (chest, rate) per deal
+    void CardInfo(int ID, int rate) override { chests.emplace_back(ID, rate); }
+    void ParadropCardInfo(int ID) override { chests.emplace_back(-ID, 0); }
+};
+
+struct ChestCase {
+    const char* name;
+    bool video;
+    int rate;
+    friend void PrintTo(const ChestCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DailyTaskChest : public DailyTasks, public ::testing::WithParamInterface<ChestCase> {};
+
+TEST_P(DailyTaskChest, TheFinishedChestDealsChestTwoOnceThroughTheReveal) {
+    const ChestCase& c = GetParam();
+    BootToHub();
+    for (const auto& r : Data::MissionData()) Finish(r.Title);
+    eng::GameObject* obj = eng::GameObject::Create("RevealSpy");
+    RevealSpy* spy = obj->AddComponent<RevealSpy>();
+    UiMananger::Get()->RemovePanel(UIType::CardShowPanel);
+    UiMananger::Get()->AddPanel(UIType::CardShowPanel, spy);
+    UITaskPanel* panel = OpenTasks();
+    if (c.video) {
+        ASSERT_TRUE(Tap("BoxArea/BoxBtns/BtnBoxAd"));
+        EXPECT_EQ(gm().WhitchAds, UITaskPanel::kBoxDoubleCode);
+        WatchVideo();
+    } else {
+        ASSERT_TRUE(Tap("BoxArea/BoxBtns/BtnBoxReceive"));
+    }
+    EXPECT_TRUE(spy->chests.empty()) << "the chest deals once it has flown to the hub's middle";
+    StepSeconds(0.6);
+    ASSERT_FALSE(panel->openingBox());
+    EXPECT_EQ(spy->chests, (std::vector<std::pair<int, int>>{{2, c.rate}}));
+    EXPECT_TRUE(p().IsTaskBoxReveived);
+    EXPECT_FALSE(Shown("BoxArea/BoxBtns/BtnBoxAd"));
+    EXPECT_EQ(TextOf("BoxArea/BoxBtns/BtnBoxReceive/Text"), Str(STR::Recwived));
+    // A repeated pay-out and further taps deal nothing more.
+    EventManager::Broadcast(UIButtonEvent::TaskBoxDouble);
+    Tap("BoxArea/BoxBtns/BtnBoxReceive");
+    StepSeconds(0.6);
+    EXPECT_EQ(spy->chests.size(), 1u);
+    UiMananger::Get()->RemovePanel(UIType::CardShowPanel, spy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, DailyTaskChest,
+                         ::testing::Values(ChestCase{.name = "Received", .video = false, .rate = 1},
+                                           ChestCase{.name = "DoubledByVideo", .video = true, .rate = 2}),
+                         eng::test::NameCase());
+
+TEST_F(DailyTasks, TheDoubledChestOpensTheCardRevealWithEveryAmountDoubled) {
+    BootToHub();
+    for (const auto& r : Data::MissionData()) Finish(r.Title);
+    OpenTasks();
+    const int opened = p().OpenBoxTime;
+    ASSERT_TRUE(Tap("BoxArea/BoxBtns/BtnBoxAd"));
+    WatchVideo();
+    StepSeconds(0.6);
+    auto* reveal = UiMananger::Get()->GetUibasic<CardPanel>(UIType::CardShowPanel);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->gameObject()->activeSelf());
+    EXPECT_TRUE(reveal->Revealing());
+    EXPECT_EQ(p().OpenBoxTime, opened + 1);
+    ASSERT_FALSE(reveal->data.empty());
+    for (const CardTypeData& card : reveal->data) EXPECT_EQ(card.count % 2, 0) << "rate 2";
 }
 
 TEST_F(DailyTasks, AChestThatFindsNoRevealStaysToClaimAndAPayOutNobodyAskedForOpensNothing) {

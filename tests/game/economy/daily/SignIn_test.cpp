@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "game/arsenal/UiNewEquip.h"
 #include "game/core/Data.h"
+#include "game/core/ResourceMananger.h"
 #include "game/economy/DailyWin.h"
 #include "game/economy/UIPrizePanel.h"
 #include "game/economy/UISignInPanel.h"
@@ -50,6 +52,25 @@ protected:
     }
     static int Num(int day) { return Data::SignInData()[static_cast<size_t>(day)].Num; }
     PlayerInfo& p() { return save(); }
+    bool Up(UIType type) const {
+        UiBasic* panel = UiMananger::Get()->GetUibasic(type);
+        return panel && panel->gameObject()->activeSelf();
+    }
+    bool HasEffect(int id) {
+        const std::vector<int>& unlocked = p().ParticleUnlock;
+        return id >= 1 && static_cast<size_t>(id) <= unlocked.size() &&
+               unlocked[static_cast<size_t>(id - 1)] == 1;
+    }
+    bool HasGun(int id) {
+        const auto& owned = p().weaponDatas;
+        return std::any_of(owned.begin(), owned.end(), [id](const auto& w) { return w.id == id; });
+    }
+    // The caption of the new-item award when it is up, else "".
+    std::string AwardCaption() const {
+        auto* award = UiMananger::Get()->GetUibasic<UiNewEquip>(UIType::UiNewEquip);
+        if (!award || !award->gameObject()->activeSelf() || !award->_caption.get()) return "";
+        return award->_caption->text;
+    }
 };
 
 TEST_F(SignIn, TheCalendarOverTwoCyclesPaysEachDayOnceWithTheFirstCyclesItems) {
@@ -61,6 +82,8 @@ TEST_F(SignIn, TheCalendarOverTwoCyclesPaysEachDayOnceWithTheFirstCyclesItems) {
     };
     SetNow(Morning(2026, 3, 1));
     BootToHub();  // the day rows come with the tables
+    ASSERT_FALSE(HasEffect(UISignInPanel::kEffectId));
+    ASSERT_FALSE(HasGun(UISignInPanel::kGunId));
     // Two cycles in March, day 10 skipped (the cycle waits), day 6 doubled by video.
     const std::vector<Day> days = {
         {1, false, Num(0), 1},         {2, false, Num(1), 2},     {3, true, 0, 3} /* effect 16 */,
@@ -88,6 +111,13 @@ TEST_F(SignIn, TheCalendarOverTwoCyclesPaysEachDayOnceWithTheFirstCyclesItems) {
         EXPECT_EQ(p().diamond - diamonds, d.diamonds);
         EXPECT_EQ(p().CheckInTime, d.checkIn);
         EXPECT_EQ(p().LastCheckTime, NowText());
+        // The first cycle's items come through the new-item award, which grants them.
+        const std::string caption = d.dayOfMonth == 3   ? Str(STR::new_GunEffect)
+                                    : d.dayOfMonth == 7 ? Str(STR::new_Weapon)
+                                                        : "";
+        EXPECT_EQ(AwardCaption(), caption);
+        EXPECT_EQ(HasEffect(UISignInPanel::kEffectId), d.dayOfMonth >= 3);
+        EXPECT_EQ(HasGun(UISignInPanel::kGunId), d.dayOfMonth >= 7);
         EXPECT_EQ(Marks("Right"), d.checkIn);
         EXPECT_EQ(TextOf("btn_Check/Text"), Str(STR::CHECKED));
         EXPECT_FALSE(Shown("_double_btn"));
@@ -117,6 +147,22 @@ TEST_F(SignIn, AFirstCycleShowsTheItemTilesAndTheEffectInPlaceOfDayThree) {
     EXPECT_EQ(Marks("Light"), 1) << "a new game's 1970 date leaves day 1 to sign";
     EXPECT_TRUE(Shown("Content/Day1/Light"));
     EXPECT_EQ(TextOf("_double_btn/Label"), Str(STR::Double));
+}
+
+TEST_F(SignIn, AnItemDayWithNoAwardPanelStaysToSign) {
+    SetNow(Morning(2026, 3, 3));
+    BootWith([](PlayerInfo& s) {
+        s.CheckInTime = UISignInPanel::kEffectDay;
+        s.LastCheckTime = DateText::Format(Morning(2026, 3, 2));
+    });
+    ResourceMananger::maps().UIPrefabDic.erase(UIType::UiNewEquip);
+    OpenSignIn();
+    ASSERT_TRUE(Tap("btn_Check"));
+    EXPECT_EQ(p().CheckInTime, UISignInPanel::kEffectDay);
+    EXPECT_FALSE(HasEffect(UISignInPanel::kEffectId));
+    EXPECT_EQ(TextOf("btn_Check/Text"), Str(STR::CHECKIN));
+    EXPECT_TRUE(Shown("_double_btn"));
+    EXPECT_EQ(EventCount(AttributionEventType::DailyCheck), 0);
 }
 
 TEST_F(SignIn, ADayIsSignedOnceAndTheYearEndIsANewDayButAClockSetBackIsNot) {
@@ -197,10 +243,6 @@ protected:
         UiMananger::Get()->RemovePanel(UIType::UiMainPanel);
         UiMananger::Get()->AddPanel(UIType::UiMainPanel, hub_);
         return obj->AddComponent<DailyWin>();
-    }
-    bool Up(UIType type) const {
-        UiBasic* panel = UiMananger::Get()->GetUibasic(type);
-        return panel && panel->gameObject()->activeSelf();
     }
     TestHub* hub_ = nullptr;
 };
