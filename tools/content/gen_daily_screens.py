@@ -389,10 +389,10 @@ def task_panel():
     item = obj("TaskItem", rect_of((900, 84), (0, 0)), [image(SP + "Row"), {"type": "CanvasGroup"}], [
         obj("TitleBg", rect_of((130, 40), (-375, 0)), [image(SP + "TitleBg")], [
             label("Title", "", 20, (0, 0), (126, 36), "#FFFFFF", "MiddleCenter", True)]),
-        label("Content", "", 24, (-120, 16), (360, 36), "#FFFFFF", "MiddleLeft", True),
+        label("Content", "", 22, (-135, 16), (330, 36), "#FFFFFF", "MiddleLeft", True),
         bar("Slider", (300, 24), (-150, -18), True),
-        obj("Gold", rect_of((40, 40), (40, 0)), [image(ECO + "CoinSmall")], [
-            label("Money", "0", 26, (64, 0), (90, 40), "#FFE28A", "MiddleLeft", True)]),
+        obj("Gold", rect_of((40, 40), (56, 0)), [image(ECO + "CoinSmall")], [
+            label("Money", "0", 26, (72, 0), (90, 40), "#FFE28A", "MiddleLeft", True)]),
         obj("Btns", rect_of((300, 84), (300, 0)), [], [
             obj("AdButton", rect_of((120, 64), (-70, 0)), [image(ECO + "ButtonGreen", raycast=True),
                                                             {"type": "Button"}], [

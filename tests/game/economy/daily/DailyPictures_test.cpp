@@ -175,5 +175,21 @@ TEST_F(DailyPictures, TheSignInCalendarMidCycle) {
     EXPECT_GT(Share("btn_Check", kBlue, 60), 0.3f);
 }
 
+TEST_F(DailyPictures, TheEffectDayAnnouncesTheEffectOverTheCalendar) {
+    BootWith([](PlayerInfo& s) {
+        s.CheckInTime = UISignInPanel::kEffectDay;
+        s.LastCheckTime = DateText::Format(DateText::LocalMidnight(2026, 6, 9) + 9 * 3600);
+    });
+    Open<UISignInPanel>(UIType::UISignInPanel);
+    StepSeconds(2);
+    ASSERT_TRUE(Tap("btn_Check"));
+    StepSeconds(1.5);
+    panelName_ = "UiNewEquip";
+    Shot("signin-effect-award");
+    EXPECT_EQ(TextOf("Des/Caption"), Str(STR::new_GunEffect));
+    EXPECT_GT(Share("Icon", {110, 170, 250}, 70), 0.1f) << "the effect's picture";
+    EXPECT_GT(Share("Button", kGreen, 70), 0.2f) << "the equip button";
+}
+
 }  // namespace
 }  // namespace daily_test
