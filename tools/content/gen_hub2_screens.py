@@ -313,7 +313,8 @@ def hub2_prefab():
         "boxTran": "boxTran", "cutboxBg": "cutboxBg", "light_Button": "light_Button",
         "GreenKuang": "GreenKuang",
     }
-    return node("UiMainPanel_Copy", anchor=STRETCH, comps=[fields], children=children)
+    # The daily pop-up chain sits on the hub object itself.
+    return node("UiMainPanel_Copy", anchor=STRETCH, comps=[fields, {"type": "DailyWin"}], children=children)
 
 
 def main():
