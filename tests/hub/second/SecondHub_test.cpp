@@ -380,6 +380,18 @@ TEST_F(SecondHub, TheAirdropFloatsInFiveSecondsAfterTheStart) {
     EXPECT_TRUE(crate->Isopen);
 }
 
+// Five seconds in, with the guide over (it is from level 4 on), the daily
+// chain runs from the hub's own object together with the airdrop.
+TEST_F(SecondHub, TheDailyChainStartsWithTheAirdrop) {
+    BootWith([](PlayerInfo& p) { p.wave = 5; });
+    ASSERT_NE(hub2()->_dailyWin, nullptr);
+    StepSeconds(4.8);
+    EXPECT_TRUE(save().DailyWin.empty());
+    StepSeconds(0.4);
+    EXPECT_FALSE(save().DailyWin.empty());
+    EXPECT_EQ(save().DailyWinWave, 5);
+}
+
 TEST_F(SecondHub, LeavingTheHubRemovesEveryKeyItAdded) {
     BootToHub2();
     using E = UIButtonEvent;
