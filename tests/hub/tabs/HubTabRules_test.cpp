@@ -26,25 +26,69 @@ TEST_P(TabSwitch, OpensAndPostsOnlyWhatTheSwitchNeeds) {
     EXPECT_EQ(s.backToGuns, c.backToGuns);
     EXPECT_EQ(s.page, c.page);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Tabs, TabSwitch,
-    testing::Values(
-        SwitchCase{.what = "the first draw", .from = T::None, .to = T::WeaponA, .openEquip = false, .backToGuns = true, .page = 1},
-        SwitchCase{.what = "guns to equipment", .from = T::WeaponA, .to = T::Armor, .openEquip = true, .backToGuns = false, .page = 0},
-        SwitchCase{.what = "equipment again", .from = T::Armor, .to = T::Armor, .openEquip = false, .backToGuns = false, .page = 0},
-        SwitchCase{.what = "equipment to guns", .from = T::Armor, .to = T::WeaponA, .openEquip = false, .backToGuns = true, .page = 1},
-        SwitchCase{.what = "talents to guns", .from = T::Talent, .to = T::WeaponA, .openEquip = false, .backToGuns = true, .page = 1},
-        SwitchCase{.what = "guns to guns", .from = T::WeaponA, .to = T::WeaponA, .openEquip = false, .backToGuns = false, .page = 1},
-        SwitchCase{.what = "store to the second page", .from = T::Store, .to = T::WeaponB, .openEquip = false, .backToGuns = false, .page = 2},
-        SwitchCase{.what = "talents to equipment", .from = T::Talent, .to = T::Armor, .openEquip = true, .backToGuns = false, .page = 0}),
-    eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(Tabs, TabSwitch,
+                         testing::Values(SwitchCase{.what = "the first draw",
+                                                    .from = T::None,
+                                                    .to = T::WeaponA,
+                                                    .openEquip = false,
+                                                    .backToGuns = true,
+                                                    .page = 1},
+                                         SwitchCase{.what = "guns to equipment",
+                                                    .from = T::WeaponA,
+                                                    .to = T::Armor,
+                                                    .openEquip = true,
+                                                    .backToGuns = false,
+                                                    .page = 0},
+                                         SwitchCase{.what = "equipment again",
+                                                    .from = T::Armor,
+                                                    .to = T::Armor,
+                                                    .openEquip = false,
+                                                    .backToGuns = false,
+                                                    .page = 0},
+                                         SwitchCase{.what = "equipment to guns",
+                                                    .from = T::Armor,
+                                                    .to = T::WeaponA,
+                                                    .openEquip = false,
+                                                    .backToGuns = true,
+                                                    .page = 1},
+                                         SwitchCase{.what = "talents to guns",
+                                                    .from = T::Talent,
+                                                    .to = T::WeaponA,
+                                                    .openEquip = false,
+                                                    .backToGuns = true,
+                                                    .page = 1},
+                                         SwitchCase{.what = "guns to guns",
+                                                    .from = T::WeaponA,
+                                                    .to = T::WeaponA,
+                                                    .openEquip = false,
+                                                    .backToGuns = false,
+                                                    .page = 1},
+                                         SwitchCase{.what = "store to the second page",
+                                                    .from = T::Store,
+                                                    .to = T::WeaponB,
+                                                    .openEquip = false,
+                                                    .backToGuns = false,
+                                                    .page = 2},
+                                         SwitchCase{.what = "talents to equipment",
+                                                    .from = T::Talent,
+                                                    .to = T::Armor,
+                                                    .openEquip = true,
+                                                    .backToGuns = false,
+                                                    .page = 0}),
+                         eng::test::NameCase());
 
 TEST(HubTabRules, TheGunListScrollsByItemFromTheThird) {
     struct Case {
         int k;
         float x;
-    } cases[] = {{-1, -540}, {0, -540}, {1, -540}, {2, -700}, {5, -540 - (3 * 273.6f + 160)},
-                 {17, -540 - (15 * 273.6f + 160)}, {18, -5005}, {40, -5005}};
+    } cases[] = {{-1, -540},
+                 {0, -540},
+                 {1, -540},
+                 {2, -700},
+                 {5, -540 - (3 * 273.6f + 160)},
+                 {17, -540 - (15 * 273.6f + 160)},
+                 {18, -5005},
+                 {40, -5005}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
         EXPECT_FLOAT_EQ(HubTabRules::ScrollX(c.k), c.x);
