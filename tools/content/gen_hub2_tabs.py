@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""The second hub's lower tabs, as one piece its layout places:
+
+  Resources/Hub/Hub2Tabs.json   the tab bar (guns, talents, equipment, store) with its
+                                light sweep, the gun pane (the gun list with its item
+                                template, the clip and damage upgrades, the detail card)
+                                and the talent pane (six talent rows, helmet and armour rows)
+
+Paths inside the piece are relative to its root "Hub2Tabs"; the hub's fields name
+them with the piece's place in the hub in front. Sprites come from gen_hub_screens.py.
+
+usage: tools/content/gen_hub2_tabs.py [--out ASSETS_DIR]
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_hub_screens as hub  # noqa: E402
+
+node, img, txt, label, button = hub.node, hub.img, hub.txt, hub.label, hub.button
+STRETCH, BTN = hub.STRETCH, hub.BTN
+
+SIZE = (1280, 330)
+TABS = [("ToggleweaponA", "GUNS", True), ("ToggleweaponB", "TALENTS", False),
+        ("ToggleArmor", "EQUIP", False), ("ToggleStore", "STORE", False)]
+TALENT_ROWS = ["Health", "Crit", "Clip", "Damage", "Gold", "Dodge"]
+ITEM = (260, 150)  # gun item; the list places one every 273.6
+ITEM_PATH = "WeaponCon/GunList/Viewport/scrollbar/Item"
+
+
+def fx(name, pos=(0, 0)):
+    return node(name, size=(10, 10), pos=pos, comps=[{"type": "ParticleSystem", "duration": 0.6, "looping": False,
+                                                      "playOnAwake": False}])
+
+
+def slider(path, box, pos, color, extra=None):
+    # `path` runs from the piece's root to the slider, as references inside a piece do.
+    name = path.split("/")[-1]
+    return node(name, size=box, pos=pos, comps=[{"type": "Slider", "fillRect": path + "/Fill Area/Fill", "value": 0,
+                                                 "interactable": False}], children=[
+        node("Background", anchor=STRETCH, comps=[img("", "#0E1522")]),
+        node("Fill Area", anchor=STRETCH, children=[node("Fill", anchor=STRETCH, comps=[img("", color)])]
+             + (extra or []))])
+
+
+def tab_bar(path):
+    kids = []
+    for i, (name, title, on) in enumerate(TABS):
+        kids.append(node(name, size=(220, 56), pos=(-390 + 260 * i, 0), comps=[
+            img(BTN, "#3A4A64", True),
+            {"type": "Toggle", "graphic": "%s/%s/On" % (path, name), "group": path, "isOn": on}],
+            children=[node("On", anchor=STRETCH, comps=[img(BTN, "#E0A030")]),
+                      label("Text", title, 24, box=(210, 50), style="Bold")]))
+    kids.append(node("ShineImage", size=(48, 56), pos=(-540, 0), comps=[img("UI/Hub/Shine", "#FFFFFF00")]))
+    return node("Bar", size=(1280, 60), pos=(0, 135), comps=[{"type": "ToggleGroup", "allowSwitchOff": False}],
+                children=kids)
+
+
+def gun_item():
+    # The template the list copies; its children are the paths the item record reads.
+    return node("Item", size=ITEM, comps=[img(BTN, "#2A3A58", True)], children=[
+        node("Icon", size=(170, 80), pos=(0, 18), comps=[img("")]),
+        label("Name", "", 20, box=(240, 28), pos=(0, 62), style="Bold"),
+        node("seleimage", anchor=STRETCH, comps=[img(BTN, "#FFD46040"), {"type": "CanvasGroup", "alpha": 0}]),
+        node("zhuabbei", size=(40, 40), pos=(108, 53), comps=[img("UI/Hub/Check"), {"type": "CanvasGroup",
+                                                                                   "alpha": 0}]),
+        node("UpgradeIcon", size=(30, 30), pos=(-108, 53), comps=[img("UI/Hub/Icons/Plus")]),
+        node("LockInfo", size=(240, 50), pos=(0, -44), children=[
+            label("Lv", "Lv:1", 18, box=(70, 24), pos=(-80, 10), align="MiddleLeft", style="Bold"),
+            # "Sum" lights the whole bar once the next level's fragments are in.
+            slider(ITEM_PATH + "/LockInfo/LevelSlider", (150, 14), (30, 10), "#4CC460",
+                   [node("Sum", anchor=STRETCH, comps=[img("", "#E0A030")], active=False)]),
+            label("SliderText", "0/1", 16, box=(150, 20), pos=(30, -10)),
+            node("Mask", anchor=STRETCH, comps=[img("", "#00000080")], active=False)]),
+        node("Upgrade", size=(120, 40), pos=(0, -92), comps=[img(BTN, "#F08A24", True)], active=False, children=[
+            node("Coin", size=(28, 28), pos=(-38, 0), comps=[img("UI/Hub/Coin")]),
+            label("Gold", "0", 20, box=(80, 36), pos=(14, 0), style="Bold")]),
+        fx("effects"),
+    ])
+
+
+def stat_row(name, title, y):
+    here = "WeaponCon/Stats/"
+    # One upgrade of the gun in hand: its figure, its bar and the button with the price.
+    return [label(name + "Title", title, 20, box=(110, 30), pos=(-150, y), align="MiddleLeft", color="#C9D2DC"),
+            label(name, "0", 22, box=(80, 30), pos=(-60, y), style="Bold"),
+            slider(here + name + "Slider", (120, 12), (40, y), "#E0A030"),
+            node(name + "button", size=(120, 44), pos=(170, y), comps=[img(BTN, "#4CA85C", True)], children=[
+                node("Coin", size=(26, 26), pos=(-40, 0), comps=[img("UI/Hub/Coin")]),
+                label(name + "Gold", "0", 20, box=(80, 36), pos=(12, 0), style="Bold"),
+                fx("卖金币")])]
+
+
+CARD = "WeaponCon/weaponPanel"
+
+
+def detail_card():
+    return node("weaponPanel", size=(360, 200), pos=(420, 140), comps=[img(BTN, "#101826E6")], active=False,
+                children=[
+                    label("Name", "", 22, box=(330, 30), pos=(0, 78), style="Bold"),
+                    node("WeaponIcon", size=(150, 70), pos=(0, 30), comps=[img("")]),
+                    node("Damage", size=(330, 40), pos=(0, -22), children=[
+                        slider(CARD + "/Damage/Slider1", (200, 12), (-40, 0), "#4CC460"),
+                        label("DamageText", "", 18, box=(120, 30), pos=(110, 0))]),
+                    node("Bullet", size=(330, 40), pos=(0, -66), children=[
+                        slider(CARD + "/Bullet/Slide1", (200, 12), (-40, 0), "#3C8FE0"),
+                        label("BulletText", "", 18, box=(120, 30), pos=(110, 0))]),
+                    fx("枪械光")])
+
+
+def gun_pane():
+    # The two sub-bars of the cards also live under the first bars, as the card reads them.
+    card = detail_card()
+    for part in card["children"]:
+        if part["name"] in ("Damage", "Bullet"):
+            first = CARD + "/" + part["name"] + "/" + part["children"][0]["name"]
+            part["children"][0]["children"].append(slider(first + "/Slider2", (200, 12), (0, 0), "#FFFFFF60"))
+    list_view = node("GunList", size=(820, 170), pos=(-220, -10), comps=[
+        {"type": "ScrollRect", "content": "WeaponCon/GunList/Viewport/scrollbar",
+         "viewport": "WeaponCon/GunList/Viewport", "horizontal": True, "vertical": False}],
+        children=[node("Viewport", anchor=STRETCH, comps=[img("", "#0E152280", True), {"type": "RectMask"}],
+                       children=[
+                           node("scrollbar", size=(0, ITEM[1]), pos=(-540, 0), children=[gun_item()]),
+                           node("scrollbar2", size=(800, ITEM[1]), pos=(0, 0), comps=[
+                               {"type": "GridLayoutGroup", "cellSize": list(ITEM), "spacing": [13.6, 0],
+                                "constraint": "FixedRowCount", "constraintCount": 1}])])])
+    stats = node("Stats", size=(420, 170), pos=(420, -10), comps=[img(BTN, "#1B2433")], children=[
+        label("text_WeaponName", "", 24, box=(400, 34), pos=(0, 60), style="Bold")]
+        + stat_row("damage", "DAMAGE", 10) + stat_row("size", "CLIP", -50) + [fx("LightPar", (0, 0))])
+    return node("WeaponCon", size=SIZE, pos=(0, -30), children=[list_view, stats, card,
+                                                                 fx("GetPar_Equip"), fx("GetPar_Gun")])
+
+
+def talent_row(i, title):
+    col, row = i % 3, i // 3
+    return node(str(i + 1), size=(260, 70), pos=(-480 + 280 * col, 50 - 80 * row), comps=[img(BTN, "#2A3A58")],
+                children=[label("Name", title, 20, box=(160, 30), pos=(-40, 14), align="MiddleLeft", style="Bold"),
+                          node("LevelUpButton", size=(100, 40), pos=(70, -10),
+                               comps=[img(BTN, "#F08A24", True), {"type": "Button"}]),
+                          # The price sits on the button but belongs to the row, as the row reads it.
+                          label("Money", "0", 20, box=(96, 36), pos=(70, -10), style="Bold")])
+
+
+def armour_row(name, title, y):
+    here = "TalentCon/" + name
+    return node(name, size=(380, 70), pos=(420, y), comps=[img(BTN, "#2A3A58")], children=[
+        label("Title", title, 20, box=(120, 30), pos=(-120, 14), align="MiddleLeft", style="Bold"),
+        label("Text", "Lv0", 20, box=(70, 30), pos=(-10, 14), style="Bold", color="#E0A030"),
+        label("Health", "HP+0", 18, box=(120, 26), pos=(-100, -16), align="MiddleLeft", color="#4CC460"),
+        slider(here + "/Slider", (90, 10), (0, -16), "#4CC460"),
+        node("StrongButton", size=(120, 44), pos=(120, 0), comps=[img(BTN, "#4CA85C", True)], children=[
+            label("Text", "0", 20, box=(110, 36), style="Bold"), fx("卖金币")])])
+
+
+def talent_pane():
+    rows = [talent_row(i, t) for i, t in enumerate(TALENT_ROWS)]
+    return node("TalentCon", size=SIZE, pos=(0, -30), active=False, children=[
+        node("TalentPool", size=(860, 170), pos=(-200, -10), children=rows),
+        armour_row("HelmetDataObj", "HELMET", 30), armour_row("ArmorDataObj", "ARMOUR", -50),
+        fx("LevelUpPar")])
+
+
+def tabs_prefab():
+    return node("Hub2Tabs", size=SIZE, anchor=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), pos=(0, 0),
+                comps=[img("", "#141C2AF0")], children=[tab_bar("Bar"), gun_pane(), talent_pane()])
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets"))
+    a = ap.parse_args()
+    out = os.path.join(a.out, "Resources", "Hub")
+    os.makedirs(out, exist_ok=True)
+    hub.write_json(os.path.join(out, "Hub2Tabs.json"), tabs_prefab())
+
+
+if __name__ == "__main__":
+    main()
