@@ -26,7 +26,9 @@ TABS = [("ToggleweaponA", "GUNS", True), ("ToggleweaponB", "TALENTS", False),
         ("ToggleArmor", "EQUIP", False), ("ToggleStore", "STORE", False)]
 TALENT_ROWS = ["Health", "Crit", "Clip", "Damage", "Gold", "Dodge"]
 ITEM = (260, 150)  # gun item; the list places one every 273.6
-ITEM_PATH = "WeaponCon/GunList/Viewport/scrollbar/Item"
+LIST_W = 820
+LIST_PATH = "WeaponCon/GunList/Viewport/Origin/scrollbar"
+ITEM_PATH = LIST_PATH + "/Item"
 
 
 def fx(name, pos=(0, 0)):
@@ -85,8 +87,8 @@ def stat_row(name, title, y):
     # One upgrade of the gun in hand: its figure, its bar and the button with the price.
     return [label(name + "Title", title, 20, box=(110, 30), pos=(-150, y), align="MiddleLeft", color="#C9D2DC"),
             label(name, "0", 22, box=(80, 30), pos=(-60, y), style="Bold"),
-            slider(here + name + "Slider", (120, 12), (40, y), "#E0A030"),
-            node(name + "button", size=(120, 44), pos=(170, y), comps=[img(BTN, "#4CA85C", True)], children=[
+            slider(here + name + "Slider", (110, 12), (30, y), "#E0A030"),
+            node(name + "button", size=(110, 44), pos=(145, y), comps=[img(BTN, "#4CA85C", True)], children=[
                 node("Coin", size=(26, 26), pos=(-40, 0), comps=[img("UI/Hub/Coin")]),
                 label(name + "Gold", "0", 20, box=(80, 36), pos=(12, 0), style="Bold"),
                 fx("卖金币")])]
@@ -116,15 +118,23 @@ def gun_pane():
         if part["name"] in ("Damage", "Bullet"):
             first = CARD + "/" + part["name"] + "/" + part["children"][0]["name"]
             part["children"][0]["children"].append(slider(first + "/Slider2", (200, 12), (0, 0), "#FFFFFF60"))
-    list_view = node("GunList", size=(820, 170), pos=(-220, -10), comps=[
-        {"type": "ScrollRect", "content": "WeaponCon/GunList/Viewport/scrollbar",
-         "viewport": "WeaponCon/GunList/Viewport", "horizontal": True, "vertical": False}],
+    # The list's place is set by the left edge of a 1080-wide strip: x -540 shows the
+    # first item at the view's left edge, so "Origin" sits 540 in from that edge.
+    row = {"type": "HorizontalLayoutGroup", "spacing": 13.6, "childAlignment": "MiddleLeft",
+           "childControlWidth": False, "childControlHeight": False,
+           "childForceExpandWidth": False, "childForceExpandHeight": False}
+    grid = {"type": "GridLayoutGroup", "cellSize": list(ITEM), "spacing": [13.6, 0], "childAlignment": "MiddleLeft",
+            "constraint": "FixedRowCount", "constraintCount": 1}
+    list_view = node("GunList", size=(LIST_W, 170), pos=(-220, -10), comps=[
+        {"type": "ScrollRect", "content": LIST_PATH, "viewport": "WeaponCon/GunList/Viewport",
+         "horizontal": True, "vertical": False}],
         children=[node("Viewport", anchor=STRETCH, comps=[img("", "#0E152280", True), {"type": "RectMask"}],
                        children=[
-                           node("scrollbar", size=(0, ITEM[1]), pos=(-540, 0), children=[gun_item()]),
-                           node("scrollbar2", size=(800, ITEM[1]), pos=(0, 0), comps=[
-                               {"type": "GridLayoutGroup", "cellSize": list(ITEM), "spacing": [13.6, 0],
-                                "constraint": "FixedRowCount", "constraintCount": 1}])])])
+                           node("Origin", size=(0, ITEM[1]), pos=(540 - LIST_W / 2, 0), children=[
+                               node("scrollbar", size=(3000, ITEM[1]), pos=(-540, 0), pivot=(0, 0.5), comps=[row],
+                                    children=[gun_item()])]),
+                           node("scrollbar2", size=(3000, ITEM[1]), pos=(-LIST_W / 2, 0), pivot=(0, 0.5),
+                                comps=[grid])])])
     stats = node("Stats", size=(420, 170), pos=(420, -10), comps=[img(BTN, "#1B2433")], children=[
         label("text_WeaponName", "", 24, box=(400, 34), pos=(0, 60), style="Bold")]
         + stat_row("damage", "DAMAGE", 10) + stat_row("size", "CLIP", -50) + [fx("LightPar", (0, 0))])
@@ -134,7 +144,7 @@ def gun_pane():
 
 def talent_row(i, title):
     col, row = i % 3, i // 3
-    return node(str(i + 1), size=(260, 70), pos=(-480 + 280 * col, 50 - 80 * row), comps=[img(BTN, "#2A3A58")],
+    return node(str(i + 1), size=(250, 70), pos=(-270 + 270 * col, 40 - 80 * row), comps=[img(BTN, "#2A3A58")],
                 children=[label("Name", title, 20, box=(160, 30), pos=(-40, 14), align="MiddleLeft", style="Bold"),
                           node("LevelUpButton", size=(100, 40), pos=(70, -10),
                                comps=[img(BTN, "#F08A24", True), {"type": "Button"}]),
@@ -156,14 +166,14 @@ def armour_row(name, title, y):
 def talent_pane():
     rows = [talent_row(i, t) for i, t in enumerate(TALENT_ROWS)]
     return node("TalentCon", size=SIZE, pos=(0, -30), active=False, children=[
-        node("TalentPool", size=(860, 170), pos=(-200, -10), children=rows),
+        node("TalentPool", size=(800, 170), pos=(-220, -10), children=rows),
         armour_row("HelmetDataObj", "HELMET", 30), armour_row("ArmorDataObj", "ARMOUR", -50),
         fx("LevelUpPar")])
 
 
 def tabs_prefab():
     return node("Hub2Tabs", size=SIZE, anchor=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), pos=(0, 0),
-                comps=[img("", "#141C2AF0")], children=[tab_bar("Bar"), gun_pane(), talent_pane()])
+                comps=[img("", "#141C2A")], children=[tab_bar("Bar"), gun_pane(), talent_pane()])
 
 
 def main():

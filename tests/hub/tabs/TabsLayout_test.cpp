@@ -54,7 +54,7 @@ TEST_F(TabsLayout, TheFourTabsAreOneGroupWithTheGunsOn) {
 }
 
 TEST_F(TabsLayout, TheGunListsFirstChildIsAFullItemTemplate) {
-    eng::GameObject* list = At("WeaponCon/GunList/Viewport/scrollbar");
+    eng::GameObject* list = At("WeaponCon/GunList/Viewport/Origin/scrollbar");
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->transform().childCount(), 0);
     const ClassEnum::EquipCompnent item =
@@ -80,7 +80,8 @@ TEST_F(TabsLayout, TheUpgradeButtonsTheCardAndTheRowsCarryTheirParts) {
     Has<eng::Text>("WeaponCon/Stats/text_WeaponName");
     for (const char* part : {"Name", "Damage/DamageText", "Bullet/BulletText"})
         Has<eng::Text>(std::string("WeaponCon/weaponPanel/") + part);
-    for (const char* bar : {"Damage/Slider1", "Damage/Slider1/Slider2", "Bullet/Slide1", "Bullet/Slide1/Slider2"})
+    for (const char* bar :
+         {"Damage/Slider1", "Damage/Slider1/Slider2", "Bullet/Slide1", "Bullet/Slide1/Slider2"})
         Has<eng::Slider>(std::string("WeaponCon/weaponPanel/") + bar);
     Has<eng::Image>("WeaponCon/weaponPanel/WeaponIcon");
     Has<eng::ParticleSystem>("WeaponCon/weaponPanel/枪械光");
