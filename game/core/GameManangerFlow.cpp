@@ -9,6 +9,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameMananger.h"
 #include "game/core/LoadScene.h"
+#include "game/core/ModeProgress.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/services/CoreServices.h"
 
@@ -55,8 +56,10 @@ void GameMananger::GameOver(bool isFalure) {
 void GameMananger::GameOverCompleted(int battle) {
     if (battle != battle_) return;  // the battle was left meanwhile (Cut)
     const bool won = IsFailure;
-    if (won && playerInfo)
+    if (won && playerInfo) {
         ApplyBattleResult(*playerInfo, gameType, _isselectWave, isNewWave, SelectedSection);
+        ModeProgress::Advance(*playerInfo, gameType, SceneIndex, _isselectWave);
+    }
     if (gameType == ClassEnum::GameType::Hero && won && SceneIndex % kLevelsPerSection != 0) {
         HeroChain();
         return;

@@ -55,6 +55,13 @@ public:
     void BalanceAwared();
     // Loads the loading page of the chosen battle.
     void CutGame();
+    // The panel buttons both hubs share: settings, the prize wheel, the daily
+    // tasks, the sign-in and the gun-effect shop (which clears its badge flag).
+    void Setting();
+    void PrizePanel();
+    void MissionPanel();
+    void SignInPanel();
+    void ParShopPanel();
 
     // ---- the gun list (the second hub shows one; this hub keeps its rules) ----
     using GunItem = std::shared_ptr<ClassEnum::EquipCompnent>;
