@@ -59,25 +59,34 @@ def tab_bar(path):
                 children=kids)
 
 
-def gun_item():
+def gun_item(path=None, size=ITEM):
     # The template the list copies; its children are the paths the item record reads.
-    return node("Item", size=ITEM, comps=[img(BTN, "#2A3A58", True)], children=[
-        node("Icon", size=(170, 80), pos=(0, 18), comps=[img("")]),
-        label("Name", "", 20, box=(240, 28), pos=(0, 62), style="Bold"),
+    # `path` runs from the layout's root to the item; positions scale with the cell.
+    path = path or ITEM_PATH
+    w, h = size
+    k = w / ITEM[0]
+
+    def at(x, y):
+        return (x * k, y * h / ITEM[1])
+    return node("Item", size=size, comps=[img(BTN, "#2A3A58", True)], children=[
+        node("Icon", size=(170 * k, 80 * k), pos=at(0, 18), comps=[img("")]),
+        label("Name", "", max(14, int(20 * k)), box=(240 * k, 28 * k), pos=at(0, 62), style="Bold"),
         node("seleimage", anchor=STRETCH, comps=[img(BTN, "#FFD46040"), {"type": "CanvasGroup", "alpha": 0}]),
-        node("zhuabbei", size=(40, 40), pos=(108, 53), comps=[img("UI/Hub/Check"), {"type": "CanvasGroup",
-                                                                                   "alpha": 0}]),
-        node("UpgradeIcon", size=(30, 30), pos=(-108, 53), comps=[img("UI/Hub/Icons/Plus")]),
-        node("LockInfo", size=(240, 50), pos=(0, -44), children=[
-            label("Lv", "Lv:1", 18, box=(70, 24), pos=(-80, 10), align="MiddleLeft", style="Bold"),
+        node("zhuabbei", size=(40 * k, 40 * k), pos=at(108, 53), comps=[img("UI/Hub/Check"),
+                                                                         {"type": "CanvasGroup", "alpha": 0}]),
+        node("UpgradeIcon", size=(30 * k, 30 * k), pos=at(-108, 53), comps=[img("UI/Hub/Icons/Plus")]),
+        node("LockInfo", size=(240 * k, 50 * k), pos=at(0, -44), children=[
+            label("Lv", "Lv:1", max(12, int(18 * k)), box=(70 * k, 24 * k), pos=(-80 * k, 10 * k),
+                  align="MiddleLeft", style="Bold"),
             # "Sum" lights the whole bar once the next level's fragments are in.
-            slider(ITEM_PATH + "/LockInfo/LevelSlider", (150, 14), (30, 10), "#4CC460",
+            slider(path + "/LockInfo/LevelSlider", (150 * k, 14 * k), (30 * k, 10 * k), "#4CC460",
                    [node("Sum", anchor=STRETCH, comps=[img("", "#E0A030")], active=False)]),
-            label("SliderText", "0/1", 16, box=(150, 20), pos=(30, -10)),
+            label("SliderText", "0/1", max(12, int(16 * k)), box=(150 * k, 20 * k), pos=(30 * k, -10 * k)),
             node("Mask", anchor=STRETCH, comps=[img("", "#00000080")], active=False)]),
-        node("Upgrade", size=(120, 40), pos=(0, -92), comps=[img(BTN, "#F08A24", True)], active=False, children=[
-            node("Coin", size=(28, 28), pos=(-38, 0), comps=[img("UI/Hub/Coin")]),
-            label("Gold", "0", 20, box=(80, 36), pos=(14, 0), style="Bold")]),
+        node("Upgrade", size=(120 * k, 40 * k), pos=at(0, -92), comps=[img(BTN, "#F08A24", True)], active=False,
+             children=[node("Coin", size=(28 * k, 28 * k), pos=(-38 * k, 0), comps=[img("UI/Hub/Coin")]),
+                       label("Gold", "0", max(12, int(20 * k)), box=(80 * k, 36 * k), pos=(14 * k, 0),
+                             style="Bold")]),
         fx("effects"),
     ])
 
@@ -97,27 +106,28 @@ def stat_row(name, title, y):
 CARD = "WeaponCon/weaponPanel"
 
 
-def detail_card():
-    return node("weaponPanel", size=(360, 200), pos=(420, 140), comps=[img(BTN, "#101826E6")], active=False,
-                children=[
+def detail_card(card=CARD, pos=(420, 140)):
+    # The two sub-bars live under the first bars, as the card reads them.
+    card_node = node("weaponPanel", size=(360, 200), pos=pos, comps=[img(BTN, "#101826E6")], active=False,
+                     children=[
                     label("Name", "", 22, box=(330, 30), pos=(0, 78), style="Bold"),
                     node("WeaponIcon", size=(150, 70), pos=(0, 30), comps=[img("")]),
                     node("Damage", size=(330, 40), pos=(0, -22), children=[
-                        slider(CARD + "/Damage/Slider1", (200, 12), (-40, 0), "#4CC460"),
+                        slider(card + "/Damage/Slider1", (200, 12), (-40, 0), "#4CC460"),
                         label("DamageText", "", 18, box=(120, 30), pos=(110, 0))]),
                     node("Bullet", size=(330, 40), pos=(0, -66), children=[
-                        slider(CARD + "/Bullet/Slide1", (200, 12), (-40, 0), "#3C8FE0"),
+                        slider(card + "/Bullet/Slide1", (200, 12), (-40, 0), "#3C8FE0"),
                         label("BulletText", "", 18, box=(120, 30), pos=(110, 0))]),
                     fx("枪械光")])
+    for part in card_node["children"]:
+        if part["name"] in ("Damage", "Bullet"):
+            first = card + "/" + part["name"] + "/" + part["children"][0]["name"]
+            part["children"][0]["children"].append(slider(first + "/Slider2", (200, 12), (0, 0), "#FFFFFF60"))
+    return card_node
 
 
 def gun_pane():
-    # The two sub-bars of the cards also live under the first bars, as the card reads them.
     card = detail_card()
-    for part in card["children"]:
-        if part["name"] in ("Damage", "Bullet"):
-            first = CARD + "/" + part["name"] + "/" + part["children"][0]["name"]
-            part["children"][0]["children"].append(slider(first + "/Slider2", (200, 12), (0, 0), "#FFFFFF60"))
     # The list's place is set by the left edge of a 1080-wide strip: x -540 shows the
     # first item at the view's left edge, so "Origin" sits 540 in from that edge.
     row = {"type": "HorizontalLayoutGroup", "spacing": 13.6, "childAlignment": "MiddleLeft",

@@ -12,9 +12,9 @@
 namespace hub {
 namespace {
 
-constexpr std::array<int, 3> kTabOn{224, 160, 48};      // the tab that is on
-constexpr std::array<int, 3> kItem{42, 58, 88};         // a gun item and a talent row
-constexpr std::array<int, 3> kPriceButton{240, 138, 36};  // the talent level-up buttons
+constexpr std::array<int, 3> kTabOn{224, 160, 48};         // the tab that is on
+constexpr std::array<int, 3> kItem{42, 58, 88};            // a gun item and a talent row
+constexpr std::array<int, 3> kPriceButton{240, 138, 36};   // the talent level-up buttons
 constexpr std::array<int, 3> kUpgradeButton{76, 168, 92};  // clip, damage and armour buttons
 
 class TabsPictures : public HubFixtureOn<eng::test::PictureFixture> {
@@ -55,11 +55,14 @@ TEST_F(TabsPictures, TheTalentPaneShowsSixRowsAndTheArmourRows) {
     Shot("hub2_tabs_talents");
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(ShareNear(OnScreen("TalentCon/TalentPool/" + std::to_string(i) + "/LevelUpButton"), kPriceButton, 30),
+        EXPECT_GT(ShareNear(OnScreen("TalentCon/TalentPool/" + std::to_string(i) + "/LevelUpButton"),
+                            kPriceButton, 30),
                   0.3f);
     }
     for (const char* armour : {"HelmetDataObj", "ArmorDataObj"})
-        EXPECT_GT(ShareNear(OnScreen(std::string("TalentCon/") + armour + "/StrongButton"), kUpgradeButton, 30), 0.3f)
+        EXPECT_GT(
+            ShareNear(OnScreen(std::string("TalentCon/") + armour + "/StrongButton"), kUpgradeButton, 30),
+            0.3f)
             << armour;
 }
 
