@@ -216,6 +216,7 @@ public:
     void CutStoreToggle() override;
     void CutTooggle();
     void ShineMove();
+    void ShowArmourRows(bool on);
     // Item 0 draws both armour rows, 1 the helmet's, 2 the body armour's.
     void ShowEquipInfo(int item);
     void EquipLevelUp(int which);

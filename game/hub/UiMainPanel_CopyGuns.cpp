@@ -94,10 +94,11 @@ HubBase::GunItem UiMainPanel_Copy::GetEquipCompnent(int id, int index, EquipType
     if (static_cast<size_t>(index) < equipGameobjs.size()) {
         item = equipGameobjs[static_cast<size_t>(index)];
     } else {
-        eng::GameObject* copy = equipPrefab.get() ? eng::Instantiate(equipPrefab.get(), scrollbar.get()) : nullptr;
+        eng::GameObject* copy =
+            equipPrefab.get() ? eng::Instantiate(equipPrefab.get(), scrollbar.get()) : nullptr;
         if (!copy) return nullptr;
-        GetEuipCompent(type, copy);
-        item = equipGameobjs.back();
+        item = GetEuipCompent(type, copy);
+        equipGameobjs.push_back(item);
     }
     eng::GameObject* obj = item->obj.get();
     if (!obj) return nullptr;
@@ -197,13 +198,15 @@ float UiMainPanel_Copy::NewMethod(float t) {
     eng::GameObject* card = weaponPanel.get();
     if (!card) return t;
     auto left = std::make_shared<float>(t);
-    eng::Tween* timer = eng::Tweens::To([left] { return *left; }, [left](const float& v) { *left = v; }, 0.0f, t);
+    eng::Tween* timer =
+        eng::Tweens::To([left] { return *left; }, [left](const float& v) { *left = v; }, 0.0f, t);
     timer->SetEase(eng::Ease::Linear)->SetTarget(card);
     eng::Ref<eng::GameObject> c = card;
     timer->OnComplete([this, c] {
         eng::GameObject* g = c.get();
         if (!g) return;
-        eng::Tween* close = eng::Tweens::Scale(g->transform(), eng::Vec3(1, 0, 1), 0.1f)->SetEase(eng::Ease::OutBack);
+        eng::Tween* close =
+            eng::Tweens::Scale(g->transform(), eng::Vec3(1, 0, 1), 0.1f)->SetEase(eng::Ease::OutBack);
         close->SetTarget(g)->OnComplete([c] {
             if (eng::GameObject* h = c.get()) h->SetActive(false);
         });

@@ -112,8 +112,8 @@ void UiMainPanel_Copy::GetEquipUIItem() {
         eng::Ref<eng::Text>& price;
         eng::Ref<eng::GameObject>& fx;
     };
-    for (const Row& r : {Row{HelmetDataObj, btn_Helmet, slider_Helmet, level_Helmet, health_Helmet, text_HelmetGold,
-                             HelmetDataObjPar},
+    for (const Row& r : {Row{HelmetDataObj, btn_Helmet, slider_Helmet, level_Helmet, health_Helmet,
+                             text_HelmetGold, HelmetDataObjPar},
                          Row{ArmorDataObj, btn_Armor, slider_Armor, level_Armor, health_Armor, text_ArmorGold,
                              ArmorDataObjPar}}) {
         r.button = Child(r.root, "StrongButton");
@@ -137,12 +137,14 @@ void UiMainPanel_Copy::LoadEquipData(EquipType type) {
         UiMananger::Get()->OpenUi(UIType::UIEquipPanel);
         SetShown(WeaponCon, false);
         SetShown(TalentCon, false);
+        ShowArmourRows(true);
         if (GameMananger* gm = GM(); gm && gm->ShowEquipRed) {
             gm->ShowEquipRed = false;
             SetShown(EquipRed, false);
         }
     }
     if (s.backToGuns) {
+        ShowArmourRows(false);
         SetShown(WeaponCon, true);
         SetShown(TalentCon, false);
         EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
@@ -191,8 +193,10 @@ void UiMainPanel_Copy::CutTooggle() {
     if (talent) talent->SetIsOn(false);
     if (armour) armour->SetIsOn(true);
     if (talent) talent->SetIsOn(false);
-    for (const eng::Ref<eng::GameObject>* tab : {&ToggleArmor, &ToggleweaponB, &ToggleweaponA}) SetShown(*tab, false);
-    for (const eng::Ref<eng::GameObject>* tab : {&ToggleweaponA, &ToggleweaponB, &ToggleArmor}) SetShown(*tab, true);
+    for (const eng::Ref<eng::GameObject>* tab : {&ToggleArmor, &ToggleweaponB, &ToggleweaponA})
+        SetShown(*tab, false);
+    for (const eng::Ref<eng::GameObject>* tab : {&ToggleweaponA, &ToggleweaponB, &ToggleArmor})
+        SetShown(*tab, true);
 }
 
 void UiMainPanel_Copy::ShineMove() {
@@ -216,6 +220,13 @@ void UiMainPanel_Copy::ShineMove() {
 }
 
 // ---- armour ----
+
+// The helmet and armour rows share a container that the equipment tab shows.
+void UiMainPanel_Copy::ShowArmourRows(bool on) {
+    eng::GameObject* row = HelmetDataObj.get();
+    eng::Transform* box = row ? row->transform().parent() : nullptr;
+    if (box && box->gameObject() != gameObject()) box->gameObject()->SetActive(on);
+}
 
 void UiMainPanel_Copy::ShowEquipInfo(int item) {
     struct Row {
@@ -254,6 +265,7 @@ void UiMainPanel_Copy::OpenTalentPanel() {
     }
     if (equipType == EquipType::Talent) return;
     if (talentItems.empty()) BuildTalentRows();
+    ShowArmourRows(false);
     SetShown(TalentCon, true);
     EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
     SetShown(WeaponCon, false);
@@ -285,7 +297,8 @@ void UiMainPanel_Copy::BuildTalentRows() {
 
 void UiMainPanel_Copy::ShowTalentInfo(int index) {
     const std::vector<TalentData>& rows = Data::TalentData();
-    if (index < 0 || static_cast<size_t>(index) >= talentItems.size() || static_cast<size_t>(index) >= rows.size())
+    if (index < 0 || static_cast<size_t>(index) >= talentItems.size() ||
+        static_cast<size_t>(index) >= rows.size())
         return;
     const ClassEnum::TalentItem& item = talentItems[static_cast<size_t>(index)];
     const TalentData& d = rows[static_cast<size_t>(index)];

@@ -152,7 +152,7 @@ PATH_OF = {"HelmetDataObj": "Panes/ArmorCon/HelmetDataObj", "ArmorDataObj": "Pan
 
 def talent_row(i):
     return node(str(i), size=(420, 48), pos=(0, 125 - 50 * (i - 1)), comps=[img(BTN, "#2A3A58")], children=[
-        label("Name", "", 20, box=(220, 40), pos=(-90, 0), align="MiddleLeft", style="Bold"),
+        label("Name", tabs.TALENT_ROWS[i - 1], 20, box=(220, 40), pos=(-90, 0), align="MiddleLeft", style="Bold"),
         label("Money", "", 20, box=(100, 40), pos=(80, 0), color=GOLD),
         button("LevelUpButton", (80, 40), (165, 0), "#4CA85C", "UP", 20),
     ])
