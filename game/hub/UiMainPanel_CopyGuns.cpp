@@ -87,6 +87,7 @@ void UiMainPanel_Copy::ResetGun() {
     for (size_t i = 0; i < PlayerInfo->weaponDatas.size(); ++i)
         GetEquipCompnent(PlayerInfo->weaponDatas[i].id, static_cast<int>(i), EquipType::WeaponB);
     GetEquipCompnent(static_cast<int>(PlayerInfo->weaponDatas.size()));
+    Show(CurrEquipCompnent);
 }
 
 HubBase::GunItem UiMainPanel_Copy::GetEquipCompnent(int id, int index, EquipType type) {
@@ -242,11 +243,12 @@ void UiMainPanel_Copy::Show(const GunItem& item) {
         s->SetValue(bullets / (static_cast<float>(g->BulletCount) + 20 * g->BulletAdd));
     SetText(damageGold, std::to_string(HubUpgrades::StatPrice(*g, HubUpgrades::Stat::Damage, dl)));
     SetText(sizeGold, std::to_string(HubUpgrades::StatPrice(*g, HubUpgrades::Stat::Clip, cl)));
+    // From the last level the price and its button fade to half; the button keeps its own colour.
     auto tint = [this](const eng::Ref<eng::Text>& price, const eng::Ref<eng::GameObject>& button, int level) {
-        const eng::Color c = level >= HubUpgrades::kStatLevels ? colorBanTou : eng::Color{};
-        if (eng::Text* t = price.get()) t->color = c;
+        const bool last = level >= HubUpgrades::kStatLevels;
+        if (eng::Text* t = price.get()) t->color = last ? colorBanTou : eng::Color{};
         if (eng::GameObject* b = button.get())
-            if (auto* i = b->GetComponent<eng::Image>()) i->color = c;
+            if (auto* i = b->GetComponent<eng::Image>()) i->color.a = last ? colorBanTou.a : 1.0f;
     };
     tint(damageGold, damagebutton, dl);
     tint(sizeGold, sizebutton, cl);

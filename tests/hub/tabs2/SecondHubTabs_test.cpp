@@ -96,7 +96,8 @@ TEST_F(SecondHubTabs, TheTutorialsKeyTurnsTheEquipmentTabOnOnce) {
     EventManager::Broadcast(UIButtonEvent::CutTooggle);
     EXPECT_EQ(hub2()->equipType, T::Armor);
     EXPECT_EQ(log_.Count("开启装甲"), 1);
-    for (const char* tab : {"Tabs/ToggleweaponA", "Tabs/ToggleweaponB", "Tabs/ToggleArmor"}) EXPECT_TRUE(Shown2(tab));
+    for (const char* tab : {"Tabs/ToggleweaponA", "Tabs/ToggleweaponB", "Tabs/ToggleArmor"})
+        EXPECT_TRUE(Shown2(tab));
 }
 
 TEST_F(SecondHubTabs, TheEquipmentTabTipsUntilTheBagTooltipWasUsed) {
@@ -167,7 +168,8 @@ TEST_F(SecondHubTabs, TalentRowsRiseForGoldUpToTheirLimit) {
 TEST_F(SecondHubTabs, TheGunListIsRebuiltBestFirstAndItsItemsReused) {
     BootRich(40);
     ASSERT_EQ(ListShown(), 3);
-    const std::vector<int> order = {save().weaponDatas[0].id, save().weaponDatas[1].id, save().weaponDatas[2].id};
+    const std::vector<int> order = {save().weaponDatas[0].id, save().weaponDatas[1].id,
+                                    save().weaponDatas[2].id};
     EXPECT_EQ(order, (std::vector<int>{16, 14, 13}));  // grade first
     std::vector<eng::GameObject*> before;
     for (const auto& item : hub2()->equipGameobjs) before.push_back(item->obj.get());
@@ -235,6 +237,18 @@ TEST_F(SecondHubTabs, TheDamageButtonRaisesTheGunInHand) {
     EXPECT_EQ(Text2("Panes/WeaponCon/StatsPane/damage"), HubUpgrades::ShortFigure(g->Damage + g->DamageAdd));
     EXPECT_EQ(Text2("Panes/WeaponCon/StatsPane/damagebutton/damageGold"),
               std::to_string(HubUpgrades::StatPrice(*g, HubUpgrades::Stat::Damage, 1)));
+    // At the last level the price and its button fade to half; the button keeps its colour.
+    auto* button = Part2("Panes/WeaponCon/StatsPane/damagebutton")->GetComponent<eng::Image>();
+    auto* price = Part2("Panes/WeaponCon/StatsPane/damagebutton/damageGold")->GetComponent<eng::Text>();
+    const eng::Color own = button->color;
+    EXPECT_FLOAT_EQ(own.a, 1);
+    HubUpgrades::StatLevel(save(), HubUpgrades::Stat::Damage, id) = HubUpgrades::kStatLevels;
+    hub2()->Show(nullptr);
+    EXPECT_FLOAT_EQ(button->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(button->color.r, own.r);
+    EXPECT_EQ(price->color, hub2()->colorBanTou);
+    // The stat pane shows the gun in hand as soon as the hub is up.
+    EXPECT_NE(Text2("Panes/WeaponCon/StatsPane/text_WeaponName"), "");
 }
 
 }  // namespace
