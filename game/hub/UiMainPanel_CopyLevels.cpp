@@ -372,9 +372,14 @@ void UiMainPanel_Copy::MoveCutColor(GameButtonComponent& target, eng::Vec3 posit
     eng::Transform* t = target.obj;
     if (!t) return;
     target.restX = position.x;
-    auto settle = [&target, t, order, this] {
-        if (eng::Image* face = target.FaceImage.get()) face->color = gameobjButtoColor;
-        if (order != 0) t->SetSiblingIndex(order);
+    // The turn may still run when the hub is gone (a battle started mid-turn): the
+    // settle step holds handles, never the button record or the transform itself.
+    eng::Ref<eng::Image> faceRef = target.FaceImage;
+    eng::Ref<eng::GameObject> objRef = t->gameObject();
+    const eng::Color tint = gameobjButtoColor;
+    auto settle = [faceRef, objRef, tint, order] {
+        if (eng::Image* face = faceRef.get()) face->color = tint;
+        if (eng::GameObject* o = objRef.get(); o && order != 0) o->transform().SetSiblingIndex(order);
     };
     if (duration <= 0) {
         t->SetLocalPosition(position);
