@@ -73,10 +73,10 @@ public:
     GunItem GetEuipCompent(ClassEnum::EquipType equipType, eng::GameObject* InstanceObj);
     void SetDefaultGunObj(const GunItem& item);
     void SelectWeapon(const GunItem& item);
-    void CutWeaponShow(const GunItem& item);
+    virtual void CutWeaponShow(const GunItem& item);
     // One level for gold and fragments; a refusal says why and may offer gold.
-    void UpgradeWeapon(const GunItem& item);
-    void ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w);
+    virtual void UpgradeWeapon(const GunItem& item);
+    virtual void ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w);
 
     // ---- the gold upgrades of both hubs' upgrade panes ----
     // One clip (i == 1) or damage (any other i) level of gun `gunId` for gold,

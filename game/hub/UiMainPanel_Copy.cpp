@@ -94,6 +94,8 @@ void UiMainPanel_Copy::OnStart() {
 }
 
 void UiMainPanel_Copy::GetComponent() {
+    GetEquipUIItem();
+    FirstGunItem();
     boxObjs = boxTran.get() ? boxTran->GetComponentInChildren<IChestSlotRow>(true) : nullptr;
     if (boxObjs) {
         boxObjs->BuildSlots(this);
@@ -116,11 +118,13 @@ void UiMainPanel_Copy::Info() {
     talentDatas = Data::TalentDatas;
     if (const ::DiffData* d = Data::GetDiffData(1)) DiffData = *d;
     BuildLevelButtons();
-    if (eng::GameObject* s2 = scrollbar2.get(); s2 && PlayerInfo->wave > 30) s2->SetActive(false);
+    SetGunListView();
     InfoComponent();
     ResetLevel();
     AddEeve();
+    LoadEquipData(ClassEnum::EquipType::WeaponA);
     NextNov();
+    SetScrollPos(SaveEquip[0]);
     BalanceAwared();
     StartRoutine(ComputeToShowThanks());
     ResetStoreBoxShow();
@@ -240,6 +244,8 @@ void UiMainPanel_Copy::AddEeve() {
     EventManager::AddEvent(E::SetNovWeaponItemShowPOS, this, [this] { SetNovWeaponItemShowPOS(); });
     EventManager::AddEvent(E::ResetStoreBoxShow, this, [this] { ResetStoreBoxShow(); });
     // UiMainShowBox and UnfoldBox are answered by the chest-slot row, which holds the slots.
+    AddTabEvents();
+    AddGunEvents();
 }
 
 void UiMainPanel_Copy::RemoveEeve() {

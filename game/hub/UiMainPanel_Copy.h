@@ -203,24 +203,57 @@ public:
     void OpenOffline();
 
     // ---- tabs, armour and talents ----
-    // Defined in UiMainPanel_CopyTabs.cpp; their controls and keys (the four
-    // tabs, the helmet and armour buttons, CutTooggle 49, OpenStore 70) are
-    // wired from there.
-    void OpenStore();
-    void CutTooggle();
+    // Defined in UiMainPanel_CopyTabs.cpp.
+    // The armour rows' parts and the upgrade buttons' effects (part of GetComponent).
+    void GetEquipUIItem();
+    // The four tabs, the helmet and armour buttons and the keys CutTooggle and OpenStore (part of AddEeve).
+    void AddTabEvents();
     void LoadEquipData(ClassEnum::EquipType type);
-    void OpenTalentPanel();
+    void StoreTab();  // the store tab turned on
+    void OutOpenEquip();
+    void OutOpenTalent();
+    void OpenStore();
+    void CutStoreToggle() override;
+    void CutTooggle();
     void ShineMove();
+    void ShowArmourRows(bool on);
+    // Item 0 draws both armour rows, 1 the helmet's, 2 the body armour's.
+    void ShowEquipInfo(int item);
     void EquipLevelUp(int which);
+    void OpenTalentPanel();
+    void BuildTalentRows();
+    void ShowTalentInfo(int index);
+    // The tap on a talent row's button: the row is the button's parent, named by its number.
+    void TalentLevelUp(eng::GameObject* pressed);
 
     // ---- gun list and upgrades ----
-    // Defined in UiMainPanel_CopyGuns.cpp; their controls and keys (the size
-    // and damage buttons, ShowGetPar_Equip 26, ShowGetPar_Gun 27, ResetWeapon
-    // 38) are wired from there.
+    // Defined in UiMainPanel_CopyGuns.cpp.
+    // The clip and damage buttons and the keys ShowGetPar_Equip, ShowGetPar_Gun and ResetWeapon (part of
+    // AddEeve).
+    void AddGunEvents();
+    // The list's template, its first item (part of GetComponent).
+    void FirstGunItem();
+    // Up to wave 30 the guns sit in the grid of the second list, which the scroll view then moves.
+    void SetGunListView();
     void ResetGun();
     void ResetWeapon();
+    // The item of owned gun `id` at list position `index`, made from the template when the list is short.
+    GunItem GetEquipCompnent(int id, int index, ClassEnum::EquipType type);
+    // Hides the items from `index` on.
+    void GetEquipCompnent(int index);
     void SetScrollPos(const GunItem& item);
+    void CutWeaponShow(const GunItem& item) override;
+    void UpgradeWeapon(const GunItem& item) override;
+    // The detail card pops in, or restarts its 2 s when it is up.
+    void ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w) override;
+    void BuildCard();
+    // The card's timer: t seconds, then the card folds away.
+    float NewMethod(float t);
+    // Clip (1) or damage (other) of the gun in hand.
     void UpgradeAndShow(int which);
+    // The clip and damage figures and prices of the item's gun (the gun in hand without one).
+    void Show(const GunItem& item);
+    void FreshFight();
     void PlayGetPar();
     void PlayGetGunPar();
 

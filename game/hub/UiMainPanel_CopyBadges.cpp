@@ -22,7 +22,7 @@ using ClassEnum::UIType;
 GameMananger* GM() {
     return GameMananger::_instance.get();
 }
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
+void SetShown(const eng::Ref<eng::GameObject>& g, bool on) {
     if (eng::GameObject* o = g.get()) o->SetActive(on);
 }
 void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
@@ -73,10 +73,10 @@ void UiMainPanel_Copy::TiLiADCallBack() {
 
 void UiMainPanel_Copy::ComputeRedPoint() {
     SetZhuanPanRed();
-    Show(SignInRed, DailyRules::IsNewDay(PlayerInfo->LastCheckTime, DateText::Now()));
+    SetShown(SignInRed, DailyRules::IsNewDay(PlayerInfo->LastCheckTime, DateText::Now()));
     if (GameMananger* gm = GM()) {
-        Show(ParShopRed, gm->ShowParRed);
-        Show(TalentRed, gm->ShowTalentRed);
+        SetShown(ParShopRed, gm->ShowParRed);
+        SetShown(TalentRed, gm->ShowTalentRed);
     }
     SetQeuipRed();
     const int rows = missionDatas ? static_cast<int>(missionDatas->size()) : 0;
@@ -94,32 +94,32 @@ void UiMainPanel_Copy::ComputeRedPoint() {
 }
 
 void UiMainPanel_Copy::SetZhuanPanRed() {
-    Show(ZhuanPanRed, DailyRules::IsNewDay(PlayerInfo->FreePrizeTime, DateText::Now()));
+    SetShown(ZhuanPanRed, DailyRules::IsNewDay(PlayerInfo->FreePrizeTime, DateText::Now()));
 }
 
 void UiMainPanel_Copy::SetSignInRed(bool on) {
-    Show(SignInRed, on);
+    SetShown(SignInRed, on);
 }
 void UiMainPanel_Copy::SetTalentShop(bool on) {
-    Show(TalentRed, on);
+    SetShown(TalentRed, on);
 }
 void UiMainPanel_Copy::SetEquipShop(bool on) {
-    Show(EquipRed, on);
+    SetShown(EquipRed, on);
 }
 void UiMainPanel_Copy::SetParShop(bool on) {
-    Show(ParShopRed, on);
+    SetShown(ParShopRed, on);
 }
 
 void UiMainPanel_Copy::SetQeuipRed() {
     const bool any = std::any_of(PlayerInfo->GridList.begin(), PlayerInfo->GridList.end(),
                                  [](int cell) { return cell > 0; });
     if (GameMananger* gm = GM()) gm->ShowEquipRed = any;
-    Show(EquipRed, any);
+    SetShown(EquipRed, any);
 }
 
 void UiMainPanel_Copy::SetMissionRed(int n) {
     SetText(text_MissionRed, std::to_string(n));
-    Show(MissionRed, n != 0);
+    SetShown(MissionRed, n != 0);
 }
 
 void UiMainPanel_Copy::SetStoreRed() {
@@ -131,11 +131,11 @@ void UiMainPanel_Copy::SetStoreRed() {
     limits.adBoxPeriod = _boxAddInternal;
     limits.maxFreeDiamond = _maxFreeDiamondNum;
     limits.freeDiamondPeriod = _FreeDiamondInvernal;
-    Show(StoreRed, HubRules::StoreOffersLeft(*PlayerInfo, limits, DateText::Now()));
+    SetShown(StoreRed, HubRules::StoreOffersLeft(*PlayerInfo, limits, DateText::Now()));
 }
 
 void UiMainPanel_Copy::XuSetStoreRed() {
-    Show(StoreRed, !PlayerInfo->IsCliksStore);
+    SetShown(StoreRed, !PlayerInfo->IsCliksStore);
 }
 
 // ---- counters ----
@@ -166,7 +166,7 @@ void UiMainPanel_Copy::AddGoldAndDiamond(bool toHub) {
 
 void UiMainPanel_Copy::ResetStoreBoxShow() {
     SetText(_storeCount, std::to_string(PlayerInfo->_purchasingBoxCount));
-    Show(_storeBox, PlayerInfo->_purchasingBoxCount > 0);
+    SetShown(_storeBox, PlayerInfo->_purchasingBoxCount > 0);
 }
 
 void UiMainPanel_Copy::OpenStoreBox() {

@@ -33,11 +33,11 @@ GameType Mode() {
     GameMananger* gm = GM();
     return gm ? gm->gameType : GameType::Start;
 }
-void Show(eng::GameObject* g, bool on) {
+void SetShown(eng::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    Show(g.get(), on);
+void SetShown(const eng::Ref<eng::GameObject>& g, bool on) {
+    SetShown(g.get(), on);
 }
 template <class T>
 T* Part(eng::Transform& root, const char* path) {
@@ -106,7 +106,7 @@ void UiMainPanel_Copy::BuildLevelButtons() {
         b.rotate = Part<eng::Image>(*t, "Select/Rotate");
         b.target = Part<eng::Image>(*t, "Select/Target");
         b.Special = Part<eng::Image>(*t, "Special");
-        if (i == 0) Show(b.online.get() ? b.online->gameObject() : nullptr, false);
+        if (i == 0) SetShown(b.online.get() ? b.online->gameObject() : nullptr, false);
         if (eng::Image* icon = b.icon.get())
             UIEventListener::Get(icon->gameObject())->OnClick +=
                 [this, i](eng::GameObject*) { ChooseLevel(levelArray[static_cast<size_t>(i)]); };
@@ -159,8 +159,8 @@ void UiMainPanel_Copy::LevelDataReset(int i, int w) {
         seleLevel = &b;
         SelectObjEffect(b.select.get());
     }
-    Show(b.select, newest);
-    Show(b.di, !newest);
+    SetShown(b.select, newest);
+    SetShown(b.di, !newest);
     if (SeleLevel* marker = b.seleLevel.get()) marker->gameObject()->SetActive(b.wave == indexLevel);
 }
 
@@ -229,8 +229,8 @@ void UiMainPanel_Copy::SetSectionData() {
 
 void UiMainPanel_Copy::LRButtonStateSet() {
     const HubRules::Arrows a = HubRules::LRButtonStateSet(section, maxSection);
-    if (a.R) Show(R, *a.R);
-    if (a.L) Show(L, *a.L);
+    if (a.R) SetShown(R, *a.R);
+    if (a.L) SetShown(L, *a.L);
 }
 
 void UiMainPanel_Copy::StepSection(int by) {
@@ -247,8 +247,8 @@ bool UiMainPanel_Copy::VerifyTrueIdOpen() {
     eng::GameObject* heroLock = heroGame ? PartObject(*heroGame->transform().parent(), "lock") : nullptr;
     eng::GameObject* trueLock = trueGame ? PartObject(*trueGame->transform().parent(), "lock") : nullptr;
     const bool open = HubCopyRules::SectionOpen(*PlayerInfo, mode, section);
-    Show(heroLock, mode == GameType::Hero && !open);
-    Show(trueLock, mode == GameType::True && !open);
+    SetShown(heroLock, mode == GameType::Hero && !open);
+    SetShown(trueLock, mode == GameType::True && !open);
     return (mode == GameType::Hero || mode == GameType::True) && open;
 }
 
@@ -372,9 +372,14 @@ void UiMainPanel_Copy::MoveCutColor(GameButtonComponent& target, eng::Vec3 posit
     eng::Transform* t = target.obj;
     if (!t) return;
     target.restX = position.x;
-    auto settle = [&target, t, order, this] {
-        if (eng::Image* face = target.FaceImage.get()) face->color = gameobjButtoColor;
-        if (order != 0) t->SetSiblingIndex(order);
+    // The turn may still run when the hub is gone (a battle started mid-turn): the
+    // settle step holds handles, never the button record or the transform itself.
+    eng::Ref<eng::Image> faceRef = target.FaceImage;
+    eng::Ref<eng::GameObject> objRef = t->gameObject();
+    const eng::Color tint = gameobjButtoColor;
+    auto settle = [faceRef, objRef, tint, order] {
+        if (eng::Image* face = faceRef.get()) face->color = tint;
+        if (eng::GameObject* o = objRef.get(); o && order != 0) o->transform().SetSiblingIndex(order);
     };
     if (duration <= 0) {
         t->SetLocalPosition(position);
@@ -399,8 +404,8 @@ void UiMainPanel_Copy::CutGamePanel() {
     if (gameConSeq) gameConSeq->Complete();
     const bool hero = Mode() == GameType::Hero;
     eng::GameObject* shown = hero ? heroCon.get() : levelCon.get();
-    Show(levelCon, !hero);
-    Show(heroCon, hero);
+    SetShown(levelCon, !hero);
+    SetShown(heroCon, hero);
     if (!shown) return;
     shown->transform().SetLocalScale(eng::Vec3(0, 0, 0));
     gameConSeq =

@@ -19,11 +19,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_hub_screens import (BTN, DISC, ICONS, STRETCH, badge, button, img, label, node,  # noqa: E402
                              txt, write_json)
+import gen_hub2_tabs as tabs  # noqa: E402
 
 TOP_LEFT, TOP_RIGHT = ((0, 1), (0, 1)), ((1, 1), (1, 1))
 BOTTOM = ((0.5, 0), (0.5, 0))
 LEFT, RIGHT = ((0, 0.5), (0, 0.5)), ((1, 0.5), (1, 0.5))
 PANEL = "#1B2433CC"
+GUN_CELL = (130, 96)
 GOLD = "#E0A030"
 
 # Level buttons in a wave of two rows: odd levels above, even below.
@@ -150,24 +152,24 @@ PATH_OF = {"HelmetDataObj": "Panes/ArmorCon/HelmetDataObj", "ArmorDataObj": "Pan
 
 def talent_row(i):
     return node(str(i), size=(420, 48), pos=(0, 125 - 50 * (i - 1)), comps=[img(BTN, "#2A3A58")], children=[
-        label("Name", "", 20, box=(220, 40), pos=(-90, 0), align="MiddleLeft", style="Bold"),
+        label("Name", tabs.TALENT_ROWS[i - 1], 20, box=(220, 40), pos=(-90, 0), align="MiddleLeft", style="Bold"),
         label("Money", "", 20, box=(100, 40), pos=(80, 0), color=GOLD),
         button("LevelUpButton", (80, 40), (165, 0), "#4CA85C", "UP", 20),
     ])
 
 
 def gun_pane():
-    card = node("weaponPanel", size=(420, 130), pos=(0, -110), comps=[img(BTN, "#2A3A58")], children=[
+    card = node("StatsPane", size=(420, 130), pos=(0, -110), comps=[img(BTN, "#2A3A58")], children=[
         label("text_WeaponName", "", 24, box=(240, 34), pos=(-80, 44), align="MiddleLeft", style="Bold"),
         node("Icon", size=(120, 60), pos=(140, 36), comps=[img("", "#FFFFFF00")]),
         label("damage", "", 18, box=(120, 26), pos=(-140, 6), align="MiddleLeft"),
         node("damageSlider", size=(110, 10), pos=(-30, 6), comps=[
-            {"type": "Slider", "fillRect": "Panes/WeaponCon/weaponPanel/damageSlider/Fill", "minValue": 0,
+            {"type": "Slider", "fillRect": "Panes/WeaponCon/StatsPane/damageSlider/Fill", "minValue": 0,
              "maxValue": 1, "value": 0}, img(BTN, "#0E1522")], children=[
             node("Fill", anchor=((0, 0), (0, 1)), pivot=(0, 0.5), comps=[img(BTN, "#C0443C")])]),
         label("size", "", 18, box=(120, 26), pos=(-140, -22), align="MiddleLeft"),
         node("sizeSlider", size=(110, 10), pos=(-30, -22), comps=[
-            {"type": "Slider", "fillRect": "Panes/WeaponCon/weaponPanel/sizeSlider/Fill", "minValue": 0,
+            {"type": "Slider", "fillRect": "Panes/WeaponCon/StatsPane/sizeSlider/Fill", "minValue": 0,
              "maxValue": 1, "value": 0}, img(BTN, "#0E1522")], children=[
             node("Fill", anchor=((0, 0), (0, 1)), pivot=(0, 0.5), comps=[img(BTN, "#3C6FB4")])]),
         node("damagebutton", size=(96, 40), pos=(80, -40), comps=[img(BTN, "#C0443C", True)], children=[
@@ -175,16 +177,26 @@ def gun_pane():
         node("sizebutton", size=(96, 40), pos=(180, -40), comps=[img(BTN, "#3C6FB4", True)], children=[
             node("sizeGold", anchor=STRETCH, comps=[txt("0", 18, style="Bold")]), node("卖金币", size=(10, 10))]),
     ])
-    grid = {"type": "GridLayoutGroup", "cellSize": [130, 96], "spacing": [8, 8], "constraint": "FixedColumnCount",
-            "constraintCount": 3}
+    # The guns: a grid of three columns up to wave 30 (scrollbar2, scrolled up and down),
+    # a row from then on (scrollbar, placed by the gun chosen). Their first item is the
+    # template the list copies; the card over the list shows a raised gun for 2 s.
+    P = "Panes/WeaponCon/"
+    grid = {"type": "GridLayoutGroup", "cellSize": list(GUN_CELL), "spacing": [8, 8], "constraint": "FixedColumnCount",
+            "constraintCount": 3, "childAlignment": "UpperCenter"}
+    row = {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleLeft", "childControlWidth": False,
+           "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}
+    view = {"type": "ScrollRect", "content": P + "Mask/Origin/scrollbar", "viewport": P + "Mask",
+            "horizontal": True, "vertical": True}
     return node("WeaponCon", anchor=STRETCH, children=[
-        node("Mask", size=(420, 230), pos=(0, 70), comps=[{"type": "RectMask"}], children=[
-            node("Grid", size=(420, 230), comps=[grid], children=[
-                node("scrollbar", size=(420, 230)),
-            ]),
-            node("scrollbar2", size=(420, 230), active=False),
-        ]),
+        node("Mask", size=(420, 230), pos=(0, 70), comps=[img("", "#00000001", True), {"type": "RectMask"}, view],
+             children=[
+                 node("Origin", size=(0, GUN_CELL[1]), pos=(540 - 210, 0), children=[
+                     node("scrollbar", size=(3000, GUN_CELL[1]), pos=(-540, 0), pivot=(0, 0.5), comps=[row],
+                          children=[tabs.gun_item(P + "Mask/Origin/scrollbar/Item", GUN_CELL)])]),
+                 node("scrollbar2", size=(420, 1000), pos=(0, 115), pivot=(0.5, 1), comps=[grid]),
+             ]),
         card,
+        tabs.detail_card(P + "weaponPanel", (0, 60)),
         node("Show3DWeaponCon", size=(10, 10), pos=(0, 60)),
     ])
 
@@ -298,17 +310,17 @@ def hub2_prefab():
         "ToggleArmor": "Tabs/ToggleArmor", "ToggleStore": "Tabs/ToggleStore",
         "WeaponCon": "Panes/WeaponCon", "TalentCon": "Panes/TalentCon", "TalentPool": "Panes/TalentCon/TalentPool",
         "ShineImage": "Panes/ShineImage",
-        "scrollbar": "Panes/WeaponCon/Mask/Grid/scrollbar", "scrollbar2": "Panes/WeaponCon/Mask/scrollbar2",
-        "_weaponMaskGridLayoutGroup": "Panes/WeaponCon/Mask/Grid", "weaponPanel": "Panes/WeaponCon/weaponPanel",
+        "scrollbar": "Panes/WeaponCon/Mask/Origin/scrollbar", "scrollbar2": "Panes/WeaponCon/Mask/scrollbar2",
+        "_weaponMaskGridLayoutGroup": "Panes/WeaponCon/Mask/scrollbar2", "weaponPanel": "Panes/WeaponCon/weaponPanel",
         "Show3DWeaponCon": "Panes/WeaponCon/Show3DWeaponCon",
-        "damagebutton": "Panes/WeaponCon/weaponPanel/damagebutton",
-        "sizebutton": "Panes/WeaponCon/weaponPanel/sizebutton",
-        "damage": "Panes/WeaponCon/weaponPanel/damage",
-        "damageGold": "Panes/WeaponCon/weaponPanel/damagebutton/damageGold",
-        "damageSlider": "Panes/WeaponCon/weaponPanel/damageSlider", "size": "Panes/WeaponCon/weaponPanel/size",
-        "sizeGold": "Panes/WeaponCon/weaponPanel/sizebutton/sizeGold",
-        "sizeSlider": "Panes/WeaponCon/weaponPanel/sizeSlider",
-        "text_WeaponName": "Panes/WeaponCon/weaponPanel/text_WeaponName",
+        "damagebutton": "Panes/WeaponCon/StatsPane/damagebutton",
+        "sizebutton": "Panes/WeaponCon/StatsPane/sizebutton",
+        "damage": "Panes/WeaponCon/StatsPane/damage",
+        "damageGold": "Panes/WeaponCon/StatsPane/damagebutton/damageGold",
+        "damageSlider": "Panes/WeaponCon/StatsPane/damageSlider", "size": "Panes/WeaponCon/StatsPane/size",
+        "sizeGold": "Panes/WeaponCon/StatsPane/sizebutton/sizeGold",
+        "sizeSlider": "Panes/WeaponCon/StatsPane/sizeSlider",
+        "text_WeaponName": "Panes/WeaponCon/StatsPane/text_WeaponName",
         "HelmetDataObj": PATH_OF["HelmetDataObj"], "ArmorDataObj": PATH_OF["ArmorDataObj"],
         "boxTran": "boxTran", "cutboxBg": "cutboxBg", "light_Button": "light_Button",
         "GreenKuang": "GreenKuang",
