@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TableRows.h"
@@ -31,7 +32,8 @@ public:
     eng::Ref<eng::GameObject> R, L;         // next and previous section
     eng::Ref<eng::GameObject> ADDGlod, ADDDiamond, ADDDiamondDown;
     eng::Ref<eng::GameObject> cutboxBg;
-    eng::Ref<eng::GameObject> _waveGuide;  // pointing hand over the start button
+    eng::Ref<eng::GameObject> _waveGuide;        // pointing hand over the start button
+    eng::Ref<eng::GameObject> _OpenNewWaveTran;  // the banner of a newly reached level
 
     static void Fields(eng::FieldList<UiMainPanel>& f);
 
@@ -76,6 +78,23 @@ public:
     void OpenStore();
     void AddDiamondDown();
     void GetDiamondCallBack();
+
+    // ---- after a battle (UiMainPanelAfterBattle.cpp) ----
+    // The steps due when the hub is entered: rate-us, the new-level banner,
+    // the pointing hand, the offline offer and the gift guns.
+    void AfterBattle();
+    // The offline offer: once a run, while a video is ready to double it.
+    void PopUpOffline();
+    eng::Routine ComputeToShowThanks();
+    void OpenNewWave();
+    // The pointing hand's press loop over the start button.
+    void OnCLickMove();
+    // The gun given at levels 11, 21 and 31, unless it is owned.
+    void LevelPopGunPanel();
+    eng::Routine WaitSendingWeapons(int id);
+    // The gun given as a gift at this level, 0 for none.
+    static int GiftGun(int wave);
+    eng::Vec3 waveguidepo{0};
 
 private:
     void Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick);
