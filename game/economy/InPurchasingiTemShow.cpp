@@ -154,5 +154,8 @@ eng::Routine InPurchasingiTemShow::WaitShow(eng::Vec2 screen) {
     const float width = Rect.get() ? eng::RectLayout::Size(Rect->transform()).x : 0;
     const eng::Vec2 at = Place(p, width);
     card->SetActive(true);
+    // A card never laid out yet would take its prefab place on its first layout
+    // pass; bringing it in step first keeps the place set here.
+    eng::RectLayout::Sync(card->transform());
     card->transform().SetLocalPosition(eng::Vec3(at.x, at.y, 0));
 }

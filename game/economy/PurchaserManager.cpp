@@ -34,7 +34,9 @@ void PurchaserManager::OnCreate() {
         [self](const std::string& code) {
             if (PurchaserManager* m = self.get()) m->PurchaserEvent(code);
         },
-        [](const std::string& code, const std::string& why) { eng::Log::Info("购买未完成 " + code + ": " + why); });
+        [](const std::string& code, const std::string& why) {
+            eng::Log::Info("购买未完成 " + code + ": " + why);
+        });
 }
 
 void PurchaserManager::OnDestroy() {
@@ -81,7 +83,8 @@ void PurchaserManager::PurchaserEvent(const std::string& code) {
 void PurchaserManager::ShowFlyIn(const std::string& code) {
     UiMananger* ui = UiMananger::Get();
     ui->OpenUi(ClassEnum::UIType::PurchasingShowPanel);
-    if (auto* show = ui->GetUibasic<PurchasingShowPanel>(ClassEnum::UIType::PurchasingShowPanel)) show->Info(code);
+    if (auto* show = ui->GetUibasic<PurchasingShowPanel>(ClassEnum::UIType::PurchasingShowPanel))
+        show->Info(code);
 }
 
 void PurchaserManager::OpenBoughtChest(::PlayerInfo& p) {

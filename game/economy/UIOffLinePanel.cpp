@@ -59,7 +59,8 @@ void UIOffLinePanel::Info() {
 void UIOffLinePanel::ShowLevel() {
     econ::SetText(text_Level, "Lv." + std::to_string(playerInfo->OfflineLevel));
     const int n = static_cast<int>(sprite_Box.size());
-    if (eng::Image* box = Image_Box.get(); box && n > 0) box->sprite = sprite_Box[((playerInfo->OfflineLevel + 5) % n + n) % n];
+    if (eng::Image* box = Image_Box.get(); box && n > 0)
+        box->sprite = sprite_Box[((playerInfo->OfflineLevel + 5) % n + n) % n];
 }
 
 void UIOffLinePanel::AddEeve() {

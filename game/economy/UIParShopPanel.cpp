@@ -33,8 +33,8 @@ T* ChildOf(eng::GameObject* o, const char* path) {
 }  // namespace
 
 void UIParShopPanel::Fields(eng::FieldList<UIParShopPanel>& f) {
-    EW_FIELDS(f, UIParShopPanel, image_Light, image_Hand, image_Type, btn_Close, btn_Buy, text_Money, text_Button,
-              text_Info, Item, Content, ParObj, sprites);
+    EW_FIELDS(f, UIParShopPanel, image_Light, image_Hand, image_Type, btn_Close, btn_Buy, text_Money,
+              text_Button, text_Info, Item, Content, ParObj, sprites);
 }
 
 void UIParShopPanel::OnCreate() {
@@ -98,7 +98,8 @@ void UIParShopPanel::Info() {
     tpl->SetActive(false);
     if (eng::GameObject* holder = ParObj.get())
         for (int i = 0; i < holder->transform().childCount(); ++i)
-            particleSystems.emplace_back(holder->transform().GetChild(i)->gameObject()->GetComponent<eng::ParticleSystem>());
+            particleSystems.emplace_back(
+                holder->transform().GetChild(i)->gameObject()->GetComponent<eng::ParticleSystem>());
     built_ = true;
     const int equipped = playerInfo->ParticleIndex;
     const int first = equipped >= 1 && equipped <= kEffects ? equipped - 1 : 0;
@@ -177,7 +178,8 @@ void UIParShopPanel::Click(eng::GameObject* tapped) {
         } else if (data) {
             if (eng::Image* img = image_Type.get(); img && sprites.size() >= 3) img->sprite = sprites[2];
             const int watched = playerInfo->ParticleNowTarget[static_cast<size_t>(row.Id - 1)];
-            econ::SetText(text_Money, "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
+            econ::SetText(text_Money,
+                          "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
             SetAction(Action::Video);
             if (watched >= data->Target) ShowOwned(row);
         }
@@ -302,7 +304,8 @@ void UIParShopPanel::StopPreview() {
 }
 
 eng::Routine UIParShopPanel::Preview() {
-    const size_t effect = nowSelect >= 0 ? static_cast<size_t>(particleObjs[static_cast<size_t>(nowSelect)].Id - 1) : 0;
+    const size_t effect =
+        nowSelect >= 0 ? static_cast<size_t>(particleObjs[static_cast<size_t>(nowSelect)].Id - 1) : 0;
     co_await eng::Wait::Seconds(0.1);
     while (true) {
         for (int shot = 0; shot < 3; ++shot) {

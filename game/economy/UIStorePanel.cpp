@@ -18,13 +18,13 @@ const eng::Color UIStorePanel::_GrayText{197 / 255.0f, 197 / 255.0f, 197 / 255.0
 
 // What one regenerating offer keeps and shows.
 struct UIStorePanel::Limited {
-    int* used = nullptr;       // N
-    std::string* mark = nullptr;  // L
-    int period = 0, max = 0;   // P, M
+    int* used = nullptr;           // N
+    std::string* mark = nullptr;   // L
+    int period = 0, max = 0;       // P, M
     long long* seconds = nullptr;  // S
     eng::RoutineId* routine = nullptr;
     eng::Button* button = nullptr;
-    eng::Text* count = nullptr;      // uses left; null when the offer shows none
+    eng::Text* count = nullptr;  // uses left; null when the offer shows none
     eng::Text* countdown = nullptr;
     bool blankBeforeCount = false;
     bool hours = false;  // the countdown shows hours, minutes and seconds
@@ -32,12 +32,12 @@ struct UIStorePanel::Limited {
 
 void UIStorePanel::Fields(eng::FieldList<UIStorePanel>& f) {
     EW_FIELDS(f, UIStorePanel, btn_AdDiamonds, DiamondCount, text_AdDiamondTimes, text_AdDiamondCountDown,
-              btn_AdBox, text_BoxCount, text_BoxCountDown, _ADBoxOpenCount_Text, image_SmallBox, btn_DiamondBox,
-              ADBox, text_DiamondBoxPrice, _BoxTimeText, _Open3BoxShow, _Diamondtext, __DiamondtextCon,
-              _diamondIocn, _dimaondBox, image_BigBox, btn_FreeDiamond, FreeDiamondCount,
+              btn_AdBox, text_BoxCount, text_BoxCountDown, _ADBoxOpenCount_Text, image_SmallBox,
+              btn_DiamondBox, ADBox, text_DiamondBoxPrice, _BoxTimeText, _Open3BoxShow, _Diamondtext,
+              __DiamondtextCon, _diamondIocn, _dimaondBox, image_BigBox, btn_FreeDiamond, FreeDiamondCount,
               text_FreeDiamondCountDown, FreeDiamondRed, btn_AdGold, ADgold, text_AdGold, text_FreeGoldNum,
-              _Goldtext, _GoldtextCon, btn_DiamondGold, text_DiamondGold, sprite_GrayBtn, sprite_BtnFree, FREE,
-              redBg, Gratis, Ad);
+              _Goldtext, _GoldtextCon, btn_DiamondGold, text_DiamondGold, sprite_GrayBtn, sprite_BtnFree,
+              FREE, redBg, Gratis, Ad);
 }
 
 // ---- life cycle ----
@@ -129,17 +129,43 @@ UIStorePanel::Limited UIStorePanel::Of(Offer o) {
     ::PlayerInfo& p = *_playerInfo;
     switch (o) {
         case Offer::AdDiamond:
-            return {&p.AdDiamondNum, &p.LastAdDiamondTime, _diamondAddInternal, _maxTimes, &_SecToAddTime,
-                    &_AdDiamondCountDown, btn_AdDiamonds.get(), text_AdDiamondTimes.get(),
-                    text_AdDiamondCountDown.get(), true, false};
+            return {&p.AdDiamondNum,
+                    &p.LastAdDiamondTime,
+                    _diamondAddInternal,
+                    _maxTimes,
+                    &_SecToAddTime,
+                    &_AdDiamondCountDown,
+                    btn_AdDiamonds.get(),
+                    text_AdDiamondTimes.get(),
+                    text_AdDiamondCountDown.get(),
+                    true,
+                    false};
         case Offer::AdBox:
-            return {&p.AdSmallBoxNum, &p.LastSmallBox, _boxAddInternal, _maxCount, &_SecToAddCount,
-                    &_AdBoxCounDown, btn_AdBox.get(), text_BoxCount.get(), text_BoxCountDown.get(), false, false};
+            return {&p.AdSmallBoxNum,
+                    &p.LastSmallBox,
+                    _boxAddInternal,
+                    _maxCount,
+                    &_SecToAddCount,
+                    &_AdBoxCounDown,
+                    btn_AdBox.get(),
+                    text_BoxCount.get(),
+                    text_BoxCountDown.get(),
+                    false,
+                    false};
         case Offer::FreeDiamond:
             break;
     }
-    return {&p.FreeDiamondNum, &p.LastFreeDiamond, _freeDiamondInternal, _maxFreeDiamond, &_SecToFreeDiamond,
-            &_FreeDiamondCountDown, btn_FreeDiamond.get(), nullptr, text_FreeDiamondCountDown.get(), false, true};
+    return {&p.FreeDiamondNum,
+            &p.LastFreeDiamond,
+            _freeDiamondInternal,
+            _maxFreeDiamond,
+            &_SecToFreeDiamond,
+            &_FreeDiamondCountDown,
+            btn_FreeDiamond.get(),
+            nullptr,
+            text_FreeDiamondCountDown.get(),
+            false,
+            true};
 }
 
 void UIStorePanel::SetAdDiamondTime() {
@@ -185,9 +211,11 @@ void UIStorePanel::Refresh(Offer o) {
             SetHeight(l.button, greyed ? kGreyFreeDiamondHeight : kNormalFreeDiamondHeight);
         }
         ShowText(l.countdown, true);
-        Write(l.count, (l.blankBeforeCount ? " " : "") + std::to_string(l.max - r.used) + "/" + std::to_string(l.max));
+        Write(l.count,
+              (l.blankBeforeCount ? " " : "") + std::to_string(l.max - r.used) + "/" + std::to_string(l.max));
         *l.seconds = r.secondsToNext;
-        Write(l.countdown, l.hours ? DailyRules::ParenHourMinSec(*l.seconds) : DailyRules::ParenMinSec(*l.seconds));
+        Write(l.countdown,
+              l.hours ? DailyRules::ParenHourMinSec(*l.seconds) : DailyRules::ParenMinSec(*l.seconds));
         if (*l.routine != 0) StopRoutine(*l.routine);
         *l.routine = StartRoutine(CountDown(o));
         return;
@@ -209,7 +237,8 @@ eng::Routine UIStorePanel::CountDown(Offer o) {
     while (*l.seconds > 0) {
         co_await eng::Wait::RealSeconds(1);
         *l.seconds -= 1;
-        Write(l.countdown, l.hours ? DailyRules::ParenHourMinSec(*l.seconds) : DailyRules::ParenMinSec(*l.seconds));
+        Write(l.countdown,
+              l.hours ? DailyRules::ParenHourMinSec(*l.seconds) : DailyRules::ParenMinSec(*l.seconds));
     }
     *l.routine = 0;
     Refresh(o);
@@ -233,7 +262,8 @@ void UIStorePanel::SetBtnState(bool greyed, eng::Button* button, const std::stri
     if (!button) return;
     for (eng::Graphic* g : button->gameObject()->GetComponentsInChildren<eng::Graphic>())
         g->color = greyed ? _GrayText : eng::Color{1, 1, 1, 1};
-    if (auto* own = button->gameObject()->GetComponent<eng::Image>()) own->sprite = greyed ? sprite_GrayBtn : normal;
+    if (auto* own = button->gameObject()->GetComponent<eng::Image>())
+        own->sprite = greyed ? sprite_GrayBtn : normal;
 }
 
 void UIStorePanel::Bounce(const eng::Ref<eng::Button>& pressed) {
@@ -276,9 +306,11 @@ void UIStorePanel::SetOthers() {
     econ::Show(_Goldtext, free);
     econ::Show(_GoldtextCon, !free);
     if (free) econ::SetText(text_FreeGoldNum, std::to_string(_maxFreeGoldNum - p.FreeGoldTime));
-    const int forDiamonds = SaturatingAdd(_basicDiamondGold, SaturatingMul(_incraceDiamondGold, p.DiamondGoldTime));
+    const int forDiamonds =
+        SaturatingAdd(_basicDiamondGold, SaturatingMul(_incraceDiamondGold, p.DiamondGoldTime));
     econ::SetText(text_DiamondGold, "x" + std::to_string(forDiamonds));
-    econ::SetText(text_AdGold, std::to_string(SaturatingAdd(_basicAdGold, SaturatingMul(_incraseAdGold, p.AdGoldTime))));
+    econ::SetText(text_AdGold,
+                  std::to_string(SaturatingAdd(_basicAdGold, SaturatingMul(_incraseAdGold, p.AdGoldTime))));
 }
 
 void UIStorePanel::GetAdGoldClick() {

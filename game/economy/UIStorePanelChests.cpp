@@ -76,18 +76,21 @@ void UIStorePanel::OpenBigBox(bool paid) {
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::FreeSeniorBox, {});
     }
     p._Open3BoxCount = std::min(kPityMax, std::max(0, p._Open3BoxCount) + 1);
-    const bool flying = OpenBox(image_BigBox.get(), _bigBoxLevel, [this, paid](bool opened) {
-        if (!opened) {
-            // The reveal did not take the chest: the price comes back.
-            ::PlayerInfo& q = *_playerInfo;
-            if (paid && econ::GM()) econ::GM()->AddDiamond(_diamondBoxPrice);
-            if (!paid) q.HaveOpenBigBox = false;
-            q._Open3BoxCount = std::max(0, q._Open3BoxCount - 1);
-        }
-        SetOthers();
-        _diamondBox = false;
-        SetBoxDiamond();
-    }, 1);
+    const bool flying = OpenBox(
+        image_BigBox.get(), _bigBoxLevel,
+        [this, paid](bool opened) {
+            if (!opened) {
+                // The reveal did not take the chest: the price comes back.
+                ::PlayerInfo& q = *_playerInfo;
+                if (paid && econ::GM()) econ::GM()->AddDiamond(_diamondBoxPrice);
+                if (!paid) q.HaveOpenBigBox = false;
+                q._Open3BoxCount = std::max(0, q._Open3BoxCount - 1);
+            }
+            SetOthers();
+            _diamondBox = false;
+            SetBoxDiamond();
+        },
+        1);
     if (!flying) {
         if (paid && gm) gm->AddDiamond(_diamondBoxPrice);
         if (!paid) p.HaveOpenBigBox = false;
@@ -117,11 +120,14 @@ void UIStorePanel::GetAdBox() {
 }
 
 void UIStorePanel::OpenAdBox() {
-    const bool flying = OpenBox(image_SmallBox.get(), _smallBoxLevel, [this](bool opened) {
-        if (!opened) return;
-        CountUse(Offer::AdBox);
-        SetSmallBoxTime();
-    }, 1);
+    const bool flying = OpenBox(
+        image_SmallBox.get(), _smallBoxLevel,
+        [this](bool opened) {
+            if (!opened) return;
+            CountUse(Offer::AdBox);
+            SetSmallBoxTime();
+        },
+        1);
     if (!flying) eng::Log::Error("UIStorePanel: no hub to open the ad chest in");
 }
 
@@ -150,8 +156,8 @@ void UIStorePanel::ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home, int 
         eng::Transform& t = img->transform();
         eng::Tweens::Scale(t, 1.2f, kSwell)->SetEase(eng::Ease::Linear)->SetTarget(img->gameObject());
         eng::Tweens::PunchPosition(t, eng::Vec3(10, 10, 0), kPunch, 20, 1)
-                     ->SetEase(eng::Ease::Linear)
-                     ->SetTarget(img->gameObject());
+            ->SetEase(eng::Ease::Linear)
+            ->SetTarget(img->gameObject());
     }
     // Timers, not routines: a page switched off mid-flight still deals its chest.
     eng::Tweens::DelayedCall(kReveal, [this, image, home, level, rate, done] {
@@ -214,8 +220,8 @@ void UIStorePanel::BoxShade() {
     shake->SetEase(eng::Ease::Linear)->SetTarget(box)->OnComplete([this] {
         // The rest between shakes is a value running down from 4 to 0.
         auto rest = std::make_shared<float>(kShakeRest);
-        eng::Tween* wait =
-            eng::Tweens::To([rest] { return *rest; }, [rest](const float& v) { *rest = v; }, 0.0f, kShakeRest);
+        eng::Tween* wait = eng::Tweens::To([rest] { return *rest; }, [rest](const float& v) { *rest = v; },
+                                           0.0f, kShakeRest);
         wait->SetTarget(this)->OnComplete([this] { BoxShade(); });
         Tween2 = wait;
     });

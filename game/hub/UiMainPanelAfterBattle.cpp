@@ -65,18 +65,22 @@ void UiMainPanel::OpenNewWave() {
     eng::Transform& t = banner->transform();
     t.SetLocalPosition(eng::Vec3(-kBannerSide, 0, 0));
     eng::Ref<eng::GameObject> ref(banner);
-    eng::Tweens::LocalMoveX(t, 0, kBannerMove)->SetEase(eng::Ease::Linear)->SetTarget(banner)->OnComplete([ref] {
-        // The rest in the middle is a value running down from 3 to 0.
-        auto rest = std::make_shared<float>(kBannerRest);
-        eng::GameObject* b = ref.get();
-        if (!b) return;
-        eng::Tweens::To([rest] { return *rest; }, [rest](const float& v) { *rest = v; }, 0.0f, kBannerRest)
-            ->SetTarget(b)
-            ->OnComplete([ref] {
-                if (eng::GameObject* o = ref.get())
-                    eng::Tweens::LocalMoveX(o->transform(), kBannerSide, kBannerMove)->SetTarget(o);
-            });
-    });
+    eng::Tweens::LocalMoveX(t, 0, kBannerMove)
+        ->SetEase(eng::Ease::Linear)
+        ->SetTarget(banner)
+        ->OnComplete([ref] {
+            // The rest in the middle is a value running down from 3 to 0.
+            auto rest = std::make_shared<float>(kBannerRest);
+            eng::GameObject* b = ref.get();
+            if (!b) return;
+            eng::Tweens::To([rest] { return *rest; }, [rest](const float& v) { *rest = v; }, 0.0f,
+                            kBannerRest)
+                ->SetTarget(b)
+                ->OnComplete([ref] {
+                    if (eng::GameObject* o = ref.get())
+                        eng::Tweens::LocalMoveX(o->transform(), kBannerSide, kBannerMove)->SetTarget(o);
+                });
+        });
 }
 
 void UiMainPanel::OnCLickMove() {
@@ -88,16 +92,19 @@ void UiMainPanel::OnCLickMove() {
         ->SetEase(eng::Ease::OutCubic)
         ->SetTarget(hand);
     eng::Ref<eng::GameObject> ref(hand);
-    eng::Tweens::Scale(t, kHandPressed, kHandPress)->SetEase(eng::Ease::OutCubic)->SetTarget(hand)->OnComplete([this, ref] {
-        eng::GameObject* h = ref.get();
-        if (!h) return;
-        eng::Tweens::LocalMove(h->transform(), waveguidepo, kHandBack)->SetDelay(kHandWait)->SetTarget(h);
-        eng::Tweens::Scale(h->transform(), kHandRest, kHandBack)
-            ->SetEase(eng::Ease::Linear)
-            ->SetDelay(kHandWait)
-            ->SetTarget(h)
-            ->OnComplete([this] { OnCLickMove(); });
-    });
+    eng::Tweens::Scale(t, kHandPressed, kHandPress)
+        ->SetEase(eng::Ease::OutCubic)
+        ->SetTarget(hand)
+        ->OnComplete([this, ref] {
+            eng::GameObject* h = ref.get();
+            if (!h) return;
+            eng::Tweens::LocalMove(h->transform(), waveguidepo, kHandBack)->SetDelay(kHandWait)->SetTarget(h);
+            eng::Tweens::Scale(h->transform(), kHandRest, kHandBack)
+                ->SetEase(eng::Ease::Linear)
+                ->SetDelay(kHandWait)
+                ->SetTarget(h)
+                ->OnComplete([this] { OnCLickMove(); });
+        });
 }
 
 int UiMainPanel::GiftGun(int wave) {

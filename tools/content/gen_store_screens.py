@@ -429,6 +429,172 @@ def store_page():
 FREE_SPRITE = GREEN
 
 
+# ---------------------------------------------------------------- packs
+
+
+def pack_panel():
+    rows = []
+    for i, (code, price, kind, dia, *_rest) in enumerate(PURCHASES[:3]):
+        rows.append(obj(f"Pack{i + 1}", rect((230, 250), (-250 + 250 * i, 30)), [image(SP + "Card")], [
+            spr("Icon", ECO + "Diamond", (110, 110), (0, 40)),
+            label("Count", str(dia), 40, (0, -40), (200, 50), DIAMOND_TEXT, "MiddleCenter", True),
+            button("Buy", (190, 64), (0, -95), "$" + price, "#D08A2E", 28),
+        ]))
+    win = window((860, 520), "DIAMONDS", rows + [
+        button("AdDiamonds", (300, 76), (0, -190), "+40", "#3FA34D", 30,
+               [spr("Video", ECO + "Video", (44, 44), (-110, 0)), spr("Icon", ECO + "DiamondSmall", (36, 36), (70, 0))]),
+        close_button((400, 230)),
+    ])
+    comp = {"type": "UIPurchasePanel", "btn_AdDiamonds": "Window/AdDiamonds", "btn_Buy1": "Window/Pack1/Buy",
+            "btn_Buy2": "Window/Pack2/Buy", "btn_Buy3": "Window/Pack3/Buy", "btn_Close": "Window/btn_Close"}
+    return panel("UIPurchasePanel", comp, [shade(), win], [labels([("DIAMONDS", "Window/Title")])])
+
+
+def gift_bags():
+    code, price, kind, dia, senior, gold, *_rest = PURCHASES[0]
+    win = window((640, 460), "GIFT CRATE", [
+        spr("Box", "UI/Meta/Box/Box2", (150, 134), (-150, 40)),
+        spr("Diamond", ECO + "Diamond", (90, 90), (90, 70)),
+        label("Count", str(dia), 40, (200, 70), (140, 50), DIAMOND_TEXT, "MiddleLeft", True),
+        label("Price", "$" + price, 30, (120, -10), (240, 44), "#FFE08A", "MiddleCenter", True),
+        button("Buy", (250, 80), (-130, -150), "Buy now", "#D08A2E"),
+        button("More", (250, 80), (150, -150), "View more", "#3F7FD0"),
+        close_button((290, 200)),
+    ])
+    comp = {"type": "UIStoreGiftBags", "_Get_Button": "Window/Buy", "_close_Button": "Window/btn_Close",
+            "_MoreAndMore_button": "Window/More", "_buybuttong_text": "Window/Buy/Text",
+            "_MoreAndMore_text": "Window/More/Text"}
+    return panel("UIStoreGiftBags", comp, [shade(), win], [labels([("gift_box", "Window/Title")])])
+
+
+def burst_system(name, pos, active=True):
+    return obj(name, rect((20, 20), pos), [
+        {"type": "ParticleSystem", "duration": 1.0, "looping": True, "playOnAwake": False, "startLifetime": 0.6,
+         "startSpeed": 90.0, "startSize": 14.0, "burstCount": 12, "rateOverTime": 30.0},
+        image(SP + "Burst", "#FFFFFF")], active=active)
+
+
+def pack_fly_in():
+    row = obj("Row", rect((1280, 200), (0, 40)), [], [
+        burst_system("Template", (0, 0), active=False),
+        obj("GoldPos", rect((10, 10), (-520, 300))),
+        obj("DiaPos", rect((10, 10), (-300, 300))),
+        obj("BoxPos", rect((10, 10), (480, -280))),
+        obj("WeaponPos", rect((10, 10), (0, -300))),
+        obj("EquipPos", rect((10, 10), (300, -300))),
+    ])
+    open_par = obj("Open", rect((20, 20), (0, 40)), [
+        {"type": "ParticleSystem", "duration": 0.6, "looping": False, "playOnAwake": False, "startLifetime": 0.8,
+         "startSpeed": 260.0, "startSize": 18.0, "burstCount": 40, "rateOverTime": 0.0}])
+    light = spr("Light", ECO + "Rays", (620, 620), (0, 40), "#FFD46070")
+    comp = {"type": "PurchasingShowPanel", "_parsys_template": "Row/Template", "_opne_par": "Open",
+            "_Gold_pos": "Row/GoldPos", "_Dia_pos": "Row/DiaPos", "_Box_pos": "Row/BoxPos",
+            "_Weapon_pos": "Row/WeaponPos", "_Euqip_pos": "Row/EquipPos", "_light": "Light"}
+    title = label("Title", "THANK YOU!", 48, (0, 200), (700, 70), GOLD_TEXT, "MiddleCenter", True)
+    return panel("PurchasingShowPanel", comp, [obj("Dim", rect(anchor=FULL), [image("", "#00000080")]), light,
+                                               title, row, open_par], [labels([("THANKS", "Title")])])
+
+
+# ---------------------------------------------------------------- gun-effect shop
+
+
+def effect_shop():
+    item = obj("Item", rect((880, 180), (0, 0)), [image(SP + "Row", "#FFFFFF", True)], [
+        obj("Image", rect((150, 150), (-340, 0)), [image("")]),
+        obj("NameBg", rect((360, 56), (-60, 0)), [image(BOX, "#2E6FB8")], [
+            label("Text", "", 28, (0, 0), (340, 50), "#FFFFFF", "MiddleCenter", True)]),
+        spr("Unlock", SP + "Lock", (56, 56), (-60, 0)),
+        spr("Right", "UI/Hub/Check", (56, 56), (360, 0)),
+        spr("Select", SP + "SelectFrame", (880, 180), (0, 0), active=False),
+    ], active=False)
+    content = obj("Content", rect((880, 23 * 200), (0, 0), ((0.5, 1), (0.5, 1)), (0.5, 1)),
+                  [{"type": "VerticalLayoutGroup", "spacing": 20, "childControlWidth": False,
+                    "childControlHeight": False, "childForceExpandWidth": False,
+                    "childForceExpandHeight": False}], [item])
+    view = obj("List", rect((900, 600), (-170, -20)), [image("", "#10161FC0", True), {"type": "RectMask"},
+                                                        {"type": "ScrollRect", "content": "List/Content",
+                                                         "horizontal": False, "vertical": True}], [content])
+    effects = obj("ParObj", rect((10, 10), (430, 60)), [], [
+        obj(f"Effect{i + 1}", rect((10, 10), (0, 0)), [
+            {"type": "ParticleSystem", "duration": 0.1, "looping": False, "playOnAwake": False,
+             "startLifetime": 0.25, "startSpeed": 300.0, "startSize": 10.0 + (i % 5) * 2, "burstCount": 10 + i,
+             "rateOverTime": 0.0, "startColor": "#%02X%02X%02XFF" % (255, 120 + (i * 37) % 130, 40 + (i * 53) % 200)}])
+        for i in range(23)])
+    side = obj("Side", rect((380, 600), (450, -20)), [image(BOX, FRAME)], [
+        spr("Hand", SP + "Hand", (240, 160), (-30, 150), active=False),
+        spr("Light", SP + "Flash", (110, 110), (110, 168), active=False),
+        label("Info", "Damage + 2%", 30, (0, 20), (340, 44), GOLD_TEXT, "MiddleCenter", True),
+        obj("Price", rect((300, 56), (0, -60)), [], [
+            spr("Type", ECO + "CoinSmall", (40, 40), (-90, 0)),
+            label("Money", "", 30, (30, 0), (200, 50), "#FFFFFF", "MiddleLeft", True)]),
+        button("Buy", (280, 84), (0, -180), "BUY", "#D08A2E", 32),
+    ])
+    comp = {"type": "UIParShopPanel", "image_Light": "Side/Light", "image_Hand": "Side/Hand",
+            "image_Type": "Side/Price/Type", "btn_Close": "btn_Close", "btn_Buy": "Side/Buy",
+            "text_Money": "Side/Price/Money", "text_Button": "Side/Buy/Text", "text_Info": "Side/Info",
+            "Item": "List/Content/Item", "Content": "List/Content", "ParObj": "ParObj",
+            "sprites": [ECO + "CoinSmall", ECO + "DiamondSmall", ECO + "Video"]}
+    title = label("Title", "GUN EFFECTS", 40, (0, 320), (600, 60), "#F2E6C8", "MiddleCenter", True)
+    return panel("UIParShopPanel", comp, [obj("Backdrop", rect(anchor=FULL), [image("", "#182232F8", True)]),
+                                          title, view, side, effects, close_button((590, 320))],
+                 [labels([("GUN_EFFECTS", "Title")])])
+
+
+# ---------------------------------------------------------------- rate-us
+
+
+def stars(name, pos, first, count, filled):
+    return [spr(f"{name}{i}", SP + ("Star" if filled else "StarEmpty"), (80, 80), (pos[0] + 90 * i, pos[1]))
+            for i in range(first, first + count)]
+
+
+def thanks():
+    four = obj("btn_14Star", rect((350, 90), (-45, 0)), [image("", "#00000000", True), {"type": "Button"}],
+               [spr(f"Star{i}", SP + "StarEmpty", (80, 80), (-135 + 90 * i, 0)) for i in range(4)])
+    five = obj("btn_5Star", rect((90, 90), (180, 0)), [image("", "#00000000", True), {"type": "Button"}],
+               [spr("Star", SP + "Star", (80, 80), (0, 0))])
+    page1 = obj("Panel1", rect(anchor=FULL), [], [
+        label("Question", "Do you like Ember Watch?", 34, (0, 120), (600, 50), "#FFFFFF", "MiddleCenter", True),
+        label("Ask", "Would you give us five stars?", 26, (0, 70), (600, 40), "#C8D2E0"),
+        obj("Stars", rect((460, 90), (0, -10)), [], [four, five]),
+        button("btn_Later", (220, 70), (0, -130), "LATER", "#5A6B86"),
+        close_button((290, 190)),
+    ])
+    page2 = obj("Panel2", rect(anchor=FULL), [], [
+        label("Thanks", "THANK YOU!", 40, (0, 110), (600, 56), GOLD_TEXT, "MiddleCenter", True),
+        label("Ask", "Would you rate us in the store?", 26, (0, 50), (600, 40), "#C8D2E0"),
+        obj("Stars", rect((460, 90), (0, -20)), [], [spr(f"Star{i}", SP + "Star", (70, 70), (-180 + 90 * i, 0))
+                                                     for i in range(5)]),
+        button("btn_Mark", (260, 76), (0, -130), "RATE US", "#3FA34D"),
+    ], active=False)
+    field = obj("input_Field", rect((520, 150), (0, 10)), [image(BOX, "#0E141EFF", True), {
+        "type": "InputField", "textComponent": "Window/Panel3/input_Field/Text",
+        "placeholder": "Window/Panel3/input_Field/Hint",
+        "characterLimit": 300}], [
+        label("Hint", "Tell us what to improve", 24, (0, 0), (500, 140), "#66748A", "UpperLeft"),
+        label("Text", "", 24, (0, 0), (500, 140), "#FFFFFF", "UpperLeft"),
+    ])
+    page3 = obj("Panel3", rect(anchor=FULL), [], [
+        label("Ask", "How can we make it better?", 30, (0, 130), (600, 44), "#FFFFFF", "MiddleCenter", True),
+        field,
+        button("btn_Send", (220, 70), (0, -130), "SEND", "#3F7FD0"),
+    ], active=False)
+    page4 = obj("Panel4", rect(anchor=FULL), [], [
+        label("Thanks", "THANK YOU!", 44, (0, 40), (600, 60), GOLD_TEXT, "MiddleCenter", True),
+        label("Note", "Thanks for playing Ember Watch!", 26, (0, -20), (600, 40), "#C8D2E0"),
+    ], active=False)
+    win = obj("Window", rect((660, 440)), [image(BOX, FRAME)], [page1, page2, page3, page4])
+    comp = {"type": "UIThanksPanel", "Panel1": "Window/Panel1", "Panel2": "Window/Panel2",
+            "Panel3": "Window/Panel3", "Panel4": "Window/Panel4", "btn_14Star": "Window/Panel1/Stars/btn_14Star",
+            "btn_5Star": "Window/Panel1/Stars/btn_5Star", "btn_Later": "Window/Panel1/btn_Later",
+            "btn_Close": "Window/Panel1/btn_Close", "btn_Mark": "Window/Panel2/btn_Mark",
+            "btn_Send": "Window/Panel3/btn_Send", "input_Field": "Window/Panel3/input_Field"}
+    return panel("UIThanksPanel", comp, [shade(), win], [labels([
+        ("DoULike", "Window/Panel1/Question"), ("GiveStar", "Window/Panel1/Ask"), ("LATER", "Window/Panel1/btn_Later/Text"),
+        ("THANKS", "Window/Panel2/Thanks"), ("GIVEMAEK", "Window/Panel2/btn_Mark/Text"),
+        ("THANKS", "Window/Panel4/Thanks"), ("THANKS_1", "Window/Panel4/Note")])])
+
+
 # ---------------------------------------------------------------- output
 
 
@@ -444,6 +610,11 @@ PANELS = {
     "UIGetGoldPanel": gold_offer,
     "UIAddTiLiPanel": stamina,
     "UIStorePanel": store_page,
+    "UIPurchasePanel": pack_panel,
+    "UIStoreGiftBags": gift_bags,
+    "PurchasingShowPanel": pack_fly_in,
+    "UIParShopPanel": effect_shop,
+    "UIThanksPanel": thanks,
 }
 
 

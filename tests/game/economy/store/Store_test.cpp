@@ -29,7 +29,7 @@ struct LimitCase {
     int used;
     long markAgo;  // seconds from the mark to now (negative: the mark lies ahead)
     int usedAfter;
-    long markMovedBy;  // how far the mark moved forward
+    long markMovedBy;   // how far the mark moved forward
     const char* count;  // "" for an offer that shows none
     const char* countdown;
     bool greyed;
@@ -43,10 +43,15 @@ TEST_P(StoreLimits, TheRefreshCountsWholePeriodsFromTheMark) {
     At(t0());
     const std::string mark = DateText::Format(t0() - c.markAgo);
     PlayerInfo& p = save();
-    const char* card = c.offer == Offer::AdDiamond ? "AdDiamonds" : c.offer == Offer::AdBox ? "AdBox" : "FreeDiamond";
-    int& used = c.offer == Offer::AdDiamond ? p.AdDiamondNum : c.offer == Offer::AdBox ? p.AdSmallBoxNum : p.FreeDiamondNum;
-    std::string& saved =
-        c.offer == Offer::AdDiamond ? p.LastAdDiamondTime : c.offer == Offer::AdBox ? p.LastSmallBox : p.LastFreeDiamond;
+    const char* card = c.offer == Offer::AdDiamond ? "AdDiamonds"
+                       : c.offer == Offer::AdBox   ? "AdBox"
+                                                   : "FreeDiamond";
+    int& used = c.offer == Offer::AdDiamond ? p.AdDiamondNum
+                : c.offer == Offer::AdBox   ? p.AdSmallBoxNum
+                                            : p.FreeDiamondNum;
+    std::string& saved = c.offer == Offer::AdDiamond ? p.LastAdDiamondTime
+                         : c.offer == Offer::AdBox   ? p.LastSmallBox
+                                                     : p.LastFreeDiamond;
     used = c.used;
     saved = mark;
     ASSERT_NE(Page(), nullptr);
@@ -62,26 +67,70 @@ TEST_P(StoreLimits, TheRefreshCountsWholePeriodsFromTheMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoreLimits,
-    ::testing::Values(
-        LimitCase{.what = "six ad diamonds one second before the first comes back", .offer = Offer::AdDiamond,
-                  .used = 6, .markAgo = 1799, .usedAfter = 6, .markMovedBy = 0, .count = " 0/6",
-                  .countdown = "(00:01)", .greyed = true},
-        LimitCase{.what = "one ad diamond back after 1800 s", .offer = Offer::AdDiamond, .used = 6, .markAgo = 1800,
-                  .usedAfter = 5, .markMovedBy = 1800, .count = " 1/6", .countdown = "(30:00)", .greyed = false},
-        LimitCase{.what = "five back after 2 h 59 min", .offer = Offer::AdDiamond, .used = 6,
-                  .markAgo = 2 * 3600 + 59 * 60, .usedAfter = 1, .markMovedBy = 5 * 1800, .count = " 5/6",
-                  .countdown = "(01:00)", .greyed = false},
-        LimitCase{.what = "all six back after 3 h", .offer = Offer::AdDiamond, .used = 6, .markAgo = 3 * 3600,
-                  .usedAfter = 0, .markMovedBy = 0, .count = "6/6", .countdown = "", .greyed = false},
-        LimitCase{.what = "ad chest minutes are not folded into hours", .offer = Offer::AdBox, .used = 3,
-                  .markAgo = 0, .usedAfter = 3, .markMovedBy = 0, .count = "0/3", .countdown = "(60:00)",
-                  .greyed = true},
-        LimitCase{.what = "free diamonds count down in hours", .offer = Offer::FreeDiamond, .used = 1,
-                  .markAgo = 0, .usedAfter = 1, .markMovedBy = 0, .count = "", .countdown = "(03:00:00)",
-                  .greyed = true},
-        // A clock set back gives nothing early: the uses stay spent and the wait starts again.
-        LimitCase{.what = "clock set back before the mark", .offer = Offer::AdDiamond, .used = 6, .markAgo = -5000,
-                  .usedAfter = 6, .markMovedBy = -5000, .count = " 0/6", .countdown = "(30:00)", .greyed = true}),
+    ::testing::Values(LimitCase{.what = "six ad diamonds one second before the first comes back",
+                                .offer = Offer::AdDiamond,
+                                .used = 6,
+                                .markAgo = 1799,
+                                .usedAfter = 6,
+                                .markMovedBy = 0,
+                                .count = " 0/6",
+                                .countdown = "(00:01)",
+                                .greyed = true},
+                      LimitCase{.what = "one ad diamond back after 1800 s",
+                                .offer = Offer::AdDiamond,
+                                .used = 6,
+                                .markAgo = 1800,
+                                .usedAfter = 5,
+                                .markMovedBy = 1800,
+                                .count = " 1/6",
+                                .countdown = "(30:00)",
+                                .greyed = false},
+                      LimitCase{.what = "five back after 2 h 59 min",
+                                .offer = Offer::AdDiamond,
+                                .used = 6,
+                                .markAgo = 2 * 3600 + 59 * 60,
+                                .usedAfter = 1,
+                                .markMovedBy = 5 * 1800,
+                                .count = " 5/6",
+                                .countdown = "(01:00)",
+                                .greyed = false},
+                      LimitCase{.what = "all six back after 3 h",
+                                .offer = Offer::AdDiamond,
+                                .used = 6,
+                                .markAgo = 3 * 3600,
+                                .usedAfter = 0,
+                                .markMovedBy = 0,
+                                .count = "6/6",
+                                .countdown = "",
+                                .greyed = false},
+                      LimitCase{.what = "ad chest minutes are not folded into hours",
+                                .offer = Offer::AdBox,
+                                .used = 3,
+                                .markAgo = 0,
+                                .usedAfter = 3,
+                                .markMovedBy = 0,
+                                .count = "0/3",
+                                .countdown = "(60:00)",
+                                .greyed = true},
+                      LimitCase{.what = "free diamonds count down in hours",
+                                .offer = Offer::FreeDiamond,
+                                .used = 1,
+                                .markAgo = 0,
+                                .usedAfter = 1,
+                                .markMovedBy = 0,
+                                .count = "",
+                                .countdown = "(03:00:00)",
+                                .greyed = true},
+                      // A clock set back gives nothing early: the uses stay spent and the wait starts again.
+                      LimitCase{.what = "clock set back before the mark",
+                                .offer = Offer::AdDiamond,
+                                .used = 6,
+                                .markAgo = -5000,
+                                .usedAfter = 6,
+                                .markMovedBy = -5000,
+                                .count = " 0/6",
+                                .countdown = "(30:00)",
+                                .greyed = true}),
     eng::test::NameCase());
 
 TEST_F(Store, EveryOfferIsWholeWithNoUseCounted) {
