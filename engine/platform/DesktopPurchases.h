@@ -3,23 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScreenOverlay.h"
 #include "engine/core/World.h"
 #include "engine/platform/Sdk.h"
 
 namespace eng {
 
-// In-app purchase stand-in: Buy shows a confirm overlay (PendingProduct is
-// what the window draws); the player's answer is reported on the next frame,
-// a completion by its product code. No money changes hands on the desktop.
-// A completion stays on the books until the game consumes it.
-class DesktopPurchases : public Service, public sdk::InAppPurchase {
+// In-app purchase stand-in: Buy shows a confirm overlay until the player
+// answers (the window sends Enter and Escape to Confirm and Decline); the
+// answer is reported on the next frame, a completion by its product code. No
+// money changes hands on the desktop. A completion stays on the books until the game
+// consumes it.
+class DesktopPurchases : public Service, public sdk::InAppPurchase, public ScreenOverlay {
 public:
+    DesktopPurchases();
     void SetListener(std::function<void(const std::string&)> completed,
                      std::function<void(const std::string&, const std::string&)> failed) override;
     void Buy(const std::string& productCode) override;
     std::string PendingProduct() const override { return pending_; }
     void Confirm() override;
     void Decline() override;
+    void DrawOverlay(OverlayPainter& painter) override;
     void Consume(const std::string& productCode) override;
     // Completed purchases not yet consumed, oldest first.
     const std::vector<std::string>& Unconsumed() const { return unconsumed_; }
