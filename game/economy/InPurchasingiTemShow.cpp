@@ -1,5 +1,6 @@
 #include "game/economy/InPurchasingiTemShow.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -152,7 +153,11 @@ eng::Routine InPurchasingiTemShow::WaitShow(eng::Vec2 screen) {
     eng::Vec2 p{0};
     if (!eng::RectLayout::ScreenPointToLocalPoint(area->transform(), screen, p)) co_return;
     const float width = Rect.get() ? eng::RectLayout::Size(Rect->transform()).x : 0;
-    const eng::Vec2 at = Place(p, width);
+    eng::Vec2 at = Place(p, width);
+    // On a wide screen 300 above an item of the top row is past the top edge:
+    // the card is held inside the rectangle instead.
+    const float top = eng::RectLayout::LocalRect(area->transform()).max().y;
+    at.y = std::min(at.y, top - eng::RectLayout::Size(card->transform()).y / 2);
     card->SetActive(true);
     // A card never laid out yet would take its prefab place on its first layout
     // pass; bringing it in step first keeps the place set here.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
+#include "engine/ui/RectLayout.h"
 #include "game/core/DailyRules.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
@@ -62,7 +63,10 @@ eng::Routine UiMainPanel::ComputeToShowThanks() {
 void UiMainPanel::OpenNewWave() {
     eng::GameObject* banner = _OpenNewWaveTran.get();
     if (!banner) return;
+    banner->SetActive(true);
     eng::Transform& t = banner->transform();
+    // In step with its rect first, or its first layout pass would put it back where the prefab has it.
+    eng::RectLayout::Sync(t);
     t.SetLocalPosition(eng::Vec3(-kBannerSide, 0, 0));
     eng::Ref<eng::GameObject> ref(banner);
     eng::Tweens::LocalMoveX(t, 0, kBannerMove)
@@ -77,8 +81,14 @@ void UiMainPanel::OpenNewWave() {
                             kBannerRest)
                 ->SetTarget(b)
                 ->OnComplete([ref] {
-                    if (eng::GameObject* o = ref.get())
-                        eng::Tweens::LocalMoveX(o->transform(), kBannerSide, kBannerMove)->SetTarget(o);
+                    eng::GameObject* o = ref.get();
+                    if (!o) return;
+                    // Gone once off to the right: a banner wider than its travel would stay in sight.
+                    eng::Tweens::LocalMoveX(o->transform(), kBannerSide, kBannerMove)
+                        ->SetTarget(o)
+                        ->OnComplete([ref] {
+                            if (eng::GameObject* g = ref.get()) g->SetActive(false);
+                        });
                 });
         });
 }

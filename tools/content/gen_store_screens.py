@@ -259,11 +259,11 @@ def idle_income():
 
 def gold_offer():
     block = obj("ButtonInfo", rect((560, 420), (0, 0)), [image(BOX, FRAME)], [
-        label("Des", "Free gold", 36, (0, 160), (480, 56), "#F2E6C8", "MiddleCenter", True),
-        spr("Coin", ECO + "Coin", (130, 130), (0, 50)),
-        label("Count", "600", 54, (0, -50), (400, 70), GOLD_TEXT, "MiddleCenter", True),
-        label("AddDes", "Watch a short video*to collect the gold", 24, (0, -105), (480, 60), "#C8D2E0"),
-        button("Get", (260, 84), (0, -170), "Free", "#3FA34D", 32, [spr("Video", ECO + "Video", (44, 44), (-95, 0))]),
+        label("Des", "Free gold", 36, (0, 170), (480, 56), "#F2E6C8", "MiddleCenter", True),
+        spr("Coin", ECO + "Coin", (120, 120), (0, 85)),
+        label("Count", "600", 54, (0, -10), (400, 70), GOLD_TEXT, "MiddleCenter", True),
+        label("AddDes", "Watch a short video*to collect the gold", 24, (0, -78), (480, 60), "#C8D2E0"),
+        button("Get", (260, 80), (0, -160), "Free", "#3FA34D", 32, [spr("Video", ECO + "Video", (44, 44), (-95, 0))]),
         obj("Close", rect((56, 56), (250, 180)), [image(DISC, "#C0443C", True), {"type": "Button"}],
             [label("Text", "X", 30, (0, 0), (56, 56), "#FFFFFF", "MiddleCenter", True)]),
     ])
@@ -375,7 +375,7 @@ def store_page():
             label("Name", caption, 26, (0, 14), (200, 36), "#FFFFFF", "MiddleCenter", True),
             label("Price", "$" + price, 22, (0, -18), (200, 30), "#FFE08A")]))
     header = obj("Header", rect((1280, 70), (0, 320)), [image("", "#141C28E0")], [
-        label("Title", "SHOP", 36, (-560, 0), (200, 56), "#F2E6C8", "MiddleLeft", True),
+        label("Title", "SHOP", 36, (-500, 0), (200, 56), "#F2E6C8", "MiddleLeft", True),
         spr("CoinIcon", ECO + "CoinSmall", (40, 40), (300, 0)),
         label("Gold", "0", 28, (380, 0), (120, 44), GOLD_TEXT, "MiddleLeft", True),
         spr("DiamondIcon", ECO + "DiamondSmall", (40, 40), (480, 0)),
@@ -499,19 +499,19 @@ def pack_fly_in():
 
 
 def effect_shop():
-    item = obj("Item", rect((880, 180), (0, 0)), [image(SP + "Row", "#FFFFFF", True)], [
+    item = obj("Item", rect((840, 180), (0, 0)), [image(SP + "Row", "#FFFFFF", True)], [
         obj("Image", rect((150, 150), (-340, 0)), [image("")]),
         obj("NameBg", rect((360, 56), (-60, 0)), [image(BOX, "#2E6FB8")], [
             label("Text", "", 28, (0, 0), (340, 50), "#FFFFFF", "MiddleCenter", True)]),
         spr("Unlock", SP + "Lock", (56, 56), (-60, 0)),
-        spr("Right", "UI/Hub/Check", (56, 56), (360, 0)),
-        spr("Select", SP + "SelectFrame", (880, 180), (0, 0), active=False),
+        spr("Right", "UI/Hub/Check", (56, 56), (340, 0)),
+        spr("Select", SP + "SelectFrame", (840, 180), (0, 0), active=False),
     ], active=False)
-    content = obj("Content", rect((880, 23 * 200), (0, 0), ((0.5, 1), (0.5, 1)), (0.5, 1)),
+    content = obj("Content", rect((840, 23 * 200), (0, 0), ((0.5, 1), (0.5, 1)), (0.5, 1)),
                   [{"type": "VerticalLayoutGroup", "spacing": 20, "childControlWidth": False,
                     "childControlHeight": False, "childForceExpandWidth": False,
                     "childForceExpandHeight": False}], [item])
-    view = obj("List", rect((900, 600), (-170, -20)), [image("", "#10161FC0", True), {"type": "RectMask"},
+    view = obj("List", rect((860, 600), (-190, -20)), [image("", "#10161FC0", True), {"type": "RectMask"},
                                                         {"type": "ScrollRect", "content": "List/Content",
                                                          "horizontal": False, "vertical": True}], [content])
     effects = obj("ParObj", rect((10, 10), (430, 60)), [], [
@@ -526,7 +526,7 @@ def effect_shop():
         label("Info", "Damage + 2%", 30, (0, 20), (340, 44), GOLD_TEXT, "MiddleCenter", True),
         obj("Price", rect((300, 56), (0, -60)), [], [
             spr("Type", ECO + "CoinSmall", (40, 40), (-90, 0)),
-            label("Money", "", 30, (30, 0), (200, 50), "#FFFFFF", "MiddleLeft", True)]),
+            label("Money", "", 30, (70, 0), (200, 50), "#FFFFFF", "MiddleLeft", True)]),
         button("Buy", (280, 84), (0, -180), "BUY", "#D08A2E", 32),
     ])
     comp = {"type": "UIParShopPanel", "image_Light": "Side/Light", "image_Hand": "Side/Hand",

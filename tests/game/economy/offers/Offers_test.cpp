@@ -18,10 +18,16 @@ TEST(OfflineGoldRule, TenAWholeMinuteAndFiveThousandBeyondFiveHundredMinutes) {
     const struct {
         long away;
         int gold;
-    } cases[] = {{static_cast<long>(499.5 * 60), 4990}, {500 * 60, 5000}, {static_cast<long>(500.5 * 60), 5000},
-                 {3 * 60 + 59, 30},  {59, 0},          {9 * 3600, 5000},
-                 {0, 0},             {-600, 0}};  // the moment lies ahead: the clock was set back
-    for (const auto& c : cases) EXPECT_EQ(DailyRules::OfflineGold(now - c.away, now), c.gold) << c.away << " s away";
+    } cases[] = {{static_cast<long>(499.5 * 60), 4990},
+                 {500 * 60, 5000},
+                 {static_cast<long>(500.5 * 60), 5000},
+                 {3 * 60 + 59, 30},
+                 {59, 0},
+                 {9 * 3600, 5000},
+                 {0, 0},
+                 {-600, 0}};  // the moment lies ahead: the clock was set back
+    for (const auto& c : cases)
+        EXPECT_EQ(DailyRules::OfflineGold(now - c.away, now), c.gold) << c.away << " s away";
 }
 
 class Offers : public StoreFixture {};
@@ -161,9 +167,8 @@ TEST_F(Offers, TheStaminaRefillSpendsItsPriceAndTheStartButtonWorksAfterwards) {
         bool video;
         bool refilled;
     };
-    const Case cases[] = {{"ten diamonds", 10, false, true},
-                          {"nine diamonds", 9, false, false},
-                          {"a video", 0, true, true}};
+    const Case cases[] = {
+        {"ten diamonds", 10, false, true}, {"nine diamonds", 9, false, false}, {"a video", 0, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         save().diamond = c.diamonds;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopPurchases.h"
 #include "engine/ui/RectLayout.h"
+#include "game/arsenal/CardPanel.h"
 #include "game/core/Data.h"
 #include "game/economy/InPurchasingiTemShow.h"
 #include "game/economy/PurchaserManager.h"
@@ -48,8 +49,9 @@ struct GrantCase {
     std::vector<PurchasingData> rows;
     const char* bought;
     int diamonds;  // granted
-    int chests;    // bought chests kept for the hub (no reveal to open them in)
+    int saved;     // bought chests in the save written before the product is consumed
     bool consumed;
+    bool revealed;  // the bought chest is dealt at once
     friend void PrintTo(const GrantCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -76,13 +78,16 @@ TEST_P(PurchaserEvent, ACompletedPurchaseIsGrantedSavedAndThenConsumed) {
     EXPECT_EQ(save().diamond, diamonds) << "nothing before the service reports completion";
     Confirm();
     EXPECT_EQ(save().diamond, diamonds + c.diamonds);
-    EXPECT_EQ(save()._purchasingBoxCount, chests + c.chests);
+    // The reveal took the bought chest; the count it leaves is saved with the cards it grants.
+    EXPECT_EQ(save()._purchasingBoxCount, chests);
+    CardPanel* reveal = UiMananger::Get()->GetUibasic<CardPanel>(UIType::CardShowPanel);
+    EXPECT_EQ(reveal && reveal->Revealing(), c.revealed);
     // The save on disk already holds the grant.
     PlayerInfo disk;
     const std::string text = eng::Storage::ReadAll(eng::Storage::DataDir() + "/VzData").value_or("");
     ASSERT_EQ(SaveManangr::ReadSaveText(text, disk), SaveManangr::ReadResult::Ok);
     EXPECT_EQ(disk.diamond, diamonds + c.diamonds);
-    EXPECT_EQ(disk._purchasingBoxCount, chests + c.chests);
+    EXPECT_EQ(disk._purchasingBoxCount, chests + c.saved);
     EXPECT_EQ(store().Unconsumed().empty(), c.consumed);
     if (c.diamonds > 0) {
         EXPECT_EQ(gm().NeedShowMoney, c.diamonds) << "the diamond fly-in shows the pack";
@@ -90,35 +95,38 @@ TEST_P(PurchaserEvent, ACompletedPurchaseIsGrantedSavedAndThenConsumed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PurchaserEvent,
-    ::testing::Values(
-        GrantCase{.what = "a diamond pack",
-                  .rows = {PackRow("dia.500", PurchasinType::Dia, 500)},
-                  .bought = "dia.500",
-                  .diamonds = 500,
-                  .chests = 0,
-                  .consumed = true},
-        GrantCase{.what = "duplicate codes grant the first row",
-                  .rows = {PackRow("dup", PurchasinType::Dia, 100), PackRow("dup", PurchasinType::Dia, 900)},
-                  .bought = "dup",
-                  .diamonds = 100,
-                  .chests = 0,
-                  .consumed = true},
-        GrantCase{.what = "an unknown code grants nothing and stays unconsumed",
-                  .rows = {PackRow("dia.500", PurchasinType::Dia, 500)},
-                  .bought = "nobody.sells.this",
-                  .diamonds = 0,
-                  .chests = 0,
-                  .consumed = false},
-        // Without a card reveal to open it in, the bought chest waits in the save.
-        GrantCase{.what = "a chest pack grants a chest",
-                  .rows = {PackRow("box.pack", PurchasinType::Box, 200)},
-                  .bought = "box.pack",
-                  .diamonds = 0,
-                  .chests = 1,
-                  .consumed = true}),
-    eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(Table, PurchaserEvent,
+                         ::testing::Values(GrantCase{.what = "a diamond pack",
+                                                     .rows = {PackRow("dia.500", PurchasinType::Dia, 500)},
+                                                     .bought = "dia.500",
+                                                     .diamonds = 500,
+                                                     .saved = 0,
+                                                     .consumed = true,
+                                                     .revealed = false},
+                                           GrantCase{.what = "duplicate codes grant the first row",
+                                                     .rows = {PackRow("dup", PurchasinType::Dia, 100),
+                                                              PackRow("dup", PurchasinType::Dia, 900)},
+                                                     .bought = "dup",
+                                                     .diamonds = 100,
+                                                     .saved = 0,
+                                                     .consumed = true,
+                                                     .revealed = false},
+                                           GrantCase{
+                                               .what = "an unknown code grants nothing and stays unconsumed",
+                                               .rows = {PackRow("dia.500", PurchasinType::Dia, 500)},
+                                               .bought = "nobody.sells.this",
+                                               .diamonds = 0,
+                                               .saved = 0,
+                                               .consumed = false,
+                                               .revealed = false},
+                                           GrantCase{.what = "a chest pack grants a chest",
+                                                     .rows = {PackRow("box.pack", PurchasinType::Box, 200)},
+                                                     .bought = "box.pack",
+                                                     .diamonds = 0,
+                                                     .saved = 1,
+                                                     .consumed = true,
+                                                     .revealed = true}),
+                         eng::test::NameCase());
 
 TEST_F(Packs, APurchaseTheGameNeverHeardOfIsGrantedWhenTheManagerComes) {
     Rows({Row("dia.100", PurchasinType::Dia, 100)});
@@ -139,7 +147,8 @@ TEST_F(Packs, APurchaseTheGameNeverHeardOfIsGrantedWhenTheManagerComes) {
 // ---- the pack panel and the gift bag ----
 
 TEST_F(Packs, ThePackPanelBuysItsRowsAndItsVideoPaysEvenWhileHidden) {
-    Rows({Row("a", PurchasinType::Dia, 10), Row("b", PurchasinType::Dia, 20), Row("c", PurchasinType::Dia, 30)});
+    Rows({Row("a", PurchasinType::Dia, 10), Row("b", PurchasinType::Dia, 20),
+          Row("c", PurchasinType::Dia, 30)});
     auto* panel = Open<UIPurchasePanel>(UIType::UIPurchasePanel);
     ASSERT_NE(panel, nullptr);
     Press("Window/Pack2/Buy");
@@ -216,13 +225,16 @@ TEST_F(Packs, TheFlyInFliesFiveBurstsThenAsksForTheHubsEffectsAndGoes) {
     EventManager::AddEvent(UIButtonEvent::ShowGetPar_Equip, hub, [&] { ++equip; });
     EventManager::AddEvent(UIButtonEvent::ShowGetPar_Gun, hub, [&] { ++gun; });
     UiMananger::Get()->OpenUi(UIType::PurchasingShowPanel);
-    eng::Ref<PurchasingShowPanel> panel(UiMananger::Get()->GetUibasic<PurchasingShowPanel>(UIType::PurchasingShowPanel));
+    eng::Ref<PurchasingShowPanel> panel(
+        UiMananger::Get()->GetUibasic<PurchasingShowPanel>(UIType::PurchasingShowPanel));
     ASSERT_TRUE(panel);
     panel->Info("dia.500");
     // The row, left to right: gold, weapon, equipment, diamonds, chest; all start flying at once.
-    const std::pair<PurchasingShowPanel::List*, float> row[] = {
-        {&panel->goldlist, -400}, {&panel->Weaponlist, -200}, {&panel->Euqip_list, 0},
-        {&panel->Dialist, 200},   {&panel->Boxlist, 400}};
+    const std::pair<PurchasingShowPanel::List*, float> row[] = {{&panel->goldlist, -400},
+                                                                {&panel->Weaponlist, -200},
+                                                                {&panel->Euqip_list, 0},
+                                                                {&panel->Dialist, 200},
+                                                                {&panel->Boxlist, 400}};
     for (const auto& [list, x] : row) {
         ASSERT_EQ(list->size(), 1u);
         EXPECT_TRUE(list->front()->isPlaying());
@@ -270,17 +282,17 @@ TEST_P(TooltipPlace, TheCardSitsBesideThePointerTowardsTheMiddle) {
     EXPECT_FLOAT_EQ(at.y, 340);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TooltipPlace,
-                         ::testing::Values(PlaceCase{.what = "right of the middle", .px = 100, .width = 400, .x = -100},
-                                           PlaceCase{.what = "left of the middle", .px = -100, .width = 400, .x = 100},
-                                           PlaceCase{.what = "at the middle", .px = 0, .width = 400, .x = 200},
-                                           PlaceCase{.what = "far right", .px = 500, .width = 400, .x = 300},
-                                           PlaceCase{.what = "far left", .px = -500, .width = 400, .x = -300},
-                                           PlaceCase{.what = "too wide to fit", .px = 100, .width = 1000,
-                                                     .x = 500 - (540 - 400)},
-                                           PlaceCase{.what = "too wide on the left", .px = -100, .width = 1000,
-                                                     .x = (540 - 400) - 500}),
-                         eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(
+    Table, TooltipPlace,
+    ::testing::Values(PlaceCase{.what = "right of the middle", .px = 100, .width = 400, .x = -100},
+                      PlaceCase{.what = "left of the middle", .px = -100, .width = 400, .x = 100},
+                      PlaceCase{.what = "at the middle", .px = 0, .width = 400, .x = 200},
+                      PlaceCase{.what = "far right", .px = 500, .width = 400, .x = 300},
+                      PlaceCase{.what = "far left", .px = -500, .width = 400, .x = -300},
+                      PlaceCase{.what = "too wide to fit", .px = 100, .width = 1000, .x = 500 - (540 - 400)},
+                      PlaceCase{
+                          .what = "too wide on the left", .px = -100, .width = 1000, .x = (540 - 400) - 500}),
+    eng::test::NameCase());
 
 class Tooltip : public StoreFixture {
 protected:
@@ -317,12 +329,15 @@ TEST_F(Tooltip, AHoldShowsTheChestCardAndAQuickPressShowsNothing) {
     EXPECT_EQ(TextOf("Detail/Value"), "");
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Shown("Detail/StarGrid/Star" + std::to_string(i)));
     EXPECT_NE(Part("Detail/EquipIcon")->GetComponent<eng::Image>()->sprite, "");
-    // Beside the finger, towards the middle, 300 above it.
+    // Beside the finger, towards the middle, 300 above it, but never past the top.
     eng::Vec2 local{0};
     ASSERT_TRUE(eng::RectLayout::ScreenPointToLocalPoint(page_->transform(), at_, local));
     const eng::Vec2 expect = InPurchasingiTemShow::Place(local, 400);
     EXPECT_NEAR(Part("Detail")->transform().localPosition().x, expect.x, 0.01);
-    EXPECT_NEAR(Part("Detail")->transform().localPosition().y, local.y + 300, 0.01);
+    const float top = eng::RectLayout::LocalRect(page_->transform()).max().y;
+    const float half = eng::RectLayout::Size(Part("Detail")->transform()).y / 2;
+    ASSERT_GT(local.y + 300, top - half) << "the top row's card would leave the screen";
+    EXPECT_NEAR(Part("Detail")->transform().localPosition().y, top - half, 0.01);
     Up();
     EXPECT_FALSE(Shown("Detail"));
 }

@@ -1,6 +1,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/arsenal/CardPanel.h"
 #include "game/core/DailyRules.h"
 #include "game/economy/UIStorePanel.h"
 #include "tests/game/economy/StoreFixture.h"
@@ -309,6 +310,63 @@ TEST_F(Store, APageLeftAndShownAgainRecountsWhatCameBack) {
     EXPECT_EQ(save().AdSmallBoxNum, 1);
     EXPECT_EQ(TextOf("AdBox/Count"), "2/3");
     EXPECT_EQ(TextOf("AdBox/CountDown"), "(59:55)");
+}
+
+// ---- the chests ----
+
+class StoreChests : public Store {
+protected:
+    void SetUp() override {
+        Store::SetUp();
+        // Every chest deals one card more than its number, so the deal tells which chest opened.
+        for (BoxData& r : Data::boxDatas())
+            r.RewardCount = std::to_string(r.ID + 1) + "*" + std::to_string(r.ID + 1);
+        At(t0());
+        ASSERT_NE(Page(), nullptr);
+    }
+    static CardPanel* Reveal() {
+        return UiMananger::Get()->GetUibasic<CardPanel>(ClassEnum::UIType::CardShowPanel);
+    }
+    static bool Revealing() {
+        CardPanel* c = Reveal();
+        return c && c->Revealing();
+    }
+    // Cards dealt by the reveal on screen; 0 with none.
+    static size_t Dealt() { return Revealing() ? Reveal()->data.size() : 0; }
+};
+
+TEST_F(StoreChests, TheAdChestFliesToTheMiddleAndOpensChestThreeThenCountsItsUse) {
+    Tap("AdBox/Button");
+    EXPECT_EQ(gm().WhitchAds, UIStorePanel::kAdBoxCode);
+    WatchVideo();
+    EXPECT_EQ(save().__ADBoxOpenCount, 1) << "the video has paid";
+    EXPECT_FALSE(Revealing()) << "the chest is still on its way";
+    EXPECT_EQ(save().AdSmallBoxNum, 0) << "the use counts when the chest opens";
+    StepSeconds(0.5);
+    EXPECT_EQ(Dealt(), 4u) << "chest 3";
+    EXPECT_EQ(save().AdSmallBoxNum, 1);
+    EXPECT_EQ(TextOf("AdBox/Count"), "2/3");
+    EXPECT_EQ(save().LastSmallBox, DateText::Format(t0()));
+    EXPECT_FALSE(Shown("AdBox/Flying")) << "the flying picture is put away";
+}
+
+TEST_F(StoreChests, TheLegendaryChestOpensFreeOnceThenForAHundredDiamonds) {
+    save().diamond = 150;
+    Tap("BigBox/Button");
+    EXPECT_TRUE(save().HaveOpenBigBox);
+    EXPECT_EQ(save().diamond, 150) << "the day's chest is free";
+    StepSeconds(0.7);
+    EXPECT_EQ(Dealt(), 4u);
+    EXPECT_EQ(TextOf("BigBox/Button/Price/Text"), "100");
+    Tap("BigBox/Button");
+    EXPECT_EQ(save().diamond, 50);
+    StepSeconds(0.7);
+    EXPECT_EQ(Reveal()->Waiting(), 1u) << "the second chest waits for the first one's cards";
+    // Too few diamonds: a tip, and no chest leaves.
+    Tap("BigBox/Button");
+    EXPECT_EQ(save().diamond, 50);
+    StepSeconds(0.7);
+    EXPECT_EQ(Reveal()->Waiting(), 1u);
 }
 
 }  // namespace
