@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/arsenal/UiNewEquip.h"
 #include "engine/platform/Settings.h"
+#include "game/arsenal/UiNewEquip.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/economy/UIBalancePanel.h"

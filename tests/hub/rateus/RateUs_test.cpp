@@ -27,8 +27,9 @@ protected:
         const std::string dir = eng::Storage::DataDir();
         opened_ = dir + "/opened.txt";
         const std::string script = dir + "/opener.sh";
-        ASSERT_TRUE(eng::Storage::WriteAtomic(
-            script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened_ + ".tmp'\nmv '" + opened_ + ".tmp' '" + opened_ + "'\n"));
+        ASSERT_TRUE(eng::Storage::WriteAtomic(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened_ +
+                                                          ".tmp'\nmv '" + opened_ + ".tmp' '" + opened_ +
+                                                          "'\n"));
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         eng::Platform::SetUrlOpener(script);
         ui().OpenUi(UIType::UIThanksPanel);
@@ -47,9 +48,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return eng::Storage::ReadAll(opened_).value_or("");
     }
-    bool Page(int n) const {
-        return Shown("Canvas/UIThanksPanel/Window/Panel" + std::to_string(n));
-    }
+    bool Page(int n) const { return Shown("Canvas/UIThanksPanel/Window/Panel" + std::to_string(n)); }
     void Press(const eng::Ref<eng::Button>& b) {
         ASSERT_NE(b.get(), nullptr);
         b->Press();

@@ -69,27 +69,36 @@ TEST_P(EffectBuy, APaidEffectIsOwnedAndEquippedAtOnceAndTheMarkMoves) {
     EXPECT_EQ(Caption(), c.owned ? Str(STR::Unload) : Str(STR::BUY));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EffectBuy,
-    ::testing::Values(
-        BuyCase{.what = "gold", .id = 1, .gold = 2500, .diamond = 0, .owned = true, .goldAfter = 500, .diamondAfter = 0},
-        BuyCase{.what = "too little gold",
-                .id = 1,
-                .gold = 1999,
-                .diamond = 500,
-                .owned = false,
-                .goldAfter = 1999,
-                .diamondAfter = 500},
-        BuyCase{
-            .what = "diamonds", .id = 2, .gold = 0, .diamond = 70, .owned = true, .goldAfter = 0, .diamondAfter = 0},
-        BuyCase{.what = "too few diamonds",
-                .id = 2,
-                .gold = 90000,
-                .diamond = 69,
-                .owned = false,
-                .goldAfter = 90000,
-                .diamondAfter = 69}),
-    eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(Table, EffectBuy,
+                         ::testing::Values(BuyCase{.what = "gold",
+                                                   .id = 1,
+                                                   .gold = 2500,
+                                                   .diamond = 0,
+                                                   .owned = true,
+                                                   .goldAfter = 500,
+                                                   .diamondAfter = 0},
+                                           BuyCase{.what = "too little gold",
+                                                   .id = 1,
+                                                   .gold = 1999,
+                                                   .diamond = 500,
+                                                   .owned = false,
+                                                   .goldAfter = 1999,
+                                                   .diamondAfter = 500},
+                                           BuyCase{.what = "diamonds",
+                                                   .id = 2,
+                                                   .gold = 0,
+                                                   .diamond = 70,
+                                                   .owned = true,
+                                                   .goldAfter = 0,
+                                                   .diamondAfter = 0},
+                                           BuyCase{.what = "too few diamonds",
+                                                   .id = 2,
+                                                   .gold = 90000,
+                                                   .diamond = 69,
+                                                   .owned = false,
+                                                   .goldAfter = 90000,
+                                                   .diamondAfter = 69}),
+                         eng::test::NameCase());
 
 TEST_F(EffectShop, TakingTheEquippedEffectOffLeavesNoneAndOffersToEquipAgain) {
     save().ParticleUnlock.assign(23, 0);

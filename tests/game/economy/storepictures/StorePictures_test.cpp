@@ -68,8 +68,8 @@ protected:
 };
 
 TEST_F(StorePictures, TheStorePageShowsEveryOfferAndThePackStrip) {
-    eng::GameObject* page =
-        eng::Instantiate(eng::Assets::LoadPrefab("Panels/UIStorePanel"), eng::GameObject::FindWithTag("Canvas"));
+    eng::GameObject* page = eng::Instantiate(eng::Assets::LoadPrefab("Panels/UIStorePanel"),
+                                             eng::GameObject::FindWithTag("Canvas"));
     ASSERT_NE(page, nullptr);
     StepSeconds(0.2);
     Shot("store_page");
@@ -104,8 +104,8 @@ TEST_F(StorePictures, TheFlyInShowsItsBurstsInARow) {
 }
 
 TEST_F(StorePictures, TheTooltipCardStandsBesideTheFinger) {
-    eng::GameObject* page =
-        eng::Instantiate(eng::Assets::LoadPrefab("Panels/UIStorePanel"), eng::GameObject::FindWithTag("Canvas"));
+    eng::GameObject* page = eng::Instantiate(eng::Assets::LoadPrefab("Panels/UIStorePanel"),
+                                             eng::GameObject::FindWithTag("Canvas"));
     ASSERT_NE(page, nullptr);
     Step();
     const std::string root = std::string("Canvas/") + page->name;
@@ -117,7 +117,8 @@ TEST_F(StorePictures, TheTooltipCardStandsBesideTheFinger) {
     EXPECT_TRUE(Find(root + "/Detail")->activeInHierarchy());
     EXPECT_LE(card.max().y, static_cast<float>(height()) + 0.5f) << "inside the screen";
     EXPECT_TRUE(at.x <= card.x + 1 || at.x >= card.max().x - 1) << "beside the finger, not under it";
-    EXPECT_GT(ShareNear(card, kFrame, 60) + ShareNear(card, {255, 255, 255}, 60), 0.3f) << "the card is drawn";
+    EXPECT_GT(ShareNear(card, kFrame, 60) + ShareNear(card, {255, 255, 255}, 60), 0.3f)
+        << "the card is drawn";
     eng::Input::PointerUp(0, at);
     Step();
 }
