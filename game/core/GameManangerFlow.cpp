@@ -55,8 +55,12 @@ void GameMananger::GameOver(bool isFalure) {
 void GameMananger::GameOverCompleted(int battle) {
     if (battle != battle_) return;  // the battle was left meanwhile (Cut)
     const bool won = IsFailure;
-    if (won && playerInfo)
+    if (won && playerInfo) {
+        const int before = playerInfo->wave;
         ApplyBattleResult(*playerInfo, gameType, _isselectWave, isNewWave, SelectedSection);
+        // A newly reached level is announced by the hub's banner.
+        if (playerInfo->wave > before) IsOpenWave = true;
+    }
     if (gameType == ClassEnum::GameType::Hero && won && SceneIndex % kLevelsPerSection != 0) {
         HeroChain();
         return;

@@ -40,7 +40,8 @@ void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
     EW_FIELDS(f, UiMainPanel, Bg, text_SectionType, text_SectionLv, SectionProcess, Reward1_value,
               Reward2_value, Reward3_value, Reward1_get, Reward2_get, Reward3_get, text_Name, text_Number,
               image_Country, IsUp, rank, setting, BuildGun, Dice, zhuanpan, startGame, GoStartBtn, btnStore,
-              btnUpgrade, Mask, SlierButton, R, L, ADDGlod, ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide);
+              btnUpgrade, Mask, SlierButton, R, L, ADDGlod, ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide,
+              _OpenNewWaveTran);
     EW_FIELDS(f, UiMainPanel, btnMission, btnSignIn, btnParShop, ZhuanPanRed, DiceRed, BuildGunRed,
               GetGunRedAD, GetGunRedDiamond, ZhuanpanCount, DiceCount, GetGunCountAd, GetGunCountDiamond,
               BuildGunCoundDown, GetGunMgr, UpgradeMgr, StratBtnPosOri, StratBtnPosTarget, GetGunBtnPosOri,
@@ -62,6 +63,7 @@ void UiMainPanel::OnStart() {
     UiMananger::Get()->AddPanel(UIType, this);
     // The pointing hand belongs to the early levels only.
     if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) Show(_waveGuide, false);
+    AfterBattle();
 }
 
 void UiMainPanel::Info() {

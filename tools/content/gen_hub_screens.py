@@ -322,7 +322,7 @@ def hub_prefab():
         "btnUpgrade": "btnUpgrade", "Mask": "Mask", "SlierButton": "GoStartBtn/SlierButton",
         "R": "SectionCard/R", "L": "SectionCard/L", "ADDGlod": "GoldBar/ADDGlod",
         "ADDDiamond": "DiamondBar/ADDDiamond", "ADDDiamondDown": "ADDDiamondDown", "cutboxBg": "cutboxBg",
-        "_waveGuide": "GoStartBtn/_waveGuide",
+        "_waveGuide": "GoStartBtn/_waveGuide", "_OpenNewWaveTran": "_OpenNewWaveTran",
         "btnMission": "btnMission", "btnSignIn": "btnSignIn", "btnParShop": "btnParShop",
         "ZhuanPanRed": "zhuanpan/ZhuanPanRed", "ZhuanpanCount": "zhuanpan/ZhuanPanRed/ZhuanpanCount",
         "DiceRed": "Dice/DiceRed", "DiceCount": "Dice/DiceRed/DiceCount",
