@@ -154,7 +154,8 @@ def bag_pos(k):
 
 
 def slot(name, tag, pos, extra=None):
-    n = node(name, size=(104, 104), pos=pos, comps=[img(GEAR + "Slot", "#FFFFFF", True)], children=extra)
+    n = node(name, size=(104, 104), pos=pos, comps=[img(GEAR + "Slot", "#FFFFFF", True), {"type": "GridPoolItem"}],
+             children=extra)
     n["tag"] = tag
     return n
 
