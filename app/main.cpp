@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,7 @@ struct Options {
     long frames = -1;
     std::string screenshot;
     std::string configDir;
+    std::string assetsDir;
     std::string logFile;
     std::vector<std::string> settings;
 };
@@ -45,6 +47,8 @@ void Usage(std::FILE* to) {
                  "                      --frames N frames (default 60) and exit\n"
                  "  --set key=value     override a setting\n"
                  "  --config DIR        read settings.json from DIR (default: the XDG config folder)\n"
+                 "  --assets DIR        read the game's content from DIR (default: assets/ beside the\n"
+                 "                      executable, else the installed data folder)\n"
                  "  --log FILE          also write the log to FILE\n");
 }
 
@@ -77,6 +81,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = next("--config");
             if (!v) return false;
             o.configDir = v;
+        } else if (a == "--assets") {
+            const char* v = next("--assets");
+            if (!v) return false;
+            o.assetsDir = v;
         } else if (a == "--log") {
             const char* v = next("--log");
             if (!v) return false;
@@ -106,6 +114,28 @@ void LoadSettings(const Options& o) {
     } else {
         eng::LogFile::OpenFromSettings();
     }
+}
+
+// The content folder: --assets, else beside the executable, else the installed
+// data folder. False (and a message) when there is none to read.
+bool FindAssets(const Options& o) {
+    std::error_code ec;
+    if (!o.assetsDir.empty() && !std::filesystem::is_directory(o.assetsDir, ec)) {
+        std::fprintf(stderr, "emberwatch: the content folder '%s' is not a folder\n", o.assetsDir.c_str());
+        return false;
+    }
+    const std::string root = !o.assetsDir.empty()
+                                 ? o.assetsDir
+                                 : eng::Assets::FindRoot(eng::Assets::ExecutableDir(), EW_INSTALLED_ASSETS);
+    if (root.empty()) {
+        std::fprintf(stderr,
+                     "emberwatch: no content folder: neither assets/ beside the executable nor %s from "
+                     "it; give one with --assets DIR\n",
+                     EW_INSTALLED_ASSETS);
+        return false;
+    }
+    eng::Assets::SetRoot(root);
+    return true;
 }
 
 eng::WorldConfig WorldSettings() {
@@ -236,6 +266,7 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
+    if (!FindAssets(o)) return 1;
     LoadSettings(o);
     if (o.headless) return RunHeadless(o);
     if (o.screenshot.empty() && !eng::Window::DisplayAvailable()) {

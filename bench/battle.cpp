@@ -1,15 +1,23 @@
 // The busiest generated level played from its first post to its end by the
-// scripted aimer, headless, on the fixed 60 fps step.
+// scripted aimer on the fixed 60 fps step: headless, and again drawn every
+// frame at 1280x720 by the offscreen renderer (Mesa's software rasteriser).
 //   build/bench/bench_battle
-// Prints the frames simulated per second, the CPU time of one frame (median
-// and 99th percentile, in microseconds) and the process's peak memory.
+//   EW_BENCH_ASSETS=/path/to/assets build/bench/bench_battle   (another content set, e.g. an older
+//   checkout's)
+// Prints the frames simulated per second, the time of one frame (median and
+// 99th percentile, in microseconds: the game's CPU time headless, the wall
+// time of the step and the finished picture when drawn) and the process's
+// peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/support/ScriptedAimer.h"
@@ -21,6 +29,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 #include "game/core/LoadScene.h"
@@ -52,14 +62,26 @@ int BusiestLevel() {
     return best;
 }
 
-void BM_BusiestBattle(benchmark::State& st) {
+double WallMicros() {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+const char* AssetRoot() {
+    const char* other = std::getenv("EW_BENCH_ASSETS");
+    return other && *other ? other : EW_ASSET_ROOT;
+}
+
+void PlayBusiest(benchmark::State& st, bool draw) {
     const auto temp = std::filesystem::temp_directory_path() / "ew-bench-battle";
+    eng::Window window;
+    std::unique_ptr<eng::SceneRenderer> renderer;
     for (auto _ : st) {
         std::filesystem::remove_all(temp);
         eng::Settings::ResetToDefaults();
         eng::Storage::SetDataDir((temp / "data").string());
         eng::Prefs::Reload();
-        eng::Assets::SetRoot(EW_ASSET_ROOT);
+        eng::Assets::SetRoot(AssetRoot());
         eng::ManualRealClock real;
         eng::ManualWallClock wall;
         eng::WorldConfig cfg;
@@ -73,6 +95,15 @@ void BM_BusiestBattle(benchmark::State& st) {
         {
             eng::World world(cfg);
             eng::FixedStepDriver driver(world, &real);
+            if (draw) {
+                std::string err;
+                if (!window.Open("bench", 1280, 720, true, &err)) {
+                    st.SkipWithError(("no GL context: " + err).c_str());
+                    break;
+                }
+                renderer = std::make_unique<eng::SceneRenderer>();
+                renderer->Init(1280, 720);
+            }
             world.LoadScene("BootScene");
             for (int i = 0; i < 600 && world.activeSceneName() != "StartScene"; ++i) driver.Frame();
             GameMananger* gm = GameMananger::_instance.get();
@@ -96,11 +127,16 @@ void BM_BusiestBattle(benchmark::State& st) {
             aimer.damagePerShot = Data::GetSceneData(level)->Hp;  // a head-shot kills, a body shot halves
             aimer.interval = 0.2f;
             for (int i = 0; i < 60 * 600 && world.activeSceneName() == scene; ++i) {
-                const double t0 = ThreadCpuMicros();
+                const double t0 = draw ? WallMicros() : ThreadCpuMicros();
                 driver.Frame();
                 aimer.Tick();
-                frameMicros.push_back(ThreadCpuMicros() - t0);
+                if (draw) {
+                    renderer->Render();
+                    renderer->gl().ReadPixels();  // waits for the picture to be finished
+                }
+                frameMicros.push_back((draw ? WallMicros() : ThreadCpuMicros()) - t0);
             }
+            renderer.reset();
             won = gm->IsFailure;
         }
         MyGame::GameDB.reset();
@@ -128,7 +164,14 @@ void BM_BusiestBattle(benchmark::State& st) {
     eng::Settings::ResetToDefaults();
     std::filesystem::remove_all(temp);
 }
+void BM_BusiestBattle(benchmark::State& st) {
+    PlayBusiest(st, false);
+}
+void BM_BusiestBattleDrawn(benchmark::State& st) {
+    PlayBusiest(st, true);
+}
 BENCHMARK(BM_BusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestBattleDrawn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

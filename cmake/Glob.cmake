@@ -13,3 +13,10 @@ function(ew_module name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY EW_MODULES ${name})
 endfunction()
+
+# A program run from the build tree finds its content the way an unpacked one
+# does: an "assets" link beside it to the source tree's content.
+function(ew_assets_beside target)
+  get_target_property(dir ${target} BINARY_DIR)
+  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/assets" "${dir}/assets" SYMBOLIC)
+endfunction()

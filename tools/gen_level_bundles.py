@@ -18,6 +18,10 @@ import json
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
+from level_scenery import enemy_clear, ledges, scenery  # noqa: E402
 
 FORMAT = "ewab-1"
 ENEMY_MODEL = "Models/Enemies/Soldier"
@@ -98,46 +102,61 @@ def level_plan(level, row):
             pos[1] = 0.0
         posts.append({"pos": list(pos), "yaw": wave_yaw, "wave": w, "run": run})
     wave_list = []
+    steps = ledges(posts) if template == "ridge" else []
     for w in range(1, waves + 1):
         post = next(p for p in posts if p["wave"] == w)
         base = [post["pos"][0], 0.0, post["pos"][2]]
         enemies = []
         count = per_wave + (1 if level >= 10 else 0)  # the last one is Hard mode's extra
         for n in range(count):
-            side = rng.uniform(-5.5, 5.5)
-            dist = rng.uniform(12.0, 20.0)
-            spot = ahead(base, post["yaw"], side, dist)
-            legs = rng.randint(1, legs_max)
-            path = []
-            start = ahead(spot, post["yaw"], rng.uniform(-4.0, 4.0), 8.0 + 4.0 * legs)
-            for k in range(legs - 1):
-                f = (legs - 1 - k) / float(legs)
-                path.append(ahead(spot, post["yaw"], rng.uniform(-3.0, 3.0), 8.0 * f + 2.0))
-            path.append(spot)
-            kinds = []
-            for k in range(legs):
-                roll = rng.random()
-                if level >= 20 and roll < 0.2:
-                    kinds.append(RUN)
-                elif level >= 40 and roll < 0.3:
-                    kinds.append(JUMP)
-                else:
-                    kinds.append(WALK)
-            if rng.random() < min(0.1 + level / 300.0, 0.4):
-                kinds[-1] = SQUAT  # crouches at the spot and fires from there
-            enemies.append({
-                "start": start, "path": path, "kinds": kinds,
-                "elude": round(rng.uniform(2.0, 4.0), 2),
-                "face": post["yaw"] + 180.0,
-                "hard": level >= 10 and n == count - 1,
-            })
+            e = draw_enemy(rng, level, base, post, legs_max, n == count - 1)
+            # On the ridge an enemy keeps off the ledges of the jump posts: drawn again until it does.
+            for _ in range(40 if steps else 0):
+                if enemy_clear(steps, post, e):
+                    break
+                e = draw_enemy(rng, level, base, post, legs_max, n == count - 1)
+            enemies.append(e)
         wave_list.append(enemies)
     return template, posts, wave_list
 
 
+SPAWN = [0.0, 0.0, -2.0]
+ESCORT_AT = [1.2, 0.0, 1.0]
+
+
+def draw_enemy(rng, level, base, post, legs_max, last):
+    side = rng.uniform(-5.5, 5.5)
+    dist = rng.uniform(12.0, 20.0)
+    spot = ahead(base, post["yaw"], side, dist)
+    legs = rng.randint(1, legs_max)
+    path = []
+    start = ahead(spot, post["yaw"], rng.uniform(-4.0, 4.0), 8.0 + 4.0 * legs)
+    for k in range(legs - 1):
+        f = (legs - 1 - k) / float(legs)
+        path.append(ahead(spot, post["yaw"], rng.uniform(-3.0, 3.0), 8.0 * f + 2.0))
+    path.append(spot)
+    kinds = []
+    for k in range(legs):
+        roll = rng.random()
+        if level >= 20 and roll < 0.2:
+            kinds.append(RUN)
+        elif level >= 40 and roll < 0.3:
+            kinds.append(JUMP)
+        else:
+            kinds.append(WALK)
+    if rng.random() < min(0.1 + level / 300.0, 0.4):
+        kinds[-1] = SQUAT  # crouches at the spot and fires from there
+    return {
+        "start": start, "path": path, "kinds": kinds,
+        "elude": round(rng.uniform(2.0, 4.0), 2),
+        "face": post["yaw"] + 180.0,
+        "hard": level >= 10 and last,
+    }
+
+
 def player_model(level, row):
-    template, posts, _ = level_plan(level, row)
-    children = [{"name": "1", "pos": [0.0, 0.0, -2.0], "rot": [0.0, 0.0, 0.0]}]
+    template, posts, waves = level_plan(level, row)
+    children = [{"name": "1", "pos": list(SPAWN), "rot": [0.0, 0.0, 0.0]}]
     names = []
     for i, p in enumerate(posts):
         name = "Post%d" % i
@@ -151,7 +170,7 @@ def player_model(level, row):
         # The escorted figures stand just ahead of the first post.
         figure = {"components": [{"type": "Animator", "controller": "Models/Enemies/EscortFigure"}]}
         children.append({
-            "name": "PlayerAuxiliary", "pos": r3(ahead([0.0, 0.0, 0.0], 0.0, 1.2, 1.0)),
+            "name": "PlayerAuxiliary", "pos": r3(ESCORT_AT),
             "components": [{"type": "PlayerAuxiliary", "_player": "PlayerAuxiliary/Medic",
                             "_shangyuanAndZhadan": "PlayerAuxiliary/Wounded",
                             "_caidan": "PlayerAuxiliary/Sapper"}],
@@ -160,6 +179,9 @@ def player_model(level, row):
         })
         # Their bar and the bomb's clock come with the level, on a canvas of their own.
         children.append({"name": "EscortBar", "prefab": ESCORT_BAR})
+    figures = [[ESCORT_AT[0] + 0.4 * i, 0.0, ESCORT_AT[2]] for i in range(3)] if template == "escort" else []
+    # The props draw on their own random numbers, so the battle's plan stays as it was.
+    children.append(scenery(template, posts, waves, SPAWN, figures, random.Random(77000 + level)))
     return {
         "name": "Player%d" % level,
         "components": [{"type": "PathPosMananger", "pathRedacts": names, "Scale": [1.0, 1.0, 1.0]}],

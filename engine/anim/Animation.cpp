@@ -204,10 +204,7 @@ void Animation::OnDisable() {
 }
 
 void Animation::Fields(FieldList<Animation>& f) {
-    f.Add("clip", &Animation::clip)
-        .Add("playAutomatically", &Animation::playAutomatically)
-        .Add("wrapMode", &Animation::wrapMode)
-        .Add("useUnscaledTime", &Animation::useUnscaledTime)
+    EW_FIELDS(f, Animation, clip, playAutomatically, wrapMode, useUnscaledTime)
         .Add("clips", &Animation::clipSpecs_);
 }
 

@@ -194,10 +194,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::Fields(FieldList<Animator>& f) {
-    f.Add("controller", &Animator::controller)
-        .Add("controllerData", &Animator::controllerData)
-        .Add("speed", &Animator::speed)
-        .Add("useUnscaledTime", &Animator::useUnscaledTime);
+    EW_FIELDS(f, Animator, controller, controllerData, speed, useUnscaledTime);
 }
 
 EW_COMPONENT(Animator);

@@ -159,21 +159,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Fields(FieldList<ParticleSystem>& f) {
     using P = ParticleSystem;
-    f.Add("duration", &P::duration)
-        .Add("looping", &P::looping)
-        .Add("playOnAwake", &P::playOnAwake)
-        .Add("startDelay", &P::startDelay)
-        .Add("startLifetime", &P::startLifetime)
-        .Add("startSpeed", &P::startSpeed)
-        .Add("startSize", &P::startSize)
-        .Add("startColor", &P::startColor)
-        .Add("simulationSpeed", &P::simulationSpeed)
-        .Add("useUnscaledTime", &P::useUnscaledTime)
-        .Add("rateOverTime", &P::rateOverTime)
-        .Add("burstCount", &P::burstCount)
-        .Add("maxParticles", &P::maxParticles)
-        .Add("coneAngle", &P::coneAngle)
-        .Add("gravityModifier", &P::gravityModifier);
+    EW_FIELDS(f, P, duration, looping, playOnAwake, startDelay, startLifetime, startSpeed, startSize,
+              startColor, simulationSpeed, useUnscaledTime, rateOverTime, burstCount, maxParticles, coneAngle,
+              gravityModifier);
 }
 
 EW_COMPONENT(ParticleSystem);

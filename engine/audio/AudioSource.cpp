@@ -175,18 +175,9 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Fields(FieldList<AudioSource>& f) {
     using A = AudioSource;
-    f.Add("clip", &A::clipResource_)
-        .Add("volume", &A::volume)
-        .Add("pitch", &A::pitch)
-        .Add("loop", &A::loop)
-        .Add("mute", &A::mute)
-        .Add("spatialBlend", &A::spatialBlend)
-        .Add("rolloffMode", &A::rolloffMode)
-        .Add("minDistance", &A::minDistance)
-        .Add("maxDistance", &A::maxDistance)
-        .Add("playOnAwake", &A::playOnAwake)
-        .Add("reverbZoneMix", &A::reverbZoneMix)
-        .Add("ignoreListenerPause", &A::ignoreListenerPause);
+    EW_FIELDS(f, A, volume, pitch, loop, mute, spatialBlend, rolloffMode, minDistance, maxDistance,
+              playOnAwake, reverbZoneMix, ignoreListenerPause)
+        .Add("clip", &A::clipResource_);
 }
 
 EW_COMPONENT(AudioSource);

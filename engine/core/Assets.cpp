@@ -12,8 +12,12 @@ namespace fs = std::filesystem;
 
 namespace eng {
 namespace {
+std::string DefaultRoot() {
+    const std::string beside = Assets::FindRoot(Assets::ExecutableDir(), "");
+    return beside.empty() ? "assets" : beside;
+}
 struct AssetState {
-    std::string root = EW_ASSET_ROOT;
+    std::string root = DefaultRoot();
     std::map<std::string, std::shared_ptr<const Json>> jsonCache;
 };
 AssetState& S() {
@@ -29,6 +33,28 @@ void Assets::SetRoot(std::string root) {
     S().root = std::move(root);
     S().jsonCache.clear();
 }
+std::string Assets::FindRoot(const std::string& exeDir, const std::string& installed) {
+    // With no executable folder a relative guess would be taken from wherever the
+    // program was started, which is not where it lives.
+    std::vector<fs::path> tries;
+    if (!exeDir.empty()) tries.push_back(fs::path(exeDir) / "assets");
+    if (fs::path(installed).is_absolute()) {
+        tries.emplace_back(installed);
+    } else if (!installed.empty() && !exeDir.empty()) {
+        tries.push_back(fs::path(exeDir) / installed);
+    }
+    std::error_code ec;
+    for (const fs::path& p : tries)
+        if (fs::is_directory(p, ec)) return p.lexically_normal().string();
+    return "";
+}
+
+std::string Assets::ExecutableDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? "" : exe.parent_path().string();
+}
+
 void Assets::ClearCache() {
     S().jsonCache.clear();
 }

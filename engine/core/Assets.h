@@ -14,8 +14,18 @@ namespace eng {
 //   AssetBundles/<name>      bundles, Scenes/<name>.json   scenes.
 class Assets {
 public:
+    // The content folder in use: at first "assets" beside the executable, else
+    // "assets" in the working folder, until a program sets its own.
     static const std::string& Root();
     static void SetRoot(std::string root);
+
+    // Where a program's content lies: "assets" beside the executable (a build
+    // tree, an unpacked archive), else `installed`, which is taken relative to
+    // the executable's folder unless it is absolute (an installed tree, where
+    // it reads like "../share/<program>/assets"). "" when neither is a folder.
+    static std::string FindRoot(const std::string& exeDir, const std::string& installed);
+    // The folder of the running executable, or "" when the system will not say.
+    static std::string ExecutableDir();
 
     static std::optional<std::string> ReadText(const std::string& absolutePath);
     // Parsed once and cached; a parse error is logged and gives null.

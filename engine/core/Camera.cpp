@@ -140,16 +140,8 @@ Mat4 Camera::projectionMatrix() const {
 }
 
 void Camera::Fields(FieldList<Camera>& f) {
-    f.Add("fieldOfView", &Camera::fieldOfView)
-        .Add("nearClipPlane", &Camera::nearClipPlane)
-        .Add("farClipPlane", &Camera::farClipPlane)
-        .Add("orthographic", &Camera::orthographic)
-        .Add("orthographicSize", &Camera::orthographicSize)
-        .Add("rect", &Camera::rect)
-        .Add("depth", &Camera::depth)
-        .Add("clearFlags", &Camera::clearFlags)
-        .Add("backgroundColor", &Camera::backgroundColor)
-        .Add("cullingMask", &Camera::cullingMask);
+    EW_FIELDS(f, Camera, fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, rect,
+              depth, clearFlags, backgroundColor, cullingMask);
 }
 
 EW_COMPONENT(Camera);

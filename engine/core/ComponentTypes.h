@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/MacroForEach.h"
 
 namespace eng {
 
@@ -182,6 +183,13 @@ private:
 }  // namespace eng
 
 // Registers a component class under its own name, for prefabs and scenes.
+// Adds members that go by their own names in prefab JSON, each named once:
+//   EW_FIELDS(f, Slider, minValue, maxValue).Add("value", &Slider::value_);
+// is f.Add("minValue", &Slider::minValue).Add("maxValue", &Slider::maxValue)
+// and goes on as a chain for members stored under another name.
+#define EW_FIELDS(f, Class, ...) (f) EW_FOR_EACH(EW_FIELD_ADD_, Class, __VA_ARGS__)
+#define EW_FIELD_ADD_(Class, member) .Add(#member, &Class::member)
+
 #define EW_COMPONENT(Class) \
     static const bool ew_registered_##Class [[maybe_unused]] = ::eng::ComponentTypes::Register<Class>(#Class)
 #define EW_COMPONENT_AS(Class, Name) \

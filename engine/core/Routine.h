@@ -1,7 +1,9 @@
 #pragma once
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -56,6 +58,7 @@ public:
         Wait wait;
         std::coroutine_handle<promise_type> child;
         bool failed = false;
+        std::string error;  // what the exception that ended it said
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -63,7 +66,16 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { failed = true; }
+        void unhandled_exception() {
+            failed = true;
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                error = e.what();
+            } catch (...) {
+                error = "an exception that is no std::exception";
+            }
+        }
 
         std::suspend_always await_transform(Wait w) {
             wait = std::move(w);

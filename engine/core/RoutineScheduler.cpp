@@ -89,7 +89,7 @@ bool RoutineScheduler::Advance(Entry& e) {
         if (e.dead) return false;  // it stopped itself
         auto& p = h.promise();
         if (p.failed) {
-            Log::Error("Routine '" + e.name + "' stopped on an unexpected error");
+            Log::Error("Routine '" + e.name + "' stopped on an unexpected error: " + p.error);
             return false;
         }
         if (h.done()) {

@@ -20,7 +20,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Stationary;
 };
 
-// Raw pointer and keyboard input, for the battle's own touch handling, and the
+// Raw pointer and keyboard input, for a game's own touch handling, and the
 // injection point for the window and for tests. Pointer 0 is the primary one
 // (the mouse's left button, or the first finger).
 //

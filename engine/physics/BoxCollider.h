@@ -11,7 +11,7 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     static void Fields(FieldList<BoxCollider>& f) {
         ColliderFields(f);
-        f.Add("size", &BoxCollider::size);
+        EW_FIELDS(f, BoxCollider, size);
     }
 };
 

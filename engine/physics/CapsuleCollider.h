@@ -13,9 +13,7 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     static void Fields(FieldList<CapsuleCollider>& f) {
         ColliderFields(f);
-        f.Add("radius", &CapsuleCollider::radius)
-            .Add("height", &CapsuleCollider::height)
-            .Add("direction", &CapsuleCollider::direction);
+        EW_FIELDS(f, CapsuleCollider, radius, height, direction);
     }
 };
 

@@ -30,7 +30,7 @@ public:
 
     template <class T>
     static void ColliderFields(FieldList<T>& f) {
-        f.Add("isTrigger", &Collider::isTrigger).Add("center", &Collider::center);
+        EW_FIELDS(f, Collider, isTrigger, center);
     }
 };
 

@@ -11,7 +11,7 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     static void Fields(FieldList<SphereCollider>& f) {
         ColliderFields(f);
-        f.Add("radius", &SphereCollider::radius);
+        EW_FIELDS(f, SphereCollider, radius);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/JsonTypes.h"
+#include "engine/core/MacroForEach.h"
 
 // Plain records <-> JSON, for the save file and server bodies.
 //
@@ -221,35 +222,19 @@ bool ReadValue(const J& j, T& v) {
 
 }  // namespace eng::record
 
-#define EW_RECORD_PARENS ()
-#define EW_RECORD_EXPAND(...) \
-    EW_RECORD_EXPAND4(EW_RECORD_EXPAND4(EW_RECORD_EXPAND4(EW_RECORD_EXPAND4(__VA_ARGS__))))
-#define EW_RECORD_EXPAND4(...) \
-    EW_RECORD_EXPAND3(EW_RECORD_EXPAND3(EW_RECORD_EXPAND3(EW_RECORD_EXPAND3(__VA_ARGS__))))
-#define EW_RECORD_EXPAND3(...) \
-    EW_RECORD_EXPAND2(EW_RECORD_EXPAND2(EW_RECORD_EXPAND2(EW_RECORD_EXPAND2(__VA_ARGS__))))
-#define EW_RECORD_EXPAND2(...) \
-    EW_RECORD_EXPAND1(EW_RECORD_EXPAND1(EW_RECORD_EXPAND1(EW_RECORD_EXPAND1(__VA_ARGS__))))
-#define EW_RECORD_EXPAND1(...) __VA_ARGS__
-// Applies m to each argument; enough rescans for a few hundred members.
-#define EW_RECORD_FOR_EACH(m, ...) __VA_OPT__(EW_RECORD_EXPAND(EW_RECORD_FOR_EACH_HELPER(m, __VA_ARGS__)))
-#define EW_RECORD_FOR_EACH_HELPER(m, a1, ...) \
-    m(a1) __VA_OPT__(EW_RECORD_FOR_EACH_AGAIN EW_RECORD_PARENS(m, __VA_ARGS__))
-#define EW_RECORD_FOR_EACH_AGAIN() EW_RECORD_FOR_EACH_HELPER
-
-#define EW_RECORD_WRITE_ONE(member) j[#member] = ::eng::record::WriteValue<J>(r.member);
-#define EW_RECORD_READ_ONE(member) \
+#define EW_RECORD_WRITE_ONE(J, member) j[#member] = ::eng::record::WriteValue<J>(r.member);
+#define EW_RECORD_READ_ONE(J, member) \
     if (auto it_ = j.find(#member); it_ != j.end()) ::eng::record::ReadValue(*it_, r.member);
 
 #define EW_RECORD(Type, ...)                                                 \
     [[maybe_unused]] inline void ew_record_tag(const Type*) {}               \
     template <class J, std::enable_if_t<::eng::record::kIsJson<J>, int> = 0> \
     void ew_record_write(J& j, const Type& r) {                              \
-        EW_RECORD_FOR_EACH(EW_RECORD_WRITE_ONE, __VA_ARGS__)                 \
+        EW_FOR_EACH(EW_RECORD_WRITE_ONE, J, __VA_ARGS__)                     \
     }                                                                        \
     template <class J, std::enable_if_t<::eng::record::kIsJson<J>, int> = 0> \
     void ew_record_read(const J& j, Type& r) {                               \
-        EW_RECORD_FOR_EACH(EW_RECORD_READ_ONE, __VA_ARGS__)                  \
+        EW_FOR_EACH(EW_RECORD_READ_ONE, J, __VA_ARGS__)                      \
     }                                                                        \
     template <class J, std::enable_if_t<::eng::record::kIsJson<J>, int> = 0> \
     void to_json(J& j, const Type& r) {                                      \

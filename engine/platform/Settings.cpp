@@ -1,5 +1,6 @@
 #include "engine/platform/Settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -15,45 +16,26 @@
 namespace eng {
 namespace {
 
-enum class Kind { Text, Path, Bool, Number, Choice, Host, Url, AppKey, Key8, Hex8, Seed };
+using Kind = Settings::Kind;
+using Spec = Settings::Spec;
 
-struct Spec {
-    const char* key;
-    Kind kind;
-    const char* def;
-    std::vector<const char*> choices = {};
-    double min = 0, max = 0;
-    bool secret = false;
-};
-
-// The build's save cipher values. Tests and players who move a save between
-// builds set their own through save.key / save.iv.
-constexpr char kBuildSaveKey[] = "61730948";
-constexpr char kBuildSaveIv[] = "a3f1097c5e2d84b6";
-
-const std::vector<Spec>& Specs() {
-    static const std::vector<Spec> specs = {
-        {"data_dir", Kind::Path, ""},
-        {"server.event", Kind::Host, "127.0.0.1"},
-        {"server.rank", Kind::Host, "127.0.0.1"},
-        {"server.push", Kind::Host, "127.0.0.1"},
-        {"server.deeplink", Kind::Host, "http://127.0.0.1:3636"},
-        {"store_url", Kind::Url, "http://127.0.0.1/store"},
-        {"ads.app_key", Kind::AppKey, "3f9c2a71"},
-        {"ads.mode", Kind::Choice, "ready", {"ready", "unavailable", "failing", "closed"}},
-        {"ads.video_seconds", Kind::Number, "5", {}, 0, 3600},
-        {"save.key", Kind::Key8, kBuildSaveKey, {}, 0, 0, true},
-        {"save.iv", Kind::Hex8, kBuildSaveIv, {}, 0, 0, true},
-        {"hub", Kind::Choice, "UiMainPanel", {"UiMainPanel", "UiMainPanel_Copy"}},
-        {"developer", Kind::Bool, "false"},
-        {"reachable", Kind::Bool, "true"},
-        {"language", Kind::Text, ""},
-        {"deeplink", Kind::Text, ""},
-        {"seed", Kind::Seed, ""},
-        {"log_file", Kind::Path, ""},
-        {"app_version", Kind::Text, "1.0.0"},
-        {"device_id", Kind::Text, ""},
-        {"advertising_id", Kind::Text, ""},
+// The engine's own settings; a game registers the rest.
+std::vector<Spec>& Specs() {
+    static std::vector<Spec> specs = {
+        {.key = "data_dir", .kind = Kind::Path, .def = ""},
+        {.key = "ads.mode",
+         .kind = Kind::Choice,
+         .def = "ready",
+         .choices = {"ready", "unavailable", "failing", "closed"}},
+        {.key = "ads.video_seconds", .kind = Kind::Number, .def = "5", .min = 0, .max = 3600},
+        {.key = "reachable", .kind = Kind::Bool, .def = "true"},
+        {.key = "language", .kind = Kind::Text, .def = ""},
+        {.key = "deeplink", .kind = Kind::Text, .def = ""},
+        {.key = "seed", .kind = Kind::Seed, .def = ""},
+        {.key = "log_file", .kind = Kind::Path, .def = ""},
+        {.key = "app_version", .kind = Kind::Text, .def = "1.0.0"},
+        {.key = "device_id", .kind = Kind::Text, .def = ""},
+        {.key = "advertising_id", .kind = Kind::Text, .def = ""},
     };
     return specs;
 }
@@ -83,6 +65,10 @@ bool IsLowerHex(std::string_view v) {
     for (char c : v)
         if (!std::isdigit(static_cast<unsigned char>(c)) && !(c >= 'a' && c <= 'f')) return false;
     return true;
+}
+
+size_t Length(const Spec& s) {
+    return s.length > 0 ? static_cast<size_t>(s.length) : 0;
 }
 
 // The canonical text of a value, or the reason it is refused.
@@ -116,9 +102,9 @@ Checked Check(const Spec& s, std::string_view v) {
         }
         case Kind::Choice: {
             std::string list;
-            for (const char* c : s.choices) {
+            for (const std::string& c : s.choices) {
                 if (v == c) return {std::string(v), {}};
-                list += list.empty() ? c : std::string(", ") + c;
+                list += list.empty() ? c : ", " + c;
             }
             return {{}, "must be one of " + list};
         }
@@ -128,20 +114,23 @@ Checked Check(const Spec& s, std::string_view v) {
         case Kind::Url:
             if (ParseHttpUrl(v)) return {std::string(v), {}};
             return {{}, "must be an http:// or https:// address"};
-        case Kind::AppKey:
-            if (v.size() == 8 && IsLowerHex(v)) return {std::string(v), {}};
-            return {{}, "must be 8 lowercase hexadecimal digits"};
-        case Kind::Key8:
-            if (v.size() != 8) return {{}, "must be exactly 8 characters"};
+        case Kind::LowerHex:
+            if (v.size() == Length(s) && IsLowerHex(v)) return {std::string(v), {}};
+            return {{}, "must be " + std::to_string(s.length) + " lowercase hexadecimal digits"};
+        case Kind::Ascii:
+            if (v.size() != Length(s))
+                return {{}, "must be exactly " + std::to_string(s.length) + " characters"};
             for (char c : v)
                 if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7F)
-                    return {{}, "must be 8 printable ASCII characters"};
+                    return {{}, "must be " + std::to_string(s.length) + " printable ASCII characters"};
             return {std::string(v), {}};
-        case Kind::Hex8: {
+        case Kind::HexBytes: {
             std::string l;
             for (char c : v) l += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (l.size() == 16 && IsLowerHex(l)) return {l, {}};
-            return {{}, "must be 16 hexadecimal digits (8 bytes)"};
+            if (l.size() == 2 * Length(s) && IsLowerHex(l)) return {l, {}};
+            return {{},
+                    "must be " + std::to_string(2 * s.length) + " hexadecimal digits (" +
+                        std::to_string(s.length) + " bytes)"};
         }
         case Kind::Seed: {
             if (v.empty()) return {std::string(), {}};
@@ -160,7 +149,7 @@ void Refuse(const Spec& s, std::string_view value, const std::string& why, std::
     std::string msg = "settings: " + std::string(origin) + " '" + s.key + "'";
     if (!s.secret) msg += " = \"" + utf8::Sanitize(value) + "\"";
     msg += " " + why + "; using ";
-    msg += s.secret ? std::string("the built-in value") : "\"" + std::string(s.def) + "\"";
+    msg += s.secret ? std::string("the built-in value") : "\"" + s.def + "\"";
     Log::Warning(msg);
 }
 
@@ -197,9 +186,9 @@ bool LoadFile(const std::string& configDir) {
         for (const Spec& s : Specs()) {
             if (s.secret) continue;  // the build's secrets stay out of plain files
             if (s.kind == Kind::Bool) {
-                j[s.key] = std::string_view(s.def) == "true";
+                j[s.key] = s.def == "true";
             } else if (s.kind == Kind::Number) {
-                j[s.key] = std::strtod(s.def, nullptr);
+                j[s.key] = std::strtod(s.def.c_str(), nullptr);
             } else {
                 j[s.key] = s.def;
             }
@@ -240,6 +229,20 @@ bool LoadFile(const std::string& configDir) {
 }
 
 }  // namespace
+
+bool Settings::Register(const std::vector<Spec>& specs) {
+    for (const Spec& s : specs) {
+        auto& all = Specs();
+        auto it = std::find_if(all.begin(), all.end(), [&](const Spec& o) { return o.key == s.key; });
+        if (it != all.end()) {
+            *it = s;
+        } else {
+            all.push_back(s);
+        }
+        Values()[s.key] = s.def;
+    }
+    return true;
+}
 
 bool Settings::Load(const std::string& configDir, const std::vector<std::string>& overrides) {
     ResetToDefaults();

@@ -7,25 +7,15 @@
 
 namespace eng {
 
-// The game's settings: settings.json in the config folder (written with the
+// The program's settings: settings.json in the config folder (written with the
 // defaults on first run) and then "--set key=value" overrides on top. A value
 // that does not check, an unknown key or an unreadable file is reported with
-// a clear message and the default stays in force: the game always starts.
+// a clear message and the default stays in force: the program always starts.
 //
-// Keys and defaults:
+// The engine's own keys and defaults:
 //   data_dir          ""            persistent data folder ("" = XDG data home + "/emberwatch")
-//   server.event      "127.0.0.1"   event server host ([http[s]://]host[:port])
-//   server.rank       "127.0.0.1"   rank server host
-//   server.push       "127.0.0.1"   push server host
-//   server.deeplink   "http://127.0.0.1:3636"   deep-link tracker (plain http and its port by default)
-//   store_url         "http://127.0.0.1/store"   the store page opened by rate-us
-//   ads.app_key       8 lowercase hex digits     advertising SDK application key
-//   ads.mode          "ready"       ready | unavailable | failing | closed
+//   ads.mode          "ready"       the stand-in adverts: ready | unavailable | failing | closed
 //   ads.video_seconds 5             real seconds a stand-in advert lasts (0..3600)
-//   save.key          the build's   save cipher key, 8 characters (never logged)
-//   save.iv           the build's   save cipher vector, 16 hex digits = 8 bytes (never logged)
-//   hub               "UiMainPanel" UiMainPanel | UiMainPanel_Copy
-//   developer         false         developer console
 //   reachable         true          whether the network counts as reachable
 //   language          ""            system language name to report ("" = from the machine)
 //   deeplink          ""            link the deep-link plugin answers with
@@ -34,8 +24,38 @@ namespace eng {
 //   app_version       "1.0.0"       application version reported to servers
 //   device_id         ""            device id ("" = derived from the machine)
 //   advertising_id    ""            advertising id ("" = derived from the machine)
+// A game adds its own with Register before the settings are loaded.
 class Settings {
 public:
+    // How a value is checked, and the canonical text it is kept as.
+    enum class Kind {
+        Text,      // any text without control characters
+        Path,      // the same, for a file or folder
+        Bool,      // true/false, 1/0, yes/no, on/off, kept as "true" or "false"
+        Number,    // a finite number from min to max
+        Choice,    // one of choices
+        Host,      // host, host:port or http(s)://host[:port], lower-cased
+        Url,       // an http:// or https:// address
+        LowerHex,  // exactly length lowercase hexadecimal digits
+        HexBytes,  // length bytes as hexadecimal digits, kept lower-case
+        Ascii,     // exactly length printable ASCII characters, no spaces
+        Seed,      // a whole number 0 or above, or empty
+    };
+    struct Spec {
+        std::string key;
+        Kind kind = Kind::Text;
+        std::string def;
+        std::vector<std::string> choices = {};
+        double min = 0, max = 0;
+        int length = 0;
+        // Never written to the log, to messages or to the created file.
+        bool secret = false;
+    };
+    // Adds settings beside the engine's (a game registers its own at start-up,
+    // before Load). A key given again replaces the earlier one; either way its
+    // default is in force. Returns true, so a registration can stand as a static.
+    static bool Register(const std::vector<Spec>& specs);
+
     // Reads configDir/settings.json (creating it with the defaults when it is
     // missing), then applies the overrides ("key=value") in order. Returns
     // false when anything was refused; every good value is in force anyway.
@@ -56,8 +76,8 @@ public:
     static void ResetToDefaults();
 
     static bool IsKnown(std::string_view key);
-    // Secret values are never written to the log, to messages or to the created file.
     static bool IsSecret(std::string_view key);
+    // Every key, the engine's first and then the registered ones in their order.
     static std::vector<std::string> Keys();
     static std::string DefaultOf(std::string_view key);
 };

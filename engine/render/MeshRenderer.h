@@ -16,11 +16,7 @@ public:
     // Unlit meshes ignore the light (muzzle flashes, tracers, sky).
     bool unlit = false;
 
-    static void Fields(FieldList<MeshRenderer>& f) {
-        f.Add("mesh", &MeshRenderer::mesh)
-            .Add("color", &MeshRenderer::color)
-            .Add("unlit", &MeshRenderer::unlit);
-    }
+    static void Fields(FieldList<MeshRenderer>& f) { EW_FIELDS(f, MeshRenderer, mesh, color, unlit); }
 };
 
 }  // namespace eng

@@ -128,13 +128,8 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Fields(FieldList<Canvas>& f) {
-    f.Add("renderMode", &Canvas::renderMode)
-        .Add("worldCamera", &Canvas::worldCamera)
-        .Add("scaleMode", &Canvas::scaleMode)
-        .Add("referenceResolution", &Canvas::referenceResolution)
-        .Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Add("constantScale", &Canvas::constantScale)
-        .Add("sortingOrder", &Canvas::sortingOrder);
+    EW_FIELDS(f, Canvas, renderMode, worldCamera, scaleMode, referenceResolution, matchWidthOrHeight,
+              constantScale, sortingOrder);
 }
 
 EW_COMPONENT(Canvas);

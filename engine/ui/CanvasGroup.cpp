@@ -36,10 +36,7 @@ void CanvasGroup::OnDestroy() {
 }
 
 void CanvasGroup::Fields(FieldList<CanvasGroup>& f) {
-    f.Add("alpha", &CanvasGroup::alpha)
-        .Add("interactable", &CanvasGroup::interactable)
-        .Add("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    EW_FIELDS(f, CanvasGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups);
 }
 
 EW_COMPONENT(CanvasGroup);

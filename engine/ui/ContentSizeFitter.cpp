@@ -28,8 +28,7 @@ void ContentSizeFitter::Fit() {
 }
 
 void ContentSizeFitter::Fields(FieldList<ContentSizeFitter>& f) {
-    f.Add("horizontalFit", &ContentSizeFitter::horizontalFit)
-        .Add("verticalFit", &ContentSizeFitter::verticalFit);
+    EW_FIELDS(f, ContentSizeFitter, horizontalFit, verticalFit);
 }
 
 EW_COMPONENT(ContentSizeFitter);

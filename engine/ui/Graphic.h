@@ -40,7 +40,7 @@ public:
 
     template <class T>
     static void GraphicFields(FieldList<T>& f) {
-        f.Add("color", &Graphic::color).Add("raycastTarget", &Graphic::raycastTarget);
+        EW_FIELDS(f, Graphic, color, raycastTarget);
     }
 
 private:

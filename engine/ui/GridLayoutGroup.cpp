@@ -70,12 +70,7 @@ Vec2 GridLayoutGroup::PreferredSize(Transform& self) {
 
 void GridLayoutGroup::Fields(FieldList<GridLayoutGroup>& f) {
     GroupFields(f);
-    f.Add("cellSize", &GridLayoutGroup::cellSize)
-        .Add("spacing", &GridLayoutGroup::spacing)
-        .Add("startCorner", &GridLayoutGroup::startCorner)
-        .Add("startAxis", &GridLayoutGroup::startAxis)
-        .Add("constraint", &GridLayoutGroup::constraint)
-        .Add("constraintCount", &GridLayoutGroup::constraintCount);
+    EW_FIELDS(f, GridLayoutGroup, cellSize, spacing, startCorner, startAxis, constraint, constraintCount);
 }
 
 EW_COMPONENT(GridLayoutGroup);

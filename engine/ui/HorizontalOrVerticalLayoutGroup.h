@@ -22,12 +22,8 @@ public:
     static void LinearFields(FieldList<T>& f) {
         GroupFields(f);
         using B = HorizontalOrVerticalLayoutGroup;
-        f.Add("spacing", &B::spacing)
-            .Add("childControlWidth", &B::childControlWidth)
-            .Add("childControlHeight", &B::childControlHeight)
-            .Add("childForceExpandWidth", &B::childForceExpandWidth)
-            .Add("childForceExpandHeight", &B::childForceExpandHeight)
-            .Add("reverseArrangement", &B::reverseArrangement);
+        EW_FIELDS(f, B, spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+                  childForceExpandHeight, reverseArrangement);
     }
 
 protected:

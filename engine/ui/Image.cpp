@@ -69,13 +69,10 @@ bool Image::SetNativeSize() {
 
 void Image::Fields(FieldList<Image>& f) {
     GraphicFields(f);
-    f.Add("sprite", &Image::sprite)
-        .Add("imageType", &Image::type)  // "type" names the component in prefab JSON
-        .Add("fillMethod", &Image::fillMethod)
-        .Add("fillOrigin", &Image::fillOrigin)
-        .Add("fillClockwise", &Image::fillClockwise)
+    // "type" names the component in prefab JSON, so the image type goes by another name.
+    EW_FIELDS(f, Image, sprite, fillMethod, fillOrigin, fillClockwise, preserveAspect)
+        .Add("imageType", &Image::type)
         .Add("fillAmount", &Image::fillAmount_)
-        .Add("preserveAspect", &Image::preserveAspect)
         .Add("material", &Image::material_)
         .Add("materialFloats", &Image::materialFloats_)
         .Add("materialVectors", &Image::materialVectors_);

@@ -158,11 +158,7 @@ void InputField::OnKeyDown(Key key) {
 
 void InputField::Fields(FieldList<InputField>& f) {
     SelectableFields(f);
-    f.Add("textComponent", &InputField::textComponent)
-        .Add("placeholder", &InputField::placeholder)
-        .Add("characterLimit", &InputField::characterLimit)
-        .Add("lineType", &InputField::lineType)
-        .Add("readOnly", &InputField::readOnly)
+    EW_FIELDS(f, InputField, textComponent, placeholder, characterLimit, lineType, readOnly)
         .Add("text", &InputField::text_);
 }
 

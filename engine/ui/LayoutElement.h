@@ -13,9 +13,7 @@ public:
     float preferredHeight = -1;
 
     static void Fields(FieldList<LayoutElement>& f) {
-        f.Add("ignoreLayout", &LayoutElement::ignoreLayout)
-            .Add("preferredWidth", &LayoutElement::preferredWidth)
-            .Add("preferredHeight", &LayoutElement::preferredHeight);
+        EW_FIELDS(f, LayoutElement, ignoreLayout, preferredWidth, preferredHeight);
     }
 };
 

@@ -49,7 +49,7 @@ public:
 
     template <class T>
     static void GroupFields(FieldList<T>& f) {
-        f.Add("padding", &LayoutGroup::padding).Add("childAlignment", &LayoutGroup::childAlignment);
+        EW_FIELDS(f, LayoutGroup, padding, childAlignment);
     }
 };
 

@@ -284,11 +284,7 @@ void RecycledList::OnDrag(PointerEventData& e) {
 void RecycledList::OnEndDrag(PointerEventData&) {}
 
 void RecycledList::Fields(FieldList<RecycledList>& f) {
-    f.Add("content", &RecycledList::content)
-        .Add("spacing", &RecycledList::spacing)
-        .Add("supportDrag", &RecycledList::supportDrag)
-        .Add("maxScrollSpeed", &RecycledList::maxScrollSpeed)
-        .Add("unscaledTime", &RecycledList::unscaledTime);
+    EW_FIELDS(f, RecycledList, content, spacing, supportDrag, maxScrollSpeed, unscaledTime);
 }
 
 EW_COMPONENT(RecycledList);

@@ -141,11 +141,7 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 void ScrollRect::Fields(FieldList<ScrollRect>& f) {
-    f.Add("content", &ScrollRect::content)
-        .Add("viewport", &ScrollRect::viewport)
-        .Add("horizontal", &ScrollRect::horizontal)
-        .Add("vertical", &ScrollRect::vertical)
-        .Add("movementType", &ScrollRect::movementType);
+    EW_FIELDS(f, ScrollRect, content, viewport, horizontal, vertical, movementType);
 }
 
 EW_COMPONENT(ScrollRect);

@@ -51,8 +51,7 @@ void Scrollbar::OnDrag(PointerEventData& e) {
 
 void Scrollbar::Fields(FieldList<Scrollbar>& f) {
     SelectableFields(f);
-    f.Add("handleRect", &Scrollbar::handleRect)
-        .Add("direction", &Scrollbar::direction)
+    EW_FIELDS(f, Scrollbar, handleRect, direction)
         .Add("value", &Scrollbar::value_)
         .Add("size", &Scrollbar::size_);
 }

@@ -34,7 +34,7 @@ public:
 
     template <class T>
     static void SelectableFields(FieldList<T>& f) {
-        f.Add("interactable", &Selectable::interactable).Add("targetGraphic", &Selectable::targetGraphic);
+        EW_FIELDS(f, Selectable, interactable, targetGraphic);
     }
 
 private:

@@ -93,12 +93,7 @@ void Slider::OnDrag(PointerEventData& e) {
 
 void Slider::Fields(FieldList<Slider>& f) {
     SelectableFields(f);
-    f.Add("fillRect", &Slider::fillRect)
-        .Add("handleRect", &Slider::handleRect)
-        .Add("direction", &Slider::direction)
-        .Add("minValue", &Slider::minValue)
-        .Add("maxValue", &Slider::maxValue)
-        .Add("wholeNumbers", &Slider::wholeNumbers)
+    EW_FIELDS(f, Slider, fillRect, handleRect, direction, minValue, maxValue, wholeNumbers)
         .Add("value", &Slider::value_);
 }
 

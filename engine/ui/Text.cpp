@@ -31,15 +31,8 @@ Color Text::RunColor(const TextRun& run, float extraAlpha) const {
 
 void Text::Fields(FieldList<Text>& f) {
     GraphicFields(f);
-    f.Add("text", &Text::text)
-        .Add("font", &Text::font)
-        .Add("fontSize", &Text::fontSize)
-        .Add("fontStyle", &Text::fontStyle)
-        .Add("alignment", &Text::alignment)
-        .Add("lineSpacing", &Text::lineSpacing)
-        .Add("supportRichText", &Text::supportRichText)
-        .Add("horizontalOverflow", &Text::horizontalOverflow)
-        .Add("verticalOverflow", &Text::verticalOverflow);
+    EW_FIELDS(f, Text, text, font, fontSize, fontStyle, alignment, lineSpacing, supportRichText,
+              horizontalOverflow, verticalOverflow);
 }
 
 EW_COMPONENT(Text);

@@ -13,12 +13,7 @@ const std::vector<TextLine>& TextMesh::lines() const {
 }
 
 void TextMesh::Fields(FieldList<TextMesh>& f) {
-    f.Add("text", &TextMesh::text)
-        .Add("color", &TextMesh::color)
-        .Add("fontSize", &TextMesh::fontSize)
-        .Add("characterSize", &TextMesh::characterSize)
-        .Add("anchor", &TextMesh::anchor)
-        .Add("richText", &TextMesh::richText);
+    EW_FIELDS(f, TextMesh, text, color, fontSize, characterSize, anchor, richText);
 }
 
 EW_COMPONENT(TextMesh);

@@ -62,7 +62,7 @@ void Toggle::OnPointerClick(PointerEventData& e) {
 
 void Toggle::Fields(FieldList<Toggle>& f) {
     SelectableFields(f);
-    f.Add("graphic", &Toggle::graphic).Add("group", &Toggle::group_).Add("isOn", &Toggle::isOn_);
+    EW_FIELDS(f, Toggle, graphic).Add("group", &Toggle::group_).Add("isOn", &Toggle::isOn_);
 }
 
 EW_COMPONENT(Toggle);

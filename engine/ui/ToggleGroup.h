@@ -27,7 +27,7 @@ public:
 
     // A group that may not be all off starts with its first toggle on.
     void OnStart() override;
-    static void Fields(FieldList<ToggleGroup>& f) { f.Add("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+    static void Fields(FieldList<ToggleGroup>& f) { EW_FIELDS(f, ToggleGroup, allowSwitchOff); }
 
 private:
     std::vector<Ref<Toggle>> toggles_;

@@ -163,10 +163,9 @@ void AdNetworkManager::OnRewardedVideoReceivedRewardEvent() {
     if (code == 3) UiMananger::Get()->ClosePanel(ClassEnum::UIType::UIAddTiLiPanel);
     if (!reward->row) return;
     // The grant has happened; the report needs the row's label.
-    for (const auto& row : Data::GetEventDatas()) {
-        if (row.EventName != *reward->row) continue;
+    if (const EventData* row = Data::GetEventData(*reward->row)) {
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::ad,
-                                                          {{"id", row.Des}, {"type", "1"}});
+                                                          {{"id", row->Des}, {"type", "1"}});
         return;
     }
     eng::Log::Error("未包含此事件 " + std::to_string(static_cast<int>(*reward->row)));

@@ -7,9 +7,8 @@
 #include "game/core/services/CoreServices.h"
 
 void AttributionEventManager::TrackAttributionEvent(AttributionEventType id, const Pairs& pairs) {
-    for (const auto& row : Data::GetEventDatas()) {
-        if (row.EventName != id) continue;
-        eng::sdk::Attributions().Track(row.ToKen, pairs);
+    if (const EventData* row = Data::GetEventData(id)) {
+        eng::sdk::Attributions().Track(row->ToKen, pairs);
         return;
     }
     // A missing row is a content error; the caller's own work goes on.

@@ -29,10 +29,6 @@ public:
     GetGunData M_GetGunData(int id, bool IsTryOut) override {
         return WeaponDataMnanger::Get()->M_GetGunData(id, IsTryOut);
     }
-    float critEquipAdd() override {
-        WeaponDataMnanger* w = WeaponDataMnanger::instance.get();
-        return w ? w->critEquipAdd : 0.0f;
-    }
     void AddUpWave() override { WeaponDataMnanger::Get()->AddUpWave(); }
     float EquipKindTotal(int kind) override {
         return EquipItem::KindTotal(SaveManangr::Get()->PlayerInfo(), kind);
@@ -100,9 +96,6 @@ void WeaponDataMnanger::OnDestroy() {
 
 void WeaponDataMnanger::GetEquipInfo() {
     if (GameMananger* gm = GameMananger::_instance.get()) gm->GetEquipInfo();
-    bulletEquipAdd = 0;
-    damageEquipAdd = 0;
-    critEquipAdd = 0;
     const ::PlayerInfo& p = *Info();
     ParAddPower = 0;
     if (p.ParticleIndex != 0) {
@@ -111,38 +104,17 @@ void WeaponDataMnanger::GetEquipInfo() {
         else
             eng::Log::Error("WeaponDataMnanger: no gun-effect row " + std::to_string(p.ParticleIndex));
     }
-    for (size_t i = 0; i < p.EquipList.size(); ++i) {
-        const int id = p.EquipList[i];
-        const int kind = EquipItem::KindOf(id);
-        if (kind != EquipItem::Power && kind != EquipItem::Crit && kind != EquipItem::Clip) continue;
-        const EquipData* row = Data::GetEquipData(id);
-        if (!row) {
-            eng::Log::Error("WeaponDataMnanger: no equipment row " + std::to_string(id));
-            continue;
-        }
-        // Add × level first, then the division, all in single precision.
-        const float amount = row->Add * static_cast<float>(EquipItem::EquippedLevel(p, i)) / 100.0f;
-        if (kind == EquipItem::Power) {
-            damageEquipAdd += amount;
-            eng::Log::Error("伤害增加" + std::to_string(damageEquipAdd));
-        } else if (kind == EquipItem::Crit) {
-            critEquipAdd += amount;
-            eng::Log::Error("暴击增加" + std::to_string(critEquipAdd));
-        } else {
-            bulletEquipAdd += amount;
-            eng::Log::Error("子弹增加" + std::to_string(bulletEquipAdd));
-        }
-    }
+    damageEquipAdd = EquipItem::KindTotal(p, EquipItem::Power);
+    critEquipAdd = EquipItem::KindTotal(p, EquipItem::Crit);
+    bulletEquipAdd = EquipItem::KindTotal(p, EquipItem::Clip);
+    if (damageEquipAdd != 0) eng::Log::Error("伤害增加" + std::to_string(damageEquipAdd));
+    if (critEquipAdd != 0) eng::Log::Error("暴击增加" + std::to_string(critEquipAdd));
+    if (bulletEquipAdd != 0) eng::Log::Error("子弹增加" + std::to_string(bulletEquipAdd));
 }
 
 WeaponDataMnanger::GetGunData WeaponDataMnanger::M_GetGunData(int id, bool IsTryOut) {
     GetEquipInfo();
-    const GunData* row = nullptr;
-    for (const GunData& g : Data::SetGunData())
-        if (g.ID == id) {
-            row = &g;
-            break;
-        }
+    const GunData* row = Data::GetGunRow(id);
     if (!row) {
         eng::Log::Error("WeaponDataMnanger: no gun row " + std::to_string(id));
         return {};
@@ -152,6 +124,7 @@ WeaponDataMnanger::GetGunData WeaponDataMnanger::M_GetGunData(int id, bool IsTry
     const float t3 = static_cast<float>(At(p.TalentLevelList, 3));
 
     GetGunData out;
+    out.critEquipAdd = critEquipAdd;
     const int clipLevel = id >= 1 ? At(p.WeaponLevelBulletList, static_cast<size_t>(id - 1)) : 0;
     const int extra = static_cast<int>(row->BulletAdd * static_cast<float>(clipLevel));
     const int base = row->BulletCount + extra;
@@ -215,12 +188,8 @@ void WeaponDataMnanger::TrialWeapon(bool Isvictory) {
 
 int WeaponDataMnanger::GetWepaonId() {
     const ::PlayerInfo& p = *Info();
-    int grade = 0;
-    for (const GunData& g : Data::SetGunData())
-        if (g.ID == p.HandA) {
-            grade = g.Grade;
-            break;
-        }
+    const GunData* inHand = Data::GetGunRow(p.HandA);
+    const int grade = inHand ? inHand->Grade : 0;
     const int target = TrialGrade(grade);
     std::vector<int> candidates;
     for (const GunData& g : Data::SetGunData())

@@ -14,13 +14,6 @@ SeamState* State() {
     return w ? &w->GetService<SeamState>() : nullptr;
 }
 
-template <class T>
-T* Find(eng::GameObject* obj) {
-    if (!obj) return nullptr;
-    for (const auto& c : obj->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
-    return nullptr;
-}
 }  // namespace
 
 void BattleSeams::PublishWaves(const eng::Object* owner, IWaveControl* waves) {
@@ -36,16 +29,19 @@ IWaveControl* BattleSeams::Waves() {
 }
 
 INpcTarget* BattleSeams::NpcOn(eng::GameObject* obj) {
-    return Find<INpcTarget>(obj);
+    return obj ? obj->GetComponent<INpcTarget>() : nullptr;
 }
 
-INpcTarget* BattleSeams::EnemyOf(const eng::Collider* collider) {
+INpcTarget* BattleSeams::EnemyOf(const eng::Collider* collider, Sight sight) {
     if (!collider) return nullptr;
     eng::GameObject* obj = collider->gameObject();
-    // Head boxes and drones stand for the enemy that carries them.
-    if (collider->name() == "Head" || collider->name() == "无人机") {
-        INpcPart* part = Find<INpcPart>(obj);
+    // The aim and the hits take head boxes and drones for the enemy that
+    // carries them; the scope's health bar takes "Cube" boxes so.
+    const std::string& name = collider->name();
+    const bool carried = sight == Sight::Aim ? name == "Head" || name == "无人机" : name == "Cube";
+    if (carried) {
+        INpcPart* part = obj->GetComponent<INpcPart>();
         return part ? part->OwnerNpc() : nullptr;
     }
-    return Find<INpcTarget>(obj);
+    return NpcOn(obj);
 }

@@ -70,9 +70,13 @@ public:
     static void PublishWaves(const eng::Object* owner, IWaveControl* waves);
     static IWaveControl* Waves();
 
-    // The enemy a collider stands for: a head box's owner, a drone's ("无人机")
-    // carrier, or the collider object's own enemy; null for scenery.
-    static INpcTarget* EnemyOf(const eng::Collider* collider);
+    // Which hit-boxes stand for the enemy that carries them: for the aim and
+    // the hits a head box ("Head") and a drone ("无人机"); for the sniper
+    // scope's health bar a "Cube" box.
+    enum class Sight { Aim, Scope };
+    // The enemy a collider stands for: a carried hit-box's owner, or the
+    // collider object's own enemy; null for scenery.
+    static INpcTarget* EnemyOf(const eng::Collider* collider, Sight sight = Sight::Aim);
     // The INpcTarget on an object, if any.
     static INpcTarget* NpcOn(eng::GameObject* obj);
 };

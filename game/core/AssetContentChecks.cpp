@@ -86,6 +86,8 @@ void CheckRegistry(Problems& p) {
             p.push_back("registry: no badge for the skill " + std::to_string(t) + " (skillSprites)");
     if (r->spnieStart.empty() || r->spnieExit.empty())
         p.push_back("registry: no cooldown badge pictures (spnieStart, spnieExit)");
+    if (r->_goldjiBg.empty() || r->_wurenjiBg.empty())
+        p.push_back("registry: no gold or drone level banner pictures (_goldjiBg, _wurenjiBg)");
 }
 
 // ---- the registry's lists against what the tables and the code look up ----

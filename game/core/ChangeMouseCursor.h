@@ -13,7 +13,7 @@ class ChangeMouseCursor : public eng::Behaviour {
 public:
     std::string mouseTexture;  // a sprite name
     static void Fields(eng::FieldList<ChangeMouseCursor>& f) {
-        f.Add("mouseTexture", &ChangeMouseCursor::mouseTexture);
+        EW_FIELDS(f, ChangeMouseCursor, mouseTexture);
     }
 
     void OnEnable() override;

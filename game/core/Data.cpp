@@ -50,7 +50,13 @@ std::unique_ptr<::GunData> Data::GetGunData(GunType gunType) {
     return CopyGun(First(gunDatas, [&](const ::GunData& r) { return r.gunType == gunType; }));
 }
 std::unique_ptr<::GunData> Data::GetGunData(int id) {
-    return CopyGun(First(gunDatas, [&](const ::GunData& r) { return r.ID == id; }));
+    return CopyGun(GetGunRow(id));
+}
+const ::GunData* Data::GetGunRow(int id) {
+    return First(gunDatas, [&](const ::GunData& r) { return r.ID == id; });
+}
+const ::EventData* Data::GetEventData(AttributionEventType id) {
+    return First(eventDatas, [&](const ::EventData& r) { return r.EventName == id; });
 }
 
 #define EW_BY_ID(Fn, Row, list, key)                                     \

@@ -77,6 +77,11 @@ public:
     static std::unique_ptr<::GunData> GetGunData(GunType gunType);
     static std::unique_ptr<::GunData> GetGunData(int id);
 
+    // The shared row of a gun (callers must not change it), or null.
+    static const ::GunData* GetGunRow(int id);
+    // The shared row of an attribution event, or null.
+    static const ::EventData* GetEventData(AttributionEventType id);
+
     static const ::SceneData* GetSceneData(int sceneindex);
     static const ::MissionData* GetMissionData(int id);
     static const ::SignInData* GetSignInData(int id);

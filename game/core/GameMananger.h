@@ -102,7 +102,7 @@ public:
     int _GetDeepLinkCount = 0;
 
     static void Fields(eng::FieldList<GameMananger>& f) {
-        f.Add("TipsContent", &GameMananger::TipsContent).Add("PowerContent", &GameMananger::PowerContent);
+        EW_FIELDS(f, GameMananger, TipsContent, PowerContent);
     }
 
     // ---- properties ----

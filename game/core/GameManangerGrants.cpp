@@ -1,13 +1,13 @@
 // Task counters and the daily reset, card grants, equipment bonuses and
 // colours, the shot effect, the kill counter and the button pulse.
 #include <ctime>
-#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
 #include "engine/platform/Platform.h"
 #include "game/core/AudioMananger.h"
+#include "game/core/DailyRules.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
@@ -35,12 +35,6 @@ int* TaskCounter(::PlayerInfo& p, const std::string& name) {
 }
 constexpr const char* kTaskKeys[] = {"LEVEL", "TURN",   "KILL",    "UPGRADE", "NORMAL", "HARD",
                                      "HERO",  "ONLINE", "OPENBOX", "WATCHAD", "TALENT", "EQUIP"};
-
-std::tm Local(std::time_t t) {
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
-}
 
 // The streak sounds by kill count.
 bool StreakSound(int kills, DBMusic& out) {
@@ -90,16 +84,11 @@ void GameMananger::FreshMission() {
     if (!playerInfo) return;
     ::PlayerInfo& p = *playerInfo;
     const std::time_t now = DateText::Now();
-    const std::tm today = Local(now);
-    // A date that does not read counts as long ago, so what it guards is due.
-    const std::tm store = Local(DateText::Parse(p._StoreBoxDate).value_or(0));
-    // Calendar days, not days of the month: a chest taken on the 31st is
-    // offered again on the 1st.
-    if (std::tie(store.tm_year, store.tm_mon, store.tm_mday) <
-        std::tie(today.tm_year, today.tm_mon, today.tm_mday))
-        p.HaveOpenBigBox = false;
-    const std::tm last = Local(DateText::Parse(p.LastFreshMissionTime).value_or(0));
-    if (last.tm_yday < today.tm_yday || last.tm_year < today.tm_year) {
+    // Calendar days, not days of the month or of the year: a chest taken on
+    // the 31st is offered again on the 1st, and a clock set back into an
+    // earlier day resets nothing.
+    if (DailyRules::IsNewDay(p._StoreBoxDate, now)) p.HaveOpenBigBox = false;
+    if (DailyRules::IsNewDay(p.LastFreshMissionTime, now)) {
         for (const char* key : kTaskKeys) *TaskCounter(p, key) = 0;
         for (int& done : p.MissionComplete) done = 0;
         p.IsTaskBoxReveived = false;
@@ -121,13 +110,8 @@ void GameMananger::AddGun(const CardTypeData& card, bool isShow, bool isweapon, 
                     break;
                 }
             if (!owned) {
-                int grade = 0;
-                for (const auto& row : Data::SetGunData())
-                    if (row.ID == card.id) {
-                        grade = row.Grade;
-                        break;
-                    }
-                ClassEnum::WeaponData w(card.id, 1, grade);
+                const GunData* row = Data::GetGunRow(card.id);
+                ClassEnum::WeaponData w(card.id, 1, row ? row->Grade : 0);
                 w.count = card.count;
                 p.weaponDatas.push_back(w);
             }
@@ -202,23 +186,10 @@ eng::Color GameMananger::IntJieGetColor(int jie) const {
 }
 
 void GameMananger::GetEquipInfo() {
-    hpEquipAdd = 0;
-    dodgeEquipAdd = 0;
-    if (!playerInfo) return;
-    const ::PlayerInfo& p = *playerInfo;
-    for (size_t i = 0; i < p.EquipList.size(); ++i) {
-        const int id = p.EquipList[i];
-        if (id == 0) continue;
-        const EquipData* row = Data::GetEquipData(id);
-        if (!row) {
-            eng::Log::Error("GameMananger: no equipment row " + std::to_string(id));
-            continue;
-        }
-        const float level = i < p.EquipLevelList.size() ? static_cast<float>(p.EquipLevelList[i]) : 0.0f;
-        const float add = row->Add * level / 100;
-        if (id >= 1 && id <= 4) hpEquipAdd += add;
-        if (id >= 21 && id <= 24) dodgeEquipAdd += add;
-    }
+    // The arsenal keeps the one sum of an equipment kind: health items (ids 1..4), defence items (21..24).
+    constexpr int kHealthKind = 0, kDefenceKind = 5;
+    hpEquipAdd = playerInfo ? CoreServices::Arsenal().EquipKindTotal(kHealthKind) : 0;
+    dodgeEquipAdd = playerInfo ? CoreServices::Arsenal().EquipKindTotal(kDefenceKind) : 0;
 }
 
 eng::GameObject* GameMananger::GetShotEffects() {

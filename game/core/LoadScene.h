@@ -23,12 +23,7 @@ public:
 
     template <class T>
     static void LoadSceneFields(eng::FieldList<T>& f) {
-        f.Add("_skip_button", &LoadScene::_skip_button)
-            .Add("PercentSlider", &LoadScene::PercentSlider)
-            .Add("text_Percent", &LoadScene::text_Percent)
-            .Add("image_Scene", &LoadScene::image_Scene)
-            .Add("icon", &LoadScene::icon)
-            .Add("_describleText", &LoadScene::_describleText);
+        EW_FIELDS(f, LoadScene, _skip_button, PercentSlider, text_Percent, image_Scene, icon, _describleText);
     }
     static void Fields(eng::FieldList<LoadScene>& f) { LoadSceneFields(f); }
 

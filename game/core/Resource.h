@@ -30,7 +30,7 @@ public:
     static Resource* Get();
 
     std::string manifest = "AssetsBundle/Registry";
-    static void Fields(eng::FieldList<Resource>& f) { f.Add("manifest", &Resource::manifest); }
+    static void Fields(eng::FieldList<Resource>& f) { EW_FIELDS(f, Resource, manifest); }
 
     // ---- lists and single assets, filled from the manifest ----
     std::vector<eng::Prefab> UIPanelObjs;

@@ -200,6 +200,18 @@ enum class STR : int {
     BuyNow = 195,
     ViewMore = 196,
     Download = 197,
+    Hero_ReviveTitle = 198,
+    Hero_ExitTitle = 199,
+    Hero_Leave = 200,
+    WaveDes_ChaiDan = 201,
+    WaveDes_ZhiLiao = 202,
+    Skill_Hp = 203,
+    Skill_AddHp = 204,
+    Skill_AddDamage = 205,
+    Skill_Gold = 206,
+    Skill_Bullet = 207,
+    Skill_Dodge = 208,
+    Skill_Seckill = 209,
 };
 
-inline constexpr int kStrCount = 198;
+inline constexpr int kStrCount = 210;

@@ -11,10 +11,3 @@ public:
     virtual std::string& BackgroundTime() = 0;  // the moment the game went to the background
     virtual void SynBoxData() = 0;
 };
-
-// The advertising layer's request to preload a rewarded video (after a long absence).
-class IRewardedVideoLoader {
-public:
-    virtual ~IRewardedVideoLoader() = default;
-    virtual void LoadVideo() = 0;
-};

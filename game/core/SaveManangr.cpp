@@ -15,6 +15,7 @@
 #include "game/core/DateText.h"
 #include "game/core/IOhelper.h"
 #include "game/core/SaveRecords.h"
+#include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(SaveManangr);
 
@@ -24,8 +25,6 @@ namespace {
 struct Links {
     eng::Ref<eng::Object> gameOwner;
     ISaveGameLink* game = nullptr;
-    eng::Ref<eng::Object> videoOwner;
-    IRewardedVideoLoader* video = nullptr;
 };
 Links& L() {
     static Links l;
@@ -63,11 +62,6 @@ SaveManangr* SaveManangr::Get() {
 void SaveManangr::SetGameLink(eng::Object* owner, ISaveGameLink* link) {
     L().gameOwner = eng::Ref<eng::Object>(owner);
     L().game = owner ? link : nullptr;
-}
-
-void SaveManangr::SetVideoLoader(eng::Object* owner, IRewardedVideoLoader* loader) {
-    L().videoOwner = eng::Ref<eng::Object>(owner);
-    L().video = owner ? loader : nullptr;
 }
 
 ISaveGameLink* SaveManangr::GameLink() const {
@@ -285,7 +279,9 @@ void SaveManangr::OnAppPause(bool paused) {
     if (!since.empty()) {
         // A moment that does not read is treated as no absence at all.
         auto t = DateText::Parse(since);
-        if (t && DateText::Now() - *t > kTenMinutes && L().videoOwner && L().video) L().video->LoadVideo();
+        if (t && DateText::Now() - *t > kTenMinutes)
+            if (IAdManagerHost* ads = CoreServices::AdManager())
+                if (IAdManager* player = ads->AdPlayer()) player->LoadVideo();
     }
     SetPlayerInfo();
 }

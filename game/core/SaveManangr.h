@@ -37,10 +37,9 @@ public:
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
 
-    // The game manager and the advertising layer plug in here; a link whose owner
-    // is gone is ignored.
+    // The game manager plugs in here; a link whose owner is gone is ignored. The
+    // advertising layer is the one CoreServices publishes.
     static void SetGameLink(eng::Object* owner, ISaveGameLink* link);
-    static void SetVideoLoader(eng::Object* owner, IRewardedVideoLoader* loader);
 
     // ---- the save reader, also used on its own by the fuzz target ----
     enum class ReadResult { Ok, NotARecord };

@@ -13,9 +13,7 @@ public:
 
     static void Fields(eng::FieldList<Scene>& f) {
         LoadSceneFields(f);
-        f.Add("btn_Click", &Scene::btn_Click)
-            .Add("text_EnterGame", &Scene::text_EnterGame)
-            .Add("newicon", &Scene::newicon);
+        EW_FIELDS(f, Scene, btn_Click, text_EnterGame, newicon);
     }
 
     void OnStart() override;

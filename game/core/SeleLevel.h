@@ -15,9 +15,7 @@ public:
     eng::Ref<eng::Tween> Sequence;
     bool iscut = false;
 
-    static void Fields(eng::FieldList<SeleLevel>& f) {
-        f.Add("spot", &SeleLevel::spot).Add("Rotate", &SeleLevel::Rotate).Add("time", &SeleLevel::time);
-    }
+    static void Fields(eng::FieldList<SeleLevel>& f) { EW_FIELDS(f, SeleLevel, spot, Rotate, time); }
 
     void OnEnable() override;
     void OnDisable() override;

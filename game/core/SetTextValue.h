@@ -35,11 +35,7 @@ public:
     bool starBreaks = false;
 
     void OnCreate() override;
-    static void Fields(eng::FieldList<SetTextValue>& f) {
-        f.Add("keys", &SetTextValue::keys)
-            .Add("texts", &SetTextValue::texts)
-            .Add("starBreaks", &SetTextValue::starBreaks);
-    }
+    static void Fields(eng::FieldList<SetTextValue>& f) { EW_FIELDS(f, SetTextValue, keys, texts, starBreaks); }
 
     // The text of a key with every "^" turned into a line break.
     static std::string Lines(STR key);

@@ -11,7 +11,7 @@ public:
     ::PlayerInfo* PlayerInfo = nullptr;
     float Y = 0;  // height of the wave model
 
-    static void Fields(eng::FieldList<StartLoad>& f) { f.Add("Y", &StartLoad::Y); }
+    static void Fields(eng::FieldList<StartLoad>& f) { EW_FIELDS(f, StartLoad, Y); }
 
     void OnCreate() override;
     void LoadWave();

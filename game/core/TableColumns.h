@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/JsonTypes.h"
-#include "game/core/MacroForEach.h"
+#include "engine/core/MacroForEach.h"
 
 // Problems found while reading the configuration asset, each naming its list,
 // row and column, so a content author can go straight to the line.
@@ -30,9 +30,9 @@ struct TableColumn {
     TableColumn<Row, decltype(Row::m)> { \
 #m, &Row::m                      \
     }
-#define EW_TABLE_ROW(Row, ...)                                                       \
-    inline auto TableColumnsOf(const Row*) {                                         \
-        return std::make_tuple(EWG_PP_FOR_EACH(EW_TABLE_COLUMN_, Row, __VA_ARGS__)); \
+#define EW_TABLE_ROW(Row, ...)                                                        \
+    inline auto TableColumnsOf(const Row*) {                                          \
+        return std::make_tuple(EW_FOR_EACH_LIST(EW_TABLE_COLUMN_, Row, __VA_ARGS__)); \
     }
 
 namespace table_detail {

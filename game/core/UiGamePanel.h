@@ -10,7 +10,5 @@ public:
     eng::Ref<eng::Button> OnClick;
     eng::Ref<eng::Text> text;
 
-    static void Fields(eng::FieldList<UiGamePanel>& f) {
-        f.Add("OnClick", &UiGamePanel::OnClick).Add("text", &UiGamePanel::text);
-    }
+    static void Fields(eng::FieldList<UiGamePanel>& f) { EW_FIELDS(f, UiGamePanel, OnClick, text); }
 };

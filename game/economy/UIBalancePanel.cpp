@@ -63,26 +63,10 @@ void Tip(STR key) {
 }  // namespace
 
 void UIBalancePanel::Fields(eng::FieldList<UIBalancePanel>& f) {
-    f.Add("WinPanel", &UIBalancePanel::WinPanel)
-        .Add("LosePanel", &UIBalancePanel::LosePanel)
-        .Add("victory", &UIBalancePanel::victory)
-        .Add("Failure", &UIBalancePanel::Failure)
-        .Add("_infoBgTran", &UIBalancePanel::_infoBgTran)
-        .Add("_buttonConTran", &UIBalancePanel::_buttonConTran)
-        .Add("_doubleButton", &UIBalancePanel::_doubleButton)
-        .Add("_GetHomeButotn", &UIBalancePanel::_GetHomeButotn)
-        .Add("btn_Get", &UIBalancePanel::btn_Get)
-        .Add("btn_DoubleGet", &UIBalancePanel::btn_DoubleGet)
-        .Add("text_Kill", &UIBalancePanel::text_Kill)
-        .Add("text_Head", &UIBalancePanel::text_Head)
-        .Add("text_AddKillMoney", &UIBalancePanel::text_AddKillMoney)
-        .Add("text_AddHeadMoney", &UIBalancePanel::text_AddHeadMoney)
-        .Add("text_VirMoney", &UIBalancePanel::text_VirMoney)
-        .Add("text_MoneyToTal", &UIBalancePanel::text_MoneyToTal)
-        .Add("text_DiamondTotal", &UIBalancePanel::text_DiamondTotal)
-        .Add("text_Windiamond", &UIBalancePanel::text_Windiamond)
-        .Add("go_WinDiamond", &UIBalancePanel::go_WinDiamond)
-        .Add("resultEffect", &UIBalancePanel::resultEffect);
+    EW_FIELDS(f, UIBalancePanel, WinPanel, LosePanel, victory, Failure, _infoBgTran, _buttonConTran,
+              _doubleButton, _GetHomeButotn, btn_Get, btn_DoubleGet, text_Kill, text_Head, text_AddKillMoney,
+              text_AddHeadMoney, text_VirMoney, text_MoneyToTal, text_DiamondTotal, text_Windiamond,
+              go_WinDiamond, resultEffect);
 }
 
 void UIBalancePanel::OnCreate() {

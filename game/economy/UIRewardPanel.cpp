@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/AttributionEventType.h"
 #include "game/core/AudioMananger.h"
+#include "game/core/DailyRules.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
@@ -21,7 +22,6 @@ EW_COMPONENT(UIRewardPanel);
 namespace {
 using eRewardType = ClassEnum::eRewardType;
 constexpr float kRayTurn = 3;  // seconds per half turn of the rays
-constexpr int kDiceMinutes = 10;
 
 void Play(DBMusic id) {
     AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
@@ -56,8 +56,7 @@ AttributionEventType DoubleRow(eRewardType tp) {
     }
 }
 std::string DesOf(AttributionEventType id) {
-    for (const auto& row : Data::GetEventDatas())
-        if (row.EventName == id) return row.Des;
+    if (const EventData* row = Data::GetEventData(id)) return row->Des;
     eng::Log::Error("UIRewardPanel: no event row " + std::to_string(static_cast<int>(id)));
     return "";
 }
@@ -70,31 +69,9 @@ std::string GunSprite(const std::string& model) {
 }  // namespace
 
 void UIRewardPanel::Fields(eng::FieldList<UIRewardPanel>& f) {
-    f.Add("Root", &UIRewardPanel::Root)
-        .Add("GoReward", &UIRewardPanel::GoReward)
-        .Add("GoGun", &UIRewardPanel::GoGun)
-        .Add("ImageReward", &UIRewardPanel::ImageReward)
-        .Add("txt_RewardCount", &UIRewardPanel::txt_RewardCount)
-        .Add("ImageGun", &UIRewardPanel::ImageGun)
-        .Add("txt_GunName", &UIRewardPanel::txt_GunName)
-        .Add("txt_GunLv", &UIRewardPanel::txt_GunLv)
-        .Add("RewardImage", &UIRewardPanel::RewardImage)
-        .Add("Pos_Ori", &UIRewardPanel::Pos_Ori)
-        .Add("Pos_Wheel", &UIRewardPanel::Pos_Wheel)
-        .Add("Pos_Dice", &UIRewardPanel::Pos_Dice)
-        .Add("Pos_Ticket", &UIRewardPanel::Pos_Ticket)
-        .Add("Gold", &UIRewardPanel::Gold)
-        .Add("Diamond", &UIRewardPanel::Diamond)
-        .Add("Wheel", &UIRewardPanel::Wheel)
-        .Add("Dice", &UIRewardPanel::Dice)
-        .Add("AdTicket", &UIRewardPanel::AdTicket)
-        .Add("DiamondTicket", &UIRewardPanel::DiamondTicket)
-        .Add("Btn_Get", &UIRewardPanel::Btn_Get)
-        .Add("Btn_GetSingle", &UIRewardPanel::Btn_GetSingle)
-        .Add("Btn_Double", &UIRewardPanel::Btn_Double)
-        .Add("Btn_Equipped", &UIRewardPanel::Btn_Equipped)
-        .Add("ImageA", &UIRewardPanel::ImageA)
-        .Add("ImageB", &UIRewardPanel::ImageB);
+    EW_FIELDS(f, UIRewardPanel, Root, GoReward, GoGun, ImageReward, txt_RewardCount, ImageGun, txt_GunName,
+              txt_GunLv, RewardImage, Pos_Ori, Pos_Wheel, Pos_Dice, Pos_Ticket, Gold, Diamond, Wheel, Dice,
+              AdTicket, DiamondTicket, Btn_Get, Btn_GetSingle, Btn_Double, Btn_Equipped, ImageA, ImageB);
 }
 
 void UIRewardPanel::OnCreate() {
@@ -291,9 +268,7 @@ eng::GameObject* UIRewardPanel::Grant(int m) {
             p.DiceCount += amount;
             // Each die stands for ten minutes of regeneration; with none running
             // (no date) there is nothing to move.
-            if (auto full = DateText::Parse(p.FullDiceDate))
-                p.FullDiceDate =
-                    DateText::Format(*full - static_cast<std::time_t>(amount) * kDiceMinutes * 60);
+            p.FullDiceDate = DailyRules::DiceDateEarlier(p.FullDiceDate, amount * DailyRules::kDiceMinutes);
             return Pos_Dice.get();
         case eRewardType::AdTicket:
             p.AdTicketCount += amount;

@@ -27,9 +27,7 @@ public:
 
     template <class T>
     static void HubBaseFields(eng::FieldList<T>& f) {
-        f.Add("gold", &HubBase::gold)
-            .Add("Diamond", &HubBase::Diamond)
-            .Add("middleRoot", &HubBase::middleRoot);
+        EW_FIELDS(f, HubBase, gold, Diamond, middleRoot);
         f.Add("awardRootWeapon", &HubBase::awardWeapon_)
             .Add("awardRootEquip", &HubBase::awardEquip_)
             .Add("awardRootDiamond", &HubBase::awardDiamond_)

@@ -39,16 +39,8 @@ eng::Vec3 LocalOf(const eng::Ref<eng::GameObject>& g) {
 }  // namespace
 
 void UIMoneyPanel::Fields(eng::FieldList<UIMoneyPanel>& f) {
-    f.Add("Bg", &UIMoneyPanel::Bg)
-        .Add("Gold", &UIMoneyPanel::Gold)
-        .Add("Diamond", &UIMoneyPanel::Diamond)
-        .Add("OriginalPos", &UIMoneyPanel::OriginalPos)
-        .Add("GoldPos", &UIMoneyPanel::GoldPos)
-        .Add("DiamondPos", &UIMoneyPanel::DiamondPos)
-        .Add("text_money", &UIMoneyPanel::text_money)
-        .Add("EquipPool", &UIMoneyPanel::EquipPool)
-        .Add("EquipPos", &UIMoneyPanel::EquipPos)
-        .Add("EquipEndPos", &UIMoneyPanel::EquipEndPos);
+    EW_FIELDS(f, UIMoneyPanel, Bg, Gold, Diamond, OriginalPos, GoldPos, DiamondPos, text_money, EquipPool,
+              EquipPos, EquipEndPos);
 }
 
 eng::Vec3 UIMoneyPanel::OriginLocal() const {

@@ -31,19 +31,8 @@ eng::Text* LabelOf(eng::GameObject* button) {
 }  // namespace
 
 void UISettingPanel::Fields(eng::FieldList<UISettingPanel>& f) {
-    f.Add("ColorGray", &UISettingPanel::ColorGray)
-        .Add("btn_Close", &UISettingPanel::btn_Close)
-        .Add("btn_Music", &UISettingPanel::btn_Music)
-        .Add("btn_Sound", &UISettingPanel::btn_Sound)
-        .Add("btn_Shake", &UISettingPanel::btn_Shake)
-        .Add("btn_MainPage", &UISettingPanel::btn_MainPage)
-        .Add("btn_Yes", &UISettingPanel::btn_Yes)
-        .Add("btn_Add", &UISettingPanel::btn_Add)
-        .Add("btn_Reduce", &UISettingPanel::btn_Reduce)
-        .Add("slider_Speed", &UISettingPanel::slider_Speed)
-        .Add("text_Speed", &UISettingPanel::text_Speed)
-        .Add("sprite_Open", &UISettingPanel::sprite_Open)
-        .Add("sprite_Close", &UISettingPanel::sprite_Close);
+    EW_FIELDS(f, UISettingPanel, ColorGray, btn_Close, btn_Music, btn_Sound, btn_Shake, btn_MainPage, btn_Yes,
+              btn_Add, btn_Reduce, slider_Speed, text_Speed, sprite_Open, sprite_Close);
 }
 
 int UISettingPanel::SenOf(float sliderValue) {

@@ -38,47 +38,17 @@ void Show(const eng::Ref<eng::GameObject>& g, bool on) {
 
 // The Des of the attribution row of an event, "" without one.
 std::string EventDes(AttributionEventType id) {
-    if (Data::eventDatas)
-        for (const EventData& row : *Data::eventDatas)
-            if (row.EventName == id) return row.Des;
-    return "";
+    const EventData* row = Data::GetEventData(id);
+    return row ? row->Des : "";
 }
 }  // namespace
 
 void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
     HubBaseFields(f);
-    f.Add("Bg", &UiMainPanel::Bg)
-        .Add("text_SectionType", &UiMainPanel::text_SectionType)
-        .Add("text_SectionLv", &UiMainPanel::text_SectionLv)
-        .Add("SectionProcess", &UiMainPanel::SectionProcess)
-        .Add("Reward1_value", &UiMainPanel::Reward1_value)
-        .Add("Reward2_value", &UiMainPanel::Reward2_value)
-        .Add("Reward3_value", &UiMainPanel::Reward3_value)
-        .Add("Reward1_get", &UiMainPanel::Reward1_get)
-        .Add("Reward2_get", &UiMainPanel::Reward2_get)
-        .Add("Reward3_get", &UiMainPanel::Reward3_get)
-        .Add("text_Name", &UiMainPanel::text_Name)
-        .Add("text_Number", &UiMainPanel::text_Number)
-        .Add("image_Country", &UiMainPanel::image_Country)
-        .Add("IsUp", &UiMainPanel::IsUp)
-        .Add("rank", &UiMainPanel::rank)
-        .Add("setting", &UiMainPanel::setting)
-        .Add("BuildGun", &UiMainPanel::BuildGun)
-        .Add("Dice", &UiMainPanel::Dice)
-        .Add("zhuanpan", &UiMainPanel::zhuanpan)
-        .Add("startGame", &UiMainPanel::startGame)
-        .Add("GoStartBtn", &UiMainPanel::GoStartBtn)
-        .Add("btnStore", &UiMainPanel::btnStore)
-        .Add("btnUpgrade", &UiMainPanel::btnUpgrade)
-        .Add("Mask", &UiMainPanel::Mask)
-        .Add("SlierButton", &UiMainPanel::SlierButton)
-        .Add("R", &UiMainPanel::R)
-        .Add("L", &UiMainPanel::L)
-        .Add("ADDGlod", &UiMainPanel::ADDGlod)
-        .Add("ADDDiamond", &UiMainPanel::ADDDiamond)
-        .Add("ADDDiamondDown", &UiMainPanel::ADDDiamondDown)
-        .Add("cutboxBg", &UiMainPanel::cutboxBg)
-        .Add("_waveGuide", &UiMainPanel::_waveGuide);
+    EW_FIELDS(f, UiMainPanel, Bg, text_SectionType, text_SectionLv, SectionProcess, Reward1_value,
+              Reward2_value, Reward3_value, Reward1_get, Reward2_get, Reward3_get, text_Name, text_Number,
+              image_Country, IsUp, rank, setting, BuildGun, Dice, zhuanpan, startGame, GoStartBtn, btnStore,
+              btnUpgrade, Mask, SlierButton, R, L, ADDGlod, ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide);
 }
 
 // ---- life cycle ----

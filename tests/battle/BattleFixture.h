@@ -37,11 +37,15 @@ struct FakeArsenal : IArsenalLink {
     void WeaponDataMnangerGet() override {}
     GetGunData M_GetGunData(int id, bool IsTryOut) override {
         asked.emplace_back(id, IsTryOut);
-        if (auto it = stats.find(id); it != stats.end()) return it->second;
-        const GunData* r = PlayerCon::GunRow(id);
-        return r ? GetGunData{r->BulletCount, 10} : GetGunData{};
+        GetGunData out;
+        if (auto it = stats.find(id); it != stats.end()) {
+            out = it->second;
+        } else if (const GunData* r = Data::GetGunRow(id)) {
+            out = GetGunData{r->BulletCount, 10};
+        }
+        out.critEquipAdd = crit;
+        return out;
     }
-    float critEquipAdd() override { return crit; }
     void AddUpWave() override {}
     float EquipKindTotal(int) override { return 0; }
 };

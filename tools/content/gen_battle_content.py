@@ -189,14 +189,59 @@ def cd_badge(name, ring_color):
     return o
 
 
+def medal_burst():
+    """The gold sparks the head-shot medal throws out."""
+    return {"name": "HitEffects", "layer": 5, "rect": center((10, 10), (0, 200)), "components": [
+        {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3, "startLifetime": 0.5,
+         "startSpeed": 3, "startSize": 0.12, "rateOverTime": 0, "burstCount": 24, "maxParticles": 32,
+         "coneAngle": 180, "startColor": "#FFD040"}]}
+
+
+def ui_button(name, r, color, caption_size=26):
+    """A clickable picture with its caption in the child "Text" (the code fills the caption)."""
+    return image(name, r, color, raycast=True, extra=[{"type": "Button"}],
+                 children=[text("Text", rect((0, 0), (1, 1), (0, 0)), "", caption_size)])
+
+
+def pick_button(name, x):
+    """One of the three skill pick buttons: the skill's badge, its name below it."""
+    return image(name, center((120, 120), (x, 0)), "#FFFFFF", raycast=True, extra=[{"type": "Button"}],
+                 children=[text("Text", center((240, 36), (0, -84)), "", 20)])
+
+
+def dialog_box(title_y=90):
+    return [image("Box", center((620, 320)), "#1C2430F0"), text("Title", center((580, 60), (0, title_y)), "", 34)]
+
+
+def revive_dialog():
+    """The Hero revive dialog: the panel's own image is the shade behind it."""
+    return image("ResurrectionPanel", rect((0, 0), (1, 1), (0, 0)), "#00000000", raycast=True, active=False,
+                 children=dialog_box() + [
+                     ui_button("Resurrection", center((250, 84), (-140, -60)), "#2E9A48"),
+                     ui_button("ButtonExit", center((250, 84), (140, -60)), "#5A5F66")])
+
+
+def hero_exit_panel():
+    """The Hero leave-battle dialog; its "Bg" is the dialog's box, faded in whole."""
+    return {"name": "HeroExitPanel", "layer": 5, "rect": rect((0, 0), (1, 1), (0, 0)), "active": False,
+            "children": [image("Shade", rect((0, 0), (1, 1), (0, 0)), "#00000080", raycast=True),
+                         image("Bg", center((620, 320)), "#1C243000"),
+                         text("Title", center((580, 60), (0, 90)), "", 30),
+                         ui_button("ButtonExit", center((250, 84), (-140, -60)), "#B03A30"),
+                         ui_button("ButtonCancel", center((250, 84), (140, -60)), "#5A5F66")]}
+
+
 def display():
     full = rect((0, 0), (1, 1), (0, 0))
     children = [
         image("ShootRect", full, "#00000000"),
-        image("_HpzTip_image", full, "#FFFFFF00"),
-        image("playerHitImage", full, "#C8000000"),
+        # The red flashes are vignettes and edge glows (their pictures carry the
+        # colour), so at full strength the middle of the view still shows the
+        # fight; only the flash-bang whites out the whole screen.
+        image("_HpzTip_image", full, "#FFFFFF00", sprite="UI/Overlays/Vignette"),
+        image("playerHitImage", full, "#FFFFFF00", sprite="UI/Overlays/Vignette"),
         image("shanguang", full, "#FFFFFF00"),
-        image("hitSpnie", full, "#FF300000"),
+        image("hitSpnie", full, "#FFFFFF00", sprite="UI/Overlays/EdgeGlow"),
         image("image_Sniper", full, "#FFFFFF00", sprite="UI/Scope"),
         dict(image("_SightHitNpc_image", center((40, 40)), "#FFFFFF", sprite="UI/HitMark"), scale=[0, 0, 0]),
         dict(image("_SightKillNpc_image", center((56, 56)), "#FF2020", sprite="UI/HitMark"), scale=[0, 0, 0]),
@@ -231,11 +276,12 @@ def display():
             image("Gold Medal", center((80, 80)), "#FFFFFF00", sprite="UI/Medals/Gold"),
             image("Silver Medal", center((80, 80)), "#FFFFFF00", sprite="UI/Medals/Silver")]},
         image("headGoldShow_Image", center((120, 120), (0, 200)), "#FFFFFF00", sprite="UI/Medals/Glow"),
+        medal_burst(),
         {"name": "_headcounttext_con", "layer": 5, "rect": rect((0, 1), (0, 1), (160, 40), (100, -40)),
          "children": [text("_headcount_text", full, "X0", 24)]},
         # The banner rests off-screen to the left until a gold or drone level slides it in.
-        {"name": "_waveHit_Tran", "layer": 5, "rect": center((500, 60), (-900, 260)), "active": False, "children": [
-            image("_wavehitImage", full, "#00000080"), text("_waveHit_Text", full, "", 26)]},
+        {"name": "_waveHit_Tran", "layer": 5, "rect": center((640, 64), (-900, 236)), "active": False, "children": [
+            image("_wavehitImage", full, "#FFFFFF"), text("_waveHit_Text", full, "", 26)]},
         {"name": "_GoldWaveTran", "layer": 5, "rect": rect((0, 1), (0, 1), (220, 44), (130, -150)), "active": False,
          "children": [image("Coin", rect((0, 0.5), (0, 0.5), (36, 36), (20, 0)), "#F0C020"),
                       text("_GoldWaveText", rect((0, 0.5), (0, 0.5), (160, 40), (120, 0)), "0", 30,
@@ -268,7 +314,8 @@ def display():
          "children": [{"name": "_Gold", "layer": 5, "rect": center((30, 30), (-60, 0)),
                        "components": [{"type": "CanvasGroup", "alpha": 0}],
                        "children": [image("Coin", rect((0, 0), (1, 1), (0, 0)), "#F0C020")]}]},
-        {"name": "WaveDes", "layer": 5, "rect": center((400, 40), (0, 220)), "active": False},
+        {"name": "WaveDes", "layer": 5, "rect": rect((0.5, 1), (0.5, 1), (600, 36), (0, -240)), "active": False,
+         "children": [image("Bg", full, "#00000070"), text("Text", full, "", 24, color="#FFD040")]},
         {"name": "_TipBg", "layer": 5, "rect": center((560, 56), (0, -200))},
         {"name": "WordPool", "layer": 5, "rect": rect((0, 0), (0, 0), (10, 10), (200, 110))},
         text("text_MoveText", center((120, 30)), "", 26, active=False),
@@ -277,16 +324,19 @@ def display():
         {"name": "skillConObj", "layer": 5, "rect": full, "active": False, "children": [
             text("bulletcount", rect((1, 0), (1, 0), (100, 30), (-150, 100)), "x0", 22),
             text("gorldCountText", rect((0, 1), (0, 1), (160, 30), (100, -90)), "0", 22),
-            {"name": "skillIconCon", "layer": 5, "rect": rect((0, 1), (0, 1), (300, 60), (170, -140))},
+            {"name": "skillIconCon", "layer": 5, "rect": rect((0, 1), (0, 1), (300, 60), (170, -140)),
+             "children": [image("Icon%d" % i, center((100, 100), (50 * i - 75, 0)), "#FFFFFF", active=False)
+                          for i in range(4)]},
             {"name": "levelsliderCon", "layer": 5, "rect": rect((0.5, 1), (0.5, 1), (360, 20), (0, -90)),
              "children": [text("Text", center((100, 20), (0, 20)), "", 18),
                           slider("Stage1", rect((0, 0), (0.33, 1), (0, 0)), "#F0C040", "#202020A0", 0),
                           slider("Stage2", rect((0.33, 0), (0.66, 1), (0, 0)), "#F0C040", "#202020A0", 0),
                           slider("Stage3", rect((0.66, 0), (1, 1), (0, 0)), "#F0C040", "#202020A0", 0)]}]},
-        {"name": "skillButonConObj", "layer": 5, "rect": full, "active": False,
-         "children": [{"name": "buttoncon", "layer": 5, "rect": center((900, 300))}]},
-        {"name": "HeroExitPanel", "layer": 5, "rect": full, "active": False},
-        {"name": "ResurrectionPanel", "layer": 5, "rect": full, "active": False},
+        image("skillButonConObj", full, "#00000000", raycast=True, active=False, children=[
+            {"name": "buttoncon", "layer": 5, "rect": center((900, 300)), "children": [
+                pick_button("Skill%d" % i, -300 + 300 * i) for i in range(3)]}]),
+        hero_exit_panel(),
+        revive_dialog(),
         image("deadImage", full, "#00000000"),
     ]
     refs = {
@@ -310,6 +360,7 @@ def display():
         "skillIconCon": "skillConObj/skillIconCon", "levelsliderCon": "skillConObj/levelsliderCon",
         "WordPool": "WordPool", "_GoldWaveText": "_GoldWaveTran/_GoldWaveText", "hpshowPre": "hpshowPre",
         "gridPanel": "GridPanel", "SpinCdTime": "SpinCdTime", "HuoJianTime": "HuoJianTime",
+        "HitEffects": "HitEffects",
     }
     comp = {"type": "UICon"}
     comp.update(refs)
@@ -460,6 +511,17 @@ def write(path, obj):
         f.write("\n")
 
 
+def set_registry(entries):
+    """Names these entries in the resource registry, keeping every other entry as it is."""
+    reg_path = os.path.join(RES, "AssetsBundle", "Registry.json")
+    with open(reg_path, encoding="utf-8") as f:
+        reg = json.load(f)
+    reg.update(entries)
+    with open(reg_path, "w", encoding="utf-8") as f:
+        json.dump(reg, f, indent=2)
+        f.write("\n")
+
+
 def main():
     with open(os.path.join(RES, "AssetsBundle", "Data.json"), encoding="utf-8") as f:
         data = json.load(f)
@@ -479,16 +541,8 @@ def main():
     icon_png(os.path.join(RES, "UI", "BombIcon.png"), (70, 70, 80), False)
     icon_png(os.path.join(RES, "UI", "HealIcon.png"), (50, 170, 80), True)
     icon_png(os.path.join(RES, "UI", "LevelIcon.png"), (60, 110, 190), False)
-    reg_path = os.path.join(RES, "AssetsBundle", "Registry.json")
-    with open(reg_path, encoding="utf-8") as f:
-        reg = json.load(f)
-    reg["WeaponPrefab"] = "Models/Weapons"
-    reg["playerpefab"] = "Models/playerpefab"
-    reg["spnieStart"] = "UI/SpnieStart"
-    reg["spnieExit"] = "UI/SpnieExit"
-    with open(reg_path, "w", encoding="utf-8") as f:
-        json.dump(reg, f, indent=2)
-        f.write("\n")
+    set_registry({"WeaponPrefab": "Models/Weapons", "playerpefab": "Models/playerpefab",
+                  "spnieStart": "UI/SpnieStart", "spnieExit": "UI/SpnieExit"})
 
 
 if __name__ == "__main__":

@@ -33,6 +33,7 @@ void PlayerAuxiliary::OnDestroy() {
 }
 
 void PlayerAuxiliary::Info(ClassEnum::Type t) {
+    if (shown_) return;
     shown_ = true;
     type = t;
     if (t == ClassEnum::Type::ZhiLiao) {

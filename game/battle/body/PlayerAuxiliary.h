@@ -15,16 +15,15 @@ public:
     ClassEnum::Type type = ClassEnum::Type::One;
 
     static void Fields(eng::FieldList<PlayerAuxiliary>& f) {
-        f.Add("_player", &PlayerAuxiliary::_player)
-            .Add("_shangyuanAndZhadan", &PlayerAuxiliary::_shangyuanAndZhadan)
-            .Add("_caidan", &PlayerAuxiliary::_caidan);
+        EW_FIELDS(f, PlayerAuxiliary, _player, _shangyuanAndZhadan, _caidan);
     }
 
     void OnCreate() override;
-    // The gun's set-up does not show the escort scene, so the figures show it
-    // themselves on their first frame in an escort level, from the level's row.
+    // The gun shows the escort scene when it starts; figures that start first
+    // show it themselves from the level's row, and only once.
     void OnStart() override;
     void OnDestroy() override;
+    // Shows the scene once: a second call (the gun's, after the figures' own) changes nothing.
     void Info(ClassEnum::Type t);
     // Two enemies left in an escort level: nothing happens.
     void Exit() {}

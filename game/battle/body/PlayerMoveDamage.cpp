@@ -29,17 +29,18 @@ void PlayerMove::damage(float d) {
     if (hp <= 0) return;
     GameMananger* gm = GameMananger::_instance.get();
     const float b = (gm && gm->_IsInvincible) || IsResurrectionCd ? 0 : d;
-    // In an escort level the hits land on the escorted figure's bar.
-    SpecificWaveMananger* escort = SpecificWaveMananger::_instance.get();
-    if (escort && SceneData && SceneData->Type != ClassEnum::Type::One) {
-        escort->Damage(b);
-        return;
-    }
     ran = eng::Random::Range(0.0f, 100.0f);
     if (HeroData && HeroData->Dodge > static_cast<float>(eng::Random::Range(0, 10))) return;
     const float dodge = std::min(std::max(Talent(playerInfo, 5) * 0.5f, 0.0f), 50.0f);
     float effective = ran < dodge ? 0 : b;
     effective *= 1 - (gm ? gm->dodgeEquipAdd : 0);
+    // In an escort level the hit, dodged and reduced as any other, lands on the escorted figure's bar.
+    SpecificWaveMananger* escort = SpecificWaveMananger::_instance.get();
+    if (escort && SceneData && SceneData->Type != ClassEnum::Type::One) {
+        escort->Damage(effective);
+        EventManager::Broadcast(UIButtonEvent::PlayerHit);
+        return;
+    }
     hp = std::max(hp - effective, 0.0f);
     if (hp <= half && !isdie) {
         isdie = true;
@@ -104,8 +105,8 @@ void PlayerMove::SpecialWaveExit() {
     if (eng::ParticleSystem* fx = particleSystemHuojian.get()) {
         fx->Play();
         if (SceneData && SceneData->Type == ClassEnum::Type::ChaiDan)
-            AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::HuoJianHit, 1, fx->gameObject(),
-                                                         eng::Random::Range(0.8f, 1.2f));
+            AudioMananger::GetAudioMananger()->PalyerEmenySoundPlay(static_cast<int>(DBMusic::HuoJianHit), 1,
+                                                                    fx->gameObject());
     }
     eng::Tweens::DelayedCall(1, [this] { Exit(); })->SetTarget(this);
 }

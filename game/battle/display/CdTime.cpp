@@ -11,7 +11,7 @@
 EW_COMPONENT(CdTime);
 
 void CdTime::Fields(eng::FieldList<CdTime>& f) {
-    f.Add("cdText", &CdTime::cdText).Add("uicamear", &CdTime::uicamear).Add("cd", &CdTime::cd);
+    EW_FIELDS(f, CdTime, cdText, uicamear, cd);
 }
 
 void CdTime::OnStart() {

@@ -7,10 +7,7 @@
 EW_COMPONENT(GridCon);
 
 void GridCon::Fields(eng::FieldList<GridCon>& f) {
-    f.Add("playerText", &GridCon::playerText)
-        .Add("EnemyText", &GridCon::EnemyText)
-        .Add("headShotImage", &GridCon::headShotImage)
-        .Add("time", &GridCon::time);
+    EW_FIELDS(f, GridCon, playerText, EnemyText, headShotImage, time);
 }
 
 void GridCon::SetGrid(const std::string& playerName, const std::string& enemyName, bool isHeadShot) {

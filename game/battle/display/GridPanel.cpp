@@ -7,7 +7,7 @@
 EW_COMPONENT(GridPanel);
 
 void GridPanel::Fields(eng::FieldList<GridPanel>& f) {
-    f.Add("gridPrefabs", &GridPanel::gridPrefabs).Add("gridParent", &GridPanel::gridParent);
+    EW_FIELDS(f, GridPanel, gridPrefabs, gridParent);
 }
 
 void GridPanel::ShowKillMsg(const std::string& playerName, const std::string& enemyName, bool isHeadShot) {

@@ -11,7 +11,7 @@
 EW_COMPONENT(TextMove);
 
 void TextMove::Fields(eng::FieldList<TextMove>& f) {
-    f.Add("text", &TextMove::text).Add("Rect", &TextMove::Rect).Add("_Gold", &TextMove::_Gold);
+    EW_FIELDS(f, TextMove, text, Rect, _Gold);
 }
 
 // One rounding rule for every whole number the display shows: half away from zero.

@@ -27,59 +27,15 @@
 eng::Ref<UICon> UICon::instance;
 
 void UICon::Fields(eng::FieldList<UICon>& f) {
-    f.Add("btn_Huandan", &UICon::btn_Huandan)
-        .Add("btn_SwappedGuns", &UICon::btn_SwappedGuns)
-        .Add("medalShow", &UICon::medalShow)
-        .Add("_GoldWaveTran", &UICon::_GoldWaveTran)
-        .Add("HeroExitPanel", &UICon::HeroExitPanel)
-        .Add("skillConObj", &UICon::skillConObj)
-        .Add("skillButonConObj", &UICon::skillButonConObj)
-        .Add("setting", &UICon::setting)
-        .Add("sightBeadImage", &UICon::sightBeadImage)
-        .Add("_SightHitNpc_image", &UICon::_SightHitNpc_image)
-        .Add("_SightKillNpc_image", &UICon::_SightKillNpc_image)
-        .Add("deadImage", &UICon::deadImage)
-        .Add("headGoldShow_Image", &UICon::headGoldShow_Image)
-        .Add("_wavehitImage", &UICon::_wavehitImage)
-        .Add("_enemyCountSlider", &UICon::_enemyCountSlider)
-        .Add("hitSpnie", &UICon::hitSpnie)
-        .Add("shanguang", &UICon::shanguang)
-        .Add("image_Sniper", &UICon::image_Sniper)
-        .Add("playerHitImage", &UICon::playerHitImage)
-        .Add("_HpzTip_image", &UICon::_HpzTip_image)
-        .Add("HitEffects", &UICon::HitEffects)
-        .Add("HpSlider", &UICon::HpSlider)
-        .Add("GrayHpSlider", &UICon::GrayHpSlider)
-        .Add("playerHpSlider", &UICon::playerHpSlider)
-        .Add("playerHpSlider2", &UICon::playerHpSlider2)
-        .Add("HpCanvasGroup", &UICon::HpCanvasGroup)
-        .Add("pointoIamge", &UICon::pointoIamge)
-        .Add("rect", &UICon::rect)
-        .Add("ShootRect", &UICon::ShootRect)
-        .Add("_headcount_text", &UICon::_headcount_text)
-        .Add("bulletcount", &UICon::bulletcount)
-        .Add("gorldCountText", &UICon::gorldCountText)
-        .Add("_enemyCountText", &UICon::_enemyCountText)
-        .Add("enemy_text", &UICon::enemy_text)
-        .Add("text_MoveText", &UICon::text_MoveText)
-        .Add("HpText", &UICon::HpText)
-        .Add("tex_BulletCount", &UICon::tex_BulletCount)
-        .Add("_waveHit_Text", &UICon::_waveHit_Text)
-        .Add("_TipBg", &UICon::_TipBg)
-        .Add("ResurrectionPanel", &UICon::ResurrectionPanel)
-        .Add("_waveHit_Tran", &UICon::_waveHit_Tran)
-        .Add("_headcounttext_con", &UICon::_headcounttext_con)
-        .Add("buttoncon", &UICon::buttoncon)
-        .Add("skillIconCon", &UICon::skillIconCon)
-        .Add("levelsliderCon", &UICon::levelsliderCon)
-        .Add("WordPool", &UICon::WordPool)
-        .Add("uiCamera", &UICon::uiCamera)
-        .Add("_GoldWaveText", &UICon::_GoldWaveText)
-        .Add("hpshowPre", &UICon::hpshowPre)
-        .Add("gridPanel", &UICon::gridPanel)
-        .Add("SpinCdTime", &UICon::SpinCdTime)
-        .Add("HuoJianTime", &UICon::HuoJianTime)
-        .Add("color_Red", &UICon::color_Red);
+    EW_FIELDS(f, UICon, btn_Huandan, btn_SwappedGuns, medalShow, _GoldWaveTran, HeroExitPanel, skillConObj,
+              skillButonConObj, setting, sightBeadImage, _SightHitNpc_image, _SightKillNpc_image, deadImage,
+              headGoldShow_Image, _wavehitImage, _enemyCountSlider, hitSpnie, shanguang, image_Sniper,
+              playerHitImage, _HpzTip_image, HitEffects, HpSlider, GrayHpSlider, playerHpSlider,
+              playerHpSlider2, HpCanvasGroup, pointoIamge, rect, ShootRect, _headcount_text, bulletcount,
+              gorldCountText, _enemyCountText, enemy_text, text_MoveText, HpText, tex_BulletCount,
+              _waveHit_Text, _TipBg, ResurrectionPanel, _waveHit_Tran, _headcounttext_con, buttoncon,
+              skillIconCon, levelsliderCon, WordPool, uiCamera, _GoldWaveText, hpshowPre, gridPanel,
+              SpinCdTime, HuoJianTime, color_Red);
 }
 EW_COMPONENT(UICon);
 
@@ -184,15 +140,8 @@ void UICon::WireButtons() {
 // ---------------------------------------------------------------- health
 
 void UICon::GetEquipInfo() {
-    hpEquipAdd = 0;
-    const std::vector<int>& ids = playerInfo->EquipList;
-    const std::vector<int>& levels = playerInfo->EquipLevelList;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] < 1 || ids[i] > 4) continue;
-        const EquipData* e = Data::GetEquipData(ids[i]);
-        const float lv = i < levels.size() ? static_cast<float>(levels[i]) : 0.0f;
-        if (e) hpEquipAdd += e->Add * lv / 100;
-    }
+    constexpr int kHealthKind = 0;  // the health items, ids 1..4
+    hpEquipAdd = CoreServices::Arsenal().EquipKindTotal(kHealthKind);
 }
 
 void UICon::HeroResetUiShow() {

@@ -70,7 +70,15 @@ void UICon::PopPanel() {
                 img->sprite = kind == ClassEnum::GameNpcType::Gold ? r->_goldjiBg : r->_wurenjiBg;
         StartRoutine("WaveBanner", WaveBanner(kind));
     }
-    if (eng::GameObject* o = _specailWaveg_obj.get()) o->SetActive(scenadata->Type != ClassEnum::Type::One);
+    if (eng::GameObject* o = _specailWaveg_obj.get()) {
+        const ClassEnum::Type type = scenadata->Type;
+        o->SetActive(type != ClassEnum::Type::One);
+        // The note says whom the player covers: the sapper at the bomb or the medic with the wounded.
+        if (eng::Transform* t = o->transform().Find("Text"); t && type != ClassEnum::Type::One)
+            if (eng::Text* note = t->gameObject()->GetComponent<eng::Text>())
+                note->text = MyGame::GetStrLanguage(type == ClassEnum::Type::ChaiDan ? STR::WaveDes_ChaiDan
+                                                                                     : STR::WaveDes_ZhiLiao);
+    }
     if (eng::GameObject* o = _GoldWaveTran.get()) o->SetActive(kind == ClassEnum::GameNpcType::Gold);
 }
 

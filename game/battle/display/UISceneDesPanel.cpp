@@ -9,16 +9,8 @@
 EW_COMPONENT(UISceneDesPanel);
 
 void UISceneDesPanel::Fields(eng::FieldList<UISceneDesPanel>& f) {
-    f.Add("_icon", &UISceneDesPanel::_icon)
-        .Add("_t1", &UISceneDesPanel::_t1)
-        .Add("_t2", &UISceneDesPanel::_t2)
-        .Add("_t3", &UISceneDesPanel::_t3)
-        .Add("_GetText", &UISceneDesPanel::_GetText)
-        .Add("_TipText", &UISceneDesPanel::_TipText)
-        .Add("_buttonGet", &UISceneDesPanel::_buttonGet)
-        .Add("_close", &UISceneDesPanel::_close)
-        .Add("_caibao", &UISceneDesPanel::_caibao)
-        .Add("_zhiliao", &UISceneDesPanel::_zhiliao);
+    EW_FIELDS(f, UISceneDesPanel, _icon, _t1, _t2, _t3, _GetText, _TipText, _buttonGet, _close, _caibao,
+              _zhiliao);
 }
 
 void UISceneDesPanel::OnStart() {

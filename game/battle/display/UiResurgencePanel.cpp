@@ -19,13 +19,8 @@ constexpr int kReviveAd = 21;
 }
 
 void UiResurgencePanel::Fields(eng::FieldList<UiResurgencePanel>& f) {
-    f.Add("_Slider", &UiResurgencePanel::_Slider)
-        .Add("_Resurgence_Buttn", &UiResurgencePanel::_Resurgence_Buttn)
-        .Add("_GiveUp_Buttn", &UiResurgencePanel::_GiveUp_Buttn)
-        .Add("_Resurgence_ButtonText", &UiResurgencePanel::_Resurgence_ButtonText)
-        .Add("_GiveUp_Text", &UiResurgencePanel::_GiveUp_Text)
-        .Add("_Countdown_Text", &UiResurgencePanel::_Countdown_Text)
-        .Add("_des", &UiResurgencePanel::_des);
+    EW_FIELDS(f, UiResurgencePanel, _Slider, _Resurgence_Buttn, _GiveUp_Buttn, _Resurgence_ButtonText,
+              _GiveUp_Text, _Countdown_Text, _des);
 }
 
 void UiResurgencePanel::OnStart() {

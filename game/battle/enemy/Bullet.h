@@ -21,9 +21,7 @@ public:
     float Waittime = 0;
     eng::Ref<eng::MeshRenderer> meshRenderer;
 
-    static void Fields(eng::FieldList<Bullet>& f) {
-        f.Add("HitPar", &Bullet::HitPar).Add("MovePar", &Bullet::MovePar);
-    }
+    static void Fields(eng::FieldList<Bullet>& f) { EW_FIELDS(f, Bullet, HitPar, MovePar); }
 
     void OnCreate() override;
 

@@ -68,7 +68,7 @@ public:
     static void Fields(eng::FieldList<NpcBasic>& f) { AddFields(f); }
     template <class T>
     static void AddFields(eng::FieldList<T>& f) {
-        f.Add("movePosList", &NpcBasic::movePosList).Add("HardMode", &NpcBasic::HardMode);
+        EW_FIELDS(f, NpcBasic, movePosList, HardMode);
     }
 
     virtual void HitMove() {}

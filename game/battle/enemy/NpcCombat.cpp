@@ -23,9 +23,6 @@ namespace {
 constexpr float kBurstPause = 3;
 constexpr float kShotSpacing = 0.3f;
 
-float RandomPitch() {
-    return eng::Random::Range(0.8f, 1.2f);
-}
 }  // namespace
 
 void Npc::OnUpdate() {
@@ -102,9 +99,10 @@ bool Npc::BulletMove(float d, const eng::Vec3& offset) {
     // The hit lands on the player as the shot leaves, not when it arrives.
     if (Bulletcount == 0 || Bulletcount == 3)
         if (PlayerMove* body = PlayerMove::playerMove.get()) body->damage(d);
-    AudioMananger::GetAudioMananger()->SoundPlay(
-        weaponType == ClassEnum::WeaponType::Huojian ? DBMusic::HuoJianHit : DBMusic::BulletFly, 1,
-        gameObject(), RandomPitch());
+    AudioMananger::GetAudioMananger()->PalyerEmenySoundPlay(
+        static_cast<int>(weaponType == ClassEnum::WeaponType::Huojian ? DBMusic::HuoJianHit
+                                                                      : DBMusic::BulletFly),
+        1, gameObject());
     const bool last = Bulletcount == 3;
     Bulletcount = last ? 0 : Bulletcount + 1;
     return last;
@@ -161,7 +159,7 @@ void Npc::Damge(const std::string& tag, float d, eng::Vec3 pos) {
             audio->SoundPlay(DBMusic::Headshot, 1, gameObject(), 1);
         } else {
             const DBMusic kills[3] = {DBMusic::HitDie, DBMusic::Die2, DBMusic::Die3};
-            audio->SoundPlay(kills[eng::Random::Range(0, 3)], 1, gameObject(), RandomPitch());
+            audio->PalyerEmenySoundPlay(static_cast<int>(kills[eng::Random::Range(0, 3)]), 1, gameObject());
         }
         eng::Destroy(gameObject(), 3);
     } else {

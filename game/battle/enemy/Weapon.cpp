@@ -88,7 +88,11 @@ void Weapon::WeaponHitDamage(float d, eng::Vec3 point) {
     }
     if (NpcBasic* holder = ThisNpcBasic.get()) holder->m_hp = hp;
     if (IsFily) {
-        if (UICon* display = UICon::Instance()) display->HpShow(ThisNpcBasic.get(), 0, true, false);
+        if (UICon* display = UICon::Instance()) {
+            // Below the drone, so the number is not lost among the rotors.
+            display->HpMove(d, transform().position() - eng::Vec3(0, 1.5f, 0), false, false);
+            display->HpShow(ThisNpcBasic.get(), 0, true, false);
+        }
         if (owner) owner->HitMove();
     }
 }

@@ -28,17 +28,7 @@ public:
     float speed = 20;
 
     static void Fields(eng::FieldList<Weapon>& f) {
-        f.Add("explode", &Weapon::explode)
-            .Add("Light", &Weapon::Light)
-            .Add("IsFily", &Weapon::IsFily)
-            .Add("Ro1", &Weapon::Ro1)
-            .Add("Ro2", &Weapon::Ro2)
-            .Add("Ro3", &Weapon::Ro3)
-            .Add("Ro4", &Weapon::Ro4)
-            .Add("Ro5", &Weapon::Ro5)
-            .Add("Ro6", &Weapon::Ro6)
-            .Add("mesh", &Weapon::mesh)
-            .Add("speed", &Weapon::speed);
+        EW_FIELDS(f, Weapon, explode, Light, IsFily, Ro1, Ro2, Ro3, Ro4, Ro5, Ro6, mesh, speed);
     }
 
     NpcBasic* get() const { return ThisNpcBasic.get(); }

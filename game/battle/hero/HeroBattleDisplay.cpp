@@ -13,6 +13,7 @@
 #include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/MyGame.h"
 #include "game/core/Resource.h"
 #include "game/core/services/CoreServices.h"
 
@@ -22,24 +23,35 @@ namespace {
 constexpr int kReviveAd = 7;
 eng::Ref<HeroBattleDisplay> g_instance;
 
+// Each skill's value name (what its owned-skill icon is named) and the
+// string-table key of its caption on a pick button.
+struct SkillWords {
+    ::SkillType type;
+    const char* name;
+    STR caption;
+};
+constexpr SkillWords kSkillWords[] = {
+    {::SkillType::Hp, "Hp", STR::Skill_Hp},
+    {::SkillType::AddHp, "AddHp", STR::Skill_AddHp},
+    {::SkillType::AddDamage, "AddDamage", STR::Skill_AddDamage},
+    {::SkillType::Gold, "Gold", STR::Skill_Gold},
+    {::SkillType::Bullet, "Bullet", STR::Skill_Bullet},
+    {::SkillType::Dodge, "Dodge", STR::Skill_Dodge},
+    {::SkillType::Seckill, "Seckill", STR::Skill_Seckill},
+};
+
+const SkillWords& WordsOf(::SkillType t) {
+    for (const SkillWords& w : kSkillWords)
+        if (w.type == t) return w;
+    return kSkillWords[0];
+}
+
 const char* TypeName(::SkillType t) {
-    switch (t) {
-        case ::SkillType::Hp:
-            return "Hp";
-        case ::SkillType::AddHp:
-            return "AddHp";
-        case ::SkillType::AddDamage:
-            return "AddDamage";
-        case ::SkillType::Gold:
-            return "Gold";
-        case ::SkillType::Bullet:
-            return "Bullet";
-        case ::SkillType::Dodge:
-            return "Dodge";
-        case ::SkillType::Seckill:
-            return "Seckill";
-    }
-    return "";
+    return WordsOf(t).name;
+}
+
+STR Caption(::SkillType t) {
+    return WordsOf(t).caption;
 }
 
 void Click() {
@@ -52,36 +64,9 @@ eng::GameObject* Child(eng::GameObject* parent, const char* name) {
     return t ? t->gameObject() : nullptr;
 }
 
-// A child with a rect, made when the prefab has none of that name.
-eng::GameObject* Ensure(eng::GameObject* parent, const char* name, eng::Vec2 pos, eng::Vec2 size) {
-    if (eng::GameObject* c = Child(parent, name)) return c;
-    eng::GameObject* c = eng::GameObject::Create(name, parent);
-    eng::RectData& r = c->transform().EnsureRect();
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    return c;
-}
-
-template <class T>
-T* Comp(eng::GameObject* obj) {
-    if (!obj) return nullptr;
-    if (T* c = obj->GetComponent<T>()) return c;
-    return obj->AddComponent<T>();
-}
-
-// A button with a caption child "Text".
-eng::Button* MakeButton(eng::GameObject* parent, const char* name, eng::Vec2 pos, const char* caption) {
-    eng::GameObject* b = Ensure(parent, name, pos, {220, 80});
-    if (eng::Image* img = Comp<eng::Image>(b); img && !b->GetComponent<eng::Button>())
-        img->color = eng::Color(0.85f, 0.55f, 0.15f, 1);
-    eng::Button* button = Comp<eng::Button>(b);
-    eng::GameObject* t = Ensure(b, "Text", {0, 0}, {220, 80});
-    if (eng::Text* text = Comp<eng::Text>(t); text && text->text.empty()) {
-        text->text = caption;
-        text->fontSize = 24;
-        text->alignment = eng::TextAnchor::MiddleCenter;
-    }
-    return button;
+void SetCaption(eng::GameObject* parent, const char* path, STR key) {
+    if (eng::GameObject* o = Child(parent, path))
+        if (eng::Text* t = o->GetComponent<eng::Text>()) t->text = MyGame::GetStrLanguage(key);
 }
 
 void FadeTo(eng::Image* img, float to, float d, eng::Ease ease, eng::Object* owner) {
@@ -102,7 +87,7 @@ HeroBattleDisplay* HeroBattleDisplay::Attach(UICon& display) {
     HeroBattleDisplay* hero = display.gameObject()->GetComponent<HeroBattleDisplay>();
     if (!hero) hero = display.gameObject()->AddComponent<HeroBattleDisplay>();
     hero->display_ = &display;
-    hero->BuildMissingParts();
+    hero->Captions();
     hero->SkillInfo();
     return hero;
 }
@@ -126,48 +111,17 @@ bool HeroBattleDisplay::PickStage(int stage) {
     return stage == 1 || stage % 3 == 0;
 }
 
-void HeroBattleDisplay::BuildMissingParts() {
+void HeroBattleDisplay::Captions() {
     UICon* ui = display_.get();
     if (!ui) return;
-    if (eng::GameObject* overlay = ui->skillButonConObj.get()) {
-        eng::RectData& r = overlay->transform().EnsureRect();
-        r.sizeDelta = {1280, 720};
-        if (!overlay->GetComponent<eng::Image>())
-            Comp<eng::Image>(overlay)->color = eng::Color(0, 0, 0, 0.5f);
-    }
-    if (eng::GameObject* row = ui->buttoncon.get()) {
-        const char* names[] = {"Skill0", "Skill1", "Skill2"};
-        for (int i = row->transform().childCount(); i < 3; ++i)
-            MakeButton(row, names[i], {static_cast<float>(-300 + 300 * i), 0}, "");
-    }
-    if (eng::GameObject* icons = ui->skillIconCon.get()) {
-        const char* names[] = {"Icon0", "Icon1", "Icon2", "Icon3"};
-        for (int i = icons->transform().childCount(); i < 4; ++i) {
-            eng::GameObject* c = Ensure(icons, names[i], {static_cast<float>(50 * i), 0}, {100, 100});
-            Comp<eng::Image>(c);
-            c->SetActive(false);
-        }
-    }
-    if (eng::GameObject* panel = ui->ResurrectionPanel.get()) {
-        panel->transform().EnsureRect().sizeDelta = {1280, 720};
-        if (eng::Image* bg = Comp<eng::Image>(panel)) bg->color = eng::Color(0, 0, 0, 0);
-        eng::GameObject* title = Ensure(panel, "Title", {0, 120}, {600, 80});
-        if (eng::Text* t = Comp<eng::Text>(title); t->text.empty()) {
-            t->text = "Revive?";
-            t->fontSize = 40;
-        }
-        MakeButton(panel, "Resurrection", {-160, -60}, "Revive");
-        MakeButton(panel, "ButtonExit", {160, -60}, "Give up");
-        panel->SetActive(false);
-    }
-    if (eng::GameObject* panel = ui->HeroExitPanel.get()) {
-        panel->transform().EnsureRect().sizeDelta = {1280, 720};
-        if (eng::GameObject* bg = Ensure(panel, "Bg", {0, 0}, {1280, 720}))
-            if (eng::Image* img = Comp<eng::Image>(bg)) img->color = eng::Color(0, 0, 0, 0);
-        MakeButton(panel, "ButtonExit", {-160, -60}, "Leave");
-        MakeButton(panel, "ButtonCancel", {160, -60}, "Stay");
-        panel->SetActive(false);
-    }
+    eng::GameObject* revive = ui->ResurrectionPanel.get();
+    SetCaption(revive, "Title", STR::Hero_ReviveTitle);
+    SetCaption(revive, "Resurrection/Text", STR::Resurgence);
+    SetCaption(revive, "ButtonExit/Text", STR::GiveUp);
+    eng::GameObject* exit = ui->HeroExitPanel.get();
+    SetCaption(exit, "Title", STR::Hero_ExitTitle);
+    SetCaption(exit, "ButtonExit/Text", STR::Hero_Leave);
+    SetCaption(exit, "ButtonCancel/Text", STR::Cancel);
 }
 
 // ---------------------------------------------------------------- stage and pick
@@ -195,7 +149,7 @@ void HeroBattleDisplay::SkillInfo() {
             }
             if (eng::GameObject* t = Child(b, "Text"))
                 if (eng::Text* text = t->GetComponent<eng::Text>()) {
-                    text->text = TypeName(type);
+                    text->text = MyGame::GetStrLanguage(Caption(type));
                     text->fontSize = 20;
                 }
             if (eng::Button* button = b->GetComponent<eng::Button>()) {

@@ -12,8 +12,8 @@ class UICon;
 // What a Hero battle adds to the battle display: the stage bar and the pick of
 // one skill out of three on pick stages, the owned-skill row and magazine
 // count, the revive dialog offered at every death and the exit dialog. It sits
-// beside UICon on the display's object and finds its parts through UICon's
-// fields; parts the display's prefab leaves out are built here.
+// beside UICon on the display's object and finds its parts, all in the
+// display's prefab, through UICon's fields.
 class HeroBattleDisplay : public eng::Behaviour {
 public:
     static HeroBattleDisplay* Instance();
@@ -47,7 +47,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void BuildMissingParts();
+    // The dialogs' captions, from the string table.
+    void Captions();
     void CloseRevive(bool revived);
     eng::Ref<UICon> display_;
     std::vector<::SkillType> idlist;

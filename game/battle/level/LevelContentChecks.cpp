@@ -9,6 +9,7 @@
 
 #include "engine/core/AssetBundle.h"
 #include "engine/core/JsonTypes.h"
+#include "game/battle/level/LevelJson.h"
 #include "game/core/ABFrameWork/PathTools.h"
 #include "game/core/ContentValidator.h"
 
@@ -16,45 +17,14 @@ namespace {
 
 using Problems = ContentValidator::Problems;
 using eng::Json;
+using level_json::At;
+using level_json::Child;
+using level_json::Component;
+using level_json::Vec;
 
 // A post sees an attack spot within this half-angle and distance.
 constexpr float kViewHalfAngle = 50;
 constexpr float kViewMin = 8, kViewMax = 30;
-
-const Json* Component(const Json& node, const char* type) {
-    auto it = node.find("components");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const Json& c : *it)
-        if (c.value("type", std::string()) == type) return &c;
-    return nullptr;
-}
-
-const Json* Child(const Json& node, const std::string& name) {
-    auto it = node.find("children");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const Json& c : *it)
-        if (c.value("name", std::string()) == name) return &c;
-    return nullptr;
-}
-
-// A path of names below node ("Wave1/Npc0_P0").
-const Json* At(const Json& node, const std::string& path) {
-    const Json* n = &node;
-    size_t from = 0;
-    while (n && from <= path.size()) {
-        const size_t slash = path.find('/', from);
-        n = Child(*n, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-        if (slash == std::string::npos) break;
-        from = slash + 1;
-    }
-    return n;
-}
-
-eng::Vec3 Vec(const Json& node, const char* key) {
-    auto it = node.find(key);
-    if (it == node.end() || !it->is_array() || it->size() < 3) return eng::Vec3(0);
-    return eng::Vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
-}
 
 struct Post {
     eng::Vec3 pos;

@@ -19,9 +19,7 @@ public:
     bool isopen = true;
 
     static void Fields(eng::FieldList<PathPosMananger>& f) {
-        f.Add("pathRedacts", &PathPosMananger::pathRedacts)
-            .Add("Scale", &PathPosMananger::Scale)
-            .Add("isopen", &PathPosMananger::isopen);
+        EW_FIELDS(f, PathPosMananger, pathRedacts, Scale, isopen);
     }
 
     void OnCreate() override;

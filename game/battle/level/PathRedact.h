@@ -13,8 +13,6 @@ public:
     bool IsNov = false;
 
     static void Fields(eng::FieldList<PathRedact>& f) {
-        f.Add("PlayerRunType", &PathRedact::PlayerRunType)
-            .Add("ActiveWave", &PathRedact::ActiveWave)
-            .Add("IsNov", &PathRedact::IsNov);
+        EW_FIELDS(f, PathRedact, PlayerRunType, ActiveWave, IsNov);
     }
 };

@@ -19,7 +19,7 @@ public:
     std::vector<eng::Ref<NpcBasic>> npcBasics;
     eng::Ref<eng::GameObject> ByhItPar;
 
-    static void Fields(eng::FieldList<Wave>& f) { f.Add("WaveTime", &Wave::WaveTime); }
+    static void Fields(eng::FieldList<Wave>& f) { EW_FIELDS(f, Wave, WaveTime); }
 
     void OnCreate() override;
     // Reads the wave's number from its name and sets up its enemies.

@@ -6,10 +6,7 @@
 #include "engine/anim/Animator.h"
 
 void GunPoser::Fields(eng::FieldList<GunPoser>& f) {
-    f.Add("dipDegrees", &GunPoser::dipDegrees)
-        .Add("dipDrop", &GunPoser::dipDrop)
-        .Add("lowerDrop", &GunPoser::lowerDrop)
-        .Add("kick", &GunPoser::kick);
+    EW_FIELDS(f, GunPoser, dipDegrees, dipDrop, lowerDrop, kick);
 }
 EW_COMPONENT(GunPoser);
 

@@ -1,6 +1,6 @@
 #include "game/battle/player/MuzzleLight.h"
 
 void MuzzleLight::Fields(eng::FieldList<MuzzleLight>& f) {
-    f.Add("color", &MuzzleLight::color).Add("range", &MuzzleLight::range).Add("on", &MuzzleLight::on);
+    EW_FIELDS(f, MuzzleLight, color, range, on);
 }
 EW_COMPONENT(MuzzleLight);

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectLayout.h"
 #include "game/battle/BattleSettingsLink.h"
+#include "game/battle/body/PlayerAuxiliary.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/hero/SkillMananger.h"
 #include "game/battle/player/DaijiState.h"
@@ -41,25 +42,16 @@ eng::Color Rgb(int r, int g, int b) {
 }  // namespace
 
 void PlayerCon::Fields(eng::FieldList<PlayerCon>& f) {
-    f.Add("camera", &PlayerCon::camera).Add("RotateTrans", &PlayerCon::RotateTrans);
+    EW_FIELDS(f, PlayerCon, camera, RotateTrans);
 }
 EW_COMPONENT(PlayerCon);
-
-const GunData* PlayerCon::GunRow(int id) {
-    if (!Data::gunDatas) return nullptr;
-    for (const auto& row : *Data::gunDatas)
-        if (row.ID == id) return &row;
-    return nullptr;
-}
 
 float PlayerCon::LimitFor(int sensitivity) {
     return static_cast<float>(2 * (sensitivity / 10) + 4);
 }
 
 IPlayerBody* PlayerCon::Body() const {
-    for (const auto& c : gameObject()->components())
-        if (auto* b = dynamic_cast<IPlayerBody*>(c.get()); b && !c->destroyPending()) return b;
-    return nullptr;
+    return gameObject()->GetComponent<IPlayerBody>();
 }
 
 bool PlayerCon::IsSniper() const {
@@ -124,9 +116,15 @@ void PlayerCon::OnStart() {
         pool->RemoveDesBullet();
         pool->RemoveDesHuoJianList();
     }
-    // Escort scenes point the enemies at the escorted character instead; that
-    // character sets ShotTran itself when it starts.
+    // Escort scenes point the enemies at the escorted character instead.
     ShotTran = gameObject();
+    GameMananger* gm = GameMananger::_instance.get();
+    const ::SceneData* row = Data::GetSceneData(gm ? gm->SceneIndex : 0);
+    if (row && row->SceneType == 1)
+        if (PlayerAuxiliary* escorted = PlayerAuxiliary::_instance.get()) {
+            ShotTran = escorted->gameObject();
+            escorted->Info(row->Type);
+        }
 }
 
 void PlayerCon::OnDestroy() {
@@ -166,13 +164,13 @@ void PlayerCon::HeroWeaponInfo(int GunId, bool IsTryOut) {
     if (GunId == 0) GunId = playerInfo->HandA;
     mainId = GunId;
     subId = NextChangeId = playerInfo->HandB;
-    _gundata = GunRow(mainId);
+    _gundata = Data::GetGunRow(mainId);
     if (!_gundata) {
         // A save naming a gun the table lacks would leave the battle without a gun.
         eng::Log::Error("PlayerCon: the gun table has no row " + std::to_string(mainId) + "; using gun " +
                         std::to_string(kFallbackGunId));
         mainId = kFallbackGunId;
-        _gundata = GunRow(mainId);
+        _gundata = Data::GetGunRow(mainId);
         if (!_gundata) {
             eng::Log::Error("PlayerCon: the gun table has no row " + std::to_string(kFallbackGunId) +
                             " either");
@@ -182,6 +180,7 @@ void PlayerCon::HeroWeaponInfo(int GunId, bool IsTryOut) {
     const IArsenalLink::GetGunData stats = CoreServices::Arsenal().M_GetGunData(mainId, IsTryOut);
     Gunbullet = stats.bulletcount;
     Gundamage = stats.damage;
+    critEquipAdd = stats.critEquipAdd;
     if (HeroMode()) {
         // The damage skill adds its share of this gun's own damage, per pick.
         if (::SkillBasic* more = Skill::SkillMananger::GetSkillobj(::SkillType::AddDamage)) {
@@ -208,8 +207,8 @@ void PlayerCon::HeroWeaponInfo(int GunId, bool IsTryOut) {
 
 void PlayerCon::Init() {
     auto make = [this](int id) -> eng::GameObject* {
-        const GunData* row = GunRow(id);
-        if (!row) row = GunRow(kFallbackGunId);
+        const GunData* row = Data::GetGunRow(id);
+        if (!row) row = Data::GetGunRow(kFallbackGunId);
         if (!row) return nullptr;
         eng::GameObject* parent = gunPosition.get() ? gunPosition.get() : gameObject();
         eng::GameObject* g = nullptr;
@@ -282,7 +281,7 @@ void PlayerCon::GetNewBulletPo(eng::GameObject* tf, int num, bool needChange) {
         BulletPosPool.push_back(tf);
     }
     eng::Color c{0, 0, 0, 0};
-    const GunData* row = _gundata ? GunRow(_gundata->ID) : nullptr;
+    const GunData* row = _gundata ? Data::GetGunRow(_gundata->ID) : nullptr;
     switch (row ? row->Grade : 0) {
         case 1:
             c = GetGunColor(Rgb(255, 150, 66), Rgb(255, 78, 23));
@@ -317,6 +316,13 @@ eng::Color PlayerCon::GetGunColor(eng::Color color, eng::Color color1) const {
 
 void PlayerCon::HeroCurData() {
     GetSeckillBasic();
+    // The damage skill is read when a gun is taken: take the gun in hand again
+    // so a pick made at this level's start counts from its first shot.
+    if (!Skill::SkillMananger::GetSkillobj(::SkillType::AddDamage)) return;
+    for (auto& g : GunPool)
+        if (eng::GameObject* o = g.get()) eng::Destroy(o);
+    GunPool.clear();
+    HeroWeaponInfo(0, false);
 }
 
 void PlayerCon::GetSeckillBasic() {

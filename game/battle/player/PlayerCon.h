@@ -99,8 +99,6 @@ public:
     void RecoverInitialState();
     void ClearAllTrigger();
 
-    // The table row of a gun id (null when the table has none).
-    static const GunData* GunRow(int id);
     // The aim speed for a saved sensitivity.
     static float LimitFor(int sensitivity);
     eng::Animator* Anim() const { return anim.get(); }
@@ -138,6 +136,7 @@ public:
     eng::Ref<eng::GameObject> gunObj;
     PlayerInfo* playerInfo = nullptr;
     float Gundamage = 0;
+    float critEquipAdd = 0;      // the crit-damage bonus handed out with the gun in hand's statistics
     bool seckillFound_ = false;  // the instant-kill skill has had its first charge time
     int Gunbullet = 0;
     int ShowGunbullet = 0;

@@ -205,17 +205,9 @@ eng::Routine PlayerCon::NewToChangeWeapon(const GunData* dd) {
 void PlayerCon::SniperShot(bool isDown) {
     if (isFire) return;
     Snipertime += eng::Time::timeScale();
-    // The health bar follows the target of the last resolved aim; a "Cube"
-    // box stands for the enemy that carries it.
-    INpcTarget* enemy = nullptr;
-    if (eng::Collider* c = iscollider ? hit.collider.get() : nullptr) {
-        if (c->name() == "Cube") {
-            for (const auto& comp : c->gameObject()->components())
-                if (auto* part = dynamic_cast<INpcPart*>(comp.get())) enemy = part->OwnerNpc();
-        } else {
-            enemy = BattleSeams::NpcOn(c->gameObject());
-        }
-    }
+    // The health bar follows the target of the last resolved aim.
+    INpcTarget* enemy =
+        iscollider ? BattleSeams::EnemyOf(hit.collider.get(), BattleSeams::Sight::Scope) : nullptr;
     if (isDown) {
         CastAimRay();
         if (hit.collider) {

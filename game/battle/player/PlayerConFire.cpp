@@ -182,12 +182,11 @@ void PlayerCon::BulletFly(eng::GameObject* tt, const eng::RaycastHit& ray, int n
     tt->transform().SetLocalScale(eng::Vec3(0.1f, 0.08f, 2));
     tt->transform().LookAt(rayPoint);
     const eng::Vec3 end = ray.collider ? rayPoint : ray.normal * 1000.0f;
-    for (const auto& c : tt->components())
-        if (auto* flight = dynamic_cast<IBulletFlight*>(c.get())) {
-            flight->Move(end, kTracerFlight,
-                         ray.collider ? std::function<void()>(arrive) : std::function<void()>());
-            return;
-        }
+    if (IBulletFlight* flight = tt->GetComponent<IBulletFlight>()) {
+        flight->Move(end, kTracerFlight,
+                     ray.collider ? std::function<void()>(arrive) : std::function<void()>());
+        return;
+    }
     eng::Ref<eng::GameObject> tracer(tt);
     eng::Tweens::Move(tt->transform(), end, kTracerFlight)
         ->SetEase(eng::Ease::Linear)
@@ -214,19 +213,16 @@ void PlayerCon::ResolveHit(const eng::RaycastHit& ray) {
     ran = eng::Random::Range(0.0f, 100.0f);
     const std::vector<int>& talents = playerInfo->TalentLevelList;
     const float critLevel = talents.size() > 1 ? static_cast<float>(talents[1]) : 0.0f;
-    cirt = ran < critLevel ? 2 + CoreServices::Arsenal().critEquipAdd() : 1;
+    cirt = ran < critLevel ? 2 + critEquipAdd : 1;
     float damage = Gundamage * cirt;
-    if (HeroMode() && BattleSeams::EnemyOf(col)) {
+    if (HeroMode() && (col->tag() == "Weapon" || BattleSeams::EnemyOf(col))) {
         // A charged instant-kill skill turns this hit into a kill.
         ::SkillBasic* s = Skill::SkillMananger::GetSkillobj(::SkillType::Seckill);
         if (s && s->OnExit()) damage *= 101;
     }
     if (col->tag() == "Weapon") {
-        for (const auto& c : col->gameObject()->components())
-            if (auto* part = dynamic_cast<INpcPart*>(c.get())) {
-                part->WeaponHitDamage(damage, ray.point);
-                return;
-            }
+        if (INpcPart* part = col->gameObject()->GetComponent<INpcPart>())
+            part->WeaponHitDamage(damage, ray.point);
         return;
     }
     if (INpcTarget* enemy = BattleSeams::EnemyOf(col)) enemy->Damge(col->tag(), damage, ray.point);

@@ -33,13 +33,8 @@ public:
     eng::Ref<eng::Tween> _hpTween;
 
     static void Fields(eng::FieldList<SpecificWaveMananger>& f) {
-        f.Add("_time_Text", &SpecificWaveMananger::_time_Text)
-            .Add("_icon", &SpecificWaveMananger::_icon)
-            .Add("_slider", &SpecificWaveMananger::_slider)
-            .Add("_caidan", &SpecificWaveMananger::_caidan)
-            .Add("_zhiliao", &SpecificWaveMananger::_zhiliao)
-            .Add("_timeImage", &SpecificWaveMananger::_timeImage)
-            .Add("_textTemplate", &SpecificWaveMananger::_textTemplate);
+        EW_FIELDS(f, SpecificWaveMananger, _time_Text, _icon, _slider, _caidan, _zhiliao, _timeImage,
+                  _textTemplate);
     }
 
     void OnCreate() override;

@@ -11,7 +11,7 @@ class TextMoveSpacal : public eng::Behaviour {
 public:
     eng::Ref<eng::Text> _Text;
 
-    static void Fields(eng::FieldList<TextMoveSpacal>& f) { f.Add("_Text", &TextMoveSpacal::_Text); }
+    static void Fields(eng::FieldList<TextMoveSpacal>& f) { EW_FIELDS(f, TextMoveSpacal, _Text); }
 
     void Info(float damage);
 

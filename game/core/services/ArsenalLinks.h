@@ -14,15 +14,13 @@ public:
     // WeaponDataMnanger/GetGunData: what the player's gun needs of a gun after
     // every talent, level and equipment bonus.
     struct GetGunData {
-        int bulletcount = 0;  // clip size
-        float damage = 0;     // damage of one bullet
+        int bulletcount = 0;     // clip size
+        float damage = 0;        // damage of one bullet
+        float critEquipAdd = 0;  // crit-damage bonus of the equipped items (a crit deals 2 + this)
     };
     // WeaponDataMnanger.M_GetGunData: the statistics of gun `id`; a trial gun
     // (IsTryOut) counts at the trial level. An id without a table row reads zero.
     virtual GetGunData M_GetGunData(int id, bool IsTryOut) = 0;
-    // WeaponDataMnanger.critEquipAdd: the crit-damage bonus of the equipped
-    // items, as the latest M_GetGunData left it.
-    virtual float critEquipAdd() = 0;
     // WeaponDataMnanger.AddUpWave: counts a finished battle towards the trial-gun offer.
     virtual void AddUpWave() = 0;
     // The battle bonus of one equipment kind (0 health .. 5 dodge) as a fraction:

@@ -15,7 +15,6 @@ public:
         if (!row) return {};
         return {row->BulletCount, row->Damage};
     }
-    float critEquipAdd() override { return 0; }
     void AddUpWave() override {}
     float EquipKindTotal(int) override { return 0; }
 };
@@ -24,9 +23,8 @@ public:
 class TableAttribution final : public IAttributionLink {
 public:
     void TrackAttributionEvent(AttributionEventType id, const Pairs& pairs) override {
-        for (const auto& row : Data::GetEventDatas()) {
-            if (row.EventName != id) continue;
-            eng::sdk::Attributions().Track(row.ToKen, pairs);
+        if (const EventData* row = Data::GetEventData(id)) {
+            eng::sdk::Attributions().Track(row->ToKen, pairs);
             return;
         }
         // A missing row is a content error; the caller's own work goes on.

@@ -139,7 +139,10 @@ TEST_F(DisplayLevel, ASecondGoldKillCountsOnFromTheShownNumberToTheFullTotal) {
 TEST_F(DisplayLevel, MedalsForHeadShotsAndOtherKills) {
     EnterLevel(0);
     gm().headCount.headCount = 2;
+    ASSERT_NE(ui().HitEffects.get(), nullptr) << "the gold medal's burst is not bound";
+    EXPECT_FALSE(ui().HitEffects->isPlaying());
     ui().MedalSequenceTween(true);
+    EXPECT_TRUE(ui().HitEffects->isPlaying()) << "the gold medal throws its burst";
     EXPECT_EQ(ui()._headcount_text->text, "X2");
     EXPECT_FLOAT_EQ(ImageScale(ui().headShotImage), 0);
     StepSeconds(0.35);
@@ -229,11 +232,46 @@ TEST_F(DisplayLevel, OpeningByLevelKind) {
         const char* name;
         int level;
         bool banner, note, counter;
+        const char* sprite;  // the banner's picture
+        STR noteText;
     };
-    const Case cases[] = {{.name = "ordinary", .level = 0, .banner = false, .note = false, .counter = false},
-                          {.name = "gold", .level = 8, .banner = true, .note = false, .counter = true},
-                          {.name = "drone", .level = 13, .banner = true, .note = false, .counter = false},
-                          {.name = "escort", .level = 11, .banner = false, .note = true, .counter = false}};
+    const Case cases[] = {
+        {.name = "ordinary",
+         .level = 0,
+         .banner = false,
+         .note = false,
+         .counter = false,
+         .sprite = "",
+         .noteText = STR::COIN},
+        {.name = "gold",
+         .level = 8,
+         .banner = true,
+         .note = false,
+         .counter = true,
+         .sprite = "UI/Banners/GoldBg",
+         .noteText = STR::COIN},
+        {.name = "drone",
+         .level = 13,
+         .banner = true,
+         .note = false,
+         .counter = false,
+         .sprite = "UI/Banners/DroneBg",
+         .noteText = STR::COIN},
+        {.name = "healing",
+         .level = 11,
+         .banner = false,
+         .note = true,
+         .counter = false,
+         .sprite = "",
+         .noteText = STR::WaveDes_ZhiLiao},
+        {.name = "bomb",
+         .level = 5,
+         .banner = false,
+         .note = true,
+         .counter = false,
+         .sprite = "",
+         .noteText = STR::WaveDes_ChaiDan},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int keep = Row(c.level).SceneType;
@@ -241,6 +279,16 @@ TEST_F(DisplayLevel, OpeningByLevelKind) {
         EnterLevel(c.level);
         EXPECT_EQ(ui()._specailWaveg_obj->activeSelf(), c.note);
         EXPECT_EQ(ui()._GoldWaveTran->activeSelf(), c.counter);
+        if (c.banner) {
+            EXPECT_EQ(ui()._wavehitImage->sprite, c.sprite);
+        }
+        if (c.note) {
+            eng::Transform* note = ui()._specailWaveg_obj->transform().Find("Text");
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->gameObject()->GetComponent<eng::Text>()->text,
+                      MyGame::GetStrLanguage(c.noteText));
+            EXPECT_FALSE(MyGame::GetStrLanguage(c.noteText).empty());
+        }
         StepSeconds(1.4);
         EXPECT_EQ(ui()._waveHit_Tran->activeSelf(), c.banner);
         if (c.banner) {

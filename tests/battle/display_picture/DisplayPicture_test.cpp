@@ -2,8 +2,11 @@
 // counter, floating damage and gold numbers, the kill feed and a medal; then
 // the revive offer over the paused battle. EW_PICTURE_DIR keeps the pictures.
 
+#include "engine/input/EventSystem.h"
+#include "engine/ui/RectLayout.h"
 #include "game/core/UiMananger.h"
 #include "tests/battle/BattlePictureFixture.h"
+#include "tests/battle/support/ConfirmDescription.h"
 
 namespace battle_test {
 namespace {
@@ -44,6 +47,36 @@ TEST_F(DisplayPicture, ANormalGoldLevelWithCountersNumbersAndTheReviveOffer) {
     Shot("display_revive_offer");
     // The revive button (green) sits in the middle of the screen.
     EXPECT_GT(CountNear(width() / 2 - 130, height() / 2 + 70, 260, 80, {0x2E, 0x9A, 0x48}, 20), 2000);
+}
+
+// The banner a gold or drone level opens with: its picture under the level's
+// text, slid in to the middle of the display.
+TEST_F(DisplayPicture, TheGoldAndDroneLevelBanners) {
+    struct Banner {
+        const char* name;
+        int level;
+        std::array<int, 3> colour;  // a colour of the banner's own picture
+    };
+    const Banner banners[] = {{"banner_gold", 8, {250, 200, 40}}, {"banner_drone", 13, {240, 190, 30}}};
+    Resize(1280, 720);
+    for (const Banner& b : banners) {
+        SCOPED_TRACE(b.name);
+        gm().SceneIndex = b.level;
+        gm().gameType = ClassEnum::GameType::Start;
+        EnterBattle([](PlayerInfo& p) { p.HandA = 1; });
+        Dress();
+        ConfirmDescription();
+        StepSeconds(1.5);
+        Shot(b.name);
+        ASSERT_TRUE(ui()._waveHit_Tran->activeSelf());
+        eng::EventSystem::current().UpdateLayouts();
+        const eng::Rect r = eng::RectLayout::ScreenRect(ui()._waveHit_Tran->transform());
+        const int x = static_cast<int>(r.x), y = height() - static_cast<int>(r.y + r.height);
+        const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+        EXPECT_NEAR(r.center().x, width() / 2.0f, 2) << "slid in to the middle";
+        EXPECT_GT(CountNear(x, y, w, h, b.colour, 30), 300) << "the banner's picture does not show";
+        EXPECT_GT(CountNear(x, y, w, h, {255, 255, 255}, 40), 200) << "the banner's text does not show";
+    }
 }
 
 }  // namespace

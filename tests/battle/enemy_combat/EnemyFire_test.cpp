@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include "game/battle/enemy/Bullet.h"
+#include "game/core/AudioMananger.h"
 #include "game/core/ResourcesPool.h"
 #include "tests/battle/support/EnemyFixture.h"
 #include "tests/support/CaseName.h"
@@ -33,6 +38,41 @@ TEST_F(EnemyFire, ACommonEnemyFiresBurstsOfFourThatHurtOnTheFirstAndFourthShot) 
     EXPECT_GT(pause, 3.0);
     EXPECT_LT(pause, 3.0 + 20 / 60.0);
     EXPECT_NEAR(body_->hits[3].time - body_->hits[2].time, spacing, 1.5 / 60.0);
+}
+
+// An enemy's shot and kill sounds are pitched at random over the enemy sound range 0.78..1.11.
+TEST_F(EnemyFire, ShotAndKillSoundsTakeTheirPitchFromTheEnemyRange) {
+    struct Source {
+        const char* what;
+        std::function<void(Npc*)> play;
+    };
+    const Source sources[] = {
+        {"shot", [](Npc* n) { n->BulletMove(0, eng::Vec3(0)); }},
+        {"kill", [](Npc* n) { n->Damge("Enemy", 1e6f, n->transform().position()); }},
+    };
+    for (const Source& src : sources) {
+        SCOPED_TRACE(src.what);
+        std::vector<float> pitches;
+        for (int level = 0; level < 10 && pitches.size() < 40; ++level) {
+            EnterLevel(0);
+            AudioMananger* audio = AudioMananger::GetAudioMananger();
+            for (const auto& [index, wave] : WaveMnanger::_instance->waves) {
+                for (size_t i = 0; wave && i < wave->npcBasics.size(); ++i) {
+                    auto* n = dynamic_cast<Npc*>(wave->npcBasics[i].get());
+                    if (!n || n->isDie) continue;
+                    audio->LastAudioSource = nullptr;
+                    src.play(n);
+                    if (eng::AudioSource* s = audio->LastAudioSource.get()) pitches.push_back(s->pitch);
+                }
+            }
+        }
+        ASSERT_GE(pitches.size(), 40u);
+        const auto [lo, hi] = std::minmax_element(pitches.begin(), pitches.end());
+        EXPECT_GE(*lo, 0.78f);
+        EXPECT_LE(*hi, 1.11f);
+        EXPECT_LT(*lo, 0.85f) << "the low end of the range is never drawn";
+        EXPECT_GT(*hi, 1.05f) << "the high end of the range is never drawn";
+    }
 }
 
 struct EliteCase {

@@ -1,3 +1,5 @@
+#include "game/battle/display/TextMove.h"
+#include "game/battle/display/UICon.h"
 #include "game/battle/enemy/Weapon.h"
 #include "game/core/EventManager.h"
 #include "tests/battle/support/EnemyFixture.h"
@@ -121,6 +123,14 @@ TEST_F(EnemyHits, ADroneBobsSpinsAndFallsWithItsOwnerCountingOneKill) {
     const int left = WaveMnanger::_instance->_enemyCount;
     drone->WeaponHitDamage(60, drone->transform().position());
     EXPECT_FLOAT_EQ(drone->get()->m_hp, 40);
+    // Its damage number starts 1.5 units below the drone (the number's own lift of 1.3 on top).
+    const TextMove* number = nullptr;
+    for (const auto& t : UICon::Instance()->textMoves)
+        if (t && !t->IsOpen) number = t.get();
+    ASSERT_NE(number, nullptr) << "the hit showed no number";
+    EXPECT_EQ(number->text->text, "- 60");
+    const eng::Vec3 expected = drone->transform().position() + eng::Vec3(0, 1.3f - 1.5f, 0);
+    EXPECT_NEAR(glm::length(number->_start_pos - expected), 0, 1e-4f);
     EXPECT_FALSE(n->isDie);
     drone->WeaponHitDamage(60, drone->transform().position());
     EXPECT_TRUE(n->isDie);

@@ -168,6 +168,7 @@ TEST_F(GunFire, DamageTable) {
         save().TalentLevelList.assign(6, 0);
         save().TalentLevelList[1] = c.critTalent;
         arsenal.crit = c.critEquip;
+        con().HeroWeaponInfo(0, false);  // the gun takes its crit bonus with its statistics
         eng::GameObject* target = std::string(c.target) == "head"
                                       ? enemy->gameObject()->transform().Find("Head")->gameObject()
                                   : std::string(c.target) == "part" ? shield

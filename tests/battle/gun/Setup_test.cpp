@@ -81,14 +81,14 @@ TEST_F(GunSetup, MuzzleColourFollowsGradeLevelAndTrial) {
         save().weaponDatas.clear();
         if (c.level) save().weaponDatas.emplace_back(c.gun, c.level, 1);
         con().isTryOutGun = c.trial;
-        con()._gundata = PlayerCon::GunRow(c.gun);
+        con()._gundata = Data::GetGunRow(c.gun);
         con().GetNewBulletPo(con().GunPool[0].get(), 1, true);  // the new save's gun 13 is rigged
         ASSERT_TRUE(con().pointLight);
         EXPECT_EQ(con().pointLight->color, c.want);
         EXPECT_EQ(con().FireEffectList[0]->startColor, c.want);
     }
     // A grade outside 1..4 gives a transparent black flash.
-    GunData odd = *PlayerCon::GunRow(1);
+    GunData odd = *Data::GetGunRow(1);
     odd.ID = 999;
     odd.Grade = 7;
     Data::gunDatas->push_back(odd);

@@ -1,13 +1,21 @@
 // A Hero battle in the real game: the stage display and the skill pick that
 // holds the battle, the owned-skill row, the revive dialog at every death and
 // the exit dialog; and the run carried from one level to the next.
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Settings.h"
+#include "game/battle/BattleSeams.h"
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/hero/HeroBattleDisplay.h"
 #include "game/battle/hero/SkillMananger.h"
+#include "game/battle/level/LevelJson.h"
 #include "game/battle/level/WaveMnanger.h"
+#include "game/battle/player/PlayerCon.h"
 #include "game/battle/special/SpecificWaveMananger.h"
+#include "game/core/MyGame.h"
+#include "game/core/ResourceManifest.h"
 #include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
@@ -28,6 +36,14 @@ TEST(HeroStage, PickStagesRepeatEveryElevenLevels) {
         EXPECT_EQ(HeroBattleDisplay::PickStage(c.stage), c.pick) << "level " << c.level;
     }
 }
+
+// A hit-box that records the damage of each hit it takes.
+struct DamageRecorder : eng::Behaviour, INpcTarget {
+    std::vector<float> hits;
+    void Damge(const std::string&, float damage, eng::Vec3) override { hits.push_back(damage); }
+    float GetHp() const override { return 1; }
+    eng::GameObject* NpcObject() override { return gameObject(); }
+};
 
 class HeroBattle : public PlayFixture {
 protected:
@@ -55,6 +71,17 @@ protected:
     eng::GameObject* Under(eng::GameObject* panel, const char* name) {
         eng::Transform* t = panel->transform().Find(name);
         return t ? t->gameObject() : nullptr;
+    }
+    // Enters a pick stage until one of its buttons offers the type; that button's index, or -1.
+    int EnterOffering(int level, SkillType type) {
+        for (int tries = 0; tries < 16; ++tries) {
+            EnterHero(level);
+            if (!HeroBattleDisplay::Instance()) return -1;
+            const auto& o = hero().offered;
+            for (size_t i = 0; i < o.size(); ++i)
+                if (o[i] == type) return static_cast<int>(i);
+        }
+        return -1;
     }
     // Steps frames (real time goes on while game time is held).
     void Frames(int n) { Step(n); }
@@ -87,6 +114,91 @@ TEST_F(HeroBattle, APickStageHoldsTheBattleUntilASkillIsChosenThenStartsIt) {
     EXPECT_FLOAT_EQ(PlayerMove::playerMove->m_hp, SkillMananger::GetHero()->maxhp);
     EXPECT_TRUE(StepUntil([] { return WaveMnanger::_instance && WaveMnanger::_instance->index > 1; }, 20))
         << "the Hero battle never started";
+}
+
+TEST_F(HeroBattle, PickingTheDamageSkillRaisesTheGunInHandForItsNextShot) {
+    save().TalentLevelList.assign(6, 0);  // no critical hits
+    const int button = EnterOffering(1, SkillType::AddDamage);
+    ASSERT_GE(button, 0) << "no pick offered the damage skill";
+    PlayerCon& gun = *PlayerCon::Instance();
+    const float before = gun.GetDamage();
+    ASSERT_GT(before, 0);
+    Frames(20);
+    Click(PickButton(button));
+    const ::SkillBasic* skill = SkillMananger::GetSkillobj(SkillType::AddDamage);
+    ASSERT_NE(skill, nullptr);
+    ASSERT_FALSE(skill->GetaddData().empty());
+    const float raised = before + before * (static_cast<float>(skill->GetaddData()[0]) / 100);
+    EXPECT_GT(raised, before);
+    EXPECT_FLOAT_EQ(gun.GetDamage(), raised);
+    Frames(12);
+    EXPECT_EQ(gun.GunPool.size(), 2u) << "the gun in hand and the swap gun, taken again";
+    // A hit-box held in front of the view takes the next shot.
+    eng::GameObject* box = eng::GameObject::Create("Target", gun.camera->gameObject());
+    box->layer = 8;
+    box->transform().SetLocalPosition(eng::Vec3(0, 0, 2));
+    box->AddComponent<eng::BoxCollider>()->size = eng::Vec3(3, 3, 0.2f);
+    DamageRecorder* target = box->AddComponent<DamageRecorder>();
+    eng::Input::PointerDown(0, eng::Vec2(eng::Screen::width() / 2.0f, eng::Screen::height() / 2.0f));
+    ASSERT_TRUE(StepUntil([target] { return !target->hits.empty(); }, 5)) << "the shot never landed";
+    EXPECT_FLOAT_EQ(target->hits[0], raised);
+}
+
+TEST_F(HeroBattle, DialogsAndPickButtonsComeFromThePrefabWithCaptionsFromTheStringTable) {
+    const eng::Prefab prefab = ResourceManifest::ModelAt("UI/UICon");
+    ASSERT_TRUE(prefab.valid());
+    EnterHero(1);
+    struct Caption {
+        const char* path;  // below the display's root
+        STR key;
+    };
+    const Caption captions[] = {
+        {"ResurrectionPanel/Title", STR::Hero_ReviveTitle},
+        {"ResurrectionPanel/Resurrection/Text", STR::Resurgence},
+        {"ResurrectionPanel/ButtonExit/Text", STR::GiveUp},
+        {"HeroExitPanel/Title", STR::Hero_ExitTitle},
+        {"HeroExitPanel/ButtonExit/Text", STR::Hero_Leave},
+        {"HeroExitPanel/ButtonCancel/Text", STR::Cancel},
+    };
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(c.path);
+        EXPECT_NE(level_json::At(*prefab.spec, c.path), nullptr) << "not in the display's prefab";
+        eng::Transform* t = ui().transform().Find(c.path);
+        ASSERT_NE(t, nullptr);
+        const std::string want = MyGame::GetStrLanguage(c.key);
+        EXPECT_FALSE(want.empty());
+        EXPECT_EQ(t->gameObject()->GetComponent<eng::Text>()->text, want);
+    }
+    for (const char* button : {"ResurrectionPanel/Resurrection", "ResurrectionPanel/ButtonExit",
+                               "HeroExitPanel/ButtonExit", "HeroExitPanel/ButtonCancel"}) {
+        const eng::Json* node = level_json::At(*prefab.spec, button);
+        ASSERT_NE(node, nullptr) << button;
+        EXPECT_NE(level_json::Component(*node, "Button"), nullptr) << button;
+    }
+    // The three pick buttons carry the offered skills' names from the string table.
+    const std::map<SkillType, STR> names = {{SkillType::Hp, STR::Skill_Hp},
+                                            {SkillType::AddHp, STR::Skill_AddHp},
+                                            {SkillType::AddDamage, STR::Skill_AddDamage},
+                                            {SkillType::Gold, STR::Skill_Gold},
+                                            {SkillType::Bullet, STR::Skill_Bullet},
+                                            {SkillType::Dodge, STR::Skill_Dodge},
+                                            {SkillType::Seckill, STR::Skill_Seckill}};
+    ASSERT_EQ(hero().offered.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = "skillButonConObj/buttoncon/Skill" + std::to_string(i);
+        SCOPED_TRACE(path);
+        const eng::Json* node = level_json::At(*prefab.spec, path);
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(level_json::Component(*node, "Button"), nullptr);
+        EXPECT_EQ(PickButton(i)->name, "Skill" + std::to_string(i));
+        const std::string want = MyGame::GetStrLanguage(names.at(hero().offered[static_cast<size_t>(i)]));
+        EXPECT_FALSE(want.empty());
+        EXPECT_EQ(PickButton(i)->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text,
+                  want);
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(level_json::At(*prefab.spec, "skillConObj/skillIconCon/Icon" + std::to_string(i)), nullptr)
+            << i;
 }
 
 TEST_F(HeroBattle, ANonPickStageStartsAtOnceWithItsSegments) {

@@ -87,6 +87,28 @@ TEST_F(HeroSkillShots, ChargedInstantKillHitsFor101TimesThenRecharges) {
     EXPECT_FLOAT_EQ(hits[1], 10) << "the next shot waits for a fresh charge";
 }
 
+TEST_F(HeroSkillShots, AChargedInstantKillAlsoLandsOnACarriedPart) {
+    EnterHeroWith({SkillType::Seckill});
+    // A shield between the view and the enemy takes the shots.
+    eng::GameObject* shield = eng::GameObject::Create("Shield");
+    shield->layer = 8;
+    shield->tag = "Weapon";
+    shield->transform().SetPosition(eng::Vec3(0, 1.6f, 8));
+    shield->AddComponent<eng::BoxCollider>()->size = eng::Vec3(3, 6, 0.2f);
+    TestPart* part = shield->AddComponent<TestPart>();
+    part->owner = enemy;
+    auto* s = static_cast<Skill::SkillSeckill*>(SkillMananger::GetSkillobj(SkillType::Seckill));
+    ASSERT_NE(s, nullptr);
+    StepSeconds(s->m_Time + 0.1);
+    eng::Input::PointerDown(0, Centre());
+    for (int i = 0; i < 600 && part->partHits.size() < 2; ++i) Step();
+    eng::Input::PointerUp(0, Centre());
+    ASSERT_GE(part->partHits.size(), 2u);
+    EXPECT_FLOAT_EQ(part->partHits[0], 1010);
+    EXPECT_FLOAT_EQ(part->partHits[1], 10);
+    EXPECT_TRUE(enemy->hits.empty()) << "the part took the shots, not its carrier";
+}
+
 TEST_F(HeroSkillShots, OutsideHeroModeTheSkillsDoNothing) {
     SkillMananger::OnEnable();
     SkillMananger::AddState(SkillType::AddDamage);

@@ -69,5 +69,47 @@ TEST_F(HeroPicture, HeroBattleWithTheSkillPick) {
     }
 }
 
+// The revive and exit dialogs over a Hero battle: each a dark box with its
+// title and two buttons, the battle dimmed but still seen around it.
+TEST_F(HeroPicture, TheReviveAndExitDialogs) {
+    Resize(1280, 720);
+    Skill::SkillMananger::InstallLink();
+    Skill::SkillMananger::OnEnable();
+    gm().gameType = ClassEnum::GameType::Hero;
+    gm().SceneIndex = 2;  // no pick on this stage
+    EnterBattle([](PlayerInfo& p) { p.HandA = 1; });
+    Dress();
+    StepSeconds(0.3);
+    HeroBattleDisplay* hero = HeroBattleDisplay::Instance();
+    ASSERT_NE(hero, nullptr);
+    struct Dialog {
+        const char* name;
+        std::array<int, 3> left, right;  // the two buttons' colours
+    };
+    const Dialog dialogs[] = {{"hero_revive_dialog", {0x2E, 0x9A, 0x48}, {0x5A, 0x5F, 0x66}},
+                              {"hero_exit_dialog", {0xB0, 0x3A, 0x30}, {0x5A, 0x5F, 0x66}}};
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        if (d.name == std::string("hero_revive_dialog")) {
+            hero->GameResurrection([] {}, [] {});
+        } else {
+            hero->PressGiveUp();
+            StepSeconds(0.3);
+            eng::Time::SetTimeScale(0);
+            hero->OpenHeroExitHitPanel([] {});
+        }
+        StepSeconds(0.3);
+        Shot(d.name);
+        // The buttons left and right of the centre, under the title.
+        const int cx = width() / 2, cy = height() / 2 + 60;
+        EXPECT_GT(CountNear(cx - 260, cy - 35, 240, 70, d.left, 16), 8000);
+        EXPECT_GT(CountNear(cx + 20, cy - 35, 240, 70, d.right, 16), 8000);
+        // White caption letters on each button and in the title.
+        EXPECT_GT(CountNear(cx - 260, cy - 35, 240, 70, {255, 255, 255}, 40), 60);
+        EXPECT_GT(CountNear(cx + 20, cy - 35, 240, 70, {255, 255, 255}, 40), 60);
+        EXPECT_GT(CountNear(cx - 290, height() / 2 - 120, 580, 60, {255, 255, 255}, 40), 150);
+    }
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -4,8 +4,11 @@
 // time wins it.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/body/PlayerAuxiliary.h"
 #include "game/battle/body/PlayerMove.h"
+#include "game/battle/enemy/Npc.h"
 #include "game/battle/special/SpecificWaveMananger.h"
+#include "game/core/EventManager.h"
 #include "tests/battle/support/PlayFixture.h"
 
 namespace battle_test {
@@ -98,6 +101,87 @@ TEST_F(Escort, HitsLowerTheEscortsBarNotThePlayersHealthAndDropANumber) {
     EXPECT_EQ(Numbers(), std::vector<std::string>{"MISS"}) << "the two older numbers have gone";
     StepSeconds(0.6);
     EXPECT_TRUE(Numbers().empty());
+}
+
+TEST_F(Escort, TheEnemiesAimAndFireAtTheEscortedFigure) {
+    EnterEscort(kHealingLevel);
+    PlayerAuxiliary* figure = PlayerAuxiliary::_instance.get();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(PlayerCon::Instance(), nullptr);
+    EXPECT_EQ(PlayerCon::Instance()->GetShotTran(), figure->gameObject());
+    EXPECT_EQ(AimNode(), &figure->transform());
+    // The first enemy shot leaves towards the figure (within its ±0.25 spread), not towards the player.
+    Npc* shooter = nullptr;
+    auto fired = [&shooter] {
+        WaveMnanger* wm = WaveMnanger::_instance.get();
+        for (const auto& r : wm ? wm->targetList : decltype(wm->targetList){})
+            if (Npc* n = r ? r->GetComponent<Npc>() : nullptr; n && n->bulletobj) shooter = n;
+        return shooter != nullptr;
+    };
+    ASSERT_TRUE(StepUntil(fired, 60)) << "no enemy fired";
+    eng::Transform& shot = shooter->bulletobj->transform();
+    const eng::Vec3 toFigure = glm::normalize(figure->transform().position() - shot.position());
+    const eng::Vec3 toPlayer = glm::normalize(body->transform().Find("Rotate")->position() - shot.position());
+    EXPECT_GT(glm::dot(shot.forward(), toFigure), glm::dot(shot.forward(), toPlayer));
+    EXPECT_GT(glm::dot(shot.forward(), toFigure), 0.99f);
+}
+
+// A hit on an escort level passes the same dodges and reduction as a hit on
+// the player, then lands on the escort's bar and flashes the display.
+TEST_F(Escort, AHitIsDodgedAndReducedBeforeItReachesTheBar) {
+    struct Case {
+        const char* name;
+        int dodgeTalent;  // talent 5: half its level in percent, at most 50
+        float heroDodge;  // in tenths
+        float reduction;  // the equipment's share taken off
+        float loss;       // what a 2-point hit takes off the bar, when not dodged by the talent
+        bool posted;      // PlayerHit posted
+    };
+    const Case cases[] = {
+        {.name = "NoDodge", .dodgeTalent = 0, .heroDodge = 0, .reduction = 0, .loss = 2, .posted = true},
+        {.name = "TalentDodge",
+         .dodgeTalent = 200,
+         .heroDodge = 0,
+         .reduction = 0,
+         .loss = 2,
+         .posted = true},
+        {.name = "HeroDodge", .dodgeTalent = 0, .heroDodge = 10, .reduction = 0, .loss = 0, .posted = false},
+        {.name = "Equipment",
+         .dodgeTalent = 0,
+         .heroDodge = 0,
+         .reduction = 0.3f,
+         .loss = 1.4f,
+         .posted = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save().TalentLevelList = {0, 0, 0, 0, 0, c.dodgeTalent};
+        EnterEscort(kHealingLevel);
+        int posted = 0;
+        EventManager::AddEvent<>(UIButtonEvent::PlayerHit, nullptr, [&posted] { ++posted; });
+        gm().dodgeEquipAdd = c.reduction;
+        ClassEnum::HeroData hero;
+        hero.Dodge = c.heroDodge;
+        body->HeroData = c.heroDodge > 0 ? &hero : nullptr;
+        const float playerHp = body->hp;
+        int talentDodged = 0;
+        for (int i = 0; i < 40; ++i) {
+            const float before = mgr->_hp;
+            body->damage(2);
+            const bool dodged = c.dodgeTalent > 0 && body->ran < 50;
+            talentDodged += dodged ? 1 : 0;
+            EXPECT_NEAR(before - mgr->_hp, dodged ? 0 : c.loss, 1e-4f)
+                << "hit " << i << " roll " << body->ran;
+        }
+        if (c.dodgeTalent > 0) {
+            EXPECT_GT(talentDodged, 5) << "the talent never dodged";
+        }
+        EXPECT_EQ(posted, c.posted ? 40 : 0);
+        EXPECT_FLOAT_EQ(body->hp, playerHp) << "the player's own health never changes";
+        body->HeroData = nullptr;
+        gm().dodgeEquipAdd = 0;
+        EventManager::Removemag(UIButtonEvent::PlayerHit);
+    }
 }
 
 TEST_F(Escort, AnEmptiedBarFailsOnceAndLosesTheLevel) {

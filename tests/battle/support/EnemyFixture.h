@@ -22,8 +22,11 @@ struct RecordingBody : PlayerMove {
     void damage(float d) override { hits.push_back({eng::Time::frameCount(), eng::Time::time(), d}); }
 };
 
-class EnemyFixture : public PlayFixture {
+template <class Base>
+class EnemyFixtureOn : public PlayFixtureOn<Base> {
 protected:
+    using PlayFixtureOn<Base>::Enter;
+    using PlayFixtureOn<Base>::Step;
     void EnterLevel(int level, ClassEnum::GameType type = ClassEnum::GameType::Start) {
         ASSERT_TRUE(Enter(type, level));
         PlayerMove* real = PlayerMove::playerMove.get();
@@ -60,5 +63,7 @@ protected:
     }
     RecordingBody* body_ = nullptr;
 };
+
+using EnemyFixture = EnemyFixtureOn<eng::test::WorldFixture>;
 
 }  // namespace battle_test

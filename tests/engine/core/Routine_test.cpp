@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -173,6 +175,36 @@ TEST_F(Routines, ARoutineMayStopItselfAndStartOthers) {
     s->StartRoutine("self", SelfStopper::Body(s));
     Step(3);
     EXPECT_EQ(s->after, 11);
+}
+
+TEST_F(Routines, AnUncaughtExceptionEndsItsRoutineOnlyAndLogsWhatItSaid) {
+    struct Thrower : Behaviour {
+        int resumed = 0;
+        static Routine Child() {
+            co_await Wait::NextFrame();
+            throw std::out_of_range("row 7 of the gun table");
+        }
+        static Routine Parent(Thrower* t) {
+            co_await Child();
+            ++t->resumed;
+        }
+        static Routine Odd(Thrower* t) {
+            co_await Wait::NextFrame();
+            if (t) throw 42;
+            ++t->resumed;
+        }
+    };
+    Runner* r = MakeRunner();
+    r->StartRoutine("tick", Runner::Ticker(r));
+    auto* t = GameObject::Create("T")->AddComponent<Thrower>();
+    t->StartRoutine("load", Thrower::Parent(t));
+    t->StartRoutine("odd", Thrower::Odd(t));
+    Step(3);
+    EXPECT_TRUE(log_.Contains("Routine 'load' stopped on an unexpected error: row 7 of the gun table"));
+    EXPECT_TRUE(log_.Contains(
+        "Routine 'odd' stopped on an unexpected error: an exception that is no std::exception"));
+    EXPECT_EQ(t->resumed, 0);
+    EXPECT_EQ(r->steps, 4);  // the other routines go on
 }
 
 }  // namespace

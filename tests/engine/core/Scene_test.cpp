@@ -21,15 +21,7 @@ struct Holder : Behaviour {
     Ref<Holder> peer;
     std::vector<Ref<GameObject>> items;
     static void Fields(FieldList<Holder>& f) {
-        f.Add("count", &Holder::count)
-            .Add("speed", &Holder::speed)
-            .Add("label", &Holder::label)
-            .Add("offset", &Holder::offset)
-            .Add("tint", &Holder::tint)
-            .Add("ids", &Holder::ids)
-            .Add("target", &Holder::target)
-            .Add("peer", &Holder::peer)
-            .Add("items", &Holder::items);
+        EW_FIELDS(f, Holder, count, speed, label, offset, tint, ids, target, peer, items);
     }
     // References must already be set when the created stage runs.
     bool targetSeenAtCreate = false;

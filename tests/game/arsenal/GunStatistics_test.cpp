@@ -152,19 +152,20 @@ TEST_F(GunStatistics, TheBonusTotalsAreRecomputedFromTheEquippedSlotsOnEveryRequ
     Wear(2, 11, 10, 1.0f);  // a second crit item adds up
     Wear(3, 13, 8, 2.5f);   // clip
     Wear(4, 2, 50, 3.0f);   // health: not this class's
-    w->M_GetGunData(1, false);
+    const auto worn = w->M_GetGunData(1, false);
     EXPECT_FLOAT_EQ(w->damageEquipAdd, 0.2f);
     EXPECT_FLOAT_EQ(w->critEquipAdd, 0.3f);
     EXPECT_FLOAT_EQ(w->bulletEquipAdd, 0.2f);
-    EXPECT_FLOAT_EQ(CoreServices::Arsenal().critEquipAdd(), 0.3f);
+    EXPECT_FLOAT_EQ(worn.critEquipAdd, 0.3f) << "handed out with the statistics";
+    EXPECT_FLOAT_EQ(CoreServices::Arsenal().M_GetGunData(1, false).critEquipAdd, 0.3f);
     // Taking the items off shows at the next request, not before.
     p->EquipList.assign(5, 0);
     EXPECT_FLOAT_EQ(w->critEquipAdd, 0.3f);
-    w->M_GetGunData(1, false);
+    const auto bare = w->M_GetGunData(1, false);
     EXPECT_EQ(w->damageEquipAdd, 0.0f);
     EXPECT_EQ(w->critEquipAdd, 0.0f);
     EXPECT_EQ(w->bulletEquipAdd, 0.0f);
-    EXPECT_EQ(CoreServices::Arsenal().critEquipAdd(), 0.0f);
+    EXPECT_EQ(bare.critEquipAdd, 0.0f);
 }
 
 TEST_F(GunStatistics, AnUnknownGunReadsZeroAndAnEmptyClipStillDoesItsDamage) {

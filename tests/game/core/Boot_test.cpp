@@ -55,14 +55,14 @@ TEST_F(BootTest, ServesTextsByKeyFromTheEnglishTable) {
     EXPECT_EQ(MyGame::GetStrLanguage(STR::COIN), "Coins");
     EXPECT_EQ(MyGame::GetStrLanguage(STR::Download), "Download");
     EXPECT_EQ(MyGame::GetStrLanguage(STR::Tip_CheckNet, "CH"), "Please check your network connection!");
-    EXPECT_EQ(MyGame::GetStrLanguage(static_cast<STR>(198)), "");
+    EXPECT_EQ(MyGame::GetStrLanguage(static_cast<STR>(kStrCount)), "");
     EXPECT_EQ(MyGame::GetStrLanguage(static_cast<STR>(-1)), "");
     // Even after start-up picked Chinese, the English table is what players read.
     MyGame::Language = "CH";
     EXPECT_EQ(MyGame::GetStrLanguage(STR::HP), "Health");
     EXPECT_EQ(MyGame::Language, "EN");
     // The Chinese table is complete too.
-    EXPECT_EQ(MyGame::GameDB->strTableCN.size(), 198u);
+    EXPECT_EQ(MyGame::GameDB->strTableCN.size(), static_cast<size_t>(kStrCount));
     EXPECT_EQ(MyGame::GameDB->strTableCN[static_cast<int>(STR::HP)], "生命");
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/DateText.h"
 #include "game/core/MyGame.h"
 #include "game/core/SaveManangr.h"
+#include "game/core/services/CoreServices.h"
 #include "tests/support/WorldFixture.h"
 
 namespace savetest {
@@ -27,8 +28,14 @@ struct FakeGame : ISaveGameLink {
     std::string& BackgroundTime() override { return background; }
     void SynBoxData() override { ++syncs; }
 };
-struct FakeAds : IRewardedVideoLoader {
+// An advertising layer that counts its video loads.
+struct FakeAds : IAdManagerHost, IAdManager {
     int loads = 0;
+    IAdManager* AdPlayer() override { return this; }
+    void synchronousIp() override {}
+    bool getVideo() override { return false; }
+    void ShowVideo() override {}
+    void ShowInterstitial() override {}
     void LoadVideo() override { ++loads; }
 };
 
@@ -45,7 +52,7 @@ protected:
     }
     void TearDown() override {
         SaveManangr::SetGameLink(nullptr, nullptr);
-        SaveManangr::SetVideoLoader(nullptr, nullptr);
+        CoreServices::PublishAdManager(nullptr, nullptr);
         eng::Storage::SetDataDir("");
         eng::Settings::ResetToDefaults();
         Data::Reset();

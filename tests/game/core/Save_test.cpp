@@ -434,7 +434,7 @@ TEST_F(SaveFixture, SaveMoments) {
     savetest::FakeAds ads;
     auto* gm = eng::GameObject::Create("GameMananger");
     SaveManangr::SetGameLink(gm, &game);
-    SaveManangr::SetVideoLoader(gm, &ads);
+    CoreServices::PublishAdManager(gm, &ads);
     auto fileRecord = [&] {
         ::PlayerInfo p;
         EXPECT_EQ(SaveManangr::ReadSaveText(FileText(), p), SaveManangr::ReadResult::Ok);
@@ -490,7 +490,7 @@ TEST_F(SaveFixture, SaveMomentsWithoutAGameManager) {
     SaveManangr* sm = SaveManangr::Get();
     savetest::FakeAds ads;
     auto* owner = eng::GameObject::Create("Ads");
-    SaveManangr::SetVideoLoader(owner, &ads);
+    CoreServices::PublishAdManager(owner, &ads);
     sm->PlayerInfo().DifGold = 9;
     world().AppPause(true);
     EXPECT_EQ(sm->PlayerInfo().DifGold, 9);

@@ -197,7 +197,7 @@ TEST(STR, KeyValues) {
                           {STR::Wave_Gold, 185},
                           {STR::Download, 197}};
     for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.key), c.value) << c.value;
-    EXPECT_EQ(kStrCount, 198);
+    EXPECT_EQ(kStrCount, 210);
 }
 
 class CutEventPlatformTest : public TablesTest {};

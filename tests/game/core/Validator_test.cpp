@@ -10,6 +10,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/JsonTypes.h"
+#include "game/core/STR.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,7 @@ TEST_F(ValidatorTool, NamesTheMissingRow) {
     struct Case {
         const char* what;
         Edit edit;
-        const char* message;
+        std::string message;
     };
     auto byKey = [](const char* list, const char* key, int value) {
         return [=](eng::OrderedJson& j) { EraseRows(j[list], [&](auto& r) { return r[key] == value; }); };
@@ -95,8 +96,9 @@ TEST_F(ValidatorTool, NamesTheMissingRow) {
          "missionDatas: no task with Title KILL"},
         {"a sign-in day", [](eng::OrderedJson& j) { j["signInDatas"].erase(6); },
          "signInDatas: needs 7 rows, one per sign-in day"},
-        {"a text", [](eng::OrderedJson& j) { j["strTableCN"].erase(197); },
-         "strTableCN: holds 197 texts, the game has 198 keys"},
+        {"a text", [](eng::OrderedJson& j) { j["strTableCN"].erase(kStrCount - 1); },
+         "strTableCN: holds " + std::to_string(kStrCount - 1) + " texts, the game has " +
+             std::to_string(kStrCount) + " keys"},
         {"a column", [](eng::OrderedJson& j) { j["gunData"][3].erase("Interval"); },
          "gunData[3]: column 'Interval' is missing"},
         {"the whole list", [](eng::OrderedJson& j) { j.erase("npcNames"); }, "list 'npcNames' is missing"},

@@ -7,13 +7,13 @@ namespace {
 // An advertising object that only counts what it is asked.
 struct FakeAdHost : IAdManagerHost, IAdManager {
     bool ready = true;
-    int videos = 0, interstitials = 0, countryLookups = 0;
+    int videos = 0, interstitials = 0, countryLookups = 0, loads = 0;
     IAdManager* AdPlayer() override { return this; }
     void synchronousIp() override { ++countryLookups; }
     bool getVideo() override { return ready; }
     void ShowVideo() override { ++videos; }
     void ShowInterstitial() override { ++interstitials; }
-    void LoadVideo() override {}
+    void LoadVideo() override { ++loads; }
 };
 
 class Adverts : public FlowFixture {
@@ -117,6 +117,24 @@ TEST_F(Adverts, TheTenthAdvertAsksForTheCountry) {
     }
     EXPECT_EQ(lookups, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2}));
     EXPECT_EQ(log_.Count("看了广告一次"), 11);
+}
+
+TEST_F(Adverts, ComingBackAfterMoreThanTenMinutesAsksTheLayerForAVideo) {
+    UseFakeHost();
+    struct Case {
+        const char* name;
+        int awaySeconds;
+        int loads;
+    };
+    const Case cases[] = {{"TenMinutes", 600, 0}, {"TenMinutesAndASecond", 601, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake_.loads = 0;
+        world().AppPause(true);
+        wallClock_.now += c.awaySeconds;
+        world().AppPause(false);
+        EXPECT_EQ(fake_.loads, c.loads);
+    }
 }
 
 TEST_F(Adverts, RequestsGoThroughThePublishedAdvertisingLayer) {
