@@ -38,31 +38,7 @@ void Show(eng::GameObject* g, bool on) {
 }  // namespace
 
 void UIEquipPanel::Fields(eng::FieldList<UIEquipPanel>& f) {
-    f.Add("Bg", &UIEquipPanel::Bg)
-        .Add("InfoPool", &UIEquipPanel::InfoPool)
-        .Add("MainGridPool", &UIEquipPanel::MainGridPool)
-        .Add("GridPool", &UIEquipPanel::GridPool)
-        .Add("NewTutorial", &UIEquipPanel::NewTutorial)
-        .Add("image_CloneIcon", &UIEquipPanel::image_CloneIcon)
-        .Add("Image_Left", &UIEquipPanel::Image_Left)
-        .Add("Image_Right", &UIEquipPanel::Image_Right)
-        .Add("SellPar", &UIEquipPanel::SellPar)
-        .Add("ComposePar", &UIEquipPanel::ComposePar)
-        .Add("fingerImages", &UIEquipPanel::fingerImages)
-        .Add("sprites", &UIEquipPanel::sprites)
-        .Add("EquipProp", &UIEquipPanel::EquipProp)
-        .Add("EquipIcon", &UIEquipPanel::EquipIcon)
-        .Add("PropTp", &UIEquipPanel::PropTp)
-        .Add("EquipName", &UIEquipPanel::EquipName)
-        .Add("EquipLv", &UIEquipPanel::EquipLv)
-        .Add("PropName", &UIEquipPanel::PropName)
-        .Add("PropValue", &UIEquipPanel::PropValue)
-        .Add("StarGrid", &UIEquipPanel::StarGrid)
-        .Add("DestroyCheck", &UIEquipPanel::DestroyCheck)
-        .Add("SureDestroy", &UIEquipPanel::SureDestroy)
-        .Add("CancelDestroy", &UIEquipPanel::CancelDestroy)
-        .Add("_equipHitText", &UIEquipPanel::_equipHitText)
-        .Add("btn_Close", &UIEquipPanel::btn_Close);
+    EW_FIELDS(f, UIEquipPanel, Bg, InfoPool, MainGridPool, GridPool, NewTutorial, image_CloneIcon, Image_Left, Image_Right, SellPar, ComposePar, fingerImages, sprites, EquipProp, EquipIcon, PropTp, EquipName, EquipLv, PropName, PropValue, StarGrid, DestroyCheck, SureDestroy, CancelDestroy, _equipHitText, btn_Close);
 }
 
 // ---- creation ----

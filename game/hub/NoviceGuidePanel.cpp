@@ -27,11 +27,7 @@ void Show(const eng::Ref<eng::GameObject>& g, bool on) {
 }  // namespace
 
 void NoviceGuidePanel::Fields(eng::FieldList<NoviceGuidePanel>& f) {
-    f.Add("_Click_sprites", &NoviceGuidePanel::_Click_sprites)
-        .Add("_mask", &NoviceGuidePanel::_mask)
-        .Add("_Novdes", &NoviceGuidePanel::_Novdes)
-        .Add("_novdesCon", &NoviceGuidePanel::_novdesCon)
-        .Add("_NovComponentCon", &NoviceGuidePanel::_NovComponentCon);
+    EW_FIELDS(f, NoviceGuidePanel, _Click_sprites, _mask, _Novdes, _novdesCon, _NovComponentCon);
 }
 
 void NoviceGuidePanel::OnCreate() {
@@ -107,7 +103,9 @@ void NoviceGuidePanel::ShowStep(const ::NoviceGuideData& row) {
     }
     if (eng::Text* t = _Novdes.get()) t->text = SetTextValue::StarLines(static_cast<STR>(row.Des));
     if (!target) return;
-    PlaceMask(row, target->GetComponent<eng::Image>());
+    // A target without a picture has no rect to cut a hole for; a mask without
+    // a hole would stop every tap, so the step goes without one.
+    if (eng::Image* picture = target->GetComponent<eng::Image>()) PlaceMask(row, picture);
     eng::Canvas* canvas = GuidanceController::GuideCanvas();
     if (!bubble || !canvas) return;
     const eng::Vec2 at =

@@ -20,7 +20,7 @@ public:
     float speed = 0.5f;
     float vespeedX = 0, vespeedY = 0;
 
-    static void Fields(eng::FieldList<RecttMask>& f) { f.Add("Target", &RecttMask::Target); }
+    static void Fields(eng::FieldList<RecttMask>& f) { EW_FIELDS(f, RecttMask, Target); }
 
     void OnStart() override;
     void OnUpdate() override;

@@ -39,9 +39,7 @@ bool Fits(Needs needs, int n) {
 }  // namespace
 
 void UIGoldfinger::Fields(eng::FieldList<UIGoldfinger>& f) {
-    f.Add("InputField", &UIGoldfinger::InputField)
-        .Add("_GetButton", &UIGoldfinger::_GetButton)
-        .Add("_Movenutton", &UIGoldfinger::_Movenutton);
+    EW_FIELDS(f, UIGoldfinger, InputField, _GetButton, _Movenutton);
 }
 
 void UIGoldfinger::OnCreate() {

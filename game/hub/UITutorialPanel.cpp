@@ -12,10 +12,7 @@ constexpr int kLastStep = 4;
 }
 
 void UITutorialPanel::Fields(eng::FieldList<UITutorialPanel>& f) {
-    f.Add("btn_Step1", &UITutorialPanel::btn_Step1)
-        .Add("btn_Step2", &UITutorialPanel::btn_Step2)
-        .Add("btn_Step3", &UITutorialPanel::btn_Step3)
-        .Add("btn_Step4", &UITutorialPanel::btn_Step4);
+    EW_FIELDS(f, UITutorialPanel, btn_Step1, btn_Step2, btn_Step3, btn_Step4);
 }
 
 void UITutorialPanel::OnStart() {
