@@ -1,11 +1,14 @@
 // The game's executable: a desktop window by default, or headless.
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -52,6 +55,19 @@ void Usage(std::FILE* to) {
                  "  --log FILE          also write the log to FILE\n");
 }
 
+// The frame count the drivers take (an int): values past it are refused, never wrapped.
+constexpr int kMaxFrames = std::numeric_limits<int>::max();
+
+bool ParseFrames(const char* text, long& frames) {
+    const std::string_view v(text);
+    long long n = 0;
+    const auto res = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || res.ec != std::errc() || res.ptr != v.data() + v.size()) return false;
+    if (n < 0 || n > kMaxFrames) return false;
+    frames = static_cast<long>(n);
+    return true;
+}
+
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -67,10 +83,9 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--frames") {
             const char* v = next("--frames");
             if (!v) return false;
-            char* end = nullptr;
-            o.frames = std::strtol(v, &end, 10);
-            if (*end || o.frames < 0) {
-                std::fprintf(stderr, "emberwatch: --frames wants a whole number, not '%s'\n", v);
+            if (!ParseFrames(v, o.frames)) {
+                std::fprintf(stderr, "emberwatch: --frames wants a whole number from 0 to %d, not '%s'\n",
+                             kMaxFrames, v);
                 return false;
             }
         } else if (a == "--screenshot") {
@@ -108,12 +123,27 @@ bool Parse(int argc, char** argv, Options& o) {
 // reported and its default stays, so the game still starts.
 void LoadSettings(const Options& o) {
     const std::string dir = o.configDir.empty() ? eng::Settings::DefaultConfigDir() : o.configDir;
-    eng::Settings::Load(dir, o.settings);
+    // The settings name the log file, so their own warnings come before it is open: keep them for it.
+    std::vector<eng::LogCapture::Entry> early;
+    {
+        eng::LogCapture capture;
+        eng::Settings::Load(dir, o.settings);
+        early = capture.entries();
+    }
     if (!o.logFile.empty()) {
         eng::LogFile::Open(o.logFile);
     } else {
         eng::LogFile::OpenFromSettings();
     }
+    eng::LogFile::Replay(early);
+}
+
+// Something the game cannot run without is missing: the run ends with its message.
+bool Failed() {
+    const std::string& why = eng::Log::FatalMessage();
+    if (why.empty()) return false;
+    std::fprintf(stderr, "emberwatch: %s\n", why.c_str());
+    return true;
 }
 
 // The content folder: --assets, else beside the executable, else the installed
@@ -155,7 +185,7 @@ bool BootGame(eng::World& world) {
         return false;
     }
     world.LoadScene(kBootScene);
-    return true;
+    return !Failed();
 }
 
 int RunHeadless(const Options& o) {
@@ -165,14 +195,11 @@ int RunHeadless(const Options& o) {
     eng::World world(cfg);
     if (!BootGame(world)) return 1;
     eng::FixedStepDriver driver(world, &clock);
-    if (o.frames >= 0) {
-        driver.Frames(static_cast<int>(o.frames));
-    } else {
+    for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
+        driver.Frame();
+        if (Failed()) return 1;
         // No end given: keep the game's own pace instead of spinning a core.
-        for (;;) {
-            driver.Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(16667));
-        }
+        if (o.frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
     world.AppQuit();
     return 0;
@@ -236,6 +263,7 @@ int RunWindow(const Options& o) {
         last = now;
         if (!o.screenshot.empty()) dt = 1.0 / 60;  // screenshots are of a repeatable frame
         world.Step(dt > 0.1 ? 0.1 : dt);
+        if (Failed()) return 1;
         if (!minimised) {
             renderer.Render();
             window.Present();

@@ -104,7 +104,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& resourcePa
     auto& cache = ResourceCache();
     if (auto it = cache.find(file); !file.empty() && it != cache.end()) return it->second;
     if (file.empty()) {
-        Log::Error("sound '" + resourcePath + "' could not be found");
+        Assets::ReportMissing("sound", resourcePath);
         return nullptr;
     }
     auto c = LoadFile(file, resourcePath.substr(resourcePath.find_last_of('/') + 1));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@ std::string DefaultRoot() {
 struct AssetState {
     std::string root = DefaultRoot();
     std::map<std::string, std::shared_ptr<const Json>> jsonCache;
+    std::set<std::string> reported;
 };
 AssetState& S() {
     static AssetState s;
@@ -32,6 +34,12 @@ const std::string& Assets::Root() {
 void Assets::SetRoot(std::string root) {
     S().root = std::move(root);
     S().jsonCache.clear();
+    S().reported.clear();
+}
+
+void Assets::ReportMissing(const std::string& kind, const std::string& name) {
+    if (!S().reported.insert(kind + '\n' + name).second) return;
+    Log::Warning("missing content: the " + kind + " '" + name + "' is missing or unreadable");
 }
 std::string Assets::FindRoot(const std::string& exeDir, const std::string& installed) {
     // With no executable folder a relative guess would be taken from wherever the
@@ -98,6 +106,7 @@ Prefab Assets::LoadPrefab(const std::string& resourcePath) {
     Prefab p;
     p.name = resourcePath;
     p.spec = LoadResourceJson(resourcePath);
+    if (!p.spec) ReportMissing("prefab", resourcePath);
     return p;
 }
 

@@ -40,6 +40,10 @@ public:
     static std::vector<std::string> ListResources(const std::string& folder);
     static void ClearCache();
 
+    // A piece of content (a "sound", "sprite", "prefab") that is missing or will
+    // not load: logged once by name at warning level, however often it is asked for.
+    static void ReportMissing(const std::string& kind, const std::string& name);
+
     // A relative resource path must stay inside the content folder.
     static bool SafeRelative(const std::string& path);
 };

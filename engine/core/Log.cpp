@@ -7,6 +7,7 @@ namespace eng {
 namespace {
 struct LogState {
     bool enabled = true;
+    std::string fatal;
     int nextId = 1;
     std::map<int, Log::Sink> sinks;
 };
@@ -30,10 +31,24 @@ const char* LevelName(LogLevel l) {
 
 void Log::Write(LogLevel level, const std::string& msg) {
     LogState& s = State();
-    if (s.enabled) std::fprintf(stderr, "[%s] %s\n", LevelName(level), msg.c_str());
+    if (s.enabled || level != LogLevel::Info)
+        std::fprintf(stderr, "[%s] %s\n", LevelName(level), msg.c_str());
     // Copy so a sink may remove itself while being called.
     auto sinks = s.sinks;
     for (auto& [id, sink] : sinks) sink(level, msg);
+}
+
+void Log::Fatal(const std::string& msg) {
+    if (State().fatal.empty()) State().fatal = msg.empty() ? "fatal error" : msg;
+    Write(LogLevel::Error, msg);
+}
+
+const std::string& Log::FatalMessage() {
+    return State().fatal;
+}
+
+void Log::ClearFatal() {
+    State().fatal.clear();
 }
 
 void Log::SetEnabled(bool on) {
@@ -52,6 +67,33 @@ int Log::AddSink(Sink sink) {
 
 void Log::RemoveSink(int id) {
     State().sinks.erase(id);
+}
+
+std::string Log::Outside(std::string_view text, size_t maxBytes) {
+    size_t keep = text.size() <= maxBytes ? text.size() : maxBytes;
+    // Never end inside a UTF-8 sequence: back up over its continuation bytes.
+    if (keep < text.size())
+        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    std::string out;
+    out.reserve(keep + 16);
+    for (size_t i = 0; i < keep; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (keep < text.size()) out += "... (" + std::to_string(text.size() - keep) + " more bytes)";
+    return out;
 }
 
 LogCapture::LogCapture() {

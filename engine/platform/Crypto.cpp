@@ -1,5 +1,7 @@
 #include "engine/platform/Crypto.h"
 
+#include <nettle/base16.h>
+#include <nettle/base64.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 #include <nettle/md5.h>
@@ -32,23 +34,35 @@ void DecryptBlocks(const void* ctx, size_t length, std::uint8_t* dst, const std:
     des_decrypt(static_cast<const des_ctx*>(ctx), length, dst, src);
 }
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// nettle's decoders skip whitespace and accept text the save format never
+// holds, so the strict rules are checked first and nettle only converts.
+bool IsSextet(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
 
-// Value of a Base64 character, or -1.
-int Sextet(unsigned char c) {
+int SextetValue(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
     if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+    return c == '+' ? 62 : 63;
 }
 
-int Nibble(unsigned char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// Whole quanta, the standard alphabet, '=' only in the last two places of the
+// last quantum, and zero bits under the padding (else two texts decode alike).
+bool StrictBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return false;
+    size_t pads = 0;
+    while (pads < 2 && pads < text.size() && text[text.size() - 1 - pads] == '=') ++pads;
+    const size_t data = text.size() - pads;
+    for (size_t i = 0; i < data; ++i)
+        if (!IsSextet(static_cast<unsigned char>(text[i]))) return false;
+    if (pads == 0) return true;
+    const int last = SextetValue(static_cast<unsigned char>(text[data - 1]));
+    return pads == 1 ? (last & 0x3) == 0 : (last & 0xF) == 0;
+}
+
+bool IsHexDigit(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 }  // namespace
@@ -86,64 +100,21 @@ std::optional<std::string> DesCbcDecrypt(std::string_view cipher, std::string_vi
 }
 
 std::string Base64Encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t v = (std::uint32_t(std::uint8_t(bytes[i])) << 16) |
-                                (std::uint32_t(std::uint8_t(bytes[i + 1])) << 8) | std::uint8_t(bytes[i + 2]);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
-    }
-    const size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        const std::uint32_t v = std::uint32_t(std::uint8_t(bytes[i])) << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        const std::uint32_t v =
-            (std::uint32_t(std::uint8_t(bytes[i])) << 16) | (std::uint32_t(std::uint8_t(bytes[i + 1])) << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
-    }
+    std::string out(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(out.data(), bytes.size(), Bytes(bytes));
     return out;
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        int v[4];
-        int pads = 0;
-        for (int k = 0; k < 4; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if (c == '=') {
-                // Padding only in the last two places of the last quantum.
-                if (!last || k < 2) return std::nullopt;
-                v[k] = 0;
-                ++pads;
-            } else {
-                if (pads > 0) return std::nullopt;  // data after '='
-                v[k] = Sextet(c);
-                if (v[k] < 0) return std::nullopt;
-            }
-        }
-        const std::uint32_t n = (std::uint32_t(v[0]) << 18) | (std::uint32_t(v[1]) << 12) |
-                                (std::uint32_t(v[2]) << 6) | std::uint32_t(v[3]);
-        // The bits that padding leaves unused must be zero, or two texts would decode alike.
-        if (pads == 1 && (n & 0xFF) != 0) return std::nullopt;
-        if (pads == 2 && (n & 0xFFFF) != 0) return std::nullopt;
-        out += static_cast<char>((n >> 16) & 0xFF);
-        if (pads < 2) out += static_cast<char>((n >> 8) & 0xFF);
-        if (pads < 1) out += static_cast<char>(n & 0xFF);
-    }
+    if (!StrictBase64(text)) return std::nullopt;
+    std::string out(BASE64_DECODE_LENGTH(text.size()), '\0');
+    base64_decode_ctx ctx;
+    base64_decode_init(&ctx);
+    size_t length = out.size();
+    if (!base64_decode_update(&ctx, &length, Bytes(out), text.size(), text.data()) ||
+        !base64_decode_final(&ctx))
+        return std::nullopt;
+    out.resize(length);
     return out;
 }
 
@@ -157,26 +128,23 @@ std::string Md5Hex(std::string_view bytes) {
 }
 
 std::string HexEncode(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 15];
-    }
+    std::string out(BASE16_ENCODE_LENGTH(bytes.size()), '\0');
+    base16_encode_update(out.data(), bytes.size(), Bytes(bytes));
     return out;
 }
 
 std::optional<std::string> HexDecode(std::string_view hex) {
     if (hex.size() % 2 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(hex.size() / 2);
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        const int hi = Nibble(static_cast<unsigned char>(hex[i]));
-        const int lo = Nibble(static_cast<unsigned char>(hex[i + 1]));
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out += static_cast<char>((hi << 4) | lo);
-    }
+    for (char c : hex)
+        if (!IsHexDigit(static_cast<unsigned char>(c))) return std::nullopt;
+    std::string out(BASE16_DECODE_LENGTH(hex.size()), '\0');
+    base16_decode_ctx ctx;
+    base16_decode_init(&ctx);
+    size_t length = out.size();
+    if (!base16_decode_update(&ctx, &length, Bytes(out), hex.size(), hex.data()) ||
+        !base16_decode_final(&ctx))
+        return std::nullopt;
+    out.resize(length);
     return out;
 }
 

@@ -18,6 +18,13 @@ State& S() {
     static State s;
     return s;
 }
+
+void WriteLine(LogLevel level, const std::string& msg) {
+    State& st = S();
+    if (!st.file) return;
+    std::fprintf(st.file, "[%s] %s\n", LevelName(level), utf8::Sanitize(msg).c_str());
+    std::fflush(st.file);  // a crash right after must not lose the line
+}
 }  // namespace
 
 bool LogFile::Open(const std::string& path) {
@@ -31,12 +38,7 @@ bool LogFile::Open(const std::string& path) {
     State& s = S();
     s.file = f;
     s.path = path;
-    s.sink = Log::AddSink([](LogLevel level, const std::string& msg) {
-        State& st = S();
-        if (!st.file) return;
-        std::fprintf(st.file, "[%s] %s\n", LevelName(level), utf8::Sanitize(msg).c_str());
-        std::fflush(st.file);  // a crash right after must not lose the line
-    });
+    s.sink = Log::AddSink(WriteLine);
     return true;
 }
 
@@ -53,6 +55,10 @@ bool LogFile::OpenFromSettings() {
 
 const std::string& LogFile::path() {
     return S().path;
+}
+
+void LogFile::Replay(const std::vector<LogCapture::Entry>& earlier) {
+    for (const auto& e : earlier) WriteLine(e.level, e.text);
 }
 
 }  // namespace eng

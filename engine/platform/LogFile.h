@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -14,6 +17,9 @@ public:
     // Opens the file named by the setting log_file, if any.
     static bool OpenFromSettings();
     static const std::string& path();
+    // Writes messages logged before the file was open (the settings' own
+    // warnings come before the setting that names the file is known).
+    static void Replay(const std::vector<LogCapture::Entry>& earlier);
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/platform/Storage.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 std::string g_dataDirOverride;
 std::function<bool(Storage::WriteStage)> g_faultHook;
+std::function<int(const std::string&)> g_readFaultHook;
 
 // Larger files are not ours: refuse them instead of filling memory.
 constexpr off_t kMaxReadBytes = 256ll * 1024 * 1024;
@@ -108,15 +110,32 @@ bool Storage::IsDirectory(const std::string& path) {
 }
 
 std::optional<std::string> Storage::ReadAll(const std::string& path) {
+    std::string out;
+    if (Read(path, out) != ReadStatus::Ok) return std::nullopt;
+    return out;
+}
+
+Storage::ReadStatus Storage::Read(const std::string& path, std::string& out) {
+    out.clear();
+    if (const int injected = g_readFaultHook ? g_readFaultHook(path) : 0) {
+        if (injected == ENOENT) return ReadStatus::Missing;
+        Log::Error("cannot read '" + path + "': " + ErrnoText(injected));
+        return ReadStatus::Unreadable;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        const int err = errno;
+        // A file in place of one of the folders means there is no such file either.
+        if (err == ENOENT || err == ENOTDIR) return ReadStatus::Missing;
+        Log::Error("cannot read '" + path + "': " + ErrnoText(err));
+        return ReadStatus::Unreadable;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes) {
         Log::Error("cannot read '" + path + "': not a regular file of a sensible size");
         ::close(fd);
-        return std::nullopt;
+        return ReadStatus::Unreadable;
     }
-    std::string out;
     out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
@@ -125,18 +144,20 @@ std::optional<std::string> Storage::ReadAll(const std::string& path) {
             if (errno == EINTR) continue;
             Log::Error("cannot read '" + path + "': " + ErrnoText(errno));
             ::close(fd);
-            return std::nullopt;
+            out.clear();
+            return ReadStatus::Unreadable;
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
         if (static_cast<off_t>(out.size()) > kMaxReadBytes) {
             Log::Error("cannot read '" + path + "': the file keeps growing");
             ::close(fd);
-            return std::nullopt;
+            out.clear();
+            return ReadStatus::Unreadable;
         }
     }
     ::close(fd);
-    return out;
+    return ReadStatus::Ok;
 }
 
 std::string Storage::TempPathFor(const std::string& path) {
@@ -195,8 +216,74 @@ bool Storage::Rename(const std::string& from, const std::string& to) {
     return false;
 }
 
+namespace {
+// Places a file under "to" without ever replacing one already there: renameat2
+// refuses an existing target; a file system without it gets link + unlink.
+bool MoveNoReplace(const std::string& from, const std::string& to, int& err) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    err = errno;
+    if (err != EINVAL && err != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        err = errno;
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
+}
+
+bool CopyNoReplace(const std::string& from, const std::string& to, int& err) {
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    err = errno;
+    if (err == EEXIST) return false;
+    // No hard links here: copy the bytes into a file that must be new.
+    std::string bytes;
+    if (Storage::Read(from, bytes) != Storage::ReadStatus::Ok) return false;
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    const bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    err = ok ? 0 : errno;
+    ::close(fd);
+    if (!ok) ::unlink(to.c_str());
+    return ok;
+}
+
+// A few thousand copies of one save in one second is more than any player
+// makes; past that the failure is reported rather than looping on.
+constexpr int kMaxAsideNames = 1000;
+
+std::string Aside(const std::string& from, const std::string& base, bool keepSource) {
+    int err = 0;
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        const std::string to = n == 1 ? base : base + "-" + std::to_string(n);
+        const bool ok = keepSource ? CopyNoReplace(from, to, err) : MoveNoReplace(from, to, err);
+        if (ok) {
+            SyncDir(ParentOf(to));
+            return to;
+        }
+        if (err != EEXIST) break;
+    }
+    Log::Error("cannot keep '" + from + "' aside as '" + base + "': " + ErrnoText(err));
+    return {};
+}
+}  // namespace
+
+std::string Storage::MoveAside(const std::string& from, const std::string& base) {
+    return Aside(from, base, false);
+}
+
+std::string Storage::CopyAside(const std::string& from, const std::string& base) {
+    return Aside(from, base, true);
+}
+
 void Storage::SetWriteFaultHook(std::function<bool(WriteStage)> hook) {
     g_faultHook = std::move(hook);
+}
+
+void Storage::SetReadFaultHook(std::function<int(const std::string&)> hook) {
+    g_readFaultHook = std::move(hook);
 }
 
 }  // namespace eng

@@ -50,6 +50,7 @@ unsigned SceneRenderer::Sprite(const std::string& name) {
             stbi_image_free(px);
         }
     }
+    if (!tex) Assets::ReportMissing("sprite", name);
     sprites_[name] = tex;  // a missing sprite is remembered too: it draws as its colour
     return tex;
 }

@@ -70,7 +70,8 @@ eng::Routine AdManager::CountryLookup() {
         eng::World::Get().GetService<eng::Http>().Get(ServerUrl("server.event", kCountryPath), {}, this);
     co_await eng::UntilDone(request);
     lookupInFlight_ = false;
-    if (request->status() != 200) {
+    // A reply cut short or over the size cap can carry the status 200: only a whole transfer is read.
+    if (!request->succeeded() || request->status() != 200) {
         eng::Log::Info("AdManager: country lookup failed: " +
                        (request->error().empty() ? std::to_string(request->status()) : request->error()));
         co_return;
@@ -78,7 +79,7 @@ eng::Routine AdManager::CountryLookup() {
     const std::optional<IpAndCountry> reply = ReadIpAndCountry(request->text());
     if (!reply) {
         // The adverts stay counted: the next one asks again.
-        eng::Log::Error("AdManager: the country reply is not a record");
+        eng::Log::Warning("AdManager: the country reply is not a record");
         co_return;
     }
     for (const IPData& row : Data::GetIPDatas()) {

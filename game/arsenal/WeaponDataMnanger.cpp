@@ -107,9 +107,9 @@ void WeaponDataMnanger::GetEquipInfo() {
     damageEquipAdd = EquipItem::KindTotal(p, EquipItem::Power);
     critEquipAdd = EquipItem::KindTotal(p, EquipItem::Crit);
     bulletEquipAdd = EquipItem::KindTotal(p, EquipItem::Clip);
-    if (damageEquipAdd != 0) eng::Log::Error("伤害增加" + std::to_string(damageEquipAdd));
-    if (critEquipAdd != 0) eng::Log::Error("暴击增加" + std::to_string(critEquipAdd));
-    if (bulletEquipAdd != 0) eng::Log::Error("子弹增加" + std::to_string(bulletEquipAdd));
+    if (damageEquipAdd != 0) eng::Log::Info("伤害增加" + std::to_string(damageEquipAdd));
+    if (critEquipAdd != 0) eng::Log::Info("暴击增加" + std::to_string(critEquipAdd));
+    if (bulletEquipAdd != 0) eng::Log::Info("子弹增加" + std::to_string(bulletEquipAdd));
 }
 
 WeaponDataMnanger::GetGunData WeaponDataMnanger::M_GetGunData(int id, bool IsTryOut) {

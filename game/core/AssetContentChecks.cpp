@@ -33,7 +33,8 @@ void Logged(const std::string& where, Problems& p, F&& f) {
     eng::LogCapture capture;
     f();
     for (const auto& e : capture.entries())
-        if (e.level == eng::LogLevel::Error) p.push_back(where + ": " + e.text);
+        if (e.level == eng::LogLevel::Error || e.text.rfind("missing content", 0) == 0)
+            p.push_back(where + ": " + e.text);
 }
 
 void CheckLevelBundles(const GameDB& db, Problems& p) {

@@ -191,6 +191,7 @@ private:
         int Offlineearnings() const override { return gm->Offlineearnings; }
         std::string& BackgroundTime() override { return gm->BackgroundTime; }
         void SynBoxData() override { gm->SynBoxData(); }
+        void ShowTips(const std::string& text) override { gm->ShowTips(text); }
     };
 
     void InitSaveInfo();
@@ -203,8 +204,10 @@ private:
     eng::Routine PowerLife(eng::Ref<eng::GameObject> pop, std::shared_ptr<int> shown, int last);
     eng::GameObject* TakeFromHolder(int holder, const std::string& prefab);
     void StartABFetch(int wait);
+    void RetryABFetch();
 
     SaveLink saveLink_;
+    int abRetryPause_ = 1;     // seconds before the next A/B retry; doubles up to a few minutes
     bool duplicate_ = false;   // a second manager, going away at once
     bool battleOver_ = false;  // the running battle has ended (GameOver acted)
     int battle_ = 0;           // counts battle starts and exits, so a late completion can tell

@@ -14,6 +14,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/Resource.h"
+#include "game/core/Saturating.h"
 #include "game/core/services/CoreServices.h"
 
 namespace {
@@ -105,7 +106,7 @@ void GameMananger::AddGun(const CardTypeData& card, bool isShow, bool isweapon, 
             bool owned = false;
             for (auto& w : p.weaponDatas)
                 if (w.id == card.id) {
-                    w.count += card.count;
+                    w.count = SaturatingAdd(w.count, card.count);
                     owned = true;
                     break;
                 }
@@ -146,10 +147,10 @@ void GameMananger::AddGun(const CardTypeData& card, bool isShow, bool isweapon, 
             break;
         }
         case ClassEnum::AwaredType::Diamond:
-            p.diamond += card.count;
+            p.diamond = SaturatingAdd(p.diamond, card.count);
             break;
         case ClassEnum::AwaredType::Gold:
-            p.gold += card.count;
+            p.gold = SaturatingAdd(p.gold, card.count);
             break;
     }
     if (!isShow) return;

@@ -6,6 +6,7 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/Saturating.h"
 #include "game/core/UiMananger.h"
 
 namespace {
@@ -21,11 +22,12 @@ void PlayGetMoney() {
 
 void GameMananger::AddGold(int gold, int equipNum) {
     if (!playerInfo) return;
-    playerInfo->gold += gold;
+    playerInfo->gold = SaturatingAdd(playerInfo->gold, gold);
     GiveEquipNum = equipNum;
     EventManager::Broadcast(UIButtonEvent::FreshMainGold);
     if (gold <= 0) {
-        playerInfo->fighting -= gold;  // gold spent raises the combat power
+        // Gold spent raises the combat power (-INT_MIN does not exist: one short of it is close enough).
+        playerInfo->fighting = SaturatingAdd(playerInfo->fighting, gold == INT_MIN ? INT_MAX : -gold);
     } else {
         WhitchRewardShow = 1;
         NeedShowMoney = gold;
@@ -37,7 +39,7 @@ void GameMananger::AddGold(int gold, int equipNum) {
 
 void GameMananger::AddDiamond(int diamond) {
     if (!playerInfo) return;
-    playerInfo->diamond += diamond;
+    playerInfo->diamond = SaturatingAdd(playerInfo->diamond, diamond);
     EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
     if (diamond > 0) {
         WhitchRewardShow = 2;
@@ -50,8 +52,8 @@ void GameMananger::AddDiamond(int diamond) {
 
 void GameMananger::GetAwared(int index) {
     if (!playerInfo) return;
-    playerInfo->GetOnlineAwardTime += 1;
-    AddGold(index * static_cast<int>(std::trunc(awaredCount)), 0);
+    playerInfo->GetOnlineAwardTime = SaturatingAdd(playerInfo->GetOnlineAwardTime, 1);
+    AddGold(SaturatingMul(index, static_cast<int>(std::trunc(awaredCount))), 0);
     awaredCount = 0;
 }
 

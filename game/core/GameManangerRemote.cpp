@@ -14,6 +14,8 @@
 namespace {
 constexpr const char* kConfigurePath = "/event/game_configure/";
 constexpr int kDeepLinkPolls = 5;  // repeats after the first poll
+// A server that is down is asked again after 1 s, 2 s, 4 s ... and then every few minutes.
+constexpr int kMaxRetryPause = 300;
 
 std::string EventServerUrl(const std::string& path) {
     const std::string host = eng::Settings::GetString("server.event");
@@ -86,6 +88,12 @@ void GameMananger::StartABFetch(int wait) {
     StartRoutine("GetABSet", GetABSet(wait));
 }
 
+void GameMananger::RetryABFetch() {
+    const int pause = abRetryPause_;
+    abRetryPause_ = pause >= kMaxRetryPause / 2 ? kMaxRetryPause : pause * 2;
+    StartABFetch(pause);
+}
+
 eng::Routine GameMananger::GetABSet(int wait) {
     if (wait != 0) co_await eng::Wait::Seconds(wait);
     // The body goes through the JSON writer, never by pasting text.
@@ -93,22 +101,24 @@ eng::Routine GameMananger::GetABSet(int wait) {
     std::shared_ptr<eng::WebRequest> request = eng::World::Get().GetService<eng::Http>().Post(
         EventServerUrl(kConfigurePath), "Post", body, {}, this);
     co_await eng::UntilDone(request);
-    if (request->status() != 200) {
-        StartABFetch(1);
+    // A reply cut short, timed out or over the size cap may still carry the status
+    // 200: only a transfer that succeeded is read.
+    if (!request->succeeded() || request->status() != 200) {
+        eng::Log::Info("configure request failed: " +
+                       (request->error().empty() ? std::to_string(request->status()) : request->error()));
+        RetryABFetch();
         co_return;
     }
     const std::string text = request->text();
-    eng::Log::Error("!!!!!!!!!!!!!" + text);
-    eng::Log::Error("配置：调用" + text);
+    eng::Log::Info("!!!!!!!!!!!!!" + eng::Log::Outside(text));
     const ConfigureReply reply = ReadConfigure(text, playerInfo ? playerInfo->AB : "");
     switch (reply.kind) {
         case ConfigureReply::Kind::Retry:
-            StartABFetch(1);
+            RetryABFetch();
             break;
         case ConfigureReply::Kind::Broken:
             // A reply that will not read is not asked for again in this run.
-            eng::Log::Error(reply.problem);
-            eng::Log::Error("配置：调用" + reply.problem);
+            eng::Log::Warning("配置：调用" + eng::Log::Outside(reply.problem));
             break;
         case ConfigureReply::Kind::Value:
             if (playerInfo) playerInfo->WaveStartInner = reply.value;

@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/Saturating.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
 
@@ -158,7 +159,7 @@ void GameMananger::ShowIntersAd() {
     if (!player || !eng::sdk::Ads().IsInterstitialReady()) return;
     eng::Time::SetTimeScale(0);
     player->ShowInterstitial();
-    eng::Log::Error("看激励视频一次");
+    eng::Log::Info("看激励视频一次");
     AddADCount();
     CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::ad,
                                                       {{"id", "插屏"}, {"type", "0"}});
@@ -170,9 +171,9 @@ void GameMananger::ShowInterAdRandom() {
 }
 
 void GameMananger::AddADCount() {
-    eng::Log::Error("看了广告一次");
+    eng::Log::Info("看了广告一次");
     if (!playerInfo) return;
-    playerInfo->_adcount += 1;
+    playerInfo->_adcount = SaturatingAdd(playerInfo->_adcount, 1);
     if (playerInfo->_adcount > 9)
         if (IAdManagerHost* host = CoreServices::AdManager()) host->synchronousIp();
 }

@@ -22,19 +22,31 @@ public:
     }
     static bool DeleteFile(const std::string& path) { return eng::Storage::Delete(path); }
 
+    // The save's file text of a record's JSON, and the JSON of a file text (a
+    // plain JSON text comes back as it is). Every save read and write goes through these.
+    static std::string Encrypt(std::string_view json) {
+        return StringEncryption::EncryptDES(json, Constant::DussecretKey());
+    }
+    static std::string Decrypt(std::string_view fileText) {
+        return StringEncryption::DecryptDES(fileText, Constant::DussecretKey());
+    }
+
     // The record's JSON, encrypted, into path + "/VzData".
     template <class T>
     static bool SetData(const std::string& path, const T& data) {
-        const std::string text =
-            StringEncryption::EncryptDES(eng::WriteRecord(data), Constant::DussecretKey());
+        const std::string text = Encrypt(eng::WriteRecord(data));
         if (!GetIsDirectoryExists(path)) CreateDiretore(path);
         return CreateFile(path + Constant::DataName, text);
     }
-    // The decrypted text of path + "/VzData" (a plain text comes back as it is); no value when unreadable.
+    // The file text of path + "/VzData", telling a missing file from an unreadable one.
+    static eng::Storage::ReadStatus ReadFile(const std::string& path, std::string& fileText) {
+        return eng::Storage::Read(path + Constant::DataName, fileText);
+    }
+    // The decrypted text of path + "/VzData"; no value when it cannot be read.
     static std::optional<std::string> GteText(const std::string& path) {
-        auto text = eng::Storage::ReadAll(path + Constant::DataName);
-        if (!text) return std::nullopt;
-        return StringEncryption::DecryptDES(*text, Constant::DussecretKey());
+        std::string fileText;
+        if (ReadFile(path, fileText) != eng::Storage::ReadStatus::Ok) return std::nullopt;
+        return Decrypt(fileText);
     }
     // JSON text into a record; false (out keeps its values) when it is not JSON.
     template <class T>

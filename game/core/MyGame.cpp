@@ -8,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "game/core/ContentValidator.h"
 #include "game/core/Data.h"
+#include "game/core/EssentialContent.h"
 
 EW_COMPONENT(MyGame);
 
@@ -16,6 +17,8 @@ std::string MyGame::Language = "EN";
 
 void MyGame::OnCreate() {
     Create();
+    // A dark window that exits 0 tells the player nothing: missing essentials end the run with a message.
+    EssentialContent::Require(GameDB != nullptr);
     eng::DontDestroyOnLoad(gameObject());
     Language = LanguageFor(SystemLanguageName());
     // Developers see content mistakes at once instead of in the middle of a battle.
@@ -28,10 +31,8 @@ void MyGame::OnCreate() {
 void MyGame::Create() {
     GameDB = ::GameDB::Load(::GameDB::kResourcePath);
     if (!GameDB) {
-        // Nothing can run without the tables; say so once and leave empty lists
-        // behind so that no later lookup reads through a null list.
-        eng::Log::Error(std::string("configuration asset '") + ::GameDB::kResourcePath +
-                        "' is missing or unreadable; the game cannot start");
+        // Nothing can run without the tables (OnCreate ends the run); leave empty
+        // lists behind so that no lookup before the end reads through a null list.
         Data::Reset();
         return;
     }

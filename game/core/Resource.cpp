@@ -55,7 +55,7 @@ int Int(const eng::Json& j, const char* key) {
 
 std::shared_ptr<eng::AudioClip> ClipAt(const std::string& path) {
     if (eng::Assets::FindResourceFile(path, {".wav", ".ogg"}).empty()) {
-        eng::Log::Error("Resource: no sound at '" + path + "'");
+        eng::Assets::ReportMissing("sound", path);
         return nullptr;
     }
     return eng::AudioClip::LoadResource(path);

@@ -1,5 +1,6 @@
 #include "game/core/ResourceMananger.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -130,7 +131,8 @@ void ResourceMananger::SetCountryImage(std::vector<std::string> flags) {
 std::shared_ptr<eng::AudioClip> ResourceMananger::GetAudioClip(DBMusic id) {
     for (const AudioObJ& a : maps().keyValuePairs)
         if (a.ID == id) return a.audioClip;
-    eng::Log::Error(std::string("没有  ") + DBMusicName(id));
+    // Asked for at every play: named once, not at every shot.
+    eng::Assets::ReportMissing("sound", DBMusicName(id));
     return nullptr;
 }
 

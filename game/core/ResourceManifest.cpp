@@ -65,17 +65,14 @@ const eng::Prefab* ResourceManifest::Named(const std::vector<eng::Prefab>& model
 
 eng::Prefab ResourceManifest::ModelAt(const std::string& path) {
     eng::Prefab p = eng::Assets::LoadPrefab(path);
-    if (!p.valid()) {
-        eng::Log::Error("Resource: no model at '" + path + "'");
-        return {};
-    }
+    if (!p.valid()) return {};  // the loader names it
     p.name = FileName(path);
     return p;
 }
 
 std::string ResourceManifest::SpriteAt(const std::string& path) {
     if (eng::Assets::FindResourceFile(path, {".png"}).empty()) {
-        eng::Log::Error("Resource: no picture at '" + path + "'");
+        eng::Assets::ReportMissing("sprite", path);
         return {};
     }
     return path;

@@ -212,6 +212,8 @@ enum class STR : int {
     Skill_Bullet = 207,
     Skill_Dodge = 208,
     Skill_Seckill = 209,
+    Tip_SaveFailed = 210,
+    Tip_SaveUnreadable = 211,
 };
 
-inline constexpr int kStrCount = 210;
+inline constexpr int kStrCount = 212;

@@ -14,6 +14,7 @@
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/IOhelper.h"
+#include "game/core/MyGame.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/services/CoreServices.h"
 
@@ -31,12 +32,7 @@ Links& L() {
     return l;
 }
 
-constexpr int kBoxSlots = 3;
 constexpr std::time_t kTenMinutes = 10 * 60;
-
-std::string EarlyDate(int y, int m, int d) {
-    return DateText::Format(DateText::LocalMidnight(y, m, d));
-}
 
 // A file name stamp for the corrupt copy: yyyyMMdd-HHmmss, local time.
 std::string Stamp(std::time_t t) {
@@ -74,20 +70,8 @@ std::string SaveManangr::SaveFilePath() const {
 
 void SaveManangr::OnCreate() {
     m_saveManangr = eng::Ref<SaveManangr>(this);
-    const std::string folder = Constant::SavePaht();
-    IOhelper::CreateDiretore(folder);
-    if (!IOhelper::GetIsFileExists(SaveFilePath())) {
-        DataInitialize();
-        eng::Prefs::DeleteAll();
-    }
-    if (!GetPlayinfo()) {
-        // Decision: a save that is neither our cipher text nor a JSON record is kept
-        // aside for inspection and the player starts again, instead of running on nothing.
-        KeepCorruptFileAside();
-        DataInitialize();
-        eng::Prefs::DeleteAll();
-        if (!GetPlayinfo()) eng::Log::Error("存档写入失败：使用内存中的新存档继续");
-    }
+    IOhelper::CreateDiretore(Constant::SavePaht());
+    Load();
     eng::DontDestroyOnLoad(gameObject());
 }
 
@@ -95,75 +79,113 @@ void SaveManangr::OnDestroy() {
     if (m_saveManangr.get() == this) m_saveManangr = nullptr;
 }
 
-bool SaveManangr::SetPlayerInfo() {
-    if (!IOhelper::SetData(Constant::SavePaht(), *m_playerInfo)) {
-        eng::Log::Error("存档写入失败: " + SaveFilePath());
-        return false;
+void SaveManangr::OnUpdate() {
+    if (pendingTip_.empty()) return;
+    // Told in the hub, where the player looks first, not on the loading page.
+    if (eng::World::Get().activeSceneName() != Constant::StartSceneName) return;
+    if (ISaveGameLink* g = GameLink()) {
+        g->ShowTips(pendingTip_);
+        pendingTip_.clear();
     }
+}
+
+void SaveManangr::Tell(STR tip) {
+    const std::string text = MyGame::GetStrLanguage(tip);
+    if (ISaveGameLink* g = GameLink()) {
+        g->ShowTips(text);
+    } else {
+        pendingTip_ = text;  // the hub is not up yet
+    }
+}
+
+void SaveManangr::Load() {
+    std::string fileText;
+    switch (IOhelper::ReadFile(Constant::SavePaht(), fileText)) {
+        case eng::Storage::ReadStatus::Missing:
+            StartNewGame();
+            return;
+        case eng::Storage::ReadStatus::Unreadable:
+            // Not ours to replace: a file we may not read (or a failing disk) may
+            // still hold the player's progress. Play a new game beside it.
+            holdWrites_ = true;
+            eng::Log::Error("the save '" + SaveFilePath() +
+                            "' exists but cannot be read; it is left as it is, and this run plays a new "
+                            "game that is not saved");
+            Tell(STR::Tip_SaveUnreadable);
+            NewGameValues(*m_playerInfo, DateText::Now());
+            Install(IOhelper::Encrypt(eng::WriteRecord(*m_playerInfo)), false);
+            return;
+        case eng::Storage::ReadStatus::Ok:
+            break;
+    }
+    if (Install(fileText, true)) return;
+    // Decision: a save that is neither our cipher text nor a JSON record is kept
+    // aside for inspection and the player starts again, instead of running on nothing.
+    KeepCorruptFileAside();
+    StartNewGame();
+}
+
+void SaveManangr::StartNewGame() {
+    DataInitialize();
+    eng::Prefs::DeleteAll();
+    // The new record goes through one write and one read, as every save does.
+    std::string fileText;
+    if (!lastWriteFailed_ &&
+        IOhelper::ReadFile(Constant::SavePaht(), fileText) == eng::Storage::ReadStatus::Ok &&
+        Install(fileText, false))
+        return;
+    // Not written (or not read back): play on in memory; each save moment tries the write again.
+    Install(IOhelper::Encrypt(eng::WriteRecord(*m_playerInfo)), false);
+}
+
+bool SaveManangr::Install(std::string_view fileText, bool fromDisk) {
+    ::PlayerInfo loaded;
+    LoadReport report;
+    if (ReadSaveText(fileText, loaded, &report) != ReadResult::Ok) return false;
+    eng::Log::Info("save folder: " + Constant::SavePaht());
+    if (fromDisk && report.changed()) {
+        auto join = [](const std::vector<std::string>& names) {
+            std::string out;
+            for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+            return out;
+        };
+        if (!report.replaced.empty())
+            eng::Log::Warning("save: missing or mistyped members took their new-game values: " +
+                              join(report.replaced));
+        if (!report.clamped.empty())
+            eng::Log::Warning("save: members out of range were brought into range: " + join(report.clamped));
+        keepBeforeWrite_ = true;
+    }
+    Repair(loaded, report.hasRankData, DateText::Now());
+    *m_playerInfo = std::move(loaded);
     return true;
 }
 
-void SaveManangr::NewGameValues(::PlayerInfo& p, std::time_t now) {
-    p = ::PlayerInfo();
-    const std::string nowText = DateText::Format(now);
-    p.wave = 1;
-    p.gold = 500;
-    p.MusicOpen = p.SoundOpen = p.ShakeOpen = true;
-    p.Sensitivity = 10;
-    p.LastCheckTime = EarlyDate(1970, 1, 1);
-    p.CheckInTime = 0;
-    p.tili = 10;
-    p.HandA = p.HandB = 13;
-    p.HelmetLevel = p.ArmorLevel = 0;
-    p.CompleteLevelNum = p.TurnTime = p.HeadShotNum = p.UpgradeTime = p.NormalNum = p.HardNum = p.HeroNum = 0;
-    p.GetOnlineAwardTime = p.OpenBoxTime = p.WatchAdTime = p.UpgradeTalent = p.MergeEquip = 0;
-    p.IsTaskBoxReveived = false;
-    p.LastFreshMissionTime = nowText;
-    p.RecoverTime = EarlyDate(1970, 1, 1);
-    p.WeaponLevelDamageList.clear();
-    p.WeaponLevelBulletList.clear();
-    p.WeaponUnlock.clear();
-    p.HaveMark = false;
-    p.FreePrizeTime = "";
-    p.DifGold = 0;
-    p.dateTime = nowText;
-    p.OfflineLevel = p.ParticleIndex = 0;
-    p.FirstOpenEquip = false;
-    p.EquipPanelStep = 0;
-    p.FirstFailTutorail = false;
-    p.RankData = ::RankData::Fresh();
-    p.AdGoldTime = p.DiamondGoldTime = p.FreeGoldTime = 0;
-    p.LastSmallBox = p.LastFreeDiamond = p.LastAdDiamondTime = EarlyDate(2019, 10, 10);
-    p.HaveOpenBigBox = false;
-    p.AdDiamondNum = p.AdSmallBoxNum = p.FreeDiamondNum = 0;
-    p.WeaponLevelDamageList.assign(20, 0);
-    p.WeaponLevelBulletList.assign(20, 0);
-    p.MissionComplete.assign(Data::MissionData().size(), 0);
-    for (int i = 0; i < 20; ++i) p.WeaponUnlock.push_back(i == p.HandA - 1 || i == p.HandB - 1 ? 1 : 0);
-    p.boxDatas.assign(kBoxSlots, ClassEnum::Box());
-    p.weaponDatas.clear();
-    for (int id : {13, 14}) {
-        // A missing row is a content error the validator reports; the gun still comes, at grade 0.
-        auto row = Data::GetGunData(id);
-        p.weaponDatas.emplace_back(id, 1, row ? row->Grade : 0);
-    }
-    p.DeepLinkValue = "";
-    p.IsGetDeepLink = false;
-    p.PrizePool = {2, 3, 12, 10, 4, 17};
-    p.SelectedPrize = p.BuildStep = -1;
-    p.NextSetpDate = "";
-    p.AdTicketCount = 2;
-    p.DiamondTicketCount = 0;
-    p.DiceCount = 20;
+bool SaveManangr::KeepOriginalBeforeRepairWrite() {
+    if (!keepBeforeWrite_) return true;
+    const std::string kept =
+        eng::Storage::CopyAside(SaveFilePath(), SaveFilePath() + ".before-repair-" + Stamp(DateText::Now()));
+    if (kept.empty()) return false;
+    eng::Log::Warning("save: the file as it was before its repair is kept as " + kept);
+    keepBeforeWrite_ = false;
+    return true;
+}
 
-    std::string digits = "1" + std::to_string(eng::Random::Range(3, 5));
-    for (int i = 0; i < 4; ++i) digits += std::to_string(eng::Random::Range(0, 10));
-    p.NowRank = std::stoi(digits);
-    p.totalRank = p.NowRank + 5;
-    p.PlayerName = "Player" + digits;
-    p.Country = eng::Random::Range(0, 42);
-    p.AB = eng::Random::Range(0, 2) == 0 ? "A" : "B";
-    p.lastWave = 1;
+bool SaveManangr::SetPlayerInfo() {
+    if (holdWrites_) {
+        eng::Log::Info("save: not written, the unreadable save '" + SaveFilePath() + "' stays as it is");
+        return false;
+    }
+    // The original of a mended record is never replaced before its copy is kept.
+    if (!KeepOriginalBeforeRepairWrite() || !IOhelper::SetData(Constant::SavePaht(), *m_playerInfo)) {
+        lastWriteFailed_ = true;
+        eng::Log::Error("the game could not be saved to '" + SaveFilePath() +
+                        "'; it tries again at the next save moment");
+        Tell(STR::Tip_SaveFailed);
+        return false;
+    }
+    lastWriteFailed_ = false;
+    return true;
 }
 
 void SaveManangr::DataInitialize() {
@@ -171,81 +193,15 @@ void SaveManangr::DataInitialize() {
     SetPlayerInfo();
 }
 
-SaveManangr::ReadResult SaveManangr::ReadSaveText(std::string_view fileText, ::PlayerInfo& out,
-                                                  bool* hasRankData) {
-    std::string text = StringEncryption::DecryptDES(fileText, Constant::DussecretKey());
-    const eng::Json j = eng::Json::parse(text, nullptr, false);
-    if (!j.is_object()) return ReadResult::NotARecord;
-    out = ::PlayerInfo();
-    if (!eng::ReadRecord(text, out)) return ReadResult::NotARecord;
-    if (hasRankData) {
-        auto it = j.find("RankData");
-        *hasRankData = it != j.end() && it->is_object();
-    }
-    return ReadResult::Ok;
-}
-
-bool SaveManangr::GetPlayinfo() {
-    auto text = eng::Storage::ReadAll(SaveFilePath());
-    if (!text) return false;
-    ::PlayerInfo loaded;
-    bool hasRank = false;
-    if (ReadSaveText(*text, loaded, &hasRank) != ReadResult::Ok) return false;
-    eng::Log::Error(Constant::SavePaht());
-    Repair(loaded, hasRank, DateText::Now());
-    *m_playerInfo = std::move(loaded);
-    return true;
-}
-
-void SaveManangr::Repair(::PlayerInfo& p, bool hasRankData, std::time_t now) {
-    if (!hasRankData) p.RankData = ::RankData::Fresh();
-    // DataRe: missing store dates count from long ago.
-    for (std::string* d : {&p.LastAdDiamondTime, &p.LastSmallBox, &p.LastFreeDiamond})
-        if (d->empty()) *d = EarlyDate(2019, 10, 10);
-    // The slot arrays always hold 3 entries; the screens index them.
-    p.boxDatas.resize(kBoxSlots);
-    p.mianBoxDates.resize(kBoxSlots);
-    // AddResetData: older saves kept only unlock flags.
-    if (p.weaponDatas.empty()) {
-        for (size_t i = 0; i < p.WeaponUnlock.size(); ++i) {
-            const int id = static_cast<int>(i) + 1;
-            auto row = Data::GetGunData(id);
-            if (!row || p.WeaponUnlock[i] != 1) continue;
-            bool owned = false;
-            for (const auto& w : p.weaponDatas) owned = owned || w.id == row->ID;
-            if (!owned) p.weaponDatas.emplace_back(row->ID, 1, row->Grade);
-        }
-    }
-    p._ISPopStoreiftBag = false;
-    // NewDataWrite.
-    if (p.mianBoxDates[0].exitTime.empty()) {
-        p.mianBoxDates.assign(kBoxSlots, ClassEnum::MianBoxDate());
-        for (int i = 0; i < kBoxSlots; ++i)
-            p.mianBoxDates[static_cast<size_t>(i)].exitTime =
-                DateText::Format(i == 1 ? now - kTenMinutes : now);
-    }
-    if (p._novDatas.empty())
-        for (const auto& row : Data::GetNoviceGuideDatas()) p._novDatas.push_back({row.ID, false});
-    if (p._newWaveAwareds.empty())
-        for (const auto& row : Data::GetSetnewPlayerWaveAwards())
-            p._newWaveAwareds.push_back({row.ID, false});
-    if (p.DailyWin.empty()) {
-        p.DailyWinWave = p.wave;
-    } else {
-        // A date that does not read counts as another day.
-        auto when = DateText::Parse(p.DailyWin);
-        if (!when || DateText::Day(*when) != DateText::Day(now)) p.DailyWinWave = p.wave;
-    }
-    if (p.wave >= 4) p._iscloseNov = true;
-}
-
 void SaveManangr::KeepCorruptFileAside() {
     const std::string from = SaveFilePath();
-    const std::string to = from + ".corrupt-" + Stamp(DateText::Now());
-    if (eng::Storage::Rename(from, to)) {
-        eng::Log::Error("存档无法读取，已另存为 " + to + "，开始新游戏");
+    // Each kept copy gets a name of its own: several in one second must not replace each other.
+    const std::string kept = eng::Storage::MoveAside(from, from + ".corrupt-" + Stamp(DateText::Now()));
+    if (!kept.empty()) {
+        eng::Log::Error("the save could not be read as a record; it is kept as " + kept +
+                        " and a new game starts");
     } else {
-        eng::Log::Error("存档无法读取，也无法另存: " + from);
+        eng::Log::Error("the save could not be read as a record, nor kept aside: " + from);
     }
 }
 

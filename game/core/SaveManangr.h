@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/STR.h"
 #include "game/core/SaveLinks.h"
 
 // Holds the live save record and writes it to "/VzData" in the data folder at
@@ -25,14 +27,21 @@ public:
     void PlayerInfo(const ::PlayerInfo& info) { *m_playerInfo = info; }
 
     void ManualSave() { SetPlayerInfo(); }
-    // The one writer; false when the file could not be written (the old one is kept).
+    // The one writer; false when the file could not be written (the old one is
+    // kept, the player is told, and the next save moment tries again) or when
+    // writes are held back over an unreadable save.
     bool SetPlayerInfo();
+    // The last write failed; the next save moment tries again.
+    bool lastWriteFailed() const { return lastWriteFailed_; }
+    // The save on disk could not be read: this run plays in memory and never writes over it.
+    bool writesHeld() const { return holdWrites_; }
     bool GetIsInitializeRankData(int index);
     void SynchronizationBoxData();
     void InstanceObj();
 
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
@@ -43,11 +52,22 @@ public:
 
     // ---- the save reader, also used on its own by the fuzz target ----
     enum class ReadResult { Ok, NotARecord };
+    // What a read found and mended.
+    struct LoadReport {
+        bool hasRankData = false;           // the file held a ranking profile
+        std::vector<std::string> replaced;  // members missing or of the wrong type: new-game values
+        std::vector<std::string> clamped;   // members brought into their valid range
+        bool changed() const { return !replaced.empty() || !clamped.empty(); }
+    };
     // Decrypts (plain JSON passes through) and reads the file text into out, which
-    // starts from a fresh record. hasRankData tells whether the file held a profile.
-    static ReadResult ReadSaveText(std::string_view fileText, ::PlayerInfo& out, bool* hasRankData = nullptr);
+    // starts from a fresh record; members missing or of the wrong type take their
+    // new-game values, and counts and levels are brought into their ranges.
+    static ReadResult ReadSaveText(std::string_view fileText, ::PlayerInfo& out,
+                                   LoadReport* report = nullptr);
     // The repairs every load runs, at the moment now.
     static void Repair(::PlayerInfo& info, bool hasRankData, std::time_t now);
+    // Brings counts and levels into their valid ranges; the names of the members changed go to clamped.
+    static void ClampRanges(::PlayerInfo& info, std::vector<std::string>* clamped);
     // The new-game values at the moment now (without writing).
     static void NewGameValues(::PlayerInfo& info, std::time_t now);
 
@@ -55,11 +75,19 @@ public:
 
 private:
     void DataInitialize();
-    bool GetPlayinfo();
+    void Load();
+    void StartNewGame();
+    bool Install(std::string_view fileText, bool fromDisk);
     void KeepCorruptFileAside();
+    bool KeepOriginalBeforeRepairWrite();
+    void Tell(STR tip);
     ISaveGameLink* GameLink() const;
 
     std::unique_ptr<::PlayerInfo> m_playerInfo;
     static eng::Ref<SaveManangr> m_saveManangr;
     std::string backgroundTime_;  // used when no game manager is linked
+    bool lastWriteFailed_ = false;
+    bool holdWrites_ = false;
+    bool keepBeforeWrite_ = false;  // a load mended the file's record: keep the original at the first write
+    std::string pendingTip_;        // shown once the game manager is there
 };

@@ -16,7 +16,7 @@ std::string StringEncryption::EncryptDES(std::string_view encryptString, std::st
     const std::string iv = Keys();
     // The cipher takes exactly 8 key bytes: the first 8 characters of the key string.
     if (encryptKey.size() < 8 || iv.size() != 8) return std::string(encryptString);
-    return eng::crypto::Base64Encode(eng::crypto::DesCbcEncrypt(encryptString, encryptKey.substr(0, 8), iv));
+    return eng::crypto::EncryptToBase64(encryptString, encryptKey.substr(0, 8), iv);
 }
 
 bool StringEncryption::TryDecryptDES(std::string_view decryptString, std::string_view decryptKey,
@@ -24,9 +24,7 @@ bool StringEncryption::TryDecryptDES(std::string_view decryptString, std::string
     const std::string iv = Keys();
     // The same 8 key bytes as the writer, so a longer key string cannot make the save unreadable.
     if (decryptKey.size() < 8 || iv.size() != 8) return false;
-    auto bytes = eng::crypto::Base64Decode(decryptString);
-    if (!bytes) return false;
-    auto plain = eng::crypto::DesCbcDecrypt(*bytes, decryptKey.substr(0, 8), iv);
+    auto plain = eng::crypto::DecryptFromBase64(decryptString, decryptKey.substr(0, 8), iv);
     if (!plain) return false;
     out = std::move(*plain);
     return true;

@@ -40,8 +40,8 @@ std::optional<HubRules::SectionReward> Search(PlayerInfo& p, bool hard) {
 }  // namespace
 
 int HubRules::SectionOfWave(int wave) {
-    const int s = (wave + kLevelsPerSection - 1) / kLevelsPerSection;
-    return s < 1 ? 1 : s;
+    // (wave - 1) / 15 + 1 cannot overflow at INT_MAX, as wave + 14 would.
+    return wave < 1 ? 1 : (wave - 1) / kLevelsPerSection + 1;
 }
 
 int HubRules::SceneRowOfLevel(int level) {

@@ -58,7 +58,7 @@ std::optional<std::string> NonEmpty(const std::optional<std::string>& s) {
 }
 
 std::string Outcome(const eng::WebRequest& r) {
-    return r.error().empty() ? std::to_string(r.status()) : r.error();
+    return r.error().empty() ? std::to_string(r.status()) : eng::Log::Outside(r.error());
 }
 }  // namespace
 
@@ -124,13 +124,13 @@ eng::Routine LogServerManager::DownloadFile(std::function<void(const T_LoadData&
         Web().Post(ServerUrl("server.event", kConfigurePath), "Post", body, {}, this);
     co_await eng::UntilDone(request);
     if (!request->succeeded()) {
-        eng::Log::Error("LogServerManager: configure failed: " + Outcome(*request));
+        eng::Log::Warning("LogServerManager: configure failed: " + Outcome(*request));
         co_return;
     }
-    eng::Log::Info(request->text());
+    eng::Log::Info(eng::Log::Outside(request->text()));
     const std::optional<ConfigureReply> reply = ReadConfigureReply(request->text());
     if (!reply) {
-        eng::Log::Error("LogServerManager: the configure reply is not JSON");
+        eng::Log::Warning("LogServerManager: the configure reply is not JSON");
         co_return;
     }
     ::PlayerInfo& info = SaveManangr::Get()->PlayerInfo();
@@ -247,7 +247,7 @@ eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> 
     }
     const bool board = call == RankCall::Board;
     if (!adid || adid->empty()) {
-        eng::Log::Error("LogServerManager: no advertising id, the rank server is not asked");
+        eng::Log::Warning("LogServerManager: no advertising id, the rank server is not asked");
         if (board)
             if (GameMananger* gm = GameMananger::_instance.get())
                 gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
@@ -276,7 +276,7 @@ eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> 
     if (call == RankCall::QueryScore) SaveManangr::Get()->GetIsInitializeRankData(1);
     co_await eng::UntilDone(request);
     if (!request->succeeded()) {
-        eng::Log::Error("LogServerManager: rank server: " + Outcome(*request));
+        eng::Log::Warning("LogServerManager: rank server: " + Outcome(*request));
         if (board)
             if (GameMananger* gm = GameMananger::_instance.get())
                 gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
@@ -285,7 +285,7 @@ eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> 
     if (!board) co_return;
     std::optional<ClassEnum::RankData> reply = ReadRankReply(request->text());
     if (!reply) {
-        eng::Log::Error("LogServerManager: the board reply is not JSON");
+        eng::Log::Warning("LogServerManager: the board reply is not JSON");
         co_return;
     }
     if (GameMananger* gm = GameMananger::_instance.get()) gm->rankData = std::move(*reply);
@@ -302,7 +302,7 @@ void LogServerManager::Promote() {
 
 eng::Routine LogServerManager::PromotePush(std::shared_ptr<eng::WebRequest> request) {
     co_await eng::UntilDone(request);
-    if (request->status() == 200) eng::Log::Info("上传完成");
+    if (request->succeeded()) eng::Log::Info("上传完成");
     co_await eng::Wait::NextFrame();
 }
 
@@ -320,10 +320,11 @@ void LogServerManager::SendDeepLink(const std::string& uri) {
 
 eng::Routine LogServerManager::PostDeepLink(std::shared_ptr<eng::WebRequest> request) {
     co_await eng::UntilDone(request);
-    if (request->status() == 200) {
+    // Only a whole exchange counts as reported: a reply cut short may not have reached the tracker's end.
+    if (request->succeeded() && request->status() == 200) {
         ::PlayerInfo& info = playerInfo ? *playerInfo : SaveManangr::Get()->PlayerInfo();
         info.IsGetDeepLink = true;
     }
-    eng::Log::Info("deeplink " + std::to_string(request->status()));
+    eng::Log::Info("deeplink " + Outcome(*request));
     co_await eng::Wait::NextFrame();
 }

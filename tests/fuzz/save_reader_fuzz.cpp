@@ -34,9 +34,15 @@ bool Init() {
 
 void ReadAndRepair(std::string_view text) {
     ::PlayerInfo p;
-    bool hasRank = false;
-    if (SaveManangr::ReadSaveText(text, p, &hasRank) == SaveManangr::ReadResult::Ok)
-        SaveManangr::Repair(p, hasRank, 1767225600);
+    SaveManangr::LoadReport report;
+    if (SaveManangr::ReadSaveText(text, p, &report) != SaveManangr::ReadResult::Ok) return;
+    SaveManangr::Repair(p, report.hasRankData, 1767225600);
+    // Whatever the file held, what the game runs on is in range.
+    if (p.gold < 0 || p.diamond < 0 || p.wave < 1 || p.wave > 500 || p.tili < 0 || p.tili > 10 ||
+        p.boxDatas.size() != 3 || p.mianBoxDates.size() != 3)
+        __builtin_trap();
+    for (int v : p.SectionInfo_Simple)
+        if (v < 1 || v > 16) __builtin_trap();
 }
 }  // namespace
 

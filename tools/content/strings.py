@@ -211,4 +211,6 @@ STRINGS = [
     ("Skill_Bullet", "Magazines", "备用弹匣"),
     ("Skill_Dodge", "Dodge", "闪避"),
     ("Skill_Seckill", "Instant kill", "秒杀"),
+    ("Tip_SaveFailed", "Cannot save: check the data folder", "无法保存：请检查数据文件夹"),
+    ("Tip_SaveUnreadable", "Save unreadable: nothing is saved", "存档无法读取：本局不会保存"),
 ]

@@ -130,7 +130,7 @@ void WaveMnanger::RandomSnipe() {
 
 void WaveMnanger::OpenNextWave() {
     if (index > static_cast<int>(waves.size())) {
-        eng::Log::Error("游戏结束");
+        eng::Log::Info("游戏结束");
         GameOver();
         return;
     }
@@ -223,5 +223,5 @@ void WaveMnanger::WaveOver() {
 }
 
 void WaveMnanger::CurrentWaveExit() {
-    eng::Log::Error("当前波已经结束");
+    eng::Log::Info("当前波已经结束");
 }

@@ -66,7 +66,7 @@ void FSMSystem::PerformTransition(Transition trans) {
     if (trans == Transition::ToDead) {
         if (FSMState* dead = Find(id)) {
             dead->OnEnable();
-            eng::Log::Error("死亡");
+            eng::Log::Info("死亡");
             return;
         }
         eng::Log::Error("FsmState 不包含此状态");

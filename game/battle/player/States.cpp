@@ -58,7 +58,7 @@ void KaiqiangdanfaState::Reason() {
         con_->_gundata->remineBullet <= 0) {
         fsm->PerformTransition(T::ToHuandan);
     } else if (!eng::Input::GetMouseButton(0)) {
-        eng::Log::Error("待机状态");
+        eng::Log::Info("待机状态");
         fsm->PerformTransition(T::ToDaiji);
     }
     // isDetectionNPC is never set, so a held pointer asks nothing more here.
@@ -127,5 +127,5 @@ RunState::RunState(PlayerCon* con) : RoleState(con) {
 }
 
 void RunState::OnEnable() {
-    eng::Log::Error("代价");
+    eng::Log::Info("代价");
 }

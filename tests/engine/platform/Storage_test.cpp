@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -105,6 +106,53 @@ TEST_F(StorageTest, FailuresAreReportedNotThrown) {
     ASSERT_TRUE(Storage::WriteAtomic(Path("file"), "x"));
     EXPECT_FALSE(Storage::Rename(Path("file"), Path("dir")));
     EXPECT_EQ(Storage::ReadAll(Path("file")), "x");
+}
+
+// A file that is not there is not the same as one that is there but cannot be read.
+TEST_F(StorageTest, ReadTellsAMissingFileFromAnUnreadableOne) {
+    ASSERT_TRUE(Storage::WriteAtomic(Path("plain"), "x"));
+    ASSERT_TRUE(Storage::EnsureDir(Path("folder")));
+    struct Case {
+        const char* what;
+        std::string path;
+        Storage::ReadStatus status;
+    };
+    const Case cases[] = {
+        {"a file", Path("plain"), Storage::ReadStatus::Ok},
+        {"no such file", Path("missing"), Storage::ReadStatus::Missing},
+        {"a file in place of a folder on the way", Path("plain/inside"), Storage::ReadStatus::Missing},
+        {"a folder", Path("folder"), Storage::ReadStatus::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string out = "old";
+        EXPECT_EQ(Storage::Read(c.path, out), c.status);
+        EXPECT_EQ(out, c.status == Storage::ReadStatus::Ok ? "x" : "");
+    }
+    const std::string plain = Path("plain");
+    Storage::SetReadFaultHook([plain](const std::string& p) { return p == plain ? EIO : 0; });
+    std::string out;
+    EXPECT_EQ(Storage::Read(plain, out), Storage::ReadStatus::Unreadable);
+    Storage::SetReadFaultHook({});
+    EXPECT_EQ(Storage::Read(plain, out), Storage::ReadStatus::Ok);
+}
+
+// Copies kept aside never replace each other, whether moved or copied.
+TEST_F(StorageTest, AsideNamesAreNeverReused) {
+    std::vector<std::string> kept;
+    for (const char* text : {"one", "two", "three"}) {
+        ASSERT_TRUE(Storage::WriteAtomic(Path("save"), text));
+        kept.push_back(Storage::MoveAside(Path("save"), Path("save.old")));
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{Path("save.old"), Path("save.old-2"), Path("save.old-3")}));
+    EXPECT_FALSE(Storage::Exists(Path("save")));
+    EXPECT_EQ(Storage::ReadAll(Path("save.old-2")), "two");
+    ASSERT_TRUE(Storage::WriteAtomic(Path("save"), "four"));
+    EXPECT_EQ(Storage::CopyAside(Path("save"), Path("save.old")), Path("save.old-4"));
+    EXPECT_EQ(Storage::ReadAll(Path("save")), "four");  // a copy leaves the file in place
+    EXPECT_EQ(Storage::ReadAll(Path("save.old-4")), "four");
+    EXPECT_EQ(Storage::ReadAll(Path("save.old")), "one");
+    EXPECT_EQ(Storage::MoveAside(Path("missing"), Path("save.old")), "");
 }
 
 TEST_F(StorageTest, DataDirComesFromOverrideThenSettingThenXdg) {

@@ -108,7 +108,7 @@ TEST_F(AssetContentChecks, NamesWhatIsWrong) {
         {"no rocket model", [&] { Edit(registry, "\"HuoJianPrefab\": \"Models/HuoJian\"", "\"x\": 0"); },
          "registry: no rocket model (HuoJianPrefab)"},
         {"a registry path to nothing", [&] { Edit(registry, "Models/Bullet", "Models/Gone"); },
-         "registry: Resource: no model at 'Models/Gone'"},
+         "registry: missing content: the prefab 'Models/Gone' is missing"},
         {"an unreadable manifest", [&] { Write(registry, "{"); }, "registry: the manifest"},
         {"a skill badge whose picture is gone",
          [&] { Edit(registry, "UI/Skills/Seckill", "UI/Skills/Gone"); },

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "game/core/AudioEvent.h"
 #include "game/core/Data.h"
@@ -265,9 +266,10 @@ TEST_F(AudioManangerTest, BackgroundMusic) {
 }
 
 TEST_F(AudioManangerTest, LookupsAndTheSmallerOperations) {
+    eng::Assets::SetRoot(eng::Assets::Root());  // forgets what earlier tests reported missing
     log_.Clear();
     EXPECT_EQ(audio_->GetAudioClip("Nope", AudioMananger::eResType::CLIP), nullptr);
-    EXPECT_TRUE(log_.Contains("没有  "));
+    EXPECT_TRUE(log_.Contains("missing content: the sound"));
     EXPECT_TRUE(log_.Contains("没有这个音效=>>>>"));
     EXPECT_EQ(audio_->GetAudioClip("Clik", AudioMananger::eResType::AB), nullptr);
     EXPECT_NE(audio_->GetAudioClip("Clik", AudioMananger::eResType::CLIP), nullptr);

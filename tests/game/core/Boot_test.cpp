@@ -130,8 +130,10 @@ TEST(BootWithoutAsset, SaysSoAndLeavesEmptyTables) {
     eng::GameObject::Create("MyGame")->AddComponent<MyGame>();
     EXPECT_FALSE(MyGame::Loaded());
     EXPECT_TRUE(log.Contains("configuration asset 'AssetsBundle/Data' is missing"));
+    EXPECT_NE(eng::Log::FatalMessage().find("the game cannot start"), std::string::npos);
     EXPECT_TRUE(Data::SceneData().empty());
     EXPECT_EQ(MyGame::GetStrLanguage(STR::COIN), "");
+    eng::Log::ClearFatal();
     eng::Assets::SetRoot(EW_ASSET_ROOT);
 }
 

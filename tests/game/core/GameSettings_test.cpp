@@ -44,7 +44,9 @@ TEST_P(GameSettingOverride, IsCheckedByTheKindOfItsSetting) {
     const bool good = *c.kept != '\0';
     EXPECT_EQ(Settings::Load("", {c.arg}), good);
     EXPECT_EQ(Settings::GetString(c.key), good ? std::string(c.kept) : Settings::DefaultOf(c.key));
-    if (!good) EXPECT_TRUE(log_.Contains(std::string("'") + c.key + "'"));
+    if (!good) {
+        EXPECT_TRUE(log_.Contains(std::string("'") + c.key + "'"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -169,7 +169,7 @@ TEST_F(ResourceTest, ContentProblemsAreLogged) {
               "ParShopSprites": "Shop", "EquipSprites": 3})");
     Resource* r = Make();
     for (const char* line : {"Resource: the folder of UIPanelObjs does not exist",
-                             "Resource: no model at 'Models/None'", "Resource: no picture at 'Scenes/None'",
+                             "the prefab 'Models/None' is missing", "the sprite 'Scenes/None' is missing",
                              "Resource: the shop picture 'Shop/abc' is not named by a number",
                              "Resource: EquipSprites is neither a folder nor a list"})
         EXPECT_TRUE(log_.Contains(line)) << line;

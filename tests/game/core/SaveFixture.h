@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
@@ -23,10 +24,12 @@ struct FakeGame : ISaveGameLink {
     int offline = 0;
     std::string background;
     int syncs = 0;
+    std::vector<std::string> tips;
     float awaredCount() const override { return gold; }
     int Offlineearnings() const override { return offline; }
     std::string& BackgroundTime() override { return background; }
     void SynBoxData() override { ++syncs; }
+    void ShowTips(const std::string& text) override { tips.push_back(text); }
 };
 // An advertising layer that counts its video loads.
 struct FakeAds : IAdManagerHost, IAdManager {

@@ -272,9 +272,10 @@ TEST_F(SaveFixture, RestartReadsTheFileBackAndKeepsPreferences) {
     const int rank = sm->PlayerInfo().NowRank;
     sm->ManualSave();
     eng::Prefs::Set("Rank", 1);
+    const eng::Ref<SaveManangr> first(sm);
     SaveManangr* again = Restart();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, sm);
+    EXPECT_FALSE(first);  // a new manager read the file, not the old one kept alive
     const ::PlayerInfo& p = again->PlayerInfo();
     EXPECT_EQ(p.gold, 4321);
     EXPECT_EQ(p.NowRank, rank);
@@ -398,7 +399,7 @@ TEST_F(SaveFixture, LoadRepairs) {
              EXPECT_FALSE(p._novDatas[0].IsNov);
              EXPECT_EQ(p._newWaveAwareds.size(), Data::GetSetnewPlayerWaveAwards().size());
          }},
-        {"missing members keep the fresh values, unknown ones are ignored, wrong kinds are refused",
+        {"missing members and wrong kinds take the new-game values, unknown ones are ignored",
          [](auto& j) {
              j.erase("herowave");
              j.erase("_CrossPromoteOpenWave");
@@ -408,7 +409,7 @@ TEST_F(SaveFixture, LoadRepairs) {
          [](const ::PlayerInfo& p) {
              EXPECT_EQ(p.herowave, 1);
              EXPECT_EQ(p._CrossPromoteOpenWave, 12);
-             EXPECT_EQ(p.gold, 0);
+             EXPECT_EQ(p.gold, 500);
          }},
     };
     SaveManangr* sm = SaveManangr::Get();
@@ -422,7 +423,7 @@ TEST_F(SaveFixture, LoadRepairs) {
         SaveManangr* loaded = Restart();
         ASSERT_NE(loaded, nullptr);
         c.check(loaded->PlayerInfo());
-        EXPECT_FALSE(log_.Contains("存档无法读取"));
+        EXPECT_FALSE(log_.Contains("could not be read as a record"));
         // Loading alone never writes the file.
         EXPECT_EQ(FileText(), j.dump());
     }
@@ -538,7 +539,7 @@ TEST_F(SaveFixture, CorruptFileIsKeptAsideAndANewGameStarts) {
         const std::string aside = SavePath() + ".corrupt-" + stamp;
         ASSERT_TRUE(fs::exists(aside)) << aside;
         EXPECT_EQ(eng::Storage::ReadAll(aside).value_or("?"), c.text);
-        EXPECT_TRUE(log_.Contains("存档无法读取"));
+        EXPECT_TRUE(log_.Contains("could not be read as a record"));
         // The new game is on disk and reads back.
         ::PlayerInfo p;
         EXPECT_EQ(SaveManangr::ReadSaveText(FileText(), p), SaveManangr::ReadResult::Ok);
@@ -582,7 +583,7 @@ TEST_F(SaveFixture, KeyAndVectorComeFromTheSettings) {
     ASSERT_TRUE(eng::Settings::Set("save.key", "16180339"));
     log_.Clear();
     EXPECT_EQ(Restart()->PlayerInfo().gold, 500);
-    EXPECT_TRUE(log_.Contains("存档无法读取"));
+    EXPECT_TRUE(log_.Contains("could not be read as a record"));
     for (const auto& e : log_.entries()) {
         EXPECT_EQ(e.text.find("27182818"), std::string::npos);
         EXPECT_EQ(e.text.find("16180339"), std::string::npos);
@@ -600,7 +601,7 @@ TEST_F(SaveFixture, WriteFailureKeepsTheOldFile) {
     EXPECT_FALSE(sm->SetPlayerInfo());
     eng::Storage::SetWriteFaultHook({});
     EXPECT_EQ(FileText(), before);
-    EXPECT_TRUE(log_.Contains("存档写入失败"));
+    EXPECT_TRUE(log_.Contains("could not be saved"));
 }
 
 TEST_F(SaveFixture, RankPreferences) {

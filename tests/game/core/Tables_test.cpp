@@ -195,9 +195,11 @@ TEST(STR, KeyValues) {
                           {STR::Resurgence, 171},
                           {STR::ENEMY, 176},
                           {STR::Wave_Gold, 185},
-                          {STR::Download, 197}};
+                          {STR::Download, 197},
+                          {STR::Tip_SaveFailed, 210},
+                          {STR::Tip_SaveUnreadable, 211}};
     for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.key), c.value) << c.value;
-    EXPECT_EQ(kStrCount, 210);
+    EXPECT_EQ(kStrCount, 212);
 }
 
 class CutEventPlatformTest : public TablesTest {};

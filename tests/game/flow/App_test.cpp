@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -10,7 +12,9 @@
 #include "engine/core/Assets.h"
 #include "engine/platform/Settings.h"
 #include "game/core/IOhelper.h"
+#include "game/core/SaveManangr.h"
 #include "game/core/SaveRecords.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -65,7 +69,94 @@ TEST_F(App, AHeadlessRunBootsTheGameAndSavesAtQuit) {
 TEST_F(App, ARefusedSettingIsReportedAndTheGameStillRuns) {
     EXPECT_EQ(Run("--headless --frames 10 --set server.event=file:///etc/passwd"), 0);
     EXPECT_NE(Read("out.txt").find("server.event"), std::string::npos) << Read("out.txt");
+    // The log file opens after the settings are read, and still gets their warning.
+    EXPECT_NE(Read("game.log").find("server.event"), std::string::npos) << Read("game.log");
 }
+
+TEST_F(App, FrameCountsOutsideTheirRangeAreRefusedNotWrapped) {
+    struct Case {
+        const char* frames;
+        bool runs;
+    };
+    const Case cases[] = {{"4294967296", false},
+                          {"2147483648", false},
+                          {"99999999999999999999", false},
+                          {"-1", false},
+                          {"12abc", false},
+                          {"''", false},
+                          {"2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        const int rc = Run(std::string("--headless --set reachable=false --frames ") + c.frames);
+        if (c.runs) {
+            EXPECT_EQ(rc, 0) << Read("out.txt");
+        } else {
+            EXPECT_NE(rc, 0);
+            EXPECT_NE(Read("out.txt").find("--frames wants a whole number"), std::string::npos)
+                << Read("out.txt");
+        }
+    }
+}
+
+// Every value a save can hold: the game starts on it, reaches the hub and quits,
+// and the sanitizer build (CI runs this suite under ASan and UBSan) reports nothing.
+struct ExtremeSave {
+    const char* name;
+    std::function<void(eng::OrderedJson&)> edit;
+    friend void PrintTo(const ExtremeSave& c, std::ostream* os) { *os << c.name; }
+};
+
+void EveryInteger(eng::OrderedJson& j, int value) {
+    if (j.is_number_integer()) j = value;
+    if (j.is_object() || j.is_array())
+        for (auto& e : j) EveryInteger(e, value);
+}
+
+void EveryListEmpty(eng::OrderedJson& j) {
+    if (j.is_array()) j = eng::OrderedJson::array();
+    if (j.is_object())
+        for (auto& e : j) EveryListEmpty(e);
+}
+
+class AppOnExtremeSave : public App, public ::testing::WithParamInterface<ExtremeSave> {};
+
+TEST_P(AppOnExtremeSave, StartsPlaysTheHubAndQuitsCleanly) {
+    eng::Settings::ResetToDefaults();
+    PlayerInfo p;
+    SaveManangr::NewGameValues(p, 1767225600);
+    p.weaponDatas.emplace_back(5, 3, 2);
+    p.SectionInfo_Simple = {16, 16, 4};
+    p.SectionInfo_Hard = {3};
+    p.SectionInfo_Now = {15, 15, 4};
+    p.SectionReward = {6, 0, 0};
+    p.EquipList = {1, 0, 9, 0, 0};
+    auto j = eng::OrderedJson::parse(eng::WriteRecord(p));
+    GetParam().edit(j);
+    ASSERT_TRUE(eng::Storage::WriteAtomic((dir_ / "data" / "VzData").string(), IOhelper::Encrypt(j.dump())));
+    EXPECT_EQ(Run("--headless --frames 300 --set seed=3 --set reachable=false"), 0) << Read("out.txt");
+    const std::string out = Read("out.txt");
+    EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Sanitizer"), std::string::npos) << out;
+    // What it saved at quit is in range again.
+    eng::Settings::ResetToDefaults();
+    auto text = IOhelper::GteText((dir_ / "data").string());
+    ASSERT_TRUE(text.has_value());
+    PlayerInfo back;
+    ASSERT_EQ(SaveManangr::ReadSaveText(*text, back), SaveManangr::ReadResult::Ok);
+    EXPECT_GE(back.gold, 0);
+    EXPECT_GE(back.wave, 1);
+    EXPECT_LE(back.wave, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, AppOnExtremeSave,
+    ::testing::Values(ExtremeSave{.name = "EveryIntegerAtIntMax",
+                                  .edit = [](eng::OrderedJson& j) { EveryInteger(j, INT_MAX); }},
+                      ExtremeSave{.name = "EveryIntegerAtIntMin",
+                                  .edit = [](eng::OrderedJson& j) { EveryInteger(j, INT_MIN); }},
+                      ExtremeSave{.name = "EveryListEmpty",
+                                  .edit = [](eng::OrderedJson& j) { EveryListEmpty(j); }}),
+    eng::test::NameCase());
 
 TEST_F(App, BadOptionsAreRefused) {
     EXPECT_NE(Run("--frames -3"), 0);

@@ -58,7 +58,11 @@ TEST_F(Remote, TheConfigureRequestIsExactlyOnePostWithTheAppName) {
                                         body);
     EXPECT_EQ(save().WaveStartInner, 9);
     EXPECT_TRUE(log_.Contains("!!!!!!!!!!!!!" + reply));
-    EXPECT_TRUE(log_.Contains("配置：调用" + reply));
+    EXPECT_EQ(log_.Count("!!!!!!!!!!!!!" + reply), 1);  // once, and not as an error
+    for (const auto& e : log_.entries())
+        if (e.text.find(reply) != std::string::npos) {
+            EXPECT_EQ(e.level, eng::LogLevel::Info) << e.text;
+        }
     StepSeconds(2);
     EXPECT_EQ(ABFetches(server).size(), 1u);  // fetched once
 }
@@ -124,6 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
         FetchCase{
             .what = "server error", .reply = HttpReply(500, "oops"), .ab = "A", .retried = true, .value = 0},
         FetchCase{.what = "nobody answers", .reply = "", .ab = "A", .retried = true, .value = 0},
+        // The status line says 200, but the body stops short of its length: not data.
+        FetchCase{
+            .what = "cut short",
+            .reply =
+                "HTTP/1.1 200 OK\r\nContent-Length: 200\r\n\r\n{\"configure\":{\"A\":\"6\",\"B\":\"9\"}}",
+            .ab = "A",
+            .retried = true,
+            .value = 0},
         FetchCase{.what = "an empty value",
                   .reply = HttpReply(200, R"({"configure":{"A":"","B":"5"}})"),
                   .ab = "B",
@@ -145,11 +157,64 @@ INSTANTIATE_TEST_SUITE_P(
                   .value = 0}),
     eng::test::NameCase());
 
-TEST_F(Remote, AReplyThatDoesNotReadIsLoggedTwiceAndDropped) {
+TEST_F(Remote, AReplyThatDoesNotReadIsLoggedOnceAndDropped) {
     RawServer server(RawServer::Mode::Reply, HttpReply(200, R"({"configure":{"A":"six","B":"9"}})"));
     BootFetching(HostOf(server), "A", &server);
-    EXPECT_EQ(log_.Count("the value 'six' is not a whole number"), 2);
+    EXPECT_EQ(log_.Count("the value 'six' is not a whole number"), 1);
     EXPECT_TRUE(log_.Contains("配置：调用the value 'six' is not a whole number"));
+    EXPECT_EQ(save().WaveStartInner, 0);
+}
+
+// A server's text goes into the log as one line: its line breaks cannot start
+// a second, forged entry, and a flood is cut short.
+TEST_F(Remote, AReplyWithLineBreaksIsLoggedAsOneEscapedLine) {
+    const std::string reply = "{\"configure\":null}\n[error] forged entry\r\n" + std::string(5000, 'x');
+    RawServer server(RawServer::Mode::Reply, HttpReply(200, reply));
+    BootFetching(HostOf(server), "A", &server);
+    int lines = 0;
+    // The A/B fetch and the server client each ask the event server and log their own reply.
+    for (const auto& e : log_.entries()) {
+        if (e.text.find("forged entry") == std::string::npos) continue;
+        lines += e.text.rfind("!!!!!!!!!!!!!", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(e.text.find('\n'), std::string::npos);
+        EXPECT_EQ(e.text.find('\r'), std::string::npos);
+        EXPECT_NE(e.text.find("\\n[error] forged entry\\r\\n"), std::string::npos) << e.text;
+        EXPECT_LT(e.text.size(), 400u);
+        EXPECT_NE(e.text.find("more bytes"), std::string::npos);
+        EXPECT_NE(e.level, eng::LogLevel::Error);
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+// A reply over the size cap is not read, even though it began with status 200.
+TEST_F(Remote, AReplyOverTheSizeCapIsNotData) {
+    RawServer server(RawServer::Mode::Reply, HttpReply(200, R"({"configure":{"A":"6","B":"9"},"pad":")" +
+                                                                std::string(200, 'p') + "\"}"));
+    eng::Settings::Set("server.event", HostOf(server));
+    SeedSave([&](PlayerInfo& p) {
+        p.AB = "A";
+        p.WaveStartInner = 0;
+        p.wave = 3;
+    });
+    Boot(false);
+    http().SetMaxResponseBytes(64);
+    Step();
+    ASSERT_TRUE(StepUntil([&] { return !server.requests().empty() && http().pendingCount() == 0; }));
+    EXPECT_EQ(save().WaveStartInner, 0);
+    EXPECT_TRUE(log_.Contains("too large"));
+}
+
+// While the server fails, the fetch asks again after 1, 2, 4 and 8 seconds.
+TEST_F(Remote, RetriesBackOff) {
+    RawServer server(RawServer::Mode::Reply, HttpReply(503, "busy"));
+    BootFetching(HostOf(server), "A", &server);
+    for (double pause : {1.0, 2.0, 4.0, 8.0}) {
+        SCOPED_TRACE(pause);
+        const size_t seen = ABFetches(server).size();
+        StepSeconds(pause - 0.2);
+        EXPECT_EQ(ABFetches(server).size(), seen) << "asked again too soon";
+        ASSERT_TRUE(StepUntil([&] { return ABFetches(server).size() > seen && http().pendingCount() == 0; }));
+    }
     EXPECT_EQ(save().WaveStartInner, 0);
 }
 
