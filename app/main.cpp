@@ -9,7 +9,6 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -195,11 +194,13 @@ int RunHeadless(const Options& o) {
     eng::World world(cfg);
     if (!BootGame(world)) return 1;
     eng::FixedStepDriver driver(world, &clock);
+    // No end given: keep the game's own pace instead of spinning a core.
+    eng::SystemRealClock wall;
+    eng::FrameCap cap(wall);
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
         driver.Frame();
         if (Failed()) return 1;
-        // No end given: keep the game's own pace instead of spinning a core.
-        if (o.frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        if (o.frames < 0) cap.Wait(60);
     }
     world.AppQuit();
     return 0;
@@ -255,6 +256,8 @@ int RunWindow(const Options& o) {
         world.AppFocus(!m);
     };
     const long frames = !o.screenshot.empty() && o.frames < 0 ? 60 : o.frames;
+    eng::SystemRealClock wall;
+    eng::FrameCap cap(wall);
     auto last = std::chrono::steady_clock::now();
     for (long f = 0; frames < 0 || f < frames; ++f) {
         if (!window.Pump(ev)) break;
@@ -268,11 +271,7 @@ int RunWindow(const Options& o) {
             renderer.Render();
             window.Present();
         }
-        const int cap = eng::Time::targetFrameRate();
-        if (cap > 0 && o.screenshot.empty()) {
-            const auto next = now + std::chrono::duration<double>(1.0 / cap);
-            std::this_thread::sleep_until(next);
-        }
+        if (o.screenshot.empty()) cap.Wait(eng::Time::targetFrameRate());
     }
     world.AppQuit();
     if (!o.screenshot.empty()) {

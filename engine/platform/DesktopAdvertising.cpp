@@ -1,6 +1,7 @@
 #include "engine/platform/DesktopAdvertising.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
@@ -10,7 +11,11 @@ namespace {
 const sdk::AdError kNoFill{509, "no advert available"};
 const sdk::AdError kShowFailed{520, "the advert failed to show"};
 const sdk::AdError kBusy{526, "an advert is already showing"};
+// An advert covers everything, the store's dialog included.
+constexpr int kOverlayLayer = 20;
 }  // namespace
+
+DesktopAdvertising::DesktopAdvertising() : ScreenOverlay(kOverlayLayer) {}
 
 std::string DesktopAdvertising::Mode() {
     return Settings::GetString("ads.mode");
@@ -133,6 +138,11 @@ void DesktopAdvertising::FinishInterstitial() {
 double DesktopAdvertising::ShowingSecondsLeft() const {
     if (showing_ == Showing::None) return 0;
     return std::max(0.0, endsAt_ - World::Get().realClock().Seconds());
+}
+
+void DesktopAdvertising::DrawOverlay(OverlayPainter& painter) {
+    if (!IsShowing()) return;
+    DrawDialog(painter, "Advert", std::to_string(static_cast<int>(std::ceil(ShowingSecondsLeft()))) + " s");
 }
 
 void DesktopAdvertising::CloseShowing() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/ScreenOverlay.h"
 #include "engine/core/World.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Sdk.h"
@@ -16,8 +17,10 @@ namespace eng {
 //   closed       videos play, then are closed before the end without reward
 // and ads.video_seconds, how many real seconds an advert covers the screen.
 // It runs on the real clock: the game stops game time while an advert is up.
-class DesktopAdvertising : public Service, public sdk::Advertising {
+// While an advert is up it covers the screen with its countdown.
+class DesktopAdvertising : public Service, public sdk::Advertising, public ScreenOverlay {
 public:
+    DesktopAdvertising();
     void Init(const std::string& appKey) override;
     void SetListener(sdk::AdListener listener) override { listener_ = std::move(listener); }
     bool IsRewardedReady() override;
@@ -29,6 +32,7 @@ public:
     bool IsShowing() const override { return showing_ != Showing::None; }
     double ShowingSecondsLeft() const override;
     void CloseShowing() override;
+    void DrawOverlay(OverlayPainter& painter) override;
 
     bool initialized() const { return initialized_; }
     const std::string& appKey() const { return appKey_; }

@@ -3,6 +3,16 @@
 #include "engine/platform/MainThreadQueue.h"
 
 namespace eng {
+namespace {
+constexpr int kOverlayLayer = 10;
+}  // namespace
+
+DesktopPurchases::DesktopPurchases() : ScreenOverlay(kOverlayLayer) {}
+
+void DesktopPurchases::DrawOverlay(OverlayPainter& painter) {
+    if (pending_.empty()) return;
+    DrawDialog(painter, "Buy " + pending_ + "?", "Enter: buy    Escape: cancel");
+}
 
 void DesktopPurchases::SetListener(std::function<void(const std::string&)> completed,
                                    std::function<void(const std::string&, const std::string&)> failed) {

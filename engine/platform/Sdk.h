@@ -53,7 +53,7 @@ public:
     virtual bool IsInterstitialReady() = 0;
     virtual void ShowInterstitial() = 0;
     virtual void OnAppPause(bool paused) = 0;
-    // An advert covers the screen (the window draws its overlay meanwhile).
+    // An advert covers the screen.
     virtual bool IsShowing() const = 0;
     virtual double ShowingSecondsLeft() const = 0;
     // The player closes the advert before its end: no reward.

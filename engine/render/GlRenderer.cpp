@@ -51,23 +51,30 @@ void main() {
     oColor = uTextured == 1 ? texture(uTex, vUv) * uColor : uColor;
 })";
 
+// A compiled shader, or 0 with the compiler's message logged.
 unsigned Compile(GLenum type, const char* src) {
     unsigned s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
     int ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char buf[1024];
-        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
-        Log::Error(std::string("shader: ") + buf);
-    }
-    return s;
+    if (ok) return s;
+    char buf[1024] = {};
+    glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+    Log::Error(std::string("shader failed to compile: ") + buf);
+    glDeleteShader(s);
+    return 0;
 }
 
+// A linked program, or 0 with the linker's message logged.
 unsigned Link(const char* vs, const char* fs) {
+    const unsigned v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) {
+        glDeleteShader(v);
+        glDeleteShader(f);
+        return 0;
+    }
     unsigned p = glCreateProgram();
-    unsigned v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
@@ -75,8 +82,12 @@ unsigned Link(const char* vs, const char* fs) {
     glDeleteShader(f);
     int ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) Log::Error("shader program failed to link");
-    return p;
+    if (ok) return p;
+    char buf[1024] = {};
+    glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+    Log::Error(std::string("shader program failed to link: ") + buf);
+    glDeleteProgram(p);
+    return 0;
 }
 
 // The camera looks along +Z; GL's view space looks along -Z.
@@ -84,6 +95,7 @@ const Mat4 kFlipZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
 }  // namespace
 
 GlRenderer::~GlRenderer() {
+    // Nothing was made without a context: touch GL only for what Init made.
     for (auto& [k, g] : meshes_) {
         glDeleteBuffers(1, &g.vbo);
         glDeleteVertexArrays(1, &g.vao);
@@ -93,14 +105,41 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &quadVao_);
         glDeleteBuffers(1, &lineVbo_);
         glDeleteVertexArrays(1, &lineVao_);
-        glDeleteProgram(meshProgram_);
-        glDeleteProgram(flatProgram_);
     }
+    if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (flatProgram_) glDeleteProgram(flatProgram_);
 }
 
-bool GlRenderer::Init() {
-    meshProgram_ = Link(kMeshVs, kMeshFs);
-    flatProgram_ = Link(kFlatVs, kFlatFs);
+const ShaderSources& GlRenderer::DefaultShaders() {
+    static const ShaderSources kDefault{kMeshVs, kMeshFs, kFlatVs, kFlatFs};
+    return kDefault;
+}
+
+bool GlRenderer::Init(const ShaderSources& shaders) {
+    if (!InitPrograms(shaders)) return false;
+    InitMeshes();
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool GlRenderer::InitPrograms(const ShaderSources& shaders) {
+    meshProgram_ = Link(shaders.meshVertex, shaders.meshFragment);
+    flatProgram_ = Link(shaders.flatVertex, shaders.flatFragment);
+    if (!meshProgram_ || !flatProgram_) {
+        if (meshProgram_) glDeleteProgram(meshProgram_);
+        if (flatProgram_) glDeleteProgram(flatProgram_);
+        meshProgram_ = flatProgram_ = 0;
+        return false;
+    }
+    // Looked up once: a name lookup per draw costs more than the draw on small meshes.
+    mesh_ = {glGetUniformLocation(meshProgram_, "uMvp"), glGetUniformLocation(meshProgram_, "uNormal"),
+             glGetUniformLocation(meshProgram_, "uColor"), glGetUniformLocation(meshProgram_, "uLight"),
+             glGetUniformLocation(meshProgram_, "uUnlit")};
+    flat_ = {glGetUniformLocation(flatProgram_, "uScreen"), glGetUniformLocation(flatProgram_, "uColor"),
+             glGetUniformLocation(flatProgram_, "uTextured"), glGetUniformLocation(flatProgram_, "uTex")};
+    return true;
+}
+
+void GlRenderer::InitMeshes() {
     for (MeshKind k : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
                        MeshKind::Plane, MeshKind::Quad}) {
         MeshData d = BuildMesh(k);
@@ -142,7 +181,6 @@ bool GlRenderer::Init() {
         }
     }
     glBindVertexArray(0);
-    return glGetError() == GL_NO_ERROR;
 }
 
 void GlRenderer::SetScreenSize(int w, int h) {
@@ -168,10 +206,10 @@ void GlRenderer::DrawMesh(MeshKind kind, const Mat4& model, const Color& color, 
     if (it == meshes_.end()) return;
     const Mat4 mvp = cam.proj * cam.view * model;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(glGetUniformLocation(meshProgram_, "uMvp"), 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(glGetUniformLocation(meshProgram_, "uNormal"), 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4f(glGetUniformLocation(meshProgram_, "uColor"), color.r, color.g, color.b, color.a);
-    glUniform1i(glGetUniformLocation(meshProgram_, "uUnlit"), unlit ? 1 : 0);
+    glUniformMatrix4fv(mesh_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix3fv(mesh_.normal, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4f(mesh_.color, color.r, color.g, color.b, color.a);
+    glUniform1i(mesh_.unlit, unlit ? 1 : 0);
     glBindVertexArray(it->second.vao);
     glDrawArrays(GL_TRIANGLES, 0, it->second.count);
     ++drawCalls_;
@@ -192,7 +230,7 @@ void GlRenderer::DrawMeshes(const CameraView& cam) {
     }
     glUseProgram(meshProgram_);
     const Vec3 light = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
-    glUniform3f(glGetUniformLocation(meshProgram_, "uLight"), light.x, light.y, light.z);
+    glUniform3f(mesh_.light, light.x, light.y, light.z);
     World& w = World::Get();
     for (Scene* s : {&w.activeScene(), &w.persistentScene()}) {
         for (const auto& root : s->roots()) {
@@ -208,10 +246,10 @@ void GlRenderer::DrawLine(const Vec3& a, const Vec3& b, const Color& color, cons
     glUseProgram(meshProgram_);
     const Mat4 mvp = cam.proj * cam.view;
     const glm::mat3 normal(1);
-    glUniformMatrix4fv(glGetUniformLocation(meshProgram_, "uMvp"), 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(glGetUniformLocation(meshProgram_, "uNormal"), 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4f(glGetUniformLocation(meshProgram_, "uColor"), color.r, color.g, color.b, color.a);
-    glUniform1i(glGetUniformLocation(meshProgram_, "uUnlit"), 1);
+    glUniformMatrix4fv(mesh_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix3fv(mesh_.normal, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4f(mesh_.color, color.r, color.g, color.b, color.a);
+    glUniform1i(mesh_.unlit, 1);
     const float v[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
@@ -226,14 +264,13 @@ void GlRenderer::Begin2D() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(flatProgram_);
-    glUniform2f(glGetUniformLocation(flatProgram_, "uScreen"), static_cast<float>(width_),
-                static_cast<float>(height_));
-    glUniform1i(glGetUniformLocation(flatProgram_, "uTex"), 0);
+    glUniform2f(flat_.screen, static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(flat_.tex, 0);
 }
 
 void GlRenderer::Draw2D(const float* v, size_t floats, unsigned tex, const Color& c) {
-    glUniform4f(glGetUniformLocation(flatProgram_, "uColor"), c.r, c.g, c.b, c.a);
-    glUniform1i(glGetUniformLocation(flatProgram_, "uTextured"), tex ? 1 : 0);
+    glUniform4f(flat_.color, c.r, c.g, c.b, c.a);
+    glUniform1i(flat_.textured, tex ? 1 : 0);
     if (tex) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex);

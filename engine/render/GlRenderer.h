@@ -25,6 +25,14 @@ struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
+// The GLSL programs the renderer draws with: lit meshes, and flat or textured 2D.
+struct ShaderSources {
+    const char* meshVertex;
+    const char* meshFragment;
+    const char* flatVertex;
+    const char* flatFragment;
+};
+
 // Draws with OpenGL 3.3 core: lit flat-colour meshes and 2D quads and textures.
 class GlRenderer {
 public:
@@ -33,7 +41,10 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    bool Init();
+    // False (and the compiler's or linker's message logged) when a program
+    // does not build: nothing would draw.
+    bool Init(const ShaderSources& shaders = DefaultShaders());
+    static const ShaderSources& DefaultShaders();
     void SetScreenSize(int w, int h);
     int width() const { return width_; }
     int height() const { return height_; }
@@ -63,13 +74,23 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    bool InitPrograms(const ShaderSources& shaders);
+    void InitMeshes();
     // Triangles of (x, y, u, v) in pixels.
     void Draw2D(const float* v, size_t floats, unsigned tex, const Color& c);
     struct Gpu {
         unsigned vao = 0, vbo = 0;
         int count = 0;
     };
+    struct MeshUniforms {
+        int mvp = -1, normal = -1, color = -1, light = -1, unlit = -1;
+    };
+    struct FlatUniforms {
+        int screen = -1, color = -1, textured = -1, tex = -1;
+    };
     unsigned meshProgram_ = 0, flatProgram_ = 0;
+    MeshUniforms mesh_;
+    FlatUniforms flat_;
     std::map<MeshKind, Gpu> meshes_;
     unsigned quadVao_ = 0, quadVbo_ = 0, lineVao_ = 0, lineVbo_ = 0;
     int width_ = 1280, height_ = 720;

@@ -9,8 +9,8 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenOverlay.h"
 #include "engine/core/World.h"
-#include "engine/platform/Sdk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -162,25 +162,40 @@ void SceneRenderer::DrawItem(const UiDrawItem& item) {
     }
 }
 
+namespace {
+// Lets overlays draw through the 2D pass without knowing the renderer.
+class Painter final : public OverlayPainter {
+public:
+    Painter(GlRenderer& gl, TextCache& text) : gl_(gl), text_(text) {}
+    Vec2 ScreenSize() const override {
+        return {static_cast<float>(gl_.width()), static_cast<float>(gl_.height())};
+    }
+    void Fill(const Vec4& r, const Color& c) override { gl_.DrawRect({r.x, r.y, r.z, r.w}, c); }
+    Vec2 MeasureText(const std::string& text, int size) override {
+        const TextImage* img = Line(text, size);
+        return img ? Vec2(static_cast<float>(img->width), static_cast<float>(img->height)) : Vec2(0);
+    }
+    void DrawText(const std::string& text, int size, const Color& c, Vec2 at) override {
+        // Drawn white and tinted, so one texture serves every colour.
+        if (const TextImage* img = Line(text, size))
+            gl_.DrawTexture({std::floor(at.x), std::floor(at.y), static_cast<float>(img->width),
+                             static_cast<float>(img->height)},
+                            img->texture, c);
+    }
+
+private:
+    const TextImage* Line(const std::string& text, int size) {
+        return text_.Get({{text, Color{1, 1, 1, 1}}}, size, 0, TextAlign::Left);
+    }
+    GlRenderer& gl_;
+    TextCache& text_;
+};
+}  // namespace
+
 void SceneRenderer::DrawOverlays() {
     gl_.SetClip(nullptr);
-    const float w = static_cast<float>(gl_.width()), h = static_cast<float>(gl_.height());
-    auto banner = [&](const std::string& line1, const std::string& line2) {
-        gl_.DrawRect({0, 0, w, h}, Color{0, 0, 0, 0.85f});
-        const TextImage* a = text_->Get({{line1, Color{1, 1, 1, 1}}}, 40, 0, TextAlign::Center);
-        const TextImage* b = text_->Get({{line2, Color{0.8f, 0.8f, 0.8f, 1}}}, 24, 0, TextAlign::Center);
-        if (a)
-            gl_.DrawTexture({(w - a->width) / 2, h / 2 - a->height, float(a->width), float(a->height)},
-                            a->texture, Color{});
-        if (b)
-            gl_.DrawTexture({(w - b->width) / 2, h / 2 + 10, float(b->width), float(b->height)}, b->texture,
-                            Color{});
-    };
-    if (sdk::Ads().IsShowing()) {
-        banner("Advert", std::to_string(static_cast<int>(std::ceil(sdk::Ads().ShowingSecondsLeft()))) + " s");
-    } else if (!sdk::Purchases().PendingProduct().empty()) {
-        banner("Buy " + sdk::Purchases().PendingProduct() + "?", "Enter: buy    Escape: cancel");
-    }
+    Painter painter(gl_, *text_);
+    ScreenOverlay::DrawAll(painter);
 }
 
 void SceneRenderer::DrawParticles(const CameraView& v, const Quat& facing) {

@@ -11,8 +11,7 @@ namespace eng {
 struct UiDrawItem;
 
 // Draws the current world: every camera's meshes by depth, then every root
-// canvas over them in sorting order, then the desktop stand-ins' overlays
-// (advert, purchase confirmation).
+// canvas over them in sorting order, then the live screen overlays.
 class SceneRenderer {
 public:
     SceneRenderer();

@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/FontSet.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextCache.h"
@@ -53,6 +55,34 @@ TEST_F(Picture, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
     gl_.DrawMeshes(Camera(Vec3(0)));
     px = gl_.ReadPixels();
     EXPECT_EQ(At(px, 160, 90), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(Picture, AShaderThatDoesNotBuildFailsInitAndSaysWhy) {
+    const ShaderSources& good = GlRenderer::DefaultShaders();
+    // Compiles, but calls a function no stage defines: only the link fails.
+    const char* unlinkable = R"(#version 330 core
+vec4 Undefined();
+out vec4 oColor;
+void main() { oColor = Undefined(); })";
+    struct Case {
+        const char* name;
+        ShaderSources shaders;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"link", {good.meshVertex, good.meshFragment, good.flatVertex, unlinkable}, "failed to link"},
+        {"compile",
+         {good.meshVertex, "#version 330 core\nvoid main() { oops }", good.flatVertex, good.flatFragment},
+         "failed to compile"},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        GlRenderer broken;
+        EXPECT_FALSE(broken.Init(c.shaders)) << c.name;
+        EXPECT_TRUE(log_.Contains(c.logged)) << c.name;
+    }
+    GlRenderer fine;
+    EXPECT_TRUE(fine.Init());
 }
 
 TEST_F(Picture, NarrowFieldOfViewMagnifies) {
@@ -114,6 +144,49 @@ TEST_F(Picture, TextDrawsInItsRunColoursAndWraps) {
     EXPECT_GT(white, 20);
     EXPECT_GT(red, 20);
     EXPECT_EQ(At(px, 300, 170), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(Picture, ChineseDrawsInTheCjkFontAndWithoutOneTheTextStillDraws) {
+    ASSERT_FALSE(FontSet::FallbackPath().empty()) << "install fonts-wqy-microhei";
+    // Lit pixels of a line drawn at the top-left, row by row.
+    auto mask = [&](TextCache& text, const std::string& s) {
+        const TextImage* img = text.Get({{s, Color{1, 1, 1, 1}}}, 24, 0, TextAlign::Left);
+        std::vector<bool> lit;
+        if (!img) return lit;
+        gl_.BeginFrame(Color{0, 0, 0, 1});
+        gl_.Begin2D();
+        gl_.DrawTexture({0, 0, static_cast<float>(img->width), static_cast<float>(img->height)}, img->texture,
+                        Color{1, 1, 1, 1});
+        auto px = gl_.ReadPixels();
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 100; ++x) lit.push_back(At(px, x, y)[0] > 128);
+        return lit;
+    };
+    auto differing = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    // Three characters no font has: the empty boxes that stand for missing glyphs.
+    const std::string boxes = "\uE000\uE001\uE002";
+    std::vector<bool> withCjk, withoutCjk, missing;
+    {
+        TextCache text(gl_);
+        withCjk = mask(text, "无人机");
+        missing = mask(text, boxes);
+    }
+    EXPECT_FALSE(log_.Contains("no CJK font"));
+    EXPECT_GT(differing(withCjk, missing), 100) << "drawn as real glyphs, not as boxes";
+
+    setenv("EW_CJK_FONT", "/nonexistent/cjk.ttc", 1);
+    {
+        TextCache text(gl_);
+        withoutCjk = mask(text, "无人机");
+        EXPECT_NE(text.Get({{"无人机", Color{1, 1, 1, 1}}}, 30, 0, TextAlign::Left), nullptr);
+    }
+    unsetenv("EW_CJK_FONT");
+    EXPECT_EQ(log_.Count("no CJK font at /nonexistent/cjk.ttc"), 1) << "warned once, not at every size";
+    EXPECT_LT(differing(withoutCjk, missing), 10) << "without the font the characters are boxes";
 }
 
 }  // namespace

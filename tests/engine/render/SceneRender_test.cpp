@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Camera.h"
+#include "engine/core/ScreenOverlay.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -112,6 +113,32 @@ TEST_F(SceneRender, PlayingParticlesShowInFrontOfTheCamera) {
     Step();
     Render();
     EXPECT_EQ(CountNear(600, 320, 80, 80, {255, 255, 0}), 0);
+}
+
+// An overlay that fills one rect.
+struct Block : ScreenOverlay {
+    Block(int layer, Vec4 rect, Color color) : ScreenOverlay(layer), rect(rect), color(color) {}
+    void DrawOverlay(OverlayPainter& p) override { p.Fill(rect, color); }
+    Vec4 rect;
+    Color color;
+};
+
+TEST_F(SceneRender, OverlaysCoverTheCanvasesLowerLayersFirstForAsLongAsTheyLive) {
+    MakeCanvas();
+    canvas->GetComponent<Canvas>()->sortingOrder = 1000;
+    auto* back = MakeUi<Image>("Back", Vec2(0.5f, 0.5f), Vec2(1280, 720), Vec2(0, 0));
+    back->color = Color{0, 0, 1, 1};
+    Step();
+    {
+        Block top(5, {100, 100, 200, 200}, Color{1, 0, 0, 1});
+        Block under(1, {0, 0, 300, 300}, Color{0, 1, 0, 1});
+        Render();
+        EXPECT_EQ(At(150, 150), (std::array<int, 3>{255, 0, 0}));
+        EXPECT_EQ(At(50, 50), (std::array<int, 3>{0, 255, 0}));
+        EXPECT_EQ(At(600, 600), (std::array<int, 3>{0, 0, 255}));
+    }
+    Render();
+    EXPECT_EQ(At(150, 150), (std::array<int, 3>{0, 0, 255}));
 }
 
 }  // namespace
