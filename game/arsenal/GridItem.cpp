@@ -50,6 +50,7 @@ void GridItem::SetInfo(const std::string& sprite_Item, const std::string& spirte
     for (int i = 0; i < jie && i < static_cast<int>(Stars.size()); ++i)
         if (eng::Image* star = Stars[static_cast<size_t>(i)].get()) star->gameObject()->SetActive(true);
     if (eng::Image* max = Max.get()) max->gameObject()->SetActive(jie == 4 && Level == 100);
+    SetAlpha(1);  // a view hidden for a merge's reveal shows again whole
 }
 
 std::string GridItem::PictureOf(int id) {
@@ -90,8 +91,5 @@ void GridItem::RecoverColor() {
 }
 
 void GridItem::Hide() {
-    for (eng::Graphic* g :
-         {static_cast<eng::Graphic*>(Item.get()), static_cast<eng::Graphic*>(Icon.get()),
-          static_cast<eng::Graphic*>(text_Add.get()), static_cast<eng::Graphic*>(text_Level.get())})
-        if (g) g->color = eng::Color{g->color.r, g->color.g, g->color.b, 0};
+    SetAlpha(0);
 }

@@ -19,7 +19,7 @@ public:
     // Dims the view to half alpha while it is dragged, and back.
     void SetTou();
     void RecoverColor();
-    // Makes the picture, icon and texts invisible (a merge hides its target until the reveal).
+    // Makes the whole view invisible (a merge hides its target until the reveal).
     void Hide();
 
 private:

@@ -23,7 +23,7 @@ EW_COMPONENT(UIEquipPanel);
 namespace {
 using E = UIButtonEvent;
 constexpr const char* kItemAsset = "Item";
-constexpr float kIconScale = 1.44f;  // the drag icon and the merge halves, over the picture's own size
+constexpr float kIconScale = 1.44f;  // the drag icon, over the picture's own size
 constexpr int kTutorialPageLast = 3;
 const eng::Color kWhite{1, 1, 1, 1};
 // The word of each total row, in row order (not the kind order).
@@ -38,7 +38,10 @@ void Show(eng::GameObject* g, bool on) {
 }  // namespace
 
 void UIEquipPanel::Fields(eng::FieldList<UIEquipPanel>& f) {
-    EW_FIELDS(f, UIEquipPanel, Bg, InfoPool, MainGridPool, GridPool, NewTutorial, image_CloneIcon, Image_Left, Image_Right, SellPar, ComposePar, fingerImages, sprites, EquipProp, EquipIcon, PropTp, EquipName, EquipLv, PropName, PropValue, StarGrid, DestroyCheck, SureDestroy, CancelDestroy, _equipHitText, btn_Close);
+    EW_FIELDS(f, UIEquipPanel, Bg, InfoPool, MainGridPool, GridPool, NewTutorial, image_CloneIcon, Image_Left,
+              Image_Right, SellPar, ComposePar, fingerImages, sprites, EquipProp, EquipIcon, PropTp,
+              EquipName, EquipLv, PropName, PropValue, StarGrid, DestroyCheck, SureDestroy, CancelDestroy,
+              _equipHitText, btn_Close);
 }
 
 // ---- creation ----
@@ -65,6 +68,8 @@ void UIEquipPanel::StartHint() {
     }
     eng::Transform& t = hint->transform();
     t.SetLocalScale(eng::Vec3(0.95f));
+    // Laid out first, so the bob starts from where the hint is placed.
+    eng::RectLayout::SyncChain(t);
     const eng::Vec3 p = t.localPosition();
     Tween1 = eng::Tweens::LocalMoveY(t, p.y + 3, 1.5f)
                  ->SetEase(eng::Ease::InOutQuad)
@@ -249,6 +254,7 @@ void UIEquipPanel::SetIconSprite(const std::string& sprite) {
     icon->sprite = sprite;
     if (icon->SetNativeSize()) icon->transform().rect()->sizeDelta *= kIconScale;
     icon->gameObject()->SetActive(true);
+    eng::RectLayout::SyncChain(icon->transform());
     SetIconClonePos();
 }
 
@@ -278,7 +284,8 @@ eng::Image* UIEquipPanel::Half(std::vector<eng::Ref<eng::Image>>& pool, eng::Ima
 
 void UIEquipPanel::PlayHalf(eng::Image& half, const std::string& sprite, eng::Vec3 at, float dx) {
     half.sprite = sprite;
-    if (half.SetNativeSize()) half.transform().rect()->sizeDelta *= kIconScale;
+    // A half never laid out yet would be put back at its anchors by its first layout.
+    eng::RectLayout::SyncChain(half.transform());
     half.transform().SetPosition(at);
     half.gameObject()->SetActive(true);
     eng::Transform& t = half.transform();

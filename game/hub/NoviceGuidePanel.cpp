@@ -90,18 +90,23 @@ void NoviceGuidePanel::ReportStep(const std::string& id) {
 }
 
 void NoviceGuidePanel::ShowStep(const ::NoviceGuideData& row) {
+    eng::GameObject* target = eng::GameObject::FindWithTag(std::string(Tag::Nov) + std::to_string(row.Tag));
     StopHand();
+    if (target) PlaceHand(*target);
     OnCLickMove();
     if (eng::GameObject* hand = Hand()) hand->SetActive(true);
     ReportStep(std::to_string(_novId));
     Show(_NovComponentCon, true);
-    eng::GameObject* target = eng::GameObject::FindWithTag(std::string(Tag::Nov) + std::to_string(row.Tag));
     eng::GameObject* bubble = _novdesCon.get();
     if (target && bubble) {
+        // Laid out first: a layer never shown yet would put it back at its anchors.
+        eng::RectLayout::SyncChain(bubble->transform());
         bubble->transform().SetLocalPosition(target->transform().localPosition());
         bubble->transform().SetLocalScale(eng::Vec3(0));
     }
     if (eng::Text* t = _Novdes.get()) t->text = SetTextValue::StarLines(static_cast<STR>(row.Des));
+    // Shown again only with a hole to tap through.
+    if (eng::Image* mask = _mask.get()) mask->gameObject()->SetActive(false);
     if (!target) return;
     // A target without a picture has no rect to cut a hole for; a mask without
     // a hole would stop every tap, so the step goes without one.
@@ -160,6 +165,25 @@ eng::GameObject* NoviceGuidePanel::Hand() const {
     const size_t i = static_cast<size_t>(_novId - 1);
     if (_novId < 1 || i >= _Click_sprites.size() || !_Click_sprites[i]) return nullptr;
     return _Click_sprites[i]->gameObject();
+}
+
+void NoviceGuidePanel::PlaceHand(eng::GameObject& target) {
+    eng::GameObject* hand = Hand();
+    eng::Transform* layer = hand ? hand->transform().parent() : nullptr;
+    if (!layer) return;
+    // The hubs lay themselves out, so a hand is put by its target when its step
+    // shows: at rest below and beside it, so that the press lands the fingertip on it.
+    eng::Transform& t = hand->transform();
+    eng::RectLayout::SyncChain(t);
+    eng::Vec2 at;
+    if (!eng::RectLayout::ScreenPointToLocalPoint(
+            *layer, eng::RectLayout::ScreenRect(target.transform()).center(), at))
+        return;
+    const float dx = _novId == kRightHandStep ? x : -x;
+    t.SetLocalPosition(eng::Vec3(at.x - dx - kFingertip.x, at.y - y - kFingertip.y, t.localPosition().z));
+    const size_t i = static_cast<size_t>(_novId - 1);
+    if (restPos_.size() <= i) restPos_.resize(i + 1);
+    restPos_[i] = t.localPosition();
 }
 
 void NoviceGuidePanel::OnCLickMove() {

@@ -26,6 +26,9 @@ public:
     // The bubble's placement is written in guide units: the canvas units of
     // the 1280x720 layout over this many.
     static constexpr float kUnit = 7.5f;
+    // The hand picture's fingertip from its centre when pressed (scale 0.45),
+    // and a few units more so that the press lands a little inside the control.
+    static constexpr eng::Vec2 kFingertip{-7, 28};
     static constexpr float kPressOffset = 33;
 
     static eng::Ref<NoviceGuidePanel> _instance;
@@ -70,6 +73,7 @@ private:
     eng::GameObject* Hand() const;
     void StopHand();
     void ShowStep(const ::NoviceGuideData& row);
+    void PlaceHand(eng::GameObject& target);
     void PlaceMask(const ::NoviceGuideData& row, eng::Image* target);
     void ReportStep(const std::string& id);
     int novDataIndex_ = -1;

@@ -16,12 +16,18 @@ namespace hub {
 
 // The real game booted on a fresh (or seeded) data folder up to the hub,
 // driven as a player would: taps at the screen position of a named object.
-class HubFixture : public flow::FlowFixture {
+// On the picture fixture it also draws.
+template <class Base>
+class HubFixtureOn : public flow::FlowFixtureOn<Base> {
 protected:
+    using Flow = flow::FlowFixtureOn<Base>;
+    using Flow::Boot;
+    using Flow::Find;
+    using Flow::Step;
     static constexpr const char* kHub = "Canvas/UiMainPanel/";
 
     void SetUp() override {
-        flow::FlowFixture::SetUp();
+        Flow::SetUp();
         CoreServices::Install(&attribution_);
     }
     // Boots and steps until the hub has set itself up (its start runs the frame after the scene).
@@ -68,5 +74,7 @@ protected:
 
     flow::AttributionRecorder attribution_;
 };
+
+using HubFixture = HubFixtureOn<eng::test::WorldFixture>;
 
 }  // namespace hub

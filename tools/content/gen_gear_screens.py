@@ -31,7 +31,7 @@ from strings import STRINGS  # noqa: E402
 from raster import Canvas, arc_stroke, capsule, circle, lit, poly, rect, ring, rrect, star  # noqa: E402
 
 GEAR = "UI/Gear/"
-HAND = "UI/Hub/Hand"
+HAND = GEAR + "Finger"
 KEY = {k: i for i, (k, _, _) in enumerate(STRINGS)}
 # The totals rows in their own order (health, crit, clip, damage, gold, dodge) and each row's kind.
 ROW_KINDS = [0, 2, 3, 1, 4, 5]
@@ -126,6 +126,31 @@ def spark_picture(n=32):
     return c
 
 
+FINGER_SKIN = (255, 232, 190)
+
+
+def finger_picture(n=128):
+    """A hand pointing up with its index finger (tip at FINGER_TIP); the guide presses it at its target."""
+    c = Canvas(n, n)
+    s = n / 128.0
+    ink = (40, 44, 56)
+
+    def hand(grow):
+        g = grow * s
+        folded = [capsule(x * s, 62 * s, x * s, 70 * s, 17 * s + 2 * g) for x in (65, 80, 95)]
+        return [capsule(48 * s, 14 * s, 48 * s, 76 * s, 24 * s + 2 * g),        # the index finger
+                rrect(34 * s - g, 62 * s - g, 72 * s + 2 * g, 52 * s + 2 * g, 18 * s + g),  # the palm
+                capsule(40 * s, 92 * s, 22 * s, 74 * s, 18 * s + 2 * g)] + folded  # the thumb, the fist
+
+    for shape in hand(4):
+        c.fill(shape, ink)
+    for shape in hand(0):
+        c.fill(shape, FINGER_SKIN)
+    for x in (72, 87):  # the creases between the folded fingers
+        c.fill(capsule(x * s, 58 * s, x * s, 72 * s, 2.5 * s), (206, 170, 130))
+    return c
+
+
 def tutorial_page_picture(kind, w=300, h=170):
     """A small drawing of the page's move: two items and an arrow between them."""
     c = Canvas(w, h)
@@ -167,8 +192,9 @@ def item_prefab():
         node("Item", size=(76, 76), pos=(0, 4), comps=[img("", "#FFFFFF")]),
         node("InfoBg", anchor=STRETCH, children=[
             node("Icon", size=(24, 24), pos=(-36, 36), comps=[img("", "#FFFFFF")]),
-            node("Level", size=(40, 22), pos=(-28, -38), comps=[txt("1", 16, "MiddleLeft", style="Bold")]),
-            node("Add", size=(64, 22), pos=(16, -38), comps=[txt("+0.00%", 14, "MiddleRight", style="Bold")]),
+            # The bonus takes the whole bottom line ("+2800.00%" is wide); the level sits above its left end.
+            node("Level", size=(34, 18), pos=(-31, -23), comps=[txt("1", 14, "MiddleLeft", style="Bold")]),
+            node("Add", size=(100, 20), pos=(0, -40), comps=[txt("+0.00%", 13, "MiddleCenter", style="Bold")]),
         ]),
         node("StarPool", size=(60, 14), pos=(18, 38), children=stars),
         node("Max", size=(44, 20), pos=(0, 18), comps=[img(GEAR + "Max")], active=False),
@@ -210,15 +236,16 @@ def tutorial_pages():
 
 def tooltip():
     stars = [node("Star%d" % i, size=(24, 24), pos=(-36 + 24 * i, 0), comps=[img(GEAR + "Star")]) for i in range(4)]
-    return node("EquipProp", size=(380, 220), pos=(-330, -40), comps=[img(BTN, "#0B1320F8")], active=False, children=[
-        node("Frame", size=(120, 120), pos=(-115, 20), comps=[img(GEAR + "Slot")], children=[
+    # As wide as the totals rows, which it covers while it shows.
+    return node("EquipProp", size=(560, 230), pos=(-330, -40), comps=[img(BTN, "#0B1320")], active=False, children=[
+        node("Frame", size=(120, 120), pos=(-180, 25), comps=[img(GEAR + "Slot")], children=[
             node("EquipIcon", size=(96, 96), comps=[img("", "#FFFFFF")])]),
-        label("EquipName", "Hp1", 26, box=(220, 36), pos=(70, 70), align="MiddleLeft", style="Bold"),
-        label("EquipLv", "Lv:1", 20, box=(220, 30), pos=(70, 36), align="MiddleLeft", color="#C9D2DC"),
-        node("StarGrid", size=(100, 24), pos=(20, 6), children=stars),
-        node("PropTp", size=(36, 36), pos=(-150, -70), comps=[img("", "#FFFFFF")]),
-        label("PropName", "Health", 22, box=(160, 34), pos=(-40, -70), align="MiddleLeft"),
-        label("PropValue", "+1%", 26, box=(140, 34), pos=(110, -70), align="MiddleRight", style="Bold"),
+        label("EquipName", "Hp1", 28, box=(300, 36), pos=(50, 70), align="MiddleLeft", style="Bold"),
+        label("EquipLv", "Lv:1", 22, box=(300, 30), pos=(50, 34), align="MiddleLeft", color="#C9D2DC"),
+        node("StarGrid", size=(100, 24), pos=(-50, 0), children=stars),
+        node("PropTp", size=(36, 36), pos=(-210, -70), comps=[img("", "#FFFFFF")]),
+        label("PropName", "Health", 24, box=(220, 34), pos=(-80, -70), align="MiddleLeft"),
+        label("PropValue", "+1%", 28, box=(200, 34), pos=(150, -70), align="MiddleRight", style="Bold"),
     ])
 
 
@@ -248,7 +275,7 @@ def equip_panel_prefab():
         node("Trash_red", anchor=STRETCH, comps=[img(GEAR + "Slot", "#E8453CB0")], active=False)]))
     hint = node("_equipHitText", size=(420, 40), pos=(-330, -160), children=[
         node("text_Hint", anchor=STRETCH, comps=[txt("Tap an item to see what it does.", 20, color="#FFE27A")])])
-    window = node("Window", size=(1240, 680), comps=[img(BTN, "#1B2433F5", True)], children=[
+    window = node("Window", size=(1240, 680), comps=[img(BTN, "#1B2433", True)], children=[
         label("Title", "EQUIPMENT", 30, box=(400, 44), pos=(-390, 295), align="MiddleLeft", color="#F2E6C8",
               style="Bold"),
         button("btn_Close", (56, 56), (585, 300), "#C0443C", "X", 28, sprite=DISC),
@@ -258,11 +285,12 @@ def equip_panel_prefab():
         node("GridPool", anchor=STRETCH, children=bag),
         hint,
     ])
-    halves = [node("Image_Left", size=(90, 90), comps=[img("", "#FFFFFFE0")], active=False),
-              node("Image_Right", size=(90, 90), comps=[img("", "#FFFFFFE0")], active=False)]
+    # The halves are as large as an item's picture in its slot.
+    halves = [node("Image_Left", size=(76, 76), comps=[img("", "#FFFFFFE0")], active=False),
+              node("Image_Right", size=(76, 76), comps=[img("", "#FFFFFFE0")], active=False)]
     tiers = ["#FFFFFF", "#5FBB32", "#3D81B3", "#D1AF70"]
     children = [
-        node("Bg", anchor=STRETCH, comps=[img("", "#05080EB0")]),
+        node("Bg", anchor=STRETCH, comps=[img("", "#05080EE6")]),
         window,
         node("NewTutorial", anchor=STRETCH, children=tutorial_pages()),
         tooltip(),
@@ -305,7 +333,7 @@ def tutorial_prefab():
         key = "EquipGUide%d" % i
         step = i + 1
         pages.append(node("Page%d" % i, anchor=STRETCH, active=False, children=[
-            node("Card", size=(640, 500), comps=[img(BTN, "#22304AF8", True)], children=[
+            node("Card", size=(640, 500), comps=[img(BTN, "#22304A", True)], children=[
                 label("Title", "EQUIPMENT  %d / 3" % i, 30, box=(500, 50), pos=(0, 200), color="#F2E6C8",
                       style="Bold"),
                 node("Picture", size=(300, 170), pos=(0, 70), comps=[img(GEAR + pictures[i])]),
@@ -325,7 +353,9 @@ def tutorial_prefab():
 # ---------------------------------------------------------------- novice guide and console
 
 def guide_prefab():
-    hands = [node("Hand%d" % i, size=(64, 64), comps=[img(HAND)], active=False) for i in range(1, 7)]
+    # At rest a hand is at half scale (its press loop returns it there), so it is drawn at 64 units.
+    hands = [dict(node("Hand%d" % i, size=(128, 128), comps=[img(HAND)], active=False), scale=[0.5, 0.5, 1])
+             for i in range(1, 7)]
     layer = node("NovComponentCon", anchor=STRETCH, active=False, children=[
         node("Mask", anchor=STRETCH, comps=[img("", "#000000B4", True), {"type": "GuidanceEventPenetrate"}]),
         node("Hands", anchor=STRETCH, children=hands),
@@ -391,6 +421,7 @@ def main():
     plus_picture().save(os.path.join(gear, "Plus.png"))
     max_picture().save(os.path.join(gear, "Max.png"))
     spark_picture().save(os.path.join(gear, "Spark.png"))
+    finger_picture().save(os.path.join(gear, "Finger.png"))
     for i, kind in ((1, "equip"), (2, "merge"), (3, "sell")):
         tutorial_page_picture(kind).save(os.path.join(gear, "Tutorial%d.png" % i))
 

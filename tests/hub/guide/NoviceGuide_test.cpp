@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Data.h"
+#include "game/core/EventManager.h"
 #include "game/hub/GuidanceEventPenetrate.h"
 #include "tests/hub/guide/GuideFixture.h"
 
@@ -75,13 +78,18 @@ TEST_F(NoviceGuide, StepFiveHolesTheCrateAndItsHandPressesTheOtherWay) {
     guide().OpenNov(5);
     Step();
     eng::Transform& hand = Find("Canvas/NoviceGuidePanel/NovComponentCon/Hands/Hand5")->transform();
-    const eng::Vec3 rest = hand.localPosition();
+    const eng::Vec3 rest = guide().startpos;
     StepSeconds(0.45);
     EXPECT_NEAR(hand.localPosition().x - rest.x, 33, 0.5) << "step 5 presses to the right";
     EXPECT_NEAR(hand.localPosition().y - rest.y, 33, 0.5);
     EXPECT_NEAR(hand.localScale().x, 0.45f, 0.01);
-    StepSeconds(0.65);
-    EXPECT_NEAR(glm::distance(hand.localPosition(), rest), 0, 0.5) << "and comes back";
+    // It holds, comes back and presses again: somewhere in the next 0.65 s it is home.
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 39; ++frame) {
+        Step();
+        nearest = std::min(nearest, glm::distance(hand.localPosition(), rest));
+    }
+    EXPECT_LT(nearest, 0.5f) << "and comes back";
     StepSeconds(2);
     EXPECT_EQ(HitAt(ScreenCentre("ADDDiamondDown")), HubPart("ADDDiamondDown"));
     // Step 5 chains on to step 6 when done.
@@ -157,7 +165,9 @@ TEST_F(NoviceGuide, TheBubbleGoesBelowATargetInTheUpperPartAndAboveTheRest) {
     struct Case {
         float y, bubble;
     };
-    const Case cases[] = {{-11 * u, -11 * u + 20 * u}, {-10.9f * u, -10.9f * u - 20 * u}, {100, 100 - 20 * u},
+    const Case cases[] = {{-11 * u, -11 * u + 20 * u},
+                          {-10.9f * u, -10.9f * u - 20 * u},
+                          {100, 100 - 20 * u},
                           {-300, -300 + 20 * u}};
     for (const Case& c : cases) {
         const eng::Vec2 at = NoviceGuidePanel::BubblePlace({250, c.y});

@@ -42,10 +42,18 @@ struct BoardBus {
 };
 
 // The real game booted to the hub on a seeded save, with the equipment panel
-// opened as the hub's armour tab opens it, driven by the pointer.
-class EquipPanelFixture : public hub::HubFixture {
+// opened as the hub's armour tab opens it, driven by the pointer. On the
+// picture fixture it also draws.
+template <class Base>
+class EquipPanelOn : public hub::HubFixtureOn<Base> {
 protected:
     using Slot = EquipBoard::Slot;
+    using Hub = hub::HubFixtureOn<Base>;
+    using Hub::BootToHub;
+    using Hub::Find;
+    using Hub::SeedSave;
+    using Hub::Step;
+    using Hub::ui;
 
     // A save with an empty board and the tutorial over, then the edit.
     void OpenWith(const std::function<void(PlayerInfo&)>& edit = nullptr, bool tutorialOver = true) {
@@ -62,7 +70,7 @@ protected:
             if (edit) edit(p);
         });
         BootToHub();
-        if (HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure()) return;
         for (int id = 1; id <= 24; ++id) Row(id).Rate = RateOf(id);
         OpenPanel();
     }
@@ -71,13 +79,14 @@ protected:
         bus.Listen();
         ui().OpenUi(ClassEnum::UIType::UIEquipPanel);
         Step(2);
-        panel = ui().GetUibasic<UIEquipPanel>(ClassEnum::UIType::UIEquipPanel);
+        panel = ui().template GetUibasic<UIEquipPanel>(ClassEnum::UIType::UIEquipPanel);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->Board(), nullptr) << "the panel never built itself";
         ASSERT_EQ(panel->GridPoolList.size(), EquipBoard::kBagSlots + 1u) << "19 bag slots and the trash";
         ASSERT_EQ(panel->MainGridPoolList.size(), size_t{EquipBoard::kEquipSlots});
         for (const auto& list : {panel->GridPoolList, panel->MainGridPoolList})
-            for (const auto& s : list) ASSERT_NE(s->GetComponent<GridPoolItem>(), nullptr) << s->name;
+            for (const auto& s : list)
+                ASSERT_NE(s->template GetComponent<GridPoolItem>(), nullptr) << s->name;
     }
     static EquipData& Row(int id) {
         for (EquipData& e : Data::EquipData())
@@ -127,5 +136,7 @@ protected:
     UIEquipPanel* panel = nullptr;
     BoardBus bus;
 };
+
+using EquipPanelFixture = EquipPanelOn<eng::test::WorldFixture>;
 
 }  // namespace arsenal_test
