@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/arsenal/EquipItem.h"
+#include "game/arsenal/UiWeaponTryOut.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
@@ -30,6 +31,14 @@ public:
         return WeaponDataMnanger::Get()->M_GetGunData(id, IsTryOut);
     }
     void AddUpWave() override { WeaponDataMnanger::Get()->AddUpWave(); }
+    void TrialWeapon(bool Isvictory) override { WeaponDataMnanger::Get()->TrialWeapon(Isvictory); }
+    int TakePendingTrialGun() override {
+        WeaponDataMnanger* w = WeaponDataMnanger::instance.get();
+        if (!w) return 0;
+        const int gun = w->_pendingTrialGun;
+        w->_pendingTrialGun = 0;
+        return gun;
+    }
     float EquipKindTotal(int kind) override {
         return EquipItem::KindTotal(SaveManangr::Get()->PlayerInfo(), kind);
     }
@@ -179,11 +188,14 @@ void WeaponDataMnanger::TrialWeapon(bool Isvictory) {
     UiMananger* ui = UiMananger::Get();
     ui->OpenUi(ClassEnum::UIType::UiWeaponTryOut);
     // Without the offer panel nothing would ever give game time back.
-    if (!ui->GetUibasic(ClassEnum::UIType::UiWeaponTryOut)) return;
-    eng::Time::SetTimeScale(0);
+    UiBasic* panel = ui->GetUibasic(ClassEnum::UIType::UiWeaponTryOut);
+    if (!panel) return;
     _trialWeaponTime = DateText::NowText();
     _addUpWave = 0;
     _trialWeaponId = id;
+    // The offer notes the time scale it stops, to give it back when it closes.
+    if (auto* offer = dynamic_cast<UiWeaponTryOut*>(panel)) offer->m_Info(id);
+    eng::Time::SetTimeScale(0);
 }
 
 int WeaponDataMnanger::GetWepaonId() {

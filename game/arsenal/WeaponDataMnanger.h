@@ -40,6 +40,8 @@ public:
     std::string _trialWeaponTime;  // moment of the last offer (a saved-date text)
     int _addUpWave = 0;            // battles counted towards the next offer, 0..5
     int _trialWeaponId = 0;
+    // A trial gun paid for between battles, waiting for the next battle to take it.
+    int _pendingTrialGun = 0;
 
     float GetbulletEquipAdd() const { return bulletEquipAdd; }
     float GetdamageEquipAdd() const { return damageEquipAdd; }

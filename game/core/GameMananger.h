@@ -175,7 +175,8 @@ public:
     bool ComputeNetwork() const;
     bool GteIsNet() const;
     void ClearBox(int index);
-    void SynBoxData() {}
+    // Writes every chest slot's countdown into the save record (before a save).
+    void SynBoxData();
 
     // ---- remote A/B value, deep link, vibration ----
     eng::Routine GetABSet(int wait);

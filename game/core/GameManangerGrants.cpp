@@ -15,6 +15,7 @@
 #include "game/core/MyGame.h"
 #include "game/core/Resource.h"
 #include "game/core/Saturating.h"
+#include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
 
 namespace {
@@ -253,4 +254,9 @@ void GameMananger::ClearBox(int index) {
         box.SecondsTime = 0;
         box.nowTime = "";
     }
+}
+
+void GameMananger::SynBoxData() {
+    for (const auto& slot : boxobjs)
+        if (auto* s = dynamic_cast<IChestSlot*>(slot.get())) s->SynBoxData();
 }

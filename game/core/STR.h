@@ -214,6 +214,7 @@ enum class STR : int {
     Skill_Seckill = 209,
     Tip_SaveFailed = 210,
     Tip_SaveUnreadable = 211,
+    new_GunEffect = 212,
 };
 
-inline constexpr int kStrCount = 212;
+inline constexpr int kStrCount = 213;

@@ -245,12 +245,18 @@ void UIBalancePanel::TextShow(float count) {
     if (eng::GameObject* dbl = _doubleButton.get()) {
         eng::Tween* grow = eng::Tweens::Scale(dbl->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear);
         eng::Ref<eng::GameObject> home = _GetHomeButotn;
-        grow->OnComplete([home] {
-            eng::Tweens::DelayedCall(1.5f, [home] {
+        const bool lost = !won_;
+        grow->OnComplete([home, lost] {
+            eng::Tweens::DelayedCall(1.5f, [home, lost] {
                 eng::GameObject* h2 = home.get();
                 if (!h2) return;
                 h2->SetActive(true);
-                eng::Tweens::Scale(h2->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear)->SetTarget(h2);
+                eng::Tween* in = eng::Tweens::Scale(h2->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear);
+                // A lost battle is when a stronger gun is worth a try. The offer
+                // stops game time, so it waits until this screen is all up; a gun
+                // paid for here goes into the next battle.
+                if (lost) in->OnComplete([] { CoreServices::Arsenal().TrialWeapon(false); });
+                in->SetTarget(h2);
             })->SetTarget(home.get());
         });
         grow->SetTarget(dbl);

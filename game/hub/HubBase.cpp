@@ -8,6 +8,7 @@
 #include "game/core/GameStateHelp.h"
 #include "game/core/LoadScene.h"
 #include "game/core/UiMananger.h"
+#include "game/core/services/ChestLinks.h"
 
 namespace {
 void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
@@ -100,8 +101,8 @@ eng::Transform* HubBase::GetAwaredRoot(ClassEnum::AwaredType kind) {
 }
 
 void HubBase::CutBox(eng::Behaviour* slot) {
-    // The chest slots' own selection display arrives with the slots; the hub only
-    // remembers which one is selected so a tap on the background can clear it.
+    if (auto* before = dynamic_cast<IChestSlot*>(selectedBox_.get())) before->CutBox(false);
+    if (auto* now = dynamic_cast<IChestSlot*>(slot)) now->CutBox(true);
     selectedBox_ = slot;
 }
 

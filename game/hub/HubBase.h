@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
@@ -10,6 +11,8 @@
 #include "game/core/ScreenRecords.h"
 #include "game/core/UiBasic.h"
 #include "game/core/services/HubLinks.h"
+#include "game/hub/EquipCompnent.h"
+#include "game/hub/WeaponShowObj.h"
 
 // What the two hub classes have in common: they sit in the hub scene, set
 // themselves up before their first frame and register as the live panel of
@@ -50,6 +53,21 @@ public:
     void BalanceAwared();
     // Loads the loading page of the chosen battle.
     void CutGame();
+
+    // ---- the gun list (the second hub shows one; this hub keeps its rules) ----
+    using GunItem = std::shared_ptr<ClassEnum::EquipCompnent>;
+    GunItem CurrEquipCompnent;               // the selected gun of the list
+    ClassEnum::WeaponShowObj weaponShowObj;  // the selected gun's detail card
+    eng::Ref<eng::Tween> weaponShowPanelTween;
+    // Builds the item of one list entry on its object: a tap selects (and takes
+    // in hand) its gun, its upgrade button raises it.
+    GunItem GetEuipCompent(ClassEnum::EquipType equipType, eng::GameObject* InstanceObj);
+    void SetDefaultGunObj(const GunItem& item);
+    void SelectWeapon(const GunItem& item);
+    void CutWeaponShow(const GunItem& item);
+    // One level for gold and fragments; a refusal says why and may offer gold.
+    void UpgradeWeapon(const GunItem& item);
+    void ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w);
 
     // ---- IHubPanel ----
     eng::Transform* MiddleRoot() override;

@@ -1,6 +1,10 @@
 #include "game/hub/HubRules.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "game/core/DailyRules.h"
+#include "game/core/DateText.h"
 
 namespace {
 using Kind = ClassEnum::eRewardType;
@@ -106,4 +110,67 @@ std::string HubRules::StageStartId(ClassEnum::GameType type, int wave) {
 
 std::string HubRules::LevelsDoneText(int progress) {
     return "Lv:" + std::to_string(progress - 1);
+}
+
+int HubRules::GetUpDebris(int lv) {
+    if (lv == 1) return 1;
+    return lv >= 3 ? 5 : 4;
+}
+
+HubRules::GunUpgradeRefusal HubRules::CheckGunUpgrade(const PlayerInfo& p, const ClassEnum::WeaponData& w) {
+    if (p.gold < UpgradeCost(w.lv)) return GunUpgradeRefusal::Gold;
+    if (w.lv > kLastUpgradableLevel) return GunUpgradeRefusal::LevelMax;
+    if (w.count < GetUpDebris(w.lv + 1)) return GunUpgradeRefusal::Fragments;
+    return GunUpgradeRefusal::None;
+}
+
+STR HubRules::RefusalTip(GunUpgradeRefusal why) {
+    switch (why) {
+        case GunUpgradeRefusal::Gold:
+            return STR::Tip_MoneyNotEnough;
+        case GunUpgradeRefusal::LevelMax:
+            return STR::Tip_LevelMax;
+        default:
+            return STR::Tip_NoGunChip;
+    }
+}
+
+HubRules::GunUpgradeRefusal HubRules::UpgradeGun(PlayerInfo& p, ClassEnum::WeaponData& w) {
+    const GunUpgradeRefusal why = CheckGunUpgrade(p, w);
+    if (why != GunUpgradeRefusal::None) return why;
+    const int cost = UpgradeCost(w.lv);
+    w.count -= GetUpDebris(w.lv + 1);
+    p.gold -= cost;
+    w.lv += 1;
+    p.fighting += cost;
+    return why;
+}
+
+ClassEnum::WeaponData* HubRules::OwnedGun(PlayerInfo& p, int id) {
+    for (ClassEnum::WeaponData& w : p.weaponDatas)
+        if (w.id == id) return &w;
+    return nullptr;
+}
+
+const ClassEnum::WeaponData* HubRules::OwnedGun(const PlayerInfo& p, int id) {
+    return OwnedGun(const_cast<PlayerInfo&>(p), id);
+}
+
+void HubRules::SortGuns(std::vector<ClassEnum::WeaponData>& guns) {
+    std::stable_sort(guns.begin(), guns.end(),
+                     [](const ClassEnum::WeaponData& a, const ClassEnum::WeaponData& b) {
+                         if (a.grade != b.grade) return a.grade > b.grade;
+                         return a.lv > b.lv;
+                     });
+}
+
+bool HubRules::StoreOffersLeft(const PlayerInfo& p, const StoreLimits& limits, std::time_t now) {
+    auto left = [now](int used, const std::string& mark, int period, int max) {
+        const std::time_t m = DateText::Parse(mark).value_or(0);
+        return DailyRules::RefreshLimit(used, m, period, max, now).used < max;
+    };
+    return p.FreeGoldTime < limits.maxFreeGold || !p.HaveOpenBigBox ||
+           left(p.AdDiamondNum, p.LastAdDiamondTime, limits.adDiamondPeriod, limits.maxAdDiamond) ||
+           left(p.AdSmallBoxNum, p.LastSmallBox, limits.adBoxPeriod, limits.maxAdBox) ||
+           left(p.FreeDiamondNum, p.LastFreeDiamond, limits.freeDiamondPeriod, limits.maxFreeDiamond);
 }

@@ -1,15 +1,19 @@
 #pragma once
+#include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/ClassEnum.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/STR.h"
 #include "game/core/services/HubLinks.h"
 
-// The section rules both hub classes share: which section a level is in, the
-// progress lists of the save (made long enough before they are read), the
-// milestone rewards, the level-to-scene mapping and the arrows' states.
-// Plain functions on the save record, so they are tested without a scene.
+// The rules both hub classes share: which section a level is in, the progress
+// lists of the save (made long enough before they are read), the milestone
+// rewards, the level-to-scene mapping, the arrows' states, and the gun upgrade
+// of the hubs' gun lists. Plain functions on the save record, so they are
+// tested without a scene.
 class HubRules {
 public:
     static constexpr int kLevelsPerSection = 15;
@@ -51,4 +55,42 @@ public:
     static std::string StageStartId(ClassEnum::GameType type, int wave);
     // "Lv:{0}" with the levels done.
     static std::string LevelsDoneText(int progress);
+
+    // ---- the store's offers ----
+
+    // The store's limits: uses per period and the period in seconds.
+    struct StoreLimits {
+        int maxFreeGold = 2;
+        int maxAdDiamond = 6, adDiamondPeriod = 1800;
+        int maxAdBox = 3, adBoxPeriod = 3600;
+        int maxFreeDiamond = 1, freeDiamondPeriod = 10800;
+    };
+    // Some store offer is still to be had at `now`: a free gold claim, the free
+    // legendary chest, or an advert diamond, advert chest or free diamond use
+    // not spent in its period. An unreadable period mark counts as long ago.
+    static bool StoreOffersLeft(const PlayerInfo& p, const StoreLimits& limits, std::time_t now);
+
+    // ---- gun upgrades ----
+
+    // Guns are raised by gold and fragments while their level is at most this.
+    static constexpr int kLastUpgradableLevel = 50;
+    // GetUpDebris: the fragments a gun needs to reach level lv (1 for the first
+    // level, 4 for the second and below, 5 from the third on).
+    static int GetUpDebris(int lv);
+    // The gold the next level of a gun at level lv costs.
+    static int UpgradeCost(int lv) { return 100 * (lv + 1); }
+    // Why an upgrade is refused; None when it may go ahead.
+    enum class GunUpgradeRefusal { None, Gold, Fragments, LevelMax };
+    static GunUpgradeRefusal CheckGunUpgrade(const PlayerInfo& p, const ClassEnum::WeaponData& w);
+    // The tip of a refusal: gold short first, then the level cap, then fragments.
+    static STR RefusalTip(GunUpgradeRefusal why);
+    // Spends the fragments and gold of one level, raises the gun and adds the
+    // gold to the combat power; returns the refusal and changes nothing when refused.
+    static GunUpgradeRefusal UpgradeGun(PlayerInfo& p, ClassEnum::WeaponData& w);
+    // The gun whose id this is among the owned ones; null when not owned.
+    static ClassEnum::WeaponData* OwnedGun(PlayerInfo& p, int id);
+    static const ClassEnum::WeaponData* OwnedGun(const PlayerInfo& p, int id);
+    // The owned guns by grade, highest first, and within a grade by level,
+    // highest first; guns equal in both keep their order.
+    static void SortGuns(std::vector<ClassEnum::WeaponData>& guns);
 };

@@ -25,8 +25,6 @@ namespace {
 using ClassEnum::UIType;
 
 constexpr int kTrainingUpTo = 5;  // levels that show the training pips
-constexpr int kAdDiamondCode = 107;
-constexpr int kAdDiamondAmount = 40;
 
 GameMananger* GM() {
     return GameMananger::_instance.get();
@@ -36,11 +34,6 @@ void Show(const eng::Ref<eng::GameObject>& g, bool on) {
     if (eng::GameObject* o = g.get()) o->SetActive(on);
 }
 
-// The Des of the attribution row of an event, "" without one.
-std::string EventDes(AttributionEventType id) {
-    const EventData* row = Data::GetEventData(id);
-    return row ? row->Des : "";
-}
 }  // namespace
 
 void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
@@ -49,6 +42,11 @@ void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
               Reward2_value, Reward3_value, Reward1_get, Reward2_get, Reward3_get, text_Name, text_Number,
               image_Country, IsUp, rank, setting, BuildGun, Dice, zhuanpan, startGame, GoStartBtn, btnStore,
               btnUpgrade, Mask, SlierButton, R, L, ADDGlod, ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide);
+    EW_FIELDS(f, UiMainPanel, btnMission, btnSignIn, btnParShop, ZhuanPanRed, DiceRed, BuildGunRed,
+              GetGunRedAD, GetGunRedDiamond, ZhuanpanCount, DiceCount, GetGunCountAd, GetGunCountDiamond,
+              BuildGunCoundDown, GetGunMgr, UpgradeMgr, StratBtnPosOri, StratBtnPosTarget, GetGunBtnPosOri,
+              GetGunBtnPosTarget, UpgradeBtnPosOri, UpgradeBtnPosTarget, DiamondBtnPosOri,
+              DiamondBtnPosTarget, WeaponName, WeaponLv, WeaponIcon, ShineRect);
 }
 
 // ---- life cycle ----
@@ -61,7 +59,7 @@ void UiMainPanel::OnCreate() {
 void UiMainPanel::OnStart() {
     PlayerInfo = &SaveManangr::Get()->PlayerInfo();
     Info();
-    InitRank();
+    ComputeRedPoint();
     UiMananger::Get()->AddPanel(UIType, this);
     // The pointing hand belongs to the early levels only.
     if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) Show(_waveGuide, false);
@@ -79,17 +77,7 @@ void UiMainPanel::Info() {
     ResetLevel();
     AddEeve();
     BalanceAwared();
-}
-
-void UiMainPanel::InitRank() {
-    if (eng::Text* t = text_Name.get()) t->text = PlayerInfo->PlayerName;
-    if (eng::Image* flag = image_Country.get()) {
-        flag->sprite = ResourceMananger::GetCountryImage(PlayerInfo->Country);
-        // The card's frame is clear until a flag is there to show.
-        flag->color = eng::Color{1, 1, 1, flag->sprite.empty() ? 0.0f : 1.0f};
-    }
-    if (eng::Text* t = text_Number.get()) t->text = std::to_string(PlayerInfo->NowRank);
-    Show(IsUp, PlayerInfo->lastWave < PlayerInfo->wave);
+    SetGunInfo();
 }
 
 void UiMainPanel::ShowTraining() {
@@ -126,7 +114,7 @@ void UiMainPanel::AddEeve() {
     Wire(rank, [this] {
         PlayClik();
         GameMananger* gm = GM();
-        if (gm && gm->CanClick) UiMananger::Get()->OpenUi(UIType::RankPanel);
+        if (gm && gm->CanClick) OpenRank();
     });
     Wire(L, [this] {
         PlayClik();
@@ -154,26 +142,36 @@ void UiMainPanel::AddEeve() {
         PlayClik();
     });
     Wire(ADDGlod, [this] {
-        FreshGold();
-        OpenStore();
+        AddGold();
         PlayClik();
     });
     Wire(ADDDiamond, [this] {
-        FreshDiamond();
-        OpenStore();
+        AddDiamond();
         PlayClik();
     });
     Wire(ADDDiamondDown, [this] {
         AddDiamondDown();
         PlayClik();
     });
-    // The two sub-panels slide in with the arsenal; until then the buttons say so.
     Wire(btnStore, [this] {
-        eng::Log::Error("未包含此ui对象 GetGunManager");
+        OpenGetGun();
         PlayClik();
     });
     Wire(btnUpgrade, [this] {
-        eng::Log::Error("未包含此ui对象 UpgradeManager");
+        OpenUpgrade();
+        PlayClik();
+    });
+    // Panels the hub's own code never opens; a player reaches them here.
+    Wire(btnMission, [this] {
+        MissionPanel();
+        PlayClik();
+    });
+    Wire(btnSignIn, [this] {
+        SignInPanel();
+        PlayClik();
+    });
+    Wire(btnParShop, [this] {
+        ParShopPanel();
         PlayClik();
     });
     if (eng::GameObject* start = SlierButton.get())
@@ -182,12 +180,19 @@ void UiMainPanel::AddEeve() {
     using E = UIButtonEvent;
     EventManager::AddEvent(E::FreshMainGold, this, [this] { FreshGold(); });
     EventManager::AddEvent(E::FreshMainDiamond, this, [this] { FreshDiamond(); });
+    EventManager::AddEvent(E::PrizeRed, this, [this] { SetZhuanPanRed(); });
+    EventManager::AddEvent(E::UiMainShowBox, this, [this] { ShowBox(); });
     EventManager::AddEvent<bool>(E::GoldAndDiamond, this, [this](bool b) { AddGoldAndDiamond(b); });
+    EventManager::AddEvent(E::ResetWeapon, this, [this] { ResetWeapon(); });
+    EventManager::AddEvent(E::FreshStoreRed, this, [this] { SetStoreRed(); });
     EventManager::AddEvent(E::OpenStore, this, [this] { OpenStore(); });
+    EventManager::AddEvent(E::BuildGunRed, this, [this] { SetBuildGunRed(); });
+    EventManager::AddEvent(E::FreshMainSceneGunInfo, this, [this] { SetGunInfo(); });
     Wire(cutboxBg, [this] {
         AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
         CutBox(nullptr);
     });
+    EventManager::AddEvent(E::FreshMainRed, this, [this] { ComputeRedPoint(); });
     EventManager::AddEvent(E::PurchaseAdDiamondMainScene, this, [this] { GetDiamondCallBack(); });
 }
 
@@ -200,6 +205,8 @@ void UiMainPanel::RemoveEeve() {
         EventManager::Removemag(key);
     if (UiMananger* m = UiMananger::_instance()) m->RemovePanel(UIType, this);
     EventManager::Removemag(E::OpenStore);
+    if (_BuildGunCountDown) StopRoutine(_BuildGunCountDown);
+    _BuildGunCountDown = 0;
     EventManager::Removemag(E::FreshMainRed);
     EventManager::Removemag(E::PurchaseAdDiamondMainScene);
 }
@@ -291,52 +298,4 @@ void UiMainPanel::StartBattle() {
         AttributionEventType::stage_start,
         {{"id", HubRules::StageStartId(gm->gameType, GetWave())}, {"type", PlayerInfo->AB}});
     PlayClik();
-}
-
-// ---- panel openers ----
-
-void UiMainPanel::Setting() {
-    UiMananger::Get()->OpenUi(UIType::UISettingPanel);
-}
-
-void UiMainPanel::BuildGunClick() {
-    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::BuildGunBtn,
-                                                      {{"id", EventDes(AttributionEventType::BuildGunBtn)}});
-    UiMananger::Get()->OpenUi(UIType::UIBuildGunPanel);
-}
-
-void UiMainPanel::DiceClick() {
-    UiMananger::Get()->OpenUi(UIType::UIDicePanel);
-    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::DictButton,
-                                                      {{"id", EventDes(AttributionEventType::DictButton)}});
-}
-
-void UiMainPanel::PrizePanel() {
-    eng::Log::Info("转盘入口");
-    CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::PrizeButton, {});
-    UiMananger::Get()->OpenUi(UIType::UIPrizePanel);
-}
-
-void UiMainPanel::OpenStore() {
-    UiMananger::Get()->OpenUi(UIType::UIPurchasePanel);
-}
-
-void UiMainPanel::AddDiamondDown() {
-    PlayClik();
-    IAdManagerHost* host = CoreServices::AdManager();
-    GameMananger* gm = GM();
-    if (!host || !gm) return;
-    IAdManager* ads = host->AdPlayer();
-    if (ads && ads->getVideo()) {
-        if (gm->ComputeNetwork())
-            gm->ShowRewardAd(kAdDiamondCode);
-        else
-            gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_CheckNet));
-    } else {
-        gm->ShowTips(MyGame::GetStrLanguage(STR::Ad_Hit));
-    }
-}
-
-void UiMainPanel::GetDiamondCallBack() {
-    if (GameMananger* gm = GM()) gm->AddDiamond(kAdDiamondAmount);
 }

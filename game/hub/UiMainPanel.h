@@ -1,6 +1,10 @@
 #pragma once
+#include <ctime>
+
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TableRows.h"
@@ -32,6 +36,19 @@ public:
     eng::Ref<eng::GameObject> ADDGlod, ADDDiamond, ADDDiamondDown;
     eng::Ref<eng::GameObject> cutboxBg;
     eng::Ref<eng::GameObject> _waveGuide;  // pointing hand over the start button
+    // Buttons of the panels the hub reaches only through its layout.
+    eng::Ref<eng::GameObject> btnMission, btnSignIn, btnParShop;
+    // ---- scene fields: badges ----
+    eng::Ref<eng::GameObject> ZhuanPanRed, DiceRed, BuildGunRed, GetGunRedAD, GetGunRedDiamond;
+    eng::Ref<eng::Text> ZhuanpanCount, DiceCount, GetGunCountAd, GetGunCountDiamond, BuildGunCoundDown;
+    // ---- scene fields: the sub-panels and the places the side blocks slide between ----
+    eng::Ref<eng::GameObject> GetGunMgr, UpgradeMgr;
+    eng::Ref<eng::GameObject> StratBtnPosOri, StratBtnPosTarget, GetGunBtnPosOri, GetGunBtnPosTarget;
+    eng::Ref<eng::GameObject> UpgradeBtnPosOri, UpgradeBtnPosTarget, DiamondBtnPosOri, DiamondBtnPosTarget;
+    // ---- scene fields: the gun card ----
+    eng::Ref<eng::Text> WeaponName, WeaponLv;
+    eng::Ref<eng::Image> WeaponIcon;
+    eng::Ref<eng::GameObject> ShineRect;
 
     static void Fields(eng::FieldList<UiMainPanel>& f);
 
@@ -40,6 +57,13 @@ public:
     int maxSection = 0;  // newest section, from 1
     int thisscetion = 0;
     ::DiffData DiffData;
+    eng::RoutineId _BuildGunCountDown = 0;  // the running build countdown, 0 for none
+    // The store's limits, read by SetStoreRed.
+    static constexpr int _maxAdDiamondTimes = 6, _diamondAddInternal = 1800;
+    static constexpr int _boxAddInternal = 3600, _maxAdBoxCount = 3;
+    static constexpr int _maxFreeDiamondNum = 1, _FreeDiamondInvernal = 10800, _maxFreeGoldNum = 2;
+    // Whether the store had an offer left at the last SetStoreRed.
+    bool storeOffersLeft = false;
 
     // ---- life cycle ----
     void OnCreate() override;
@@ -62,22 +86,66 @@ public:
     void LRButtonStateSet();
     // The start button's tap.
     void StartBattle();
+    // Event UiMainShowBox: this hub keeps no chest slots, so the won chest is let go.
+    void ShowBox();
 
     // ---- badges ----
+    // Every badge and the rank card (also event FreshMainRed).
+    void ComputeRedPoint();
     // The rank card: the player's name, flag and place, and the "up" mark while
     // the leaderboard has not yet shown the progress made since.
     void InitRank();
+    // The wheel's spins left; on a new calendar day the wheel's day starts over first.
+    void SetZhuanPanRed();
+    // The dice in hand after the dice that came back since the save.
+    void SetDiceRed();
+    // Reads the store's limits; this hub shows no store badge (its store page
+    // belongs to the second hub), so nothing changes.
+    void SetStoreRed();
+    // The build badge, or the countdown of the running build step (one at a time).
+    void SetBuildGunRed();
+    // The roulette tickets: a diamond ticket badge before an advert ticket one.
+    void SetGetGunRed();
 
     // ---- panel openers ----
     void Setting();
     void BuildGunClick();
     void DiceClick();
     void PrizePanel();
+    void MissionPanel();
+    void SignInPanel();
+    void ParShopPanel();
+    void AddGold();
+    void AddDiamond();
     void OpenStore();
     void AddDiamondDown();
     void GetDiamondCallBack();
+    // The rank button: the profile editor until the player has named themselves, then the board.
+    void OpenRank();
+
+    // ---- the sliding sub-panels ----
+    // The gun roulette and the talents slide up over the hub while the side
+    // blocks slide aside; the mask stays up until the slide has ended, so an
+    // open and a hide never run at once.
+    void OpenGetGun();
+    void HideGetGun() override;
+    void OpenUpgrade();
+    void HideUpgrade() override;
+    bool Sliding() const { return slide_ && slide_->IsActive(); }
+
+    // ---- the gun card ----
+    // The gun in hand: its name, "LV:{0}" and its icon (also event FreshMainSceneGunInfo).
+    void SetGunInfo();
+    // Event ResetWeapon: the shine strip starts again and the guns are reordered.
+    void ResetWeapon();
+    void ShineMove();
+    void ResetGun();
 
 private:
+    enum class Slide { Open, Hide };
+    void SlideSubPanel(eng::GameObject* panel, Slide how);
+    eng::Routine BuildCountDown(eng::Ref<eng::Text> t, std::time_t targetTime);
+    eng::Ref<eng::Tween> slide_;
     void Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick);
     void StepSection(const eng::Ref<eng::GameObject>& arrow, int by);
     void ShowTraining();

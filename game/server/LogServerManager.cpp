@@ -232,13 +232,18 @@ void LogServerManager::GetRankData(std::function<void()> onDone) {
     StartRoutine(RankRequest(RankCall::Board, std::move(onDone)));
 }
 
+void LogServerManager::GetRankData(std::function<void()> onDone, std::function<void()> onFail) {
+    StartRoutine(RankRequest(RankCall::Board, std::move(onDone), std::move(onFail)));
+}
+
 void LogServerManager::LongPassPlayerData() {
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || !gm->GteIsNet()) return;
     StartRoutine(RankRequest(RankCall::QueryScore, {}));
 }
 
-eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> onDone) {
+eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> onDone,
+                                           std::function<void()> onFail) {
     if (!adidAnswered_) {
         // Scores are keyed by the advertising id: one sent without it would
         // land on a record shared by every player who has none yet.
@@ -251,6 +256,7 @@ eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> 
         if (board)
             if (GameMananger* gm = GameMananger::_instance.get())
                 gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
+        if (onFail) onFail();
         co_return;
     }
     std::string address;
@@ -280,12 +286,14 @@ eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> 
         if (board)
             if (GameMananger* gm = GameMananger::_instance.get())
                 gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
+        if (onFail) onFail();
         co_return;
     }
     if (!board) co_return;
     std::optional<ClassEnum::RankData> reply = ReadRankReply(request->text());
     if (!reply) {
         eng::Log::Warning("LogServerManager: the board reply is not JSON");
+        if (onFail) onFail();
         co_return;
     }
     if (GameMananger* gm = GameMananger::_instance.get()) gm->rankData = std::move(*reply);

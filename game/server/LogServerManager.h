@@ -60,6 +60,9 @@ public:
     void LogMissionPassEvent(const std::string& stage, int value) override;
     void ModificationData() override;
     void GetRankData(std::function<void()> onDone) override;
+    // The board request that also says when it failed (after the tip), so the
+    // server board can stop waiting; an unreadable reply counts as a failure.
+    void GetRankData(std::function<void()> onDone, std::function<void()> onFail);
     void LogMissionEvent(const std::string& stage) override;
     void AB(const std::string& AdName) override;
     void LongPassPlayerData() override;
@@ -83,7 +86,7 @@ private:
     eng::Routine DownloadFile(std::function<void(const T_LoadData&)> onReply);
     eng::Routine Post(std::shared_ptr<eng::WebRequest> request);
     eng::Routine PostLevel(std::shared_ptr<eng::WebRequest> request);
-    eng::Routine RankRequest(RankCall call, std::function<void()> onDone);
+    eng::Routine RankRequest(RankCall call, std::function<void()> onDone, std::function<void()> onFail = {});
     eng::Routine PromotePush(std::shared_ptr<eng::WebRequest> request);
     eng::Routine PostDeepLink(std::shared_ptr<eng::WebRequest> request);
 

@@ -21,8 +21,8 @@ template <class Base>
 class HubFixtureOn : public flow::FlowFixtureOn<Base> {
 protected:
     using Flow = flow::FlowFixtureOn<Base>;
+    using Base::Find;
     using Flow::Boot;
-    using Flow::Find;
     using Flow::Step;
     static constexpr const char* kHub = "Canvas/UiMainPanel/";
 

@@ -1,5 +1,6 @@
 #include "tests/support/PictureFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -41,6 +42,17 @@ int PictureFixture::CountNear(int x, int y, int w, int h, std::array<int, 3> rgb
                 ++n;
         }
     return n;
+}
+
+int PictureFixture::CountNear(const Rect& r, std::array<int, 3> rgb, int tol) const {
+    const int top = static_cast<int>(static_cast<float>(height()) - r.y - r.height);
+    return CountNear(static_cast<int>(r.x), top, static_cast<int>(r.width), static_cast<int>(r.height), rgb,
+                     tol);
+}
+
+float PictureFixture::ShareNear(const Rect& r, std::array<int, 3> rgb, int tol) const {
+    const float area = std::floor(r.width) * std::floor(r.height);
+    return area > 0 ? static_cast<float>(CountNear(r, rgb, tol)) / area : 0.0f;
 }
 
 bool PictureFixture::NotBlank() const {

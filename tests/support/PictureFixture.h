@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 #include "tests/support/WorldFixture.h"
@@ -22,6 +23,10 @@ protected:
     std::array<int, 3> At(int x, int y) const;
     // How many pixels of a rect (top-left origin) are close to a colour.
     int CountNear(int x, int y, int w, int h, std::array<int, 3> rgb, int tolerance = 40) const;
+    // How many pixels of a screen rect (bottom-left origin, as the UI's rects are) are close to a colour.
+    int CountNear(const Rect& screen, std::array<int, 3> rgb, int tolerance = 40) const;
+    // The share (0..1) of a screen rect's pixels close to a colour; 0 for an empty rect.
+    float ShareNear(const Rect& screen, std::array<int, 3> rgb, int tolerance = 40) const;
     // True when the picture has more than a few distinct colours.
     bool NotBlank() const;
     // Writes the last picture, for a person to look at.

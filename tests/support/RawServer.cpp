@@ -96,7 +96,12 @@ void RawServer::Handle(int fd) {
         const auto held = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (hold_ && !stop_ && std::chrono::steady_clock::now() < held)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ::send(fd, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        std::string reply;
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            reply = reply_;
+        }
+        ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
     } else if (mode_ == Mode::Stall) {
         // Holds the connection open and silent until the test ends.
         while (!stop_) {

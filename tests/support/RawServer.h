@@ -30,6 +30,11 @@ public:
     // While held, a Reply server keeps each answer back (at most until its
     // own deadline), so a test can act while a request is surely in flight.
     void HoldReplies(bool hold) { hold_ = hold; }
+    // The answer to the requests that come from now on.
+    void SetReply(std::string reply) {
+        std::lock_guard<std::mutex> lock(mu_);
+        reply_ = std::move(reply);
+    }
 
 private:
     void Serve();

@@ -200,6 +200,8 @@ def round_button(name, pos, icon, title, red=None, count=None, anchor=None, extr
 
 
 def hub_prefab():
+    import gen_hub_subpanels as subpanels  # it builds on the helpers above
+
     TOP_LEFT, TOP_RIGHT = ((0, 1), (0, 1)), ((1, 1), (1, 1))
     BOTTOM_LEFT, BOTTOM_RIGHT = ((0, 0), (0, 0)), ((1, 0), (1, 0))
     LEFT, RIGHT = ((0, 0.5), (0, 0.5)), ((1, 0.5), (1, 0.5))
@@ -258,6 +260,7 @@ def hub_prefab():
     # The gun icon is 2:1, drawn by the gun card when it shows the gun in hand.
     gun = node("GunCard", size=(340, 120), pos=(190, 90), anchor=BOTTOM_LEFT, comps=[img(BTN, "#1B2433CC")],
                children=[
+                   subpanels.gun_card_shine(),
                    node("WeaponIcon", size=(144, 72), pos=(-88, 0), comps=[img("", "#FFFFFF00")]),
                    label("WeaponName", "", 24, box=(160, 34), pos=(80, 16), align="MiddleLeft", style="Bold"),
                    label("WeaponLv", "", 20, box=(160, 30), pos=(80, -18), align="MiddleLeft", color="#E0A030"),
@@ -270,7 +273,10 @@ def hub_prefab():
         currency("GoldBar", "UI/Hub/Coin", "gold", "ADDGlod", (-390, -50)),
         currency("DiamondBar", "UI/Hub/Diamond", "Diamond", "ADDDiamond", (-150, -50)),
         button("setting", (64, 64), (-50, -120), "#FFFFFF", "", 34, anchor=TOP_RIGHT, sprite=ICONS + "Setting"),
-        round_button("BuildGun", (90, 150), "Build", "BUILD", "BuildGunRed", "BuildGunCoundDown", anchor=LEFT),
+    ] + subpanels.panel_buttons() + [
+        round_button("BuildGun", (90, 150), "Build", "BUILD", "BuildGunRed", None, anchor=LEFT, extra=[
+            node("BuildGunCoundDown", size=(116, 28), pos=(0, -30), active=False,
+                 comps=[txt("00:00:00", 19, color="#FFE27A", style="Bold")])]),
         round_button("Dice", (90, 10), "Dice", "DICE", "DiceRed", "DiceCount", anchor=LEFT),
         round_button("zhuanpan", (90, -130), "Wheel", "WHEEL", "ZhuanPanRed", "ZhuanpanCount", anchor=LEFT),
         round_button("btnStore", (-90, 150), "Guns", "GUNS", "GetGunRedAD", "GetGunCountAd", anchor=RIGHT,
@@ -294,11 +300,9 @@ def hub_prefab():
             node("DiamondBtnPosOri", size=(10, 10), pos=(550, -130)),
             node("DiamondBtnPosTarget", size=(10, 10), pos=(760, -130)),
         ]),
-        # Holders of the gun roulette and talent sub-panels, below the screen until they slide in.
-        node("GetGunMgr", size=(1280, 560), pos=(0, -560), anchor=((0.5, 0), (0.5, 0)), pivot=(0.5, 0),
-             comps=[img(BTN, "#1B2433F5")], active=False),
-        node("UpgradeMgr", size=(1280, 560), pos=(0, -560), anchor=((0.5, 0), (0.5, 0)), pivot=(0.5, 0),
-             comps=[img(BTN, "#1B2433F5")], active=False),
+        # The gun roulette and the talents, below the screen until they slide in.
+        subpanels.roulette_panel(),
+        subpanels.talent_panel(),
         # The older mode carousel, kept off screen.
         node("levelCon", size=(600, 120), pos=(0, -200), active=False, children=[
             button("gameL", (64, 64), (-260, 0), "#56657A", "<", 30, sprite=DISC),
@@ -320,7 +324,20 @@ def hub_prefab():
         "R": "SectionCard/R", "L": "SectionCard/L", "ADDGlod": "GoldBar/ADDGlod",
         "ADDDiamond": "DiamondBar/ADDDiamond", "ADDDiamondDown": "ADDDiamondDown", "cutboxBg": "cutboxBg",
         "_waveGuide": "GoStartBtn/_waveGuide",
+        "btnMission": "btnMission", "btnSignIn": "btnSignIn", "btnParShop": "btnParShop",
+        "ZhuanPanRed": "zhuanpan/ZhuanPanRed", "ZhuanpanCount": "zhuanpan/ZhuanPanRed/ZhuanpanCount",
+        "DiceRed": "Dice/DiceRed", "DiceCount": "Dice/DiceRed/DiceCount",
+        "BuildGunRed": "BuildGun/BuildGunRed", "BuildGunCoundDown": "BuildGun/BuildGunCoundDown",
+        "GetGunRedAD": "btnStore/GetGunRedAD", "GetGunCountAd": "btnStore/GetGunRedAD/GetGunCountAd",
+        "GetGunRedDiamond": "btnStore/GetGunRedDiamond",
+        "GetGunCountDiamond": "btnStore/GetGunRedDiamond/GetGunCountDiamond",
+        "GetGunMgr": "GetGunMgr", "UpgradeMgr": "UpgradeMgr",
+        "WeaponName": "GunCard/WeaponName", "WeaponLv": "GunCard/WeaponLv", "WeaponIcon": "GunCard/WeaponIcon",
+        "ShineRect": "GunCard/Shine/ShineRect",
     }
+    for m in ("StratBtnPos", "GetGunBtnPos", "UpgradeBtnPos", "DiamondBtnPos"):
+        for end in ("Ori", "Target"):
+            fields[m + end] = "SlidePlaces/" + m + end
     for i in (1, 2, 3):
         fields["Reward%d_value" % i] = "SectionCard/Progress/Rewards/Reward%d/Reward%d_value" % (i, i)
         fields["Reward%d_get" % i] = "SectionCard/Progress/Rewards/Reward%d/Reward%d_get" % (i, i)
@@ -413,6 +430,8 @@ def write_json(path, obj):
 
 
 def main():
+    import gen_hub_subpanels as subpanels
+
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets"))
@@ -433,6 +452,7 @@ def main():
     png(os.path.join(ui, "SwitchOn.png"), 112, 48, switch(True))
     png(os.path.join(ui, "SwitchOff.png"), 112, 48, switch(False))
     png(os.path.join(ui, "Backdrop.png"), 320, 180, vignette(320, 180))
+    subpanels.write_pictures(a.out)
 
 
 if __name__ == "__main__":

@@ -213,4 +213,5 @@ STRINGS = [
     ("Skill_Seckill", "Instant kill", "秒杀"),
     ("Tip_SaveFailed", "Cannot save: check the data folder", "无法保存：请检查数据文件夹"),
     ("Tip_SaveUnreadable", "Save unreadable: nothing is saved", "存档无法读取：本局不会保存"),
+    ("new_GunEffect", "New gun effect!", "获得新枪械特效！"),
 ]

@@ -95,7 +95,10 @@ void PlayerCon::OnCreate() {
     playerInfo = &SaveManangr::Get()->PlayerInfo();
     OnAddFsm();
     if (eng::Transform* t = transform().Find("Rotate/GunPosition")) gunPosition = t->gameObject();
-    HeroWeaponInfo(0, false);
+    // A trial gun paid for after the last battle is this battle's gun in hand.
+    const int trial = CoreServices::Arsenal().TakePendingTrialGun();
+    HeroWeaponInfo(trial, trial != 0);
+    isTryOutGun = trial != 0;
     NextChangeId = playerInfo->HandB;
 }
 

@@ -23,6 +23,10 @@ public:
     virtual GetGunData M_GetGunData(int id, bool IsTryOut) = 0;
     // WeaponDataMnanger.AddUpWave: counts a finished battle towards the trial-gun offer.
     virtual void AddUpWave() = 0;
+    // WeaponDataMnanger.TrialWeapon: opens the trial-gun offer when it is due.
+    virtual void TrialWeapon(bool /*Isvictory*/) {}
+    // A trial gun paid for while no battle ran, handed out once (0: none).
+    virtual int TakePendingTrialGun() { return 0; }
     // The battle bonus of one equipment kind (0 health .. 5 dodge) as a fraction:
     // the equipped items' Add × level / 100, summed. The settlement reads the gold kind.
     virtual float EquipKindTotal(int kind) = 0;
@@ -34,4 +38,5 @@ struct CardTypeData {
     int count = 0;  // gun fragments, an item's level, or an amount of diamonds or gold
     ClassEnum::AwaredType awaredType = ClassEnum::AwaredType::Weapon;
     int id = 0;  // gun table id, or equipment id 1..24
+    bool operator==(const CardTypeData&) const = default;
 };

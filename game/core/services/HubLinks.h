@@ -40,6 +40,15 @@ public:
     static IHubPanel* Live();
 };
 
+// A sub-panel that slides in over the hub (the gun roulette, the talents). The
+// arsenal builds them; the hub finds them on its layout by this interface and
+// redraws one from the save before it slides in.
+class IHubSubPanel {
+public:
+    virtual ~IHubSubPanel() = default;
+    virtual void FreshInfo() = 0;
+};
+
 // The shared reward pop-up (UIRewardPanel) as the hub hands it a reward.
 class IRewardPopup {
 public:

@@ -197,9 +197,10 @@ TEST(STR, KeyValues) {
                           {STR::Wave_Gold, 185},
                           {STR::Download, 197},
                           {STR::Tip_SaveFailed, 210},
-                          {STR::Tip_SaveUnreadable, 211}};
+                          {STR::Tip_SaveUnreadable, 211},
+                          {STR::new_GunEffect, 212}};
     for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.key), c.value) << c.value;
-    EXPECT_EQ(kStrCount, 212);
+    EXPECT_EQ(kStrCount, 213);
 }
 
 class CutEventPlatformTest : public TablesTest {};

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "game/arsenal/WeaponDataMnanger.h"
+#include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
 #include "game/core/UiMananger.h"
 #include "game/economy/UIBalancePanel.h"
@@ -47,6 +49,8 @@ TEST_F(EconomyScreens, TheResultOfAWonBattleShowsItsBannerFiguresAndBothButtons)
 }
 
 TEST_F(EconomyScreens, TheResultOfALostBattleShowsTheRedBannerAndNoDiamondLine) {
+    // A trial offer was just made, so none covers this result (the offer has its own picture).
+    WeaponDataMnanger::Get()->_trialWeaponTime = DateText::NowText();
     Settle(false);
     Render();
     Keep("result_lost");

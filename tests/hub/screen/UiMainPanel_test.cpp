@@ -307,34 +307,6 @@ TEST_F(HubScreen, AGoldChangeShowsAllDigitsUntilTheCountUpWritesTheShortForm) {
 }
 
 // Buttons whose panels are not in the game yet log the missing panel and leave the hub as it is.
-TEST_F(HubScreen, ButtonsOfPanelsNotInTheGameLogAndDoNothing) {
-    BootToHub();
-    struct Case {
-        const char* button;
-        std::optional<AttributionEventType> tracked;
-    } cases[] = {{"rank", {}},
-                 {"BuildGun", AttributionEventType::BuildGunBtn},
-                 {"Dice", AttributionEventType::DictButton},
-                 {"zhuanpan", AttributionEventType::PrizeButton},
-                 {"GoldBar/ADDGlod", {}},
-                 {"DiamondBar/ADDDiamond", {}},
-                 {"btnStore", {}},
-                 {"btnUpgrade", {}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        log_.Clear();
-        attribution_.events.clear();
-        ASSERT_TRUE(TapHub(c.button));
-        EXPECT_TRUE(log_.Contains("未包含此ui对象"));
-        EXPECT_EQ(world().activeSceneName(), "StartScene");
-        EXPECT_FALSE(gm()._IsStopGameActivity);  // nothing opened, so the start button still works
-        ASSERT_EQ(attribution_.events.size(), c.tracked ? 1u : 0u);
-        if (c.tracked) {
-            EXPECT_EQ(attribution_.events[0].id, *c.tracked);
-        }
-    }
-}
-
 TEST_F(HubScreen, TheSettingsButtonOpensTheSettingsPanel) {
     BootToHub();
     ASSERT_TRUE(TapHub("setting"));

@@ -1,0 +1,252 @@
+#include "game/arsenal/GetGunManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/TweenManager.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/AudioMananger.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/core/MyGame.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/UiMananger.h"
+#include "game/core/services/CoreServices.h"
+
+EW_COMPONENT(GetGunManager);
+
+namespace {
+void Show(const eng::Ref<eng::GameObject>& g, bool on) {
+    if (eng::GameObject* o = g.get()) o->SetActive(on);
+}
+void Show(eng::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+void Sound(DBMusic id) {
+    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
+}
+const ClassEnum::WeaponData* Owned(const PlayerInfo& p, int id) {
+    for (const ClassEnum::WeaponData& w : p.weaponDatas)
+        if (w.id == id) return &w;
+    return nullptr;
+}
+template <class T>
+T* Child(eng::Component* btn, const char* name) {
+    eng::Transform* t = btn ? btn->transform().Find(name) : nullptr;
+    if (!t) return nullptr;
+    if constexpr (std::is_same_v<T, eng::GameObject>) {
+        return t->gameObject();
+    } else {
+        return t->gameObject()->GetComponent<T>();
+    }
+}
+void Tip(STR key) {
+    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(key));
+}
+}  // namespace
+
+void GetGunManager::Fields(eng::FieldList<GetGunManager>& f) {
+    EW_FIELDS(f, GetGunManager, AdGunID, DiamondGunID, AdGunBtns, DiamondGunBtns, TogAd, TogDiamond, Btn_Ad,
+              Btn_TicketAd, Btn_Diamond, Btn_TicketDiamond, Btn_Close, GoAdTicketCount, GoDiamondTicketCount,
+              AdTicketCount, DiamondTicketCount, AdGunRoot, DiamondGunRoot, Image_Select, Mask, MainPanel);
+}
+
+::PlayerInfo& GetGunManager::Save() const {
+    return SaveManangr::Get()->PlayerInfo();
+}
+
+void GetGunManager::OnStart() {
+    InitEvent();
+}
+
+void GetGunManager::OnDestroy() {
+    EventManager::Removemag(UIButtonEvent::AdGetGun);
+}
+
+void GetGunManager::InitEvent() {
+    auto wireTab = [this](const std::vector<eng::Ref<eng::Button>>& btns, const std::vector<int>& ids,
+                          bool ad) {
+        for (size_t i = 0; i < btns.size() && i < ids.size(); ++i)
+            if (eng::Button* b = btns[i].get()) {
+                const int id = ids[i];
+                eng::Transform* t = &b->transform();
+                b->onClick.AddListener(this, [this, t, ad, id] { OnGunClick(t, ad, id); });
+            }
+    };
+    wireTab(AdGunBtns, AdGunID, true);
+    wireTab(DiamondGunBtns, DiamondGunID, false);
+    if (eng::Button* b = Btn_Close.get()) b->onClick.AddListener(this, [this] { OnCloseClick(); });
+    if (eng::Toggle* t = TogAd.get())
+        t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(true, on); });
+    if (eng::Toggle* t = TogDiamond.get())
+        t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(false, on); });
+    if (eng::Button* b = Btn_Ad.get()) b->onClick.AddListener(this, [this] { OnAdClick(); });
+    if (eng::Button* b = Btn_Diamond.get()) b->onClick.AddListener(this, [this] { OnDiamondClick(); });
+    if (eng::Button* b = Btn_TicketAd.get()) b->onClick.AddListener(this, [this] { OnTicketClick(true); });
+    if (eng::Button* b = Btn_TicketDiamond.get())
+        b->onClick.AddListener(this, [this] { OnTicketClick(false); });
+    EventManager::AddEvent<bool>(UIButtonEvent::AdGetGun, this, [this](bool isAd) { GetGun(isAd); });
+}
+
+// ---- drawing ----
+
+void GetGunManager::SetUsingImage(eng::GameObject* marker) {
+    if (eng::GameObject* old = _gunUsing.get()) old->SetActive(false);
+    _gunUsing = marker;
+    if (marker) marker->SetActive(true);
+}
+
+void GetGunManager::DrawTab(const std::vector<eng::Ref<eng::Button>>& btns, const std::vector<int>& ids) {
+    const PlayerInfo& p = Save();
+    for (size_t i = 0; i < btns.size() && i < ids.size(); ++i) {
+        eng::Button* b = btns[i].get();
+        if (!b) continue;
+        const ClassEnum::WeaponData* w = Owned(p, ids[i]);
+        if (auto* icon = Child<eng::Image>(b, "GunIcon"))
+            icon->color = w ? eng::Color{1, 1, 1, 1} : eng::Color{0, 0, 0, 1};
+        if (auto* lv = Child<eng::Text>(b, "GunLv")) lv->text = "Lv:" + std::to_string(w ? w->lv : 0);
+        eng::GameObject* using_ = Child<eng::GameObject>(b, "Using");
+        if (w && ids[i] == p.HandA)
+            SetUsingImage(using_);
+        else if (!w && using_)
+            using_->SetActive(false);
+    }
+}
+
+void GetGunManager::ShowTabParts(bool isAd, bool on) {
+    const int tickets = isAd ? Save().AdTicketCount : Save().DiamondTicketCount;
+    Show(isAd ? GoAdTicketCount : GoDiamondTicketCount, on);
+    Show(isAd ? AdGunRoot : DiamondGunRoot, on);
+    Show((isAd ? Btn_TicketAd : Btn_TicketDiamond).get(), on && tickets >= 1);
+    Show((isAd ? Btn_Ad : Btn_Diamond).get(), on && tickets < 1);
+}
+
+void GetGunManager::FreshInfo() {
+    const PlayerInfo& p = Save();
+    if (eng::Text* t = AdTicketCount.get()) t->text = "X" + std::to_string(p.AdTicketCount);
+    DrawTab(AdGunBtns, AdGunID);
+    if (eng::Text* t = DiamondTicketCount.get()) t->text = "X" + std::to_string(p.DiamondTicketCount);
+    DrawTab(DiamondGunBtns, DiamondGunID);
+    const bool ad = TogAd && TogAd->isOn();
+    ShowTabParts(ad, true);
+    ShowTabParts(!ad, false);
+}
+
+void GetGunManager::OnToggleChange(bool isAD, bool isOn) {
+    ShowTabParts(isAD, isOn);
+}
+
+// ---- taps ----
+
+void GetGunManager::OnGunClick(eng::Transform* btn, bool, int GunId) {
+    Sound(DBMusic::Clik);
+    PlayerInfo& p = Save();
+    if (GunId == p.HandA || !Owned(p, GunId)) return;
+    p.HandA = GunId;
+    if (eng::Transform* using_ = btn ? btn->Find("Using") : nullptr) SetUsingImage(using_->gameObject());
+}
+
+void GetGunManager::OnAdClick() {
+    GameMananger* gm = GameMananger::_instance.get();
+    IAdManagerHost* host = CoreServices::AdManager();
+    IAdManager* ads = host ? host->AdPlayer() : nullptr;
+    if (!gm || !ads || !ads->getVideo()) {
+        Tip(STR::Ad_Hit);
+    } else if (!gm->ComputeNetwork()) {
+        Tip(STR::Tip_CheckNet);
+    } else {
+        gm->ShowRewardAd(kVideoCode);
+    }
+}
+
+void GetGunManager::OnDiamondClick() {
+    Sound(DBMusic::Clik);
+    PlayerInfo& p = Save();
+    if (p.diamond < kDiamondPrice) {
+        Tip(STR::TiP_DiamondNotEnough);
+        return;
+    }
+    p.diamond -= kDiamondPrice;
+    EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
+    GetGun(false);
+}
+
+void GetGunManager::OnTicketClick(bool isAd) {
+    PlayerInfo& p = Save();
+    int& tickets = isAd ? p.AdTicketCount : p.DiamondTicketCount;
+    // The ticket buttons show only while a ticket is held; a stray call spends nothing.
+    if (tickets < 1) return;
+    tickets -= 1;
+    GetGun(isAd);
+}
+
+void GetGunManager::OnCloseClick() {
+    Sound(DBMusic::Clik);
+    // The hub that holds the sub-panel slides it out; the live hub when none is set.
+    eng::GameObject* main = MainPanel.get();
+    IHubPanel* hub = main ? main->GetComponent<IHubPanel>() : IHubPanel::Live();
+    if (hub) hub->HideGetGun();
+}
+
+// ---- the spin ----
+
+void GetGunManager::GetGun(bool isAd) {
+    Show(Mask, true);
+    StartRoutine(Spin(isAd));
+}
+
+eng::Routine GetGunManager::Spin(bool isAd) {
+    const std::vector<eng::Ref<eng::Button>>& list = isAd ? AdGunBtns : DiamondGunBtns;
+    const std::vector<int>& ids = isAd ? AdGunID : DiamondGunID;
+    const int n = static_cast<int>(std::min(list.size(), ids.size()));
+    if (n == 0) {
+        eng::Log::Error("GetGunManager: the tab has no guns to spin");
+        Show(Mask, false);
+        co_return;
+    }
+    eng::Image* select = Image_Select.get();
+    auto fade = [select](float to, float d) {
+        if (select) eng::UiTweens::Fade(*select, to, d);
+    };
+    int r = 0;
+    for (int hop = 0; hop < kHops; ++hop) {
+        r = eng::Random::Range(0, n);
+        if (eng::Button* b = list[static_cast<size_t>(r)].get(); select && b) {
+            eng::RectLayout::SyncChain(b->transform());
+            select->transform().SetPosition(b->transform().position());
+        }
+        fade(1, 0.05f);
+        Sound(DBMusic::RandomGun);
+        co_await eng::Wait::Seconds(0.05);
+        fade(0, 0.1f);
+        co_await eng::Wait::Seconds(0.1);
+    }
+    const int id = ids[static_cast<size_t>(r)];
+    lastGun_ = id;
+    Sound(DBMusic::RandomGunChoose);
+    // The highlight blinks on the chosen gun; the fades are not waited for.
+    for (double hold : {0.1, 0.1, 0.3}) {
+        fade(1, 0.1f);
+        co_await eng::Wait::NextFrame();
+        co_await eng::Wait::Seconds(hold);
+        fade(0, 0.1f);
+        co_await eng::Wait::NextFrame();
+    }
+    UiMananger* m = UiMananger::Get();
+    m->OpenUi(ClassEnum::UIType::UIRewardPanel);
+    auto* popup = dynamic_cast<IRewardPopup*>(m->GetUibasic(ClassEnum::UIType::UIRewardPanel));
+    if (!popup) {
+        // The pop-up is missing (already logged): the roulette does not stay locked.
+        CallBack();
+        co_return;
+    }
+    eng::Ref<GetGunManager> self(this);
+    popup->InitReward(ClassEnum::eRewardType::Gun, id, false, [self] {
+        if (GetGunManager* g = self.get()) g->CallBack();
+    });
+}
+
+void GetGunManager::CallBack() {
+    FreshInfo();
+    Show(Mask, false);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "game/core/ClassEnum.h"
+
+namespace ClassEnum {
+// What the new-item panel announces: a gun-fire effect or a gun.
+enum class TxAwaredType : int { GunFire = 0, Gun = 1 };
+}  // namespace ClassEnum
+
+// The card reveal (CardPanel, panel type CardShowPanel) as every chest of the
+// game reaches it: hub slots, the won chest, the timed hub chest, the store,
+// the task chest, the bought chest and the airdrop.
+class IChestReveal {
+public:
+    virtual ~IChestReveal() = default;
+    // Draws and reveals chest `ID` of the chest table, every amount times `rate`.
+    virtual void CardInfo(int ID, int rate) = 0;
+    // Draws and reveals an airdrop crate: equipment cards only.
+    virtual void ParadropCardInfo(int ID) = 0;
+
+    // The three steps of every opener: open the panel type, fetch the live
+    // panel, call the entry. False, with a log line, when no reveal can be had.
+    static bool OpenChest(int ID, int rate);
+    static bool OpenParadrop(int ID);
+};
+
+// The new-item panel (UiNewEquip, panel type UiNewEquip): announces and grants
+// a newly won gun or gun-fire effect.
+class INewItemPanel {
+public:
+    virtual ~INewItemPanel() = default;
+    virtual void Info(int id, ClassEnum::TxAwaredType txAwaredType) = 0;
+
+    // Opens the panel type, fetches the live panel and calls Info; false, with
+    // a log line, when no panel can be had.
+    static bool Show(int id, ClassEnum::TxAwaredType txAwaredType);
+};
+
+// A hub chest slot (BoxObj) as the hub and the game manager reach it.
+class IChestSlot {
+public:
+    virtual ~IChestSlot() = default;
+    // Selects (true) or deselects (false) a counting slot.
+    virtual void CutBox(bool Isopen) = 0;
+    // Writes the slot's countdown into its save record with the time of writing,
+    // so a later start catches up from it.
+    virtual void SynBoxData() = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// The novice guide as the hub's reward boxes read it. The guide builds on the
+// core and installs itself; without it no guide step runs.
+class IGuideStep {
+public:
+    virtual ~IGuideStep() = default;
+    // NoviceGuidePanel._novId: the running step, 0 for none.
+    virtual int NovId() const = 0;
+    // NoviceGuidePanel.NovExit: ends the running step.
+    virtual void NovExit() = 0;
+
+    // The installed guide, or null.
+    static IGuideStep* Live();
+    static void Install(IGuideStep* guide);  // not owned; nullptr removes it
+};

@@ -1,0 +1,120 @@
+// The gun list of a hub: selecting a gun takes it in hand, and the upgrade
+// button raises it by the shared upgrade rule.
+#include "engine/core/Log.h"
+#include "game/core/AudioMananger.h"
+#include "game/core/Data.h"
+#include "game/core/GameMananger.h"
+#include "game/core/MyGame.h"
+#include "game/core/UIEventListener.h"
+#include "game/core/UiMananger.h"
+#include "game/core/services/CoreServices.h"
+#include "game/hub/HubBase.h"
+#include "game/hub/HubRules.h"
+
+namespace {
+using ClassEnum::EquipCompnent;
+
+constexpr int kGoldOfferFromWave = 5;
+
+void Show(const eng::Ref<eng::GameObject>& g, bool on) {
+    if (eng::GameObject* o = g.get()) o->SetActive(on);
+}
+void Mark(const eng::Ref<eng::CanvasGroup>& g, bool on) {
+    if (eng::CanvasGroup* c = g.get()) c->alpha = on ? 1.0f : 0.0f;
+}
+void LogEntry(const std::string& name) {
+    if (ILogServer* server = CoreServices::LogServerManager()) server->LogStringEvent(name, "");
+}
+std::string NameOf(const EquipCompnent& item) {
+    eng::Text* t = item.name.get();
+    return t ? t->text : "";
+}
+// The upgrade button shows while the fragments for the next level are there.
+void ShowUpgradeIfReady(const EquipCompnent& item, const ClassEnum::WeaponData& w) {
+    Show(item.upgrade, w.count >= HubRules::GetUpDebris(w.lv + 1));
+}
+}  // namespace
+
+HubBase::GunItem HubBase::GetEuipCompent(ClassEnum::EquipType equipType, eng::GameObject* InstanceObj) {
+    auto item = std::make_shared<EquipCompnent>(EquipCompnent::FromObject(InstanceObj));
+    item->equipType = equipType;
+    std::weak_ptr<EquipCompnent> weak = item;
+    if (eng::GameObject* up = item->upgrade.get())
+        UIEventListener::Get(up)->OnClick += [this, weak](eng::GameObject*) {
+            if (GunItem i = weak.lock()) UpgradeWeapon(i);
+        };
+    if (InstanceObj)
+        UIEventListener::Get(InstanceObj)->OnClick += [this, weak](eng::GameObject*) {
+            PlayClik();
+            if (GunItem i = weak.lock()) CutWeaponShow(i);
+        };
+    return item;
+}
+
+void HubBase::SetDefaultGunObj(const GunItem& item) {
+    if (item->id == PlayerInfo->HandA) CurrEquipCompnent = item;
+    SelectWeapon(item);
+    const ClassEnum::WeaponData* w = HubRules::OwnedGun(*PlayerInfo, item->id);
+    const bool inHand = item->id == PlayerInfo->HandA;
+    Show(item->upgrade, w && inHand && w->count >= HubRules::GetUpDebris(w->lv + 1));
+}
+
+void HubBase::SelectWeapon(const GunItem& item) {
+    const bool inHand = item->id == PlayerInfo->HandA;
+    item->Setseleimage(inHand);
+    Mark(item->zhuanbei, inHand);
+    if (const ClassEnum::WeaponData* w = HubRules::OwnedGun(*PlayerInfo, item->id))
+        ShowUpgradeIfReady(*item, *w);
+}
+
+void HubBase::CutWeaponShow(const GunItem& item) {
+    if (CurrEquipCompnent) {
+        if (CurrEquipCompnent == item) return;
+        CurrEquipCompnent->Setseleimage(false);
+        Show(CurrEquipCompnent->upgrade, false);
+        Mark(CurrEquipCompnent->zhuanbei, false);
+    }
+    if (item->id != 0 && item->id != PlayerInfo->HandA) {
+        PlayerInfo->HandA = item->id;
+        LogEntry("武器_切换武器");
+        CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::CutWeapon, {});
+        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::ChooseGun);
+    }
+    SelectWeapon(item);
+    CurrEquipCompnent = item;
+}
+
+void HubBase::UpgradeWeapon(const GunItem& item) {
+    PlayClik();
+    ClassEnum::WeaponData* w = HubRules::OwnedGun(*PlayerInfo, item->id);
+    if (!w) {
+        eng::Log::Error("HubBase: the gun " + std::to_string(item->id) + " of the list is not owned");
+        return;
+    }
+    const HubRules::GunUpgradeRefusal why = HubRules::UpgradeGun(*PlayerInfo, *w);
+    if (why == HubRules::GunUpgradeRefusal::None) {
+        LogEntry("武器_升级武器成功");
+        LogEntry("武器_升级武器" + std::to_string(item->id));
+        CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::WeaponUpgradeSuccessfully,
+                                                          {{"id", NameOf(*item)}});
+        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::LevelUp);
+        if (eng::ParticleSystem* fx = item->effects.get()) fx->Play();
+        item->SetInfo(*PlayerInfo, item->id);
+        ShowWeaponData(item, *w);
+        FreshGold();
+    } else {
+        if (PlayerInfo->wave >= kGoldOfferFromWave)
+            UiMananger::Get()->OpenUi(ClassEnum::UIType::UIGetGoldPanel);
+        LogEntry("武器_升级武器失败");
+        CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::WeaponUpgradeFailed,
+                                                          {{"id", NameOf(*item)}});
+        if (GameMananger* gm = GameMananger::_instance.get())
+            gm->ShowTips(MyGame::GetStrLanguage(HubRules::RefusalTip(why)));
+    }
+    ShowUpgradeIfReady(*item, *w);
+}
+
+void HubBase::ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w) {
+    if (eng::Tween* t = weaponShowPanelTween.get()) t->Kill();
+    weaponShowObj.Show(*item, w);
+}
