@@ -28,7 +28,8 @@ void Slots(const Json& pool, const char* tag, int count, const char* child, Prob
     for (int i = 0; i < count && i < have; ++i) {
         const Json& s = (*kids)[static_cast<size_t>(i)];
         const std::string where = std::string(kPanel) + ": " + tag + " slot " + std::to_string(i + 1);
-        if (s.value("name", std::string()) != std::to_string(i + 1)) p.push_back(where + " is not named by its number");
+        if (s.value("name", std::string()) != std::to_string(i + 1))
+            p.push_back(where + " is not named by its number");
         if (s.value("tag", std::string()) != tag) p.push_back(where + " is not tagged " + tag);
         if (!pj::Component(s, "GridPoolItem")) p.push_back(where + " carries no slot component");
         if (child && !pj::Child(s, child)) p.push_back(where + " has no " + child);
@@ -121,7 +122,8 @@ void GearContentChecks::ItemView(const Json& root, Problems& p) {
 
 namespace {
 void CheckGear(Problems& p) {
-    for (auto [path, check] : {std::pair{kPanel, &GearContentChecks::EquipPanel}, std::pair{kItem, &GearContentChecks::ItemView}}) {
+    for (auto [path, check] : {std::pair{kPanel, &GearContentChecks::EquipPanel},
+                               std::pair{kItem, &GearContentChecks::ItemView}}) {
         const eng::Prefab prefab = eng::Assets::LoadPrefab(path);
         if (!prefab.valid()) {
             p.push_back(std::string(path) + ": cannot be read");

@@ -52,9 +52,11 @@ void GuideContentChecks::GuideLayer(const GameDB& db, const Json& layer, Problem
         p.push_back(std::string(kLayer) + ": fewer hands than guide steps");
     const Json* mask = pj::At(layer, guide->value("_mask", std::string()));
     if (!mask || !pj::Component(*mask, "GuidanceEventPenetrate"))
-        p.push_back(std::string(kLayer) + ": the mask carries no pass-through, so no tap would reach a target");
-    const std::pair<const char*, const char*> materials[] = {{"Material/RectGuidanceMat", eng::UiMaterial::kHoleRect},
-                                                             {"Material/CircleGuidanceMat", eng::UiMaterial::kHoleCircle}};
+        p.push_back(std::string(kLayer) +
+                    ": the mask carries no pass-through, so no tap would reach a target");
+    const std::pair<const char*, const char*> materials[] = {
+        {"Material/RectGuidanceMat", eng::UiMaterial::kHoleRect},
+        {"Material/CircleGuidanceMat", eng::UiMaterial::kHoleCircle}};
     for (const auto& [material, shader] : materials)
         if (eng::UiMaterial::ShaderOf(material) != shader)
             p.push_back(std::string(material) + ": does not name the shader " + shader);

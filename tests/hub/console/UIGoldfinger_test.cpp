@@ -57,20 +57,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Command{.name = "gold", .text = "Gold_5", .gold = 5, .tips = {"金币增加5"}},
         Command{.name = "diamonds", .text = "Dia_40", .diamonds = 40, .tips = {"钻石增加40"}},
-        Command{.name = "gold and gun in one text", .text = "GoldGun_5", .gold = 5, .gun = 5,
+        Command{.name = "gold and gun in one text",
+                .text = "GoldGun_5",
+                .gold = 5,
+                .gun = 5,
                 .tips = {"金币增加5", "武器切换到_5"}},
-        Command{.name = "invulnerable without a number", .text = "Invi", .invincible = true, .tips = {"开启无敌"}},
+        Command{.name = "invulnerable without a number",
+                .text = "Invi",
+                .invincible = true,
+                .tips = {"开启无敌"}},
         Command{.name = "wave", .text = "Wave_12", .wave = 12, .tips = {"关卡切换到_12"}},
         Command{.name = "the equipment panel", .text = "Equip", .equipPanel = true},
         Command{.name = "lower case words do nothing", .text = "gold_5", .tips = {"指令无效_gold_5"}},
         Command{.name = "a word without its number", .text = "Gold", .tips = {"指令无效_Gold"}},
         Command{.name = "a number that is not one", .text = "Wave_x", .tips = {"指令无效_Wave"}},
         Command{.name = "a number with trailing text", .text = "Dia_5x", .tips = {"指令无效_Dia"}},
-        Command{.name = "a number too large for an int", .text = "Gold_99999999999", .tips = {"指令无效_Gold"}},
+        Command{
+            .name = "a number too large for an int", .text = "Gold_99999999999", .tips = {"指令无效_Gold"}},
         Command{.name = "negative gold", .text = "Gold_-50", .tips = {"指令无效_Gold"}},
         Command{.name = "a wave out of range", .text = "Wave_501", .tips = {"指令无效_Wave"}},
         Command{.name = "a gun without a row", .text = "Gun_999", .tips = {"指令无效_Gun"}},
-        Command{.name = "one bad word stops the whole text", .text = "GoldGun_999", .tips = {"指令无效_Gun"}}),
+        Command{
+            .name = "one bad word stops the whole text", .text = "GoldGun_999", .tips = {"指令无效_Gun"}}),
     eng::test::NameCase{});
 
 class Console : public HubFixture {};

@@ -1,10 +1,9 @@
-#include "game/hub/GuideContentChecks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "game/hub/GuideContentChecks.h"
 
 namespace hub {
 namespace {

@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
+#include "game/hub/EquipCompnent.h"
 #include "game/hub/GuidanceEventPenetrate.h"
+#include "game/hub/HubRules.h"
 #include "tests/hub/guide/GuideFixture.h"
 
 namespace hub {
@@ -173,6 +175,25 @@ TEST_F(NoviceGuide, TheBubbleGoesBelowATargetInTheUpperPartAndAboveTheRest) {
         const eng::Vec2 at = NoviceGuidePanel::BubblePlace({250, c.y});
         EXPECT_FLOAT_EQ(at.x, 0);
         EXPECT_FLOAT_EQ(at.y, c.bubble) << c.y;
+    }
+}
+
+TEST_F(NoviceGuide, TheGunStepOfTheSecondMissionHidesAGunItemsUpgradeButton) {
+    ASSERT_NO_FATAL_FAILURE(BootToHub());
+    eng::GameObject* item = eng::GameObject::Create("Item", HubPart("middleRoot"));
+    eng::GameObject* upgrade = eng::GameObject::Create("Upgrade", item);
+    ClassEnum::EquipCompnent gun = ClassEnum::EquipCompnent::FromObject(item);
+    ASSERT_NE(HubRules::OwnedGun(save(), save().HandA), nullptr);
+    struct Case {
+        int wave, step;
+        bool hidden;
+    };
+    for (const Case& c : {Case{2, 2, true}, Case{3, 2, false}, Case{2, 3, false}, Case{2, 0, false}}) {
+        save().wave = c.wave;
+        guide()._novId = c.step;
+        upgrade->SetActive(true);
+        gun.SetInfo(save(), save().HandA);
+        EXPECT_EQ(upgrade->activeSelf(), !c.hidden) << "wave " << c.wave << ", step " << c.step;
     }
 }
 

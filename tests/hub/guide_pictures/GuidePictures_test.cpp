@@ -35,7 +35,8 @@ TEST_F(GuidePictures, AStepDarkensAllButItsHoleAndItsHandPresses) {
     Render();
     EXPECT_TRUE(SaveShot("guide_step1_rect"));
     EXPECT_LT(Brightness(gear), gearLit / 2) << "outside the hole is dark";
-    EXPECT_EQ(Brightness(start.center() + eng::Vec2(0, 30)), startLit) << "the hole shows the button as it is";
+    EXPECT_EQ(Brightness(start.center() + eng::Vec2(0, 30)), startLit)
+        << "the hole shows the button as it is";
     const eng::Rect hand = ScreenOf(Find("Canvas/NoviceGuidePanel/NovComponentCon/Hands/Hand1"));
     EXPECT_GT(Near(hand, {255, 232, 190}, 12), 400) << "the hand";
     EXPECT_TRUE(hand.Overlaps(start)) << "by the start button";

@@ -1,5 +1,3 @@
-#include "game/arsenal/GearContentChecks.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "game/arsenal/GearContentChecks.h"
 #include "game/core/PrefabJson.h"
 #include "tests/support/CaseName.h"
 
@@ -21,7 +20,8 @@ Json& Node(Json& root, const std::string& path) {
     size_t from = 0;
     while (!path.empty() && from <= path.size()) {
         const size_t slash = path.find('/', from);
-        const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        const std::string name =
+            path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
         Json* next = nullptr;
         for (Json& c : (*n)["children"])
             if (c["name"] == name) next = &c;
@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(GearContent, TheShippedPrefabsPass) {
-    for (const char* prefab : {"Item", "UIEquipPanel"}) EXPECT_EQ(Check(prefab, Shipped(prefab)), ContentValidator::Problems{}) << prefab;
+    for (const char* prefab : {"Item", "UIEquipPanel"})
+        EXPECT_EQ(Check(prefab, Shipped(prefab)), ContentValidator::Problems{}) << prefab;
 }
 
 TEST_P(GearContent, ABrokenPrefabIsCaught) {
@@ -77,11 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"a bag slot named by a word", "UIEquipPanel",
                  [](Json& r) { Node(r, "Window/GridPool/3")["name"] = "Three"; }, "Bag slot 3 is not named"},
         Breakage{"an equipped slot with the bag tag", "UIEquipPanel",
-                 [](Json& r) { Node(r, "Window/MainGridPool/2")["tag"] = "Bag"; }, "Equip slot 2 is not tagged"},
+                 [](Json& r) { Node(r, "Window/MainGridPool/2")["tag"] = "Bag"; },
+                 "Equip slot 2 is not tagged"},
         Breakage{"an equipped slot without its plus", "UIEquipPanel",
                  [](Json& r) { Node(r, "Window/MainGridPool/4")["children"] = Json::array(); }, "has no Add"},
         Breakage{"a slot without its component", "UIEquipPanel",
-                 [](Json& r) { Node(r, "Window/GridPool/7")["components"].erase(1); }, "carries no slot component"},
+                 [](Json& r) { Node(r, "Window/GridPool/7")["components"].erase(1); },
+                 "carries no slot component"},
         Breakage{"the trash not last", "UIEquipPanel",
                  [](Json& r) {
                      Json& kids = Node(r, "Window/GridPool")["children"];

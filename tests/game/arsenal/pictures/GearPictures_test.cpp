@@ -74,7 +74,8 @@ TEST_F(GearPictures, AMergeMidRevealHidesTheTargetBetweenItsHalves) {
     EXPECT_TRUE(panel->leftimages[0]->gameObject()->activeSelf());
     EXPECT_LT(Near(target, {34, 44, 62}, 6), empty - 1500) << "the halves meet over the target";
     EXPECT_LT(Stars(Bag(8)), 5) << "while the target's own view is hidden";
-    EXPECT_GT(Near(ScreenOf(SlotView(Bag(7))->gameObject()), {34, 44, 62}, 6), empty - 100) << "the source is empty";
+    EXPECT_GT(Near(ScreenOf(SlotView(Bag(7))->gameObject()), {34, 44, 62}, 6), empty - 100)
+        << "the source is empty";
     StepSeconds(0.4);
     Render();
     EXPECT_GT(Stars(Bag(8)), 40) << "revealed as a tier-3 item";
