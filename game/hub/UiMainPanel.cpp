@@ -17,6 +17,7 @@
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
 #include "game/hub/HubRules.h"
+#include "game/hub/NoviceGuidePanel.h"
 
 EW_COMPONENT(UiMainPanel);
 
@@ -291,7 +292,9 @@ void UiMainPanel::StartBattle() {
     GameMananger* gm = GM();
     if (!gm || gm->_IsStopGameActivity) return;
     AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
-    // The novice guide's step report joins here once the guide is on the hub.
+    if ((PlayerInfo->wave == 1 || PlayerInfo->wave == 2) && NoviceGuidePanel::_instance &&
+        NoviceGuidePanel::_instance->_novId != 0)
+        NoviceGuidePanel::_instance->NovExit();
     CutGame();
     gm->startgametime = DateText::Now();
     CoreServices::Attribution().TrackAttributionEvent(

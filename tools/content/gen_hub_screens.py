@@ -238,7 +238,8 @@ def hub_prefab():
         button("R", (64, 96), (340, 40), "#E0A030", ">", 44),
     ])
 
-    start = node("GoStartBtn", size=(360, 120), pos=(0, 80), anchor=((0.5, 0), (0.5, 0)), children=[
+    start = node("GoStartBtn", size=(360, 120), pos=(0, 80), anchor=((0.5, 0), (0.5, 0)),
+                 comps=[img("", "#00000000")], children=[
         node("SlierButton", size=(320, 96), comps=[img(BTN, "#F08A24", True)], children=[
             node("startGame", size=(300, 60), pos=(0, 8), comps=[txt("START", 40, style="Bold")], children=[
                 node("5Lv", size=(160, 24), pos=(0, -40), children=pips, active=False)]),
@@ -343,6 +344,21 @@ def hub_prefab():
     return node("UiMainPanel", anchor=STRETCH, comps=[fields], children=children)
 
 
+# The novice guide's targets: step n points at the control tagged "Nov" + n.
+GUIDE_TARGETS = {"GoStartBtn/SlierButton": "Nov1", "btnStore": "Nov2", "GunCard": "Nov3", "GoStartBtn": "Nov4",
+                 "ADDDiamondDown": "Nov5", "BuildGun": "Nov6"}
+
+
+def tag_guide_targets(root):
+    def walk(n, path):
+        if path in GUIDE_TARGETS:
+            n["tag"] = GUIDE_TARGETS[path]
+        for c in n.get("children", []):
+            walk(c, c["name"] if not path else path + "/" + c["name"])
+    walk(root, "")
+    return root
+
+
 def setting_prefab():
     def switch_row(title, name, y):
         return node(name + "Row", size=(520, 64), pos=(0, y), children=[
@@ -423,7 +439,7 @@ def main():
     res = os.path.join(a.out, "Resources")
     for sub in ("Panels", "Hub", os.path.join("UI", "Hub")):
         os.makedirs(os.path.join(res, sub), exist_ok=True)
-    write_json(os.path.join(res, "Hub", "UiMainPanel.json"), hub_prefab())
+    write_json(os.path.join(res, "Hub", "UiMainPanel.json"), tag_guide_targets(hub_prefab()))
     write_json(os.path.join(res, "Panels", "UISettingPanel.json"), setting_prefab())
     write_json(os.path.join(res, "Panels", "UIMoneyPanel.json"), money_prefab())
     ui = os.path.join(res, "UI", "Hub")
