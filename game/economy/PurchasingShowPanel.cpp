@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
+#include "engine/ui/RectLayout.h"
 #include "game/core/EventManager.h"
 #include "game/economy/EconomyUi.h"
 
@@ -21,6 +22,8 @@ void PurchasingShowPanel::Clone(List& list, float x, eng::Color colour) {
     if (!tpl) return;
     eng::GameObject* parent = tpl->transform().parent() ? tpl->transform().parent()->gameObject() : nullptr;
     eng::GameObject* copy = eng::Instantiate(tpl->gameObject(), parent, false);
+    // A fresh copy takes its rect place on its first layout pass: in step first, so its row place holds.
+    eng::RectLayout::Sync(copy->transform());
     copy->transform().SetLocalPosition(eng::Vec3(x, 0, 0));
     copy->transform().SetLocalScale(eng::Vec3(10));
     auto* ps = copy->GetComponent<eng::ParticleSystem>();
@@ -52,6 +55,7 @@ void PurchasingShowPanel::Fly(List& list, size_t i, const eng::Ref<eng::GameObje
     eng::GameObject* obj = ps->gameObject();
     obj->SetActive(true);
     ps->Play();
+    eng::RectLayout::Sync(to->transform());  // a target no layout pass has placed yet reads its rect place
     eng::Vec3 end = to->transform().localPosition();
     if (!keepZ) end.z = 0;
     eng::Ref<eng::GameObject> self(obj);

@@ -242,7 +242,15 @@ TEST_F(Packs, TheFlyInFliesFiveBurstsThenAsksForTheHubsEffectsAndGoes) {
     }
     EXPECT_NEAR(panel->Dialist.front()->startColor.g, 110 / 255.0f, 1e-6);
     EXPECT_FALSE(Shown("Light"));
-    StepSeconds(0.9);
+    Step();
+    eng::EventSystem::current().UpdateLayouts();  // the first layout pass keeps each burst at its row place
+    for (const auto& [list, x] : row) EXPECT_NEAR(list->front()->transform().localPosition().x, x, 15);
+    StepSeconds(0.5);
+    // Half-way to their places on the hub: gold and diamonds up, the chest down.
+    EXPECT_GT(panel->goldlist.front()->transform().localPosition().y, 100);
+    EXPECT_GT(panel->Dialist.front()->transform().localPosition().y, 100);
+    EXPECT_LT(panel->Boxlist.front()->transform().localPosition().y, -100);
+    StepSeconds(0.4);
     EXPECT_EQ(Playing(DBMusic::Buy), 0) << "no burst has arrived yet";
     StepSeconds(0.15);
     EXPECT_EQ(Playing(DBMusic::Buy), 5) << "the five arrive together after 1 s";

@@ -98,6 +98,8 @@ TEST_F(StorePictures, TheFlyInShowsItsBurstsInARow) {
     auto* show = Open<PurchasingShowPanel>(UIType::PurchasingShowPanel);
     ASSERT_NE(show, nullptr);
     show->Info("any");
+    StepSeconds(0.05);
+    Shot("pack_fly_in_a");
     StepSeconds(0.3);
     Shot("pack_fly_in");
     EXPECT_GT(CountNear(OnScreen("Canvas/PurchasingShowPanel/Title"), {255, 212, 96}, 50), 50) << "the title";
