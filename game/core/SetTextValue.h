@@ -35,7 +35,9 @@ public:
     bool starBreaks = false;
 
     void OnCreate() override;
-    static void Fields(eng::FieldList<SetTextValue>& f) { EW_FIELDS(f, SetTextValue, keys, texts, starBreaks); }
+    static void Fields(eng::FieldList<SetTextValue>& f) {
+        EW_FIELDS(f, SetTextValue, keys, texts, starBreaks);
+    }
 
     // The text of a key with every "^" turned into a line break.
     static std::string Lines(STR key);
