@@ -301,10 +301,11 @@ void BoxObj::Redraw() {
 }
 
 std::string BoxObj::TimeText() const {
+    // The countdown borrows a minute as 60 seconds for a tick; the text carries it back.
     const int minutes = Min <= 0 ? 0 : static_cast<int>(Min);
-    const int seconds = std::max(0, static_cast<int>(secondsTime));
+    const int total = minutes * 60 + std::max(0, static_cast<int>(secondsTime));
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, seconds);
+    std::snprintf(buf, sizeof buf, "%02d:%02d", total / 60, total % 60);
     return buf;
 }
 

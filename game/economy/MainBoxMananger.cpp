@@ -113,9 +113,10 @@ std::string MainBoxMananger::TimerText(int i, const std::string& before) const {
     char buf[32];
     if (m > cdm)
         std::snprintf(buf, sizeof buf, "%02d:%02d", 0, 0);
-    else if (m < cdm)
-        std::snprintf(buf, sizeof buf, "%02ld:%02ld", cdm - m - 1, 60 - s);
-    else
+    else if (m < cdm) {
+        const long left = cdm * 60 - m * 60 - s;  // a full minute reads 02:00, not 01:60
+        std::snprintf(buf, sizeof buf, "%02ld:%02ld", left / 60, left % 60);
+    } else
         return before;
     return buf;
 }

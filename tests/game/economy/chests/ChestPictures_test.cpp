@@ -127,7 +127,7 @@ TEST_F(ChestPictures, ASlotRowWithOneCountingAndOneReadyChest) {
     Shot("chest_slots");
     BoxObj* counting = Slot(0);
     BoxObj* ready = Slot(1);
-    EXPECT_EQ(counting->TimeText(), "119:60");
+    EXPECT_EQ(counting->TimeText(), "120:00");
     EXPECT_GT(ShareNear(OnScreen(ready->openButton), kGreenButton, 50), 0.5f) << "the ready chest opens";
     EXPECT_LT(ShareNear(OnScreen(counting->Slider), {120, 230, 110}, 50), 0.1f) << "nothing counted yet";
     EXPECT_FALSE(counting->openButton->activeInHierarchy());

@@ -47,7 +47,7 @@ TEST_F(ChestSlots, AChestCountsDownTheVideoShortensItDiamondsOpenItAtItsPrice) {
     EXPECT_EQ(save().boxDatas[0].index, 1);
     wallClock_.now += 1;
     Step();
-    EXPECT_EQ(s->TimeText(), "119:60");  // a borrowed minute shows as 60 for one tick
+    EXPECT_EQ(s->TimeText(), "120:00");  // a borrowed minute is carried back into the text
     wallClock_.now += 1;
     Step();
     EXPECT_EQ(s->TimeText(), "119:59");
@@ -183,7 +183,7 @@ TEST_F(ChestSlots, TimedRewardsAreRefusedUntilReadyAndPayDiamondsAChestAndGrowin
     boxes->MStart();
     boxes->MStart();  // a second start adds nothing
     EXPECT_EQ(EventManager::HandlerCount(UIButtonEvent::MainBoxAwaredAd), 1);
-    EXPECT_EQ(boxes->dataDic[0]._time_text->text, "01:60");
+    EXPECT_EQ(boxes->dataDic[0]._time_text->text, "02:00");
     boxes->GetAward(0);
     EXPECT_NE(gm().WhitchAds, 16) << "no video for a box that is not ready";
 
