@@ -28,13 +28,14 @@ std::string FloatText(float v) {
     return std::string(buf, r.ptr);
 }
 bool Owns(const ::PlayerInfo& p, int id) {
-    return std::any_of(p.weaponDatas.begin(), p.weaponDatas.end(), [id](const auto& w) { return w.id == id; });
+    return std::any_of(p.weaponDatas.begin(), p.weaponDatas.end(),
+                       [id](const auto& w) { return w.id == id; });
 }
 }  // namespace
 
 void UIUnlockPanel::Fields(eng::FieldList<UIUnlockPanel>& f) {
-    EW_FIELDS(f, UIUnlockPanel, btn_Close, btn_Yes, text_Name, text_Size, text_Damage, text_Money, image_Weapon,
-              LightPar);
+    EW_FIELDS(f, UIUnlockPanel, btn_Close, btn_Yes, text_Name, text_Size, text_Damage, text_Money,
+              image_Weapon, LightPar);
 }
 
 void UIUnlockPanel::OnCreate() {

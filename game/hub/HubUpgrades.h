@@ -25,7 +25,7 @@ public:
     static Refusal CheckStat(const PlayerInfo& p, const GunData& g, Stat s, int level);
 
     // ---- helmet and body armour ----
-    static constexpr int kArmourLevels = 100;    // the last level of either
+    static constexpr int kArmourLevels = 100;     // the last level of either
     static constexpr int kPriceShownBelow = 500;  // from here the price reads "MAX"
     // 1 is the helmet, 2 the body armour; null for anything else.
     static int* ArmourLevel(PlayerInfo& p, int i);

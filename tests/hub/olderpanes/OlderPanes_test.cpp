@@ -71,13 +71,14 @@ TEST_P(StatUpgrade, ALevelOfTheGunInHandCostsGoldUpToTwenty) {
     const Stat other = stat == Stat::Clip ? Stat::Damage : Stat::Clip;
     EXPECT_EQ(HubUpgrades::StatLevel(save(), other, id), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Buttons, StatUpgrade,
-                         ::testing::Values(StatCase{"damage 19 to 20", 2, 19, true, 20, STR::Tip_LevelMax},
-                                           StatCase{"damage at 20", 2, 20, true, 20, STR::Tip_LevelMax},
-                                           StatCase{"damage short of gold", 2, 3, false, 3, STR::Tip_MoneyNotEnough},
-                                           StatCase{"clip 0 to 1", 1, 0, true, 1, STR::Tip_LevelMax},
-                                           StatCase{"clip at 20 without gold", 1, 20, false, 20, STR::Tip_LevelMax}),
-                         eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, StatUpgrade,
+    ::testing::Values(StatCase{"damage 19 to 20", 2, 19, true, 20, STR::Tip_LevelMax},
+                      StatCase{"damage at 20", 2, 20, true, 20, STR::Tip_LevelMax},
+                      StatCase{"damage short of gold", 2, 3, false, 3, STR::Tip_MoneyNotEnough},
+                      StatCase{"clip 0 to 1", 1, 0, true, 1, STR::Tip_LevelMax},
+                      StatCase{"clip at 20 without gold", 1, 20, false, 20, STR::Tip_LevelMax}),
+    eng::test::NameCase());
 
 TEST_F(OlderPanes, OtherButtonNumbersUpgradeNothing) {
     BootWith(1000000);
@@ -182,8 +183,9 @@ TEST_F(OlderPanes, TheLevelViewHidesInHeroModeAndPopsInOtherwise) {
 TEST_F(OlderPanes, TheKeysWithNothingToDoListenWhileTheHubLivesAndGoWithIt) {
     BootWith(0);
     using E = UIButtonEvent;
-    const E keys[] = {E::NextNov,        E::UnfoldBox,           E::CutTooggle,   E::XuSetStoreRed,
-                      E::ResetStoreBoxShow, E::SetNovWeaponItemShowPOS, E::ShowGetPar_Gun};
+    const E keys[] = {E::NextNov,       E::UnfoldBox,         E::CutTooggle,
+                      E::XuSetStoreRed, E::ResetStoreBoxShow, E::SetNovWeaponItemShowPOS,
+                      E::ShowGetPar_Gun};
     for (E key : keys) EXPECT_EQ(EventManager::HandlerCount(key), 1) << UIButtonEventName(key);
     log_.Clear();
     for (E key : keys) EventManager::Broadcast(key);

@@ -65,15 +65,17 @@ TEST_P(RecommendGun, TheGunLineReadsAKeyOrShowsTheText) {
     EXPECT_EQ(WaveRecommend::GunText(GetParam().value), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RecommendGun,
-    testing::Values(GunCase{"a key with underscores", "157", "Desert Eagle Mk2"},
-                    GunCase{"a name with letters", "M4_Carbine", "M4_Carbine"},
-                    // The number pattern lets these through, but none is a whole key.
-                    GunCase{"the empty text", "", ""}, GunCase{"a fraction", "1.5", "1.5"},
-                    GunCase{"a sign alone", "-", "-"}, GunCase{"too long for a key", "99999999999", "99999999999"},
-                    GunCase{"a negative key", "-3", ""}, GunCase{"a key past the table", "999", ""}),
-    eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(Values, RecommendGun,
+                         testing::Values(GunCase{"a key with underscores", "157", "Desert Eagle Mk2"},
+                                         GunCase{"a name with letters", "M4_Carbine", "M4_Carbine"},
+                                         // The number pattern lets these through, but none is a whole key.
+                                         GunCase{"the empty text", "", ""},
+                                         GunCase{"a fraction", "1.5", "1.5"},
+                                         GunCase{"a sign alone", "-", "-"},
+                                         GunCase{"too long for a key", "99999999999", "99999999999"},
+                                         GunCase{"a negative key", "-3", ""},
+                                         GunCase{"a key past the table", "999", ""}),
+                         eng::test::NameCase());
 
 TEST_F(Recommend, TheBoxShowsItsCaptionsAndTheLevelsRecommendation) {
     AddLevel(4, "157", 320);

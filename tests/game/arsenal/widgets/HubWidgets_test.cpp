@@ -144,7 +144,9 @@ protected:
         UIUnlockPanel* p = Panel();
         return p && p->gameObject()->activeSelf();
     }
-    std::string PanelText(const char* part) { return TextAt("Canvas/UIUnlockPanel/Window/" + std::string(part)); }
+    std::string PanelText(const char* part) {
+        return TextAt("Canvas/UIUnlockPanel/Window/" + std::string(part));
+    }
     static const ClassEnum::WeaponData* Owned(const PlayerInfo& p, int id) {
         for (const auto& w : p.weaponDatas)
             if (w.id == id) return &w;
