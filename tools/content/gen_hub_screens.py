@@ -201,6 +201,7 @@ def round_button(name, pos, icon, title, red=None, count=None, anchor=None, extr
 
 def hub_prefab():
     import gen_hub_subpanels as subpanels  # it builds on the helpers above
+    import gen_hub_widgets as widgets
 
     TOP_LEFT, TOP_RIGHT = ((0, 1), (0, 1)), ((1, 1), (1, 1))
     BOTTOM_LEFT, BOTTOM_RIGHT = ((0, 0), (0, 0)), ((1, 0), (1, 0))
@@ -252,7 +253,10 @@ def hub_prefab():
                     node("RankIcon", size=(56, 56), pos=(-134, 0), comps=[img(ICONS + "Rank")]),
                     node("image_Country", size=(60, 40), pos=(-72, 0), comps=[img("", "#FFFFFF00")]),
                     label("text_Name", "Watcher", 24, box=(160, 34), pos=(55, 14), align="MiddleLeft", style="Bold"),
-                    label("text_Number", "Rank --", 20, box=(160, 30), pos=(55, -18), align="MiddleLeft",
+                    # The place is a bare number: the caption says what it is.
+                    label("NumberCaption", "RANK", 18, box=(60, 30), pos=(5, -18), align="MiddleLeft",
+                          color="#E0A030", style="Bold"),
+                    label("text_Number", "--", 20, box=(120, 30), pos=(95, -18), align="MiddleLeft",
                           color="#C9D2DC"),
                     node("IsUp", size=(24, 24), pos=(148, 14), comps=[img("UI/Arrow", "#4CC460")], active=False),
                 ])
@@ -281,11 +285,13 @@ def hub_prefab():
         round_button("zhuanpan", (90, -130), "Wheel", "WHEEL", "ZhuanPanRed", "ZhuanpanCount", anchor=LEFT),
         round_button("btnStore", (-90, 150), "Guns", "GUNS", "GetGunRedAD", "GetGunCountAd", anchor=RIGHT,
                      extra=[badge("GetGunRedDiamond", "GetGunCountDiamond", pos=(-40, 40))]),
-        round_button("btnUpgrade", (-90, 10), "Talent", "TALENT", None, None, anchor=RIGHT),
+        round_button("btnUpgrade", (-90, 10), "Talent", "TALENT", None, None, anchor=RIGHT,
+                     extra=[widgets.upgrade_arrow(node, img)]),
         round_button("ADDDiamondDown", (-90, -130), "Free", "FREE", None, None, anchor=RIGHT),
         card,
         start,
         gun,
+        widgets.gun_teaser(node, img, txt),
         node("middleRoot", size=(10, 10), pos=(0, 40)),
         node("_OpenNewWaveTran", size=(1280, 90), pos=(-1080, 120), comps=[img("", "#E0A030DD")], children=[
             label("Text", "NEW LEVEL", 40, box=(600, 60), style="Bold")], active=False),
@@ -367,7 +373,9 @@ def setting_prefab():
                 node("Text", size=(100, 40), pos=(130, 0), comps=[txt("Open", 24, "MiddleLeft")])]),
         ])
 
-    window = node("Window", size=(640, 560), comps=[img(BTN, "#22304AF5")], children=[
+    # Square, edged like the boards' windows: a stretched button sprite would round it into a pill.
+    window = node("Window", size=(640, 560), comps=[img("", "#22304AF5")], children=[
+        node("Edge", size=(0, 4), pos=(0, -2), anchor=((0, 1), (1, 1)), comps=[img("", "#E0A030")]),
         label("Title", "SETTINGS", 36, box=(400, 56), pos=(0, 236), color="#F2E6C8", style="Bold"),
         button("btn_Close", (56, 56), (284, 236), "#C0443C", "X", 28, sprite=DISC),
         switch_row("Music", "btn_Music", 150),
