@@ -130,3 +130,8 @@ void Data::AddEuqip(int id, int lv) {
         return;
     }
 }
+
+std::string Data::GetEventDes(AttributionEventType id) {
+    const ::EventData* row = GetEventData(id);
+    return row ? row->Des : "";
+}

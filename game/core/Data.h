@@ -81,6 +81,8 @@ public:
     static const ::GunData* GetGunRow(int id);
     // The shared row of an attribution event, or null.
     static const ::EventData* GetEventData(AttributionEventType id);
+    // That row's Des, the "id" most attribution reports carry; "" without a row.
+    static std::string GetEventDes(AttributionEventType id);
 
     static const ::SceneData* GetSceneData(int sceneindex);
     static const ::MissionData* GetMissionData(int id);

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
@@ -68,6 +70,21 @@ public:
     // One level for gold and fragments; a refusal says why and may offer gold.
     void UpgradeWeapon(const GunItem& item);
     void ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w);
+
+    // ---- the gold upgrades of both hubs' upgrade panes ----
+    // One clip (i == 1) or damage (any other i) level of gun `gunId` for gold,
+    // with `fx` played; a refusal shows its tip. True when the level was bought.
+    bool BuyStatLevel(int i, int gunId, eng::ParticleSystem* fx);
+    // One helmet (1) or body-armour (2) level for gold, with `fx` played; other
+    // numbers and the last level do nothing. The price is the armour table's,
+    // the figure the row shows. True when the level was bought.
+    bool BuyArmourLevel(int i, eng::ParticleSystem* fx);
+    // Every upgrade lowers the difficulty factor a step, down to its floor.
+    void ReduceDiff();
+    // The stamina plus button: the stamina offer while the stamina is not full.
+    void AddTiLi();
+    // The section plate's width for a digit.
+    static void SetJiSize(eng::Transform& rectTransform, const std::string& index);
 
     // ---- IHubPanel ----
     eng::Transform* MiddleRoot() override;

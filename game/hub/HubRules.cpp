@@ -118,8 +118,9 @@ int HubRules::GetUpDebris(int lv) {
 }
 
 HubRules::GunUpgradeRefusal HubRules::CheckGunUpgrade(const PlayerInfo& p, const ClassEnum::WeaponData& w) {
-    if (p.gold < UpgradeCost(w.lv)) return GunUpgradeRefusal::Gold;
+    // A gun past the last level says so whatever the gold, rather than asking for gold it cannot use.
     if (w.lv > kLastUpgradableLevel) return GunUpgradeRefusal::LevelMax;
+    if (p.gold < UpgradeCost(w.lv)) return GunUpgradeRefusal::Gold;
     if (w.count < GetUpDebris(w.lv + 1)) return GunUpgradeRefusal::Fragments;
     return GunUpgradeRefusal::None;
 }
@@ -160,7 +161,8 @@ void HubRules::SortGuns(std::vector<ClassEnum::WeaponData>& guns) {
     std::stable_sort(guns.begin(), guns.end(),
                      [](const ClassEnum::WeaponData& a, const ClassEnum::WeaponData& b) {
                          if (a.grade != b.grade) return a.grade > b.grade;
-                         return a.lv > b.lv;
+                         if (a.lv != b.lv) return a.lv > b.lv;
+                         return a.id < b.id;
                      });
 }
 

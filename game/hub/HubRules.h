@@ -82,7 +82,7 @@ public:
     // Why an upgrade is refused; None when it may go ahead.
     enum class GunUpgradeRefusal { None, Gold, Fragments, LevelMax };
     static GunUpgradeRefusal CheckGunUpgrade(const PlayerInfo& p, const ClassEnum::WeaponData& w);
-    // The tip of a refusal: gold short first, then the level cap, then fragments.
+    // The tip of a refusal: the level cap first, then gold short, then fragments.
     static STR RefusalTip(GunUpgradeRefusal why);
     // Spends the fragments and gold of one level, raises the gun and adds the
     // gold to the combat power; returns the refusal and changes nothing when refused.
@@ -90,7 +90,7 @@ public:
     // The gun whose id this is among the owned ones; null when not owned.
     static ClassEnum::WeaponData* OwnedGun(PlayerInfo& p, int id);
     static const ClassEnum::WeaponData* OwnedGun(const PlayerInfo& p, int id);
-    // The owned guns by grade, highest first, and within a grade by level,
-    // highest first; guns equal in both keep their order.
+    // The owned guns by grade, highest first, within a grade by level, highest
+    // first, and then by id, so the list never reorders between rebuilds.
     static void SortGuns(std::vector<ClassEnum::WeaponData>& guns);
 };

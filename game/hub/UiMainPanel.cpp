@@ -194,6 +194,7 @@ void UiMainPanel::AddEeve() {
     });
     EventManager::AddEvent(E::FreshMainRed, this, [this] { ComputeRedPoint(); });
     EventManager::AddEvent(E::PurchaseAdDiamondMainScene, this, [this] { GetDiamondCallBack(); });
+    AddOlderPaneEvents();
 }
 
 void UiMainPanel::RemoveEeve() {

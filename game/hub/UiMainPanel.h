@@ -141,10 +141,38 @@ public:
     void ShineMove();
     void ResetGun();
 
+    // ---- the older panes (this hub's layout has none; their upgrades are HubBase's) ----
+    eng::Ref<eng::ParticleSystem> sizebuttonPar, damagebuttonPar, HelmetDataObjPar, ArmorDataObjPar;
+    eng::Ref<eng::GameObject> levelCon, gameL, gameR;  // the older mode carousel
+    std::array<GunItem, 2> SaveEquip{};                // the older gun pages; nothing fills them
+    int WhitchWeaponPage = 1;
+    std::time_t FutureTime = 0, nowTime = 0;  // the older stamina countdown
+    double scend = 0;
+    int minuteShow = 0, secendShow = 0;
+    eng::Ref<eng::Tween> gameConSeq;  // the level view's pop-in
+    ClassEnum::GameType currgametype = ClassEnum::GameType::Start;
+    // The clip (1) or damage (2) button; other numbers do nothing.
+    void PlayClikUpgrade(int i);
+    // One clip (1) or damage (other i) level of the page's gun, or of the gun
+    // in hand while no page holds one.
+    void UpgradeAndShow(int i);
+    void EquipLevelUp(int i) { BuyArmourLevel(i, (i == 1 ? HelmetDataObjPar : ArmorDataObjPar).get()); }
+    // One stamina point bought early: full stamina five minutes sooner.
+    void TiLiADCallBack();
+    // The older carousel's arrows only click.
+    void GameSortInfo();
+    // The level view: hidden in Hero mode, else popped in over 0.15 s.
+    void CutGamePanel();
+    float NewMethod(float time) { return time; }
+    void SetSectionData() { thisscetion = section; }
+    // Keys this hub listens to with nothing to do, so that what other screens post finds a listener.
+    void AddOlderPaneEvents();
+
 private:
     enum class Slide { Open, Hide };
     void SlideSubPanel(eng::GameObject* panel, Slide how);
     eng::Routine BuildCountDown(eng::Ref<eng::Text> t, std::time_t targetTime);
+    eng::Routine ComputeRecoverTime();
     eng::Ref<eng::Tween> slide_;
     void Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick);
     void StepSection(const eng::Ref<eng::GameObject>& arrow, int by);

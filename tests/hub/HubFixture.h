@@ -11,6 +11,7 @@
 #include "game/core/UiMananger.h"
 #include "game/hub/UiMainPanel.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/Taps.h"
 
 namespace hub {
 
@@ -53,11 +54,7 @@ protected:
     }
     // A tap in the middle of the object as the screen shows it; false when it is not on screen.
     bool Tap(eng::GameObject* g) {
-        if (!g || !g->activeInHierarchy()) return false;
-        eng::EventSystem::current().UpdateLayouts();
-        const eng::Vec2 at = eng::RectLayout::ScreenRect(g->transform()).center();
-        eng::Input::PointerDown(0, at);
-        eng::Input::PointerUp(0, at);
+        if (!eng::test::PressOn(g)) return false;
         Step();
         return true;
     }

@@ -15,6 +15,10 @@ WorldFixture::WorldFixture() {
     // Nothing a test does may touch the player's own data or settings.
     Settings::ResetToDefaults();
     Storage::SetDataDir((temp_ / "data").string());
+    StartWorld();
+}
+
+void WorldFixture::StartWorld() {
     WorldConfig cfg;
     cfg.realClock = &realClock_;
     cfg.wallClock = &wallClock_;

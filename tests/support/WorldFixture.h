@@ -21,6 +21,9 @@ protected:
     // destroy stages can still write into them.
     void TearDown() override { ShutDown(); }
     void ShutDown();
+    // A new world on the same folder and clocks, as a second launch of the game
+    // after ShutDown (the seed starts over too).
+    void StartWorld();
 
     void Step(int frames = 1) { driver_->Frames(frames); }
     void StepSeconds(double s) { driver_->Seconds(s); }

@@ -1,5 +1,7 @@
 #include "game/core/services/HubLinks.h"
 
+#include <utility>
+
 #include "game/core/UiMananger.h"
 
 namespace {
@@ -16,6 +18,16 @@ ISettingsBattleLink* g_settingsBattle = nullptr;
 IHubPanel* IHubPanel::Live() {
     UiMananger* m = UiMananger::_instance();
     return m ? dynamic_cast<IHubPanel*>(m->GetUibasic(ClassEnum::UIType::UiMainPanel)) : nullptr;
+}
+
+bool IRewardPopup::Offer(ClassEnum::eRewardType type, int count, bool canDouble,
+                         std::function<void()> onClose) {
+    UiMananger* m = UiMananger::Get();
+    m->OpenUi(ClassEnum::UIType::UIRewardPanel);
+    auto* popup = dynamic_cast<IRewardPopup*>(m->GetUibasic(ClassEnum::UIType::UIRewardPanel));
+    if (!popup) return false;
+    popup->InitReward(type, count, canDouble, std::move(onClose));
+    return true;
 }
 
 ISettingsBattleLink& HubServices::SettingsBattle() {

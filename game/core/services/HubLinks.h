@@ -58,6 +58,10 @@ public:
     // once the reward is granted and the pop-up closes.
     virtual void InitReward(ClassEnum::eRewardType type, int count, bool canDouble,
                             std::function<void()> onClose) = 0;
+
+    // Opens the pop-up panel, fetches it and hands it the reward; false, with
+    // the panel manager's log line, when no pop-up can be had.
+    static bool Offer(ClassEnum::eRewardType type, int count, bool canDouble, std::function<void()> onClose);
 };
 
 // What the settings panel needs of a running battle. The battle builds on the

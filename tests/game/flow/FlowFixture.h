@@ -81,6 +81,16 @@ protected:
             ASSERT_TRUE(StepUntilScene("StartScene")) << "the hub scene never came up";
         }
     }
+    // Quits the running game as a player would (the save is written), then
+    // starts it again on the same data folder and boots to the hub.
+    void Relaunch() {
+        world().AppQuit();
+        this->ShutDown();
+        Data::Reset();
+        MyGame::GameDB.reset();
+        this->StartWorld();
+        Boot();
+    }
     // Steps with short real pauses until done() holds (network replies arrive on
     // real time); bounded.
     bool StepUntil(const std::function<bool()>& done, double realSeconds = 5) {

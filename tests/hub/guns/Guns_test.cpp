@@ -86,6 +86,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, GunUpgrade,
                                                        .lvAfter = 51,
                                                        .fragmentsAfter = 9,
                                                        .goldAfter = 9000},
+                                           UpgradeCase{.what = "the cap at fifty one without gold",
+                                                       .lv = 51,
+                                                       .fragments = 9,
+                                                       .gold = 10,
+                                                       .why = Refusal::LevelMax,
+                                                       .tip = STR::Tip_LevelMax,
+                                                       .lvAfter = 51,
+                                                       .fragmentsAfter = 9,
+                                                       .goldAfter = 10},
                                            UpgradeCase{.what = "a first level needs one fragment",
                                                        .lv = 0,
                                                        .fragments = 1,
@@ -109,7 +118,13 @@ TEST(GunRules, FragmentsPerLevelAndTheSortByGradeThenLevel) {
     HubRules::SortGuns(guns);
     std::vector<int> ids;
     for (const auto& g : guns) ids.push_back(g.id);
-    EXPECT_EQ(ids, (std::vector<int>{5, 4, 1, 3, 2}));  // equal guns keep their order
+    EXPECT_EQ(ids, (std::vector<int>{5, 4, 1, 3, 2}));
+    // Guns equal in grade and level go by id, whatever order the save held them in.
+    guns = {{9, 5, 2}, {3, 5, 2}, {7, 5, 2}, {2, 6, 2}};
+    HubRules::SortGuns(guns);
+    ids.clear();
+    for (const auto& g : guns) ids.push_back(g.id);
+    EXPECT_EQ(ids, (std::vector<int>{2, 3, 7, 9}));
 }
 
 TEST(GunViews, TheDetailCardLinesShowTheFigureAndItsGain) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/DateText.h"
+#include "tests/game/core/rules/ScriptedRandom.h"
 
 namespace {
 
@@ -20,18 +21,7 @@ std::string Text(std::time_t t) {
     return DateText::Format(t);
 }
 
-// Hands out the listed draws in order and keeps the bounds it was asked for.
-struct ScriptedRandom : RandomSource {
-    std::deque<int> ints;
-    std::vector<std::pair<int, int>> asked;
-    int Range(int min, int max) override {
-        asked.emplace_back(min, max);
-        const int v = ints.empty() ? min : ints.front();
-        if (!ints.empty()) ints.pop_front();
-        return v;
-    }
-    float Range(float min, float) override { return min; }
-};
+using ScriptedRandom = rules_test::ScriptedRandom;
 
 TEST(DailyRulesCalendar, ANewDayIsALaterCalendarDayNeverAnEarlierOne) {
     struct Case {

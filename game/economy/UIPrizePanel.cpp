@@ -1,0 +1,226 @@
+#include "game/economy/UIPrizePanel.h"
+
+#include <cmath>
+
+#include "game/core/AudioMananger.h"
+#include "game/core/DailyRules.h"
+#include "game/core/Data.h"
+#include "game/core/DateText.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameStateHelp.h"
+#include "game/core/PanelParts.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/services/CoreServices.h"
+#include "game/core/services/HubLinks.h"
+
+EW_COMPONENT(UIPrizePanel);
+
+namespace {
+void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
+    if (eng::Text* x = t.get()) x->text = s;
+}
+void Wire(const eng::Ref<eng::Button>& button, eng::Object* owner, std::function<void()> f) {
+    if (eng::Button* b = button.get()) b->onClick.AddListener(owner, std::move(f));
+}
+}  // namespace
+
+void UIPrizePanel::Fields(eng::FieldList<UIPrizePanel>& f) {
+    f.Add("Pan", &UIPrizePanel::Pan)
+        .Add("_free_button", &UIPrizePanel::_free_button)
+        .Add("btn_AdVideo", &UIPrizePanel::btn_AdVideo)
+        .Add("btn_Close", &UIPrizePanel::btn_Close)
+        .Add("LockBG", &UIPrizePanel::LockBG)
+        .Add("LockIcon", &UIPrizePanel::LockIcon)
+        .Add("ResetTime", &UIPrizePanel::ResetTime)
+        .Add("txt_LeftTicket", &UIPrizePanel::txt_LeftTicket)
+        .Add("txt_UnlockTime", &UIPrizePanel::txt_UnlockTime)
+        .Add("txt_Money", &UIPrizePanel::txt_Money)
+        .Add("txt_Diamond", &UIPrizePanel::txt_Diamond);
+}
+
+::PlayerInfo* UIPrizePanel::Save() const {
+    ::SaveManangr* s = ::SaveManangr::Get();
+    return s ? &s->PlayerInfo() : nullptr;
+}
+
+void UIPrizePanel::OnCreate() {
+    UIType = ClassEnum::UIType::UIPrizePanel;
+    prizeDatas = Data::PrizeData();
+    Wire(btn_Close, this, [this] { ClosePanel(); });
+    Wire(btn_AdVideo, this, [this] { OnAdClick(); });
+    Wire(_free_button, this, [this] { RotateWheel(); });
+    EventManager::AddEvent<>(UIButtonEvent::PrizeAward, this, [this] { UnlockWheelCallBack(); });
+    InfoComponent();
+}
+
+void UIPrizePanel::OnDestroy() {
+    UiBasic::OnDestroy();
+    EventManager::Removemag(UIButtonEvent::PrizeAward);
+    StopRoutine("CountDown");
+}
+
+void UIPrizePanel::InfoComponent() {
+    ro.clear();
+    eng::GameObject* pan = Pan.get();
+    for (int i = 0; i < kSlots && i < static_cast<int>(prizeDatas.size()); ++i) {
+        const ::PrizeData& row = prizeDatas[static_cast<size_t>(i)];
+        ro.push_back(row.Ro);
+        if (!pan || i >= pan->transform().childCount()) continue;
+        eng::GameObject* slot = pan->transform().GetChild(i)->gameObject();
+        PanelParts::SetText(slot, "Money", std::to_string(row.Num));
+        PanelParts::Show(slot, "Money", row.Type != "Ticket");
+    }
+}
+
+void UIPrizePanel::Active() {
+    UiBasic::Active();
+    FreshUI();
+}
+
+void UIPrizePanel::FreshUI() {
+    ::PlayerInfo* p = Save();
+    if (!p) return;
+    const std::time_t now = DateText::Now();
+    _isLock = false;
+    // Moments "after now" (a clock set back) are written back as now.
+    p->FreePrizeTime = DailyRules::MarkNotAfter(p->FreePrizeTime, now);
+    p->FrizeData.LockedDate = DailyRules::MarkNotAfter(p->FrizeData.LockedDate, now);
+    const bool locked = !DailyRules::RenewWheelDay(p->FrizeData, p->FreePrizeTime, now) &&
+                        DailyRules::WheelLocked(p->FrizeData, now);
+    if (eng::Button* b = _free_button.get()) b->interactable = p->FrizeData.LeftSpinTime > 0;
+    LockWheel(locked);
+    SetText(txt_LeftTicket, "X" + std::to_string(p->FrizeData.LeftSpinTime));
+    SetText(txt_Money, GameStateHelp::INTToK(p->gold));
+    SetText(txt_Diamond, GameStateHelp::INTToK(p->diamond));
+}
+
+void UIPrizePanel::LockWheel(bool locked) {
+    for (eng::GameObject* o : {ResetTime.get(), PanelParts::Of(btn_AdVideo), LockBG.get(), LockIcon.get()})
+        PanelParts::Show(o, locked);
+    PanelParts::Show(PanelParts::Of(_free_button), !locked);
+    _isLock = locked;
+    if (locked)
+        StartRoutine("CountDown", CountDown());
+    else
+        StopRoutine("CountDown");
+}
+
+eng::Routine UIPrizePanel::CountDown() {
+    for (;;) {
+        ::PlayerInfo* p = Save();
+        const long long left = p ? DailyRules::WheelUnlockIn(p->FrizeData, DateText::Now()) : 0;
+        if (left <= 0) {
+            FreshUI();
+            co_return;
+        }
+        SetText(txt_UnlockTime, DailyRules::MinSec(left));
+        co_await eng::Wait::Seconds(1);
+    }
+}
+
+int UIPrizePanel::GetIndex() {
+    return DailyRules::DrawInclusive(ro, GameRandom());
+}
+
+void UIPrizePanel::RotateWheel() {
+    ::PlayerInfo* p = Save();
+    // The button is hidden while locked and disabled without spins; a tap that
+    // arrives anyway (or a second one mid-spin) spends nothing.
+    if (!CanRotate || !p || _isLock || p->FrizeData.LeftSpinTime <= 0) return;
+    CoreServices::Attribution().TrackAttributionEvent(
+        AttributionEventType::RotatePrize, {{"id", Data::GetEventDes(AttributionEventType::RotatePrize)}});
+    const std::time_t now = DateText::Now();
+    ClassEnum::FrizeData& w = p->FrizeData;
+    w.TodaySpinTime += 1;
+    if (w.TodaySpinTime % DailyRules::kWheelLockEvery == 0) w.LockedDate = DateText::Format(now);
+    w.LeftSpinTime -= 1;
+    p->FreePrizeTime = DateText::Format(now);
+    EventManager::Broadcast(UIButtonEvent::PrizeRed);
+    RotatePanel();
+}
+
+float UIPrizePanel::angle() const {
+    eng::GameObject* pan = Pan.get();
+    if (!pan) return 0;
+    const float z = std::fmod(pan->transform().localEulerAngles().z, 360.0f);
+    return z < 0 ? z + 360 : z;
+}
+
+void UIPrizePanel::RotatePanel() {
+    IsRotating = true;
+    CanRotate = false;
+    if (eng::GameObject* pan = Pan.get()) {
+        pan->transform().SetLocalEulerAngles(eng::Vec3(0));
+        for (int i = 0; i < pan->transform().childCount(); ++i)
+            pan->transform().GetChild(i)->SetLocalEulerAngles(eng::Vec3(0));
+    }
+    ran = GetIndex();
+    const float a = GameRandom().Range(60.0f * ran + 5, 60.0f * ran + 55);
+    totalEuler = a + 360;
+    StartRoutine("Turn", waitToRotate());
+}
+
+eng::Routine UIPrizePanel::waitToRotate() {
+    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Wheel, 1, nullptr, 1);
+    // Each frame sets the whole turn so far, so the stop angle does not drift.
+    double turned = 0;
+    auto setTurn = [this](double deg) {
+        eng::GameObject* pan = Pan.get();
+        if (!pan) return;
+        const float z = static_cast<float>(std::fmod(deg, 360.0));
+        pan->transform().SetLocalEulerAngles(eng::Vec3(0, 0, z));
+        // The slots ride round the wheel but keep their faces upright.
+        for (int i = 0; i < pan->transform().childCount(); ++i)
+            pan->transform().GetChild(i)->SetLocalEulerAngles(eng::Vec3(0, 0, -z));
+    };
+    for (int i = 0; i < kFastFrames; ++i) {
+        co_await eng::Wait::NextFrame();
+        turned += kFastStep;
+        setTurn(turned);
+    }
+    // Slowing down: the steps fall evenly to zero and add up to the stop turn.
+    const double s0 = totalEuler * 2.0 / 80.0, d = s0 / kSlowFrames;
+    for (int i = 0; i < kSlowFrames; ++i) {
+        co_await eng::Wait::NextFrame();
+        turned += s0 - d * i;
+        setTurn(turned);
+    }
+    ShowReward();
+}
+
+void UIPrizePanel::ShowReward() {
+    using ClassEnum::eRewardType;
+    if (ran < 0 || ran >= static_cast<int>(prizeDatas.size())) return;
+    const ::PrizeData& row = prizeDatas[static_cast<size_t>(ran)];
+    const bool ticket = row.Type == "Ticket";
+    const eRewardType kind = ticket ? eRewardType::DiamondTicket
+                                    : (row.Type == "Diamond" ? eRewardType::Diamond : eRewardType::Gold);
+    auto done = [this] {
+        if (::PlayerInfo* p = Save()) p->TurnTime += 1;
+        IsRotating = false;
+        CanRotate = true;
+        FreshUI();
+    };
+    if (!IRewardPopup::Offer(kind, row.Num, !ticket, done)) done();
+}
+
+void UIPrizePanel::OnAdClick() {
+    PlayClik();
+    if (!_isLock) return;
+    unlock_.Ask();
+}
+
+void UIPrizePanel::UnlockWheelCallBack() {
+    if (!unlock_.TakePayOut()) return;
+    // The paid unlock is kept in the save, so a refresh within the hour does
+    // not lock the wheel again.
+    if (::PlayerInfo* p = Save()) p->FrizeData.LockedDate = "";
+    LockWheel(false);
+}
+
+void UIPrizePanel::ClosePanel() {
+    if (IsRotating) return;
+    EventManager::Broadcast(UIButtonEvent::FreshMainRed);
+    Close();
+    PlayClik();
+}
