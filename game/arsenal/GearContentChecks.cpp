@@ -15,11 +15,7 @@ namespace pj = prefab_json;
 constexpr const char* kPanel = "Panels/UIEquipPanel";
 constexpr const char* kItem = "Item";
 
-const Json* Children(const Json* node) {
-    if (!node) return nullptr;
-    auto it = node->find("children");
-    return it != node->end() && it->is_array() ? &*it : nullptr;
-}
+using pj::Children;
 
 // The slots under a pool: numbered from 1 by name, each a slot of the tag.
 void Slots(const Json& pool, const char* tag, int count, const char* child, Problems& p) {

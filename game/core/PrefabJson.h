@@ -8,21 +8,32 @@
 
 namespace prefab_json {
 
-// The node's first component of a type, or null.
-inline const eng::Json* Component(const eng::Json& node, const char* type) {
-    auto it = node.find("components");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const eng::Json& c : *it)
-        if (c.value("type", std::string()) == type) return &c;
+// The node's array under key ("children", "components"), or null.
+inline const eng::Json* List(const eng::Json* node, const char* key) {
+    if (!node) return nullptr;
+    auto it = node->find(key);
+    return it != node->end() && it->is_array() ? &*it : nullptr;
+}
+inline const eng::Json* Children(const eng::Json* node) {
+    return List(node, "children");
+}
+
+// The first entry of a node's list whose field is value, or null.
+inline const eng::Json* Find(const eng::Json& node, const char* list, const char* field,
+                             const std::string& value) {
+    if (const eng::Json* l = List(&node, list))
+        for (const eng::Json& c : *l)
+            if (c.value(field, std::string()) == value) return &c;
     return nullptr;
 }
 
+// The node's first component of a type, or null.
+inline const eng::Json* Component(const eng::Json& node, const char* type) {
+    return Find(node, "components", "type", type);
+}
+
 inline const eng::Json* Child(const eng::Json& node, const std::string& name) {
-    auto it = node.find("children");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const eng::Json& c : *it)
-        if (c.value("name", std::string()) == name) return &c;
-    return nullptr;
+    return Find(node, "children", "name", name);
 }
 
 // A path of names below node ("Wave1/Npc0_P0").

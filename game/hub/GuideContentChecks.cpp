@@ -22,10 +22,9 @@ constexpr const char* kConsole = "Hub/UIGoldfinger";
 // The first node of the tree with the tag (null when none).
 const Json* Tagged(const Json& node, const std::string& tag) {
     if (node.value("tag", std::string()) == tag) return &node;
-    auto it = node.find("children");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const Json& c : *it)
-        if (const Json* t = Tagged(c, tag)) return t;
+    if (const Json* kids = pj::Children(&node))
+        for (const Json& c : *kids)
+            if (const Json* t = Tagged(c, tag)) return t;
     return nullptr;
 }
 

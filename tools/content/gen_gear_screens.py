@@ -369,20 +369,22 @@ def guide_prefab():
 
 
 def console_prefab():
-    field = node("InputField", size=(520, 56), pos=(-900, 0), anchor=((0.5, 0), (0.5, 0)),
+    field = node("InputField", size=(520, 56), pos=(-900, 0),
                  comps=[img(BTN, "#0E1522F0", True), {"type": "InputField", "textComponent": "Console/InputField/Text",
                                                        "placeholder": "Console/InputField/Placeholder"}],
                  children=[
-                     node("Text", size=(480, 46), comps=[txt("", 22, "MiddleLeft")]),
-                     node("Placeholder", size=(480, 46), comps=[txt("Gold_100, Equip_1 ...", 22, "MiddleLeft",
-                                                                    color="#7A8594")]),
-                     button("_GetButton", (90, 48), (310, 0), "#4CA85C", "RUN", 22),
+                     # The run button sits inside the field, so that it slides off the screen with it.
+                     node("Text", size=(410, 46), pos=(-45, 0), comps=[txt("", 22, "MiddleLeft")]),
+                     node("Placeholder", size=(410, 46), pos=(-45, 0),
+                          comps=[txt("Gold_100, Equip_1 ...", 22, "MiddleLeft", color="#7A8594")]),
+                     button("_GetButton", (80, 44), (212, 0), "#4CA85C", "RUN", 20),
                  ])
     fields = {"type": "UIGoldfinger", "InputField": "Console/InputField", "_GetButton": "Console/InputField/_GetButton",
               "_Movenutton": "Console/_Movenutton"}
     return node("UIGoldfinger", anchor=STRETCH, comps=[fields], children=[
-        node("Console", size=(1280, 64), pos=(0, 40), anchor=((0.5, 0), (0.5, 0)), children=[
-            button("_Movenutton", (64, 48), (-600, 0), "#56657A", "DEV", 18),
+        # In the free band of the hub between the chests and the start button.
+        node("Console", size=(1280, 64), pos=(0, 190), anchor=((0.5, 0), (0.5, 0)), children=[
+            button("_Movenutton", (64, 48), (-300, 0), "#56657A", "DEV", 18),
             field,
         ])])
 

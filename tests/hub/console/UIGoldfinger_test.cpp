@@ -94,9 +94,14 @@ TEST_F(Console, TheSlideButtonMovesTheFieldInAndBackOut) {
     eng::Transform& field = Find(std::string(kConsole) + "/Console/InputField")->transform();
     const float x0 = eng::RectLayout::GetAnchoredPosition(field).x;
     ASSERT_LE(x0, UIGoldfinger::kHiddenX);
+    eng::EventSystem::current().UpdateLayouts();
+    const eng::Rect run = eng::RectLayout::ScreenRect(
+        Find(std::string(kConsole) + "/Console/InputField/_GetButton")->transform());
+    EXPECT_LT(run.x + run.width, 0) << "the run button is off the screen with the field";
     ASSERT_TRUE(Tap(std::string(kConsole) + "/Console/_Movenutton"));
     StepSeconds(0.5);
     EXPECT_NEAR(eng::RectLayout::GetAnchoredPosition(field).x, 0, 0.01);
+    // The slide button stays clear of the field it slid in.
     ASSERT_TRUE(Tap(std::string(kConsole) + "/Console/_Movenutton"));
     StepSeconds(0.5);
     EXPECT_NEAR(eng::RectLayout::GetAnchoredPosition(field).x, x0, 0.01);
