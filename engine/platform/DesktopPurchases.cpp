@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopPurchases.h"
 
+#include <algorithm>
+
 #include "engine/platform/MainThreadQueue.h"
 
 namespace eng {
@@ -18,6 +20,21 @@ void DesktopPurchases::SetListener(std::function<void(const std::string&)> compl
                                    std::function<void(const std::string&, const std::string&)> failed) {
     completed_ = std::move(completed);
     failed_ = std::move(failed);
+    // What an earlier listener never consumed is reported again.
+    for (const std::string& code : unconsumed_) Deliver(code);
+}
+
+void DesktopPurchases::Deliver(const std::string& code) {
+    World::Get().GetService<MainThreadQueue>().Post([this, code] {
+        if (completed_) completed_(code);
+    });
+}
+
+void DesktopPurchases::Consume(const std::string& productCode) {
+    auto it = std::find(unconsumed_.begin(), unconsumed_.end(), productCode);
+    if (it == unconsumed_.end()) return;
+    unconsumed_.erase(it);
+    consumed_.push_back(productCode);
 }
 
 void DesktopPurchases::Fail(const std::string& code, const std::string& reason) {
@@ -35,9 +52,8 @@ void DesktopPurchases::Buy(const std::string& productCode) {
 void DesktopPurchases::Confirm() {
     if (pending_.empty()) return;
     const std::string code = std::exchange(pending_, {});
-    World::Get().GetService<MainThreadQueue>().Post([this, code] {
-        if (completed_) completed_(code);
-    });
+    unconsumed_.push_back(code);
+    Deliver(code);
 }
 
 void DesktopPurchases::Decline() {

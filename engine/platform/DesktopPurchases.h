@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ScreenOverlay.h"
 #include "engine/core/World.h"
@@ -11,7 +12,8 @@ namespace eng {
 // In-app purchase stand-in: Buy shows a confirm overlay until the player
 // answers (the window sends Enter and Escape to Confirm and Decline); the
 // answer is reported on the next frame, a completion by its product code. No
-// money changes hands on the desktop.
+// money changes hands on the desktop. A completion stays on the books until the game
+// consumes it.
 class DesktopPurchases : public Service, public sdk::InAppPurchase, public ScreenOverlay {
 public:
     DesktopPurchases();
@@ -22,12 +24,19 @@ public:
     void Confirm() override;
     void Decline() override;
     void DrawOverlay(OverlayPainter& painter) override;
+    void Consume(const std::string& productCode) override;
+    // Completed purchases not yet consumed, oldest first.
+    const std::vector<std::string>& Unconsumed() const { return unconsumed_; }
+    // Every consumed product code, in order.
+    const std::vector<std::string>& Consumed() const { return consumed_; }
 
 private:
     void Fail(const std::string& code, const std::string& reason);
     std::function<void(const std::string&)> completed_;
     std::function<void(const std::string&, const std::string&)> failed_;
+    void Deliver(const std::string& code);
     std::string pending_;
+    std::vector<std::string> unconsumed_, consumed_;
 };
 
 }  // namespace eng

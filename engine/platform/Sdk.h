@@ -89,6 +89,10 @@ public:
     virtual std::string PendingProduct() const = 0;
     virtual void Confirm() = 0;
     virtual void Decline() = 0;
+    // The game has granted and saved a completed purchase: the store may
+    // forget it. A completion not consumed is reported again to the next
+    // listener, so a purchase whose grant never ran is not lost.
+    virtual void Consume(const std::string& productCode) = 0;
 };
 
 class Vibration {

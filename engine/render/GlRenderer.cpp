@@ -41,14 +41,23 @@ void main() {
     vUv = aUv;
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 })";
+// uHole 1 or 2 leaves a rectangle or a circle undrawn (uHoleRect: centre and
+// half-extents or radius, window pixels), with a one-pixel soft edge.
 const char* kFlatFs = R"(#version 330 core
 in vec2 vUv;
 uniform vec4 uColor;
 uniform int uTextured;
 uniform sampler2D uTex;
+uniform int uHole;
+uniform vec4 uHoleRect;
 out vec4 oColor;
 void main() {
     oColor = uTextured == 1 ? texture(uTex, vUv) * uColor : uColor;
+    if (uHole != 0) {
+        vec2 d = abs(gl_FragCoord.xy - uHoleRect.xy);
+        float outside = uHole == 1 ? max(d.x - uHoleRect.z, d.y - uHoleRect.w) : length(d) - uHoleRect.z;
+        oColor.a *= clamp(outside + 0.5, 0.0, 1.0);
+    }
 })";
 
 // A compiled shader, or 0 with the compiler's message logged.
@@ -134,8 +143,10 @@ bool GlRenderer::InitPrograms(const ShaderSources& shaders) {
     mesh_ = {glGetUniformLocation(meshProgram_, "uMvp"), glGetUniformLocation(meshProgram_, "uNormal"),
              glGetUniformLocation(meshProgram_, "uColor"), glGetUniformLocation(meshProgram_, "uLight"),
              glGetUniformLocation(meshProgram_, "uUnlit")};
-    flat_ = {glGetUniformLocation(flatProgram_, "uScreen"), glGetUniformLocation(flatProgram_, "uColor"),
-             glGetUniformLocation(flatProgram_, "uTextured"), glGetUniformLocation(flatProgram_, "uTex")};
+    flat_ = {
+        glGetUniformLocation(flatProgram_, "uScreen"),   glGetUniformLocation(flatProgram_, "uColor"),
+        glGetUniformLocation(flatProgram_, "uTextured"), glGetUniformLocation(flatProgram_, "uTex"),
+        glGetUniformLocation(flatProgram_, "uHole"),     glGetUniformLocation(flatProgram_, "uHoleRect")};
     return true;
 }
 
@@ -266,6 +277,16 @@ void GlRenderer::Begin2D() {
     glUseProgram(flatProgram_);
     glUniform2f(flat_.screen, static_cast<float>(width_), static_cast<float>(height_));
     glUniform1i(flat_.tex, 0);
+    glUniform1i(flat_.hole, 0);
+}
+
+void GlRenderer::SetHole(const Hole2D* hole) {
+    if (!hole) {
+        glUniform1i(flat_.hole, 0);
+        return;
+    }
+    glUniform1i(flat_.hole, static_cast<int>(hole->shape));
+    glUniform4f(flat_.holeRect, hole->centre.x, hole->centre.y, hole->half.x, hole->half.y);
 }
 
 void GlRenderer::Draw2D(const float* v, size_t floats, unsigned tex, const Color& c) {

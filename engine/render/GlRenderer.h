@@ -25,6 +25,15 @@ struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
+// A hole cut out of the 2D drawing: pixels inside it are left undrawn.
+// Window pixels with the origin at the bottom-left.
+struct Hole2D {
+    enum class Shape { Rect = 1, Circle = 2 };
+    Shape shape = Shape::Rect;
+    Vec2 centre{0};
+    Vec2 half{0};  // half-width and half-height; x is a circle's radius
+};
+
 // The GLSL programs the renderer draws with: lit meshes, and flat or textured 2D.
 struct ShaderSources {
     const char* meshVertex;
@@ -63,6 +72,8 @@ public:
     void DrawTexture(const PixelRect& r, unsigned tex, const Color& tint, Vec4 uv = Vec4(0, 0, 1, 1));
     // A triangle fan of 2D points (pixels, top-left origin) with texture coordinates.
     void DrawFan(const std::vector<Vec4>& pointsAndUv, unsigned tex, const Color& tint);
+    // Cuts a hole out of the 2D drawing that follows; null ends it.
+    void SetHole(const Hole2D* hole);
     // Clips 2D drawing to r; an empty rect turns clipping off.
     void SetClip(const PixelRect* r);
     unsigned UploadTexture(int w, int h, const std::uint8_t* rgba);
@@ -86,7 +97,7 @@ private:
         int mvp = -1, normal = -1, color = -1, light = -1, unlit = -1;
     };
     struct FlatUniforms {
-        int screen = -1, color = -1, textured = -1, tex = -1;
+        int screen = -1, color = -1, textured = -1, tex = -1, hole = -1, holeRect = -1;
     };
     unsigned meshProgram_ = 0, flatProgram_ = 0;
     MeshUniforms mesh_;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiMaterial.h"
 
 namespace eng {
 
@@ -119,6 +120,23 @@ void SceneRenderer::DrawImage(const UiDrawItem& item, const PixelRect& r) {
     }
 }
 
+void SceneRenderer::DrawMaterialImage(const UiDrawItem& item, const PixelRect& r) {
+    const UiHole hole = UiMaterial::HoleOf(*item.image);
+    if (hole.shape == UiHole::Shape::None) {
+        DrawImage(item, r);
+        return;
+    }
+    // Canvas units to window pixels: the hole scales with the canvas.
+    const Mat4& m = item.canvasToScreen;
+    Hole2D px;
+    px.shape = hole.shape == UiHole::Shape::Rect ? Hole2D::Shape::Rect : Hole2D::Shape::Circle;
+    px.centre = Vec2(m * Vec4(hole.centre, 0, 1));
+    px.half = Vec2(hole.half.x * glm::length(Vec3(m[0])), hole.half.y * glm::length(Vec3(m[1])));
+    gl_.SetHole(&px);
+    DrawImage(item, r);
+    gl_.SetHole(nullptr);
+}
+
 void SceneRenderer::DrawText(const UiDrawItem& item, const PixelRect& r) {
     const Text& t = *item.text;
     std::vector<GlyphRun> runs;
@@ -154,7 +172,7 @@ void SceneRenderer::DrawItem(const UiDrawItem& item) {
     }
     const PixelRect r = ToPixels(item);
     if (item.image) {
-        DrawImage(item, r);
+        DrawMaterialImage(item, r);
     } else if (item.text) {
         DrawText(item, r);
     } else {

@@ -25,6 +25,8 @@ public:
 private:
     void DrawItem(const UiDrawItem& item);
     void DrawImage(const UiDrawItem& item, const PixelRect& r);
+    // An image whose material cuts a hole in it; the others as DrawImage.
+    void DrawMaterialImage(const UiDrawItem& item, const PixelRect& r);
     void DrawText(const UiDrawItem& item, const PixelRect& r);
     void DrawOverlays();
     void DrawParticles(const CameraView& v, const Quat& facing);

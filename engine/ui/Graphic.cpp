@@ -3,9 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/UiTree.h"
 
 namespace eng {
+
+bool Graphic::PassesFilter(Vec2 screen, Vec2 local) const {
+    if (raycastFilter && !raycastFilter(screen, local)) return false;
+    const Canvas* c = canvas();
+    const Camera* cam =
+        c && c->renderMode == Canvas::RenderMode::ScreenSpaceCamera ? c->worldCamera.get() : nullptr;
+    for (const auto& comp : gameObject()->components()) {
+        auto* filter = dynamic_cast<const RaycastFilter*>(comp.get());
+        if (filter && !comp->destroyPending() && !filter->IsRaycastLocationValid(screen, cam)) return false;
+    }
+    return true;
+}
 
 void Graphic::OnCreate() {
     transform().EnsureRect();

@@ -31,10 +31,9 @@ public:
 
     // The nearest canvas up the tree, or null when the graphic is on none.
     Canvas* canvas() const;
-    // True when the point passes the raycast filter (the rect test is the caller's).
-    bool PassesFilter(Vec2 screen, Vec2 local) const {
-        return !raycastFilter || raycastFilter(screen, local);
-    }
+    // True when the point passes the raycast filter and every RaycastFilter
+    // component on the object (the rect test is the caller's).
+    bool PassesFilter(Vec2 screen, Vec2 local) const;
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -24,6 +24,7 @@ struct Walker {
     std::vector<UiDrawItem>& out;
     int sortingOrder;
     const UiTree& tree;
+    Mat4 canvasToScreen{1};
 
     void Visit(Transform& t, const Mat4& parentWorld, Vec2 parentSize, CanvasGroup::State group, bool clipped,
                Rect clip) {
@@ -63,6 +64,7 @@ struct Walker {
         item.corners = corners;
         item.localRect = lr;
         item.localToScreen = world;
+        item.canvasToScreen = canvasToScreen;
         item.pixelsPerUnit = glm::length(Vec3(world[1]));
         item.alpha = groupAlpha * gr.canvasAlpha();
         item.color = gr.color;
@@ -82,6 +84,7 @@ void UiDrawList::Collect(Canvas& canvas, std::vector<UiDrawItem>& out) {
     Walker w{out, canvas.sortingOrder, UiTree::Get()};
     Transform& root = canvas.transform();
     const Mat4 parent = root.parent() ? root.parent()->localToWorld() : Mat4(1);
+    w.canvasToScreen = parent * LocalMatrix(root);
     w.Visit(root, parent, Vec2(0), CanvasGroup::State{}, false, Rect{});
 }
 

@@ -21,6 +21,7 @@ struct UiDrawItem {
     std::array<Vec2, 4> corners{};
     Rect localRect;           // the rect in the object's own units
     Mat4 localToScreen{1};    // maps points of localRect to screen pixels (drop z)
+    Mat4 canvasToScreen{1};   // maps the root canvas's local units to screen pixels
     float pixelsPerUnit = 1;  // the vertical scale of localToScreen, for font sizes
     Color color;              // the graphic's colour with every alpha below applied
     float alpha = 1;          // canvas groups times the graphic's canvas alpha

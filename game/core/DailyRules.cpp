@@ -233,6 +233,16 @@ int DailyRules::DrawExclusive(const std::vector<int>& weights, RandomSource& ran
     return PickByRunningTotal(weights, random.Range(0, static_cast<int>(total)));
 }
 
+// ---- offline gold ----
+
+int DailyRules::OfflineGold(std::time_t since, std::time_t now) {
+    if (since >= now) return 0;
+    const long long seconds = static_cast<long long>(now - since);
+    // Over 500 minutes is any part of a second beyond them; whole seconds make that 30001.
+    if (seconds > kOfflineLongAwayMinutes * 60LL) return kOfflineLongAwayGold;
+    return kOfflineGoldPerMinute * static_cast<int>(seconds / 60);
+}
+
 // ---- rounding ----
 
 int DailyRules::RoundHalfEven(float value) {

@@ -126,6 +126,16 @@ public:
     // r from 0 up to the total, excluded (the dice board); -1 when the weights sum to 0.
     static int DrawExclusive(const std::vector<int>& weights, RandomSource& random);
 
+    // ---- offline gold ----
+
+    // The gold of time away from the game, from the moment the player left
+    // (`since`) to now: 10 a whole minute, 5000 once it is over 500 minutes.
+    // A moment that is not before now (clock set back) pays nothing.
+    static constexpr int kOfflineGoldPerMinute = 10;
+    static constexpr int kOfflineLongAwayMinutes = 500;
+    static constexpr int kOfflineLongAwayGold = 5000;
+    static int OfflineGold(std::time_t since, std::time_t now);
+
     // ---- rounding ----
 
     // The nearest whole number of a single-precision value, halves to even (2.5 → 2, 3.5 → 4).

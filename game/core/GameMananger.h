@@ -89,7 +89,8 @@ public:
     bool IsOpenCamearRo = false;
     bool IsGameOverExit = false;  // the hub's copy of the last battle's win flag
     int SelectedSection = -1;
-    bool CanClick = true;  // the click lock of ItemDoScale
+    int UnlockIndexEquip = 0;  // the gun the unlock panel offers, by id
+    bool CanClick = true;      // the click lock of ItemDoScale
     eng::Vec3 vector{0.8f, 0.8f, 0.8f};
     eng::Vec3 daoVector{0, 0, 180};
     std::time_t Thistime = 0;  // clock of the idle-gold step

@@ -57,7 +57,10 @@ void GameMananger::GameOverCompleted(int battle) {
     if (battle != battle_) return;  // the battle was left meanwhile (Cut)
     const bool won = IsFailure;
     if (won && playerInfo) {
+        const int before = playerInfo->wave;
         ApplyBattleResult(*playerInfo, gameType, _isselectWave, isNewWave, SelectedSection);
+        // A newly reached level is announced by the hub's banner.
+        if (playerInfo->wave > before) IsOpenWave = true;
         ModeProgress::Advance(*playerInfo, gameType, SceneIndex, _isselectWave);
     }
     if (gameType == ClassEnum::GameType::Hero && won && SceneIndex % kLevelsPerSection != 0) {

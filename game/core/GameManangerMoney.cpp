@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/AudioMananger.h"
+#include "game/core/DailyRules.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr float kIdlePotLimit = 99999;
 constexpr int kOfflineCap = 6000;
-constexpr int kOfflineGoldPerHour = 1800;
 constexpr std::time_t kStaminaStep = 5 * 60;
 
 void PlayGetMoney() {
@@ -73,12 +73,15 @@ void GameMananger::ActiveAwared() {
     ::PlayerInfo& p = *playerInfo;
     const std::time_t now = DateText::Now();
     if (p.dateTime.empty()) p.dateTime = DateText::Format(now);
-    // A quit moment that does not read counts as now (no offline time).
-    const std::time_t since = DateText::Parse(p.dateTime).value_or(now);
-    // A clock set back before the last quit gives no offline time, not negative gold.
-    const long long hours = now > since ? static_cast<long long>(now - since) / 3600 : 0;
+    const std::optional<std::time_t> since = DateText::Parse(p.dateTime);
+    // The hub's offer pays by the same rule from the moment the game lost focus.
+    int away = 0;
+    if (since)
+        away = DailyRules::OfflineGold(*since, now);
+    else
+        eng::Log::Error("离线时间无法读取: " + p.dateTime);
     awaredCount = static_cast<float>(p.DifGold);
-    const long long offline = p._Offlineearnings + kOfflineGoldPerHour * hours;
+    const long long offline = static_cast<long long>(p._Offlineearnings) + away;
     Offlineearnings = offline >= kOfflineCap ? kOfflineCap : static_cast<int>(offline);
     if (awaredCount >= kOfflineCap) awaredCount = kOfflineCap;
     p.DifGold = 0;

@@ -4,11 +4,21 @@
 
 EW_COMPONENT(SetTextValue);
 
-std::string SetTextValue::Lines(STR key) {
+namespace {
+std::string Broken(STR key, char marker) {
     std::string s = MyGame::GetStrLanguage(key);
     for (char& c : s)
-        if (c == '^') c = '\n';
+        if (c == marker) c = '\n';
     return s;
+}
+}  // namespace
+
+std::string SetTextValue::Lines(STR key) {
+    return Broken(key, '^');
+}
+
+std::string SetTextValue::StarLines(STR key) {
+    return Broken(key, '*');
 }
 
 void SetTextValue::OnCreate() {
@@ -20,6 +30,6 @@ void SetTextValue::OnCreate() {
     for (const ID_Text& e : TextK_V) {
         eng::Text* t = e.text.get();
         if (!t) continue;  // an entry without a text element is skipped
-        t->text = Lines(e.key);
+        t->text = starBreaks ? StarLines(e.key) : Lines(e.key);
     }
 }

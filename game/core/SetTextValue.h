@@ -22,7 +22,7 @@ struct Image_Sprite {
 };
 
 // Fills a screen's fixed texts from the string table when it is created,
-// "^" becoming a line break.
+// "^" (or "*") becoming a line break.
 class SetTextValue : public eng::Behaviour {
 public:
     std::vector<ID_Text> TextK_V;
@@ -31,10 +31,16 @@ public:
     // paths of their text elements.
     std::vector<int> keys;
     std::vector<eng::Ref<eng::Text>> texts;
+    // The texts break at "*" instead (the guide and tutorial texts are written so).
+    bool starBreaks = false;
 
     void OnCreate() override;
-    static void Fields(eng::FieldList<SetTextValue>& f) { EW_FIELDS(f, SetTextValue, keys, texts); }
+    static void Fields(eng::FieldList<SetTextValue>& f) {
+        EW_FIELDS(f, SetTextValue, keys, texts, starBreaks);
+    }
 
     // The text of a key with every "^" turned into a line break.
     static std::string Lines(STR key);
+    // The same with "*" as the break, the marker of the guide and tutorial texts.
+    static std::string StarLines(STR key);
 };

@@ -5,6 +5,7 @@
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubRules.h"
+#include "game/hub/NoviceGuidePanel.h"
 
 namespace ClassEnum {
 namespace {
@@ -68,6 +69,9 @@ void EquipCompnent::SetInfo(PlayerInfo& playerInfo, int gunId) {
     Show(mask, enough);
     Show(UpgradeIcon.get(), enough);
     if (eng::CanvasGroup* g = zhuanbei.get()) g->alpha = gunId == playerInfo.HandA ? 1.0f : 0.0f;
+    // The guide's gun step on the second mission points at choosing a gun, not upgrading one.
+    if (playerInfo.wave == 2 && NoviceGuidePanel::_instance && NoviceGuidePanel::_instance->_novId == 2)
+        Show(upgrade, false);
     if (eng::Image* b = bg.get(); b && row) {
         const Resource* r = Resource::Get();
         const int grade = row->Grade;

@@ -17,5 +17,7 @@ void HubPlacer::OnCreate() {
     }
     const std::string prefab = GameSettings::HubPrefab();
     // A missing prefab is reported by the loader; the scene stays without a hub.
-    eng::Instantiate(eng::Assets::LoadPrefab(prefab), canvas);
+    eng::GameObject* hub = eng::Instantiate(eng::Assets::LoadPrefab(prefab), canvas);
+    // The guide and the console are the canvas's own children and draw over the hub.
+    if (hub) hub->transform().SetAsFirstSibling();
 }

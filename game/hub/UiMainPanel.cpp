@@ -17,6 +17,7 @@
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
 #include "game/hub/HubRules.h"
+#include "game/hub/NoviceGuidePanel.h"
 
 EW_COMPONENT(UiMainPanel);
 
@@ -40,7 +41,8 @@ void UiMainPanel::Fields(eng::FieldList<UiMainPanel>& f) {
     EW_FIELDS(f, UiMainPanel, Bg, text_SectionType, text_SectionLv, SectionProcess, Reward1_value,
               Reward2_value, Reward3_value, Reward1_get, Reward2_get, Reward3_get, text_Name, text_Number,
               image_Country, IsUp, rank, setting, BuildGun, Dice, zhuanpan, startGame, GoStartBtn, btnStore,
-              btnUpgrade, Mask, SlierButton, R, L, ADDGlod, ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide);
+              btnUpgrade, Mask, SlierButton, R, L, ADDGlod, ADDDiamond, ADDDiamondDown, cutboxBg, _waveGuide,
+              _OpenNewWaveTran);
     EW_FIELDS(f, UiMainPanel, btnMission, btnSignIn, btnParShop, ZhuanPanRed, DiceRed, BuildGunRed,
               GetGunRedAD, GetGunRedDiamond, ZhuanpanCount, DiceCount, GetGunCountAd, GetGunCountDiamond,
               BuildGunCoundDown, GetGunMgr, UpgradeMgr, StratBtnPosOri, StratBtnPosTarget, GetGunBtnPosOri,
@@ -62,6 +64,7 @@ void UiMainPanel::OnStart() {
     UiMananger::Get()->AddPanel(UIType, this);
     // The pointing hand belongs to the early levels only.
     if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) Show(_waveGuide, false);
+    AfterBattle();
 }
 
 void UiMainPanel::Info() {
@@ -289,7 +292,9 @@ void UiMainPanel::StartBattle() {
     GameMananger* gm = GM();
     if (!gm || gm->_IsStopGameActivity) return;
     AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
-    // The novice guide's step report joins here once the guide is on the hub.
+    if ((PlayerInfo->wave == 1 || PlayerInfo->wave == 2) && NoviceGuidePanel::_instance &&
+        NoviceGuidePanel::_instance->_novId != 0)
+        NoviceGuidePanel::_instance->NovExit();
     CutGame();
     gm->startgametime = DateText::Now();
     CoreServices::Attribution().TrackAttributionEvent(

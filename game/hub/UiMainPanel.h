@@ -35,7 +35,8 @@ public:
     eng::Ref<eng::GameObject> R, L;         // next and previous section
     eng::Ref<eng::GameObject> ADDGlod, ADDDiamond, ADDDiamondDown;
     eng::Ref<eng::GameObject> cutboxBg;
-    eng::Ref<eng::GameObject> _waveGuide;  // pointing hand over the start button
+    eng::Ref<eng::GameObject> _waveGuide;        // pointing hand over the start button
+    eng::Ref<eng::GameObject> _OpenNewWaveTran;  // the banner of a newly reached level
     // Buttons of the panels the hub reaches only through its layout.
     eng::Ref<eng::GameObject> btnMission, btnSignIn, btnParShop;
     // ---- scene fields: badges ----
@@ -162,6 +163,23 @@ public:
     void SetSectionData() { thisscetion = section; }
     // Keys this hub listens to with nothing to do, so that what other screens post finds a listener.
     void AddOlderPaneEvents();
+
+    // ---- after a battle (UiMainPanelAfterBattle.cpp) ----
+    // The steps due when the hub is entered: rate-us, the new-level banner,
+    // the pointing hand, the offline offer and the gift guns.
+    void AfterBattle();
+    // The offline offer: once a run, while a video is ready to double it.
+    void PopUpOffline();
+    eng::Routine ComputeToShowThanks();
+    void OpenNewWave();
+    // The pointing hand's press loop over the start button.
+    void OnCLickMove();
+    // The gun given at levels 11, 21 and 31, unless it is owned.
+    void LevelPopGunPanel();
+    eng::Routine WaitSendingWeapons(int id);
+    // The gun given as a gift at this level, 0 for none.
+    static int GiftGun(int wave);
+    eng::Vec3 waveguidepo{0};
 
 private:
     enum class Slide { Open, Hide };

@@ -6,6 +6,7 @@
 #include "engine/core/TweenManager.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/GameMananger.h"
+#include "game/core/MyGame.h"
 #include "game/core/Resource.h"
 #include "game/server/LogServerManager.h"
 
@@ -39,7 +40,7 @@ void Alpha(eng::Image* img, float a) {
 }  // namespace
 
 void UiRankingPanel::Fields(eng::FieldList<UiRankingPanel>& f) {
-    EW_FIELDS(f, UiRankingPanel, CloseButton, Rect, load);
+    EW_FIELDS(f, UiRankingPanel, CloseButton, Rect, load, Empty);
 }
 
 void UiRankingPanel::Data::SetText(const std::string& n, const std::string& p, const std::string& sprite,
@@ -83,6 +84,7 @@ void UiRankingPanel::OnEnable() {
     UiInfo();
     isLoad = true;
     if (eng::GameObject* spinner = load.get()) spinner->SetActive(true);
+    if (eng::Text* e = Empty.get()) e->gameObject()->SetActive(false);
     CloseShow();
     LogServerManager* server = LogServerManager::Instance();
     if (!server) {
@@ -121,6 +123,10 @@ void UiRankingPanel::OnFailed() {
     // The tip is shown by the client; the board stops waiting and keeps what it showed.
     isLoad = false;
     if (eng::GameObject* spinner = load.get()) spinner->SetActive(false);
+    if (eng::Text* e = Empty.get(); e && shown_ == 0) {
+        e->text = MyGame::GetStrLanguage(STR::Tip_NetTimeOut);
+        e->gameObject()->SetActive(true);
+    }
 }
 
 UiRankingPanel::Data UiRankingPanel::PartsOf(eng::GameObject* row) {

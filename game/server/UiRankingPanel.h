@@ -35,6 +35,7 @@ public:
     eng::Ref<eng::Button> CloseButton;
     eng::Ref<eng::GameObject> Rect;  // parent of the lines; its first child is the line template
     eng::Ref<eng::GameObject> load;  // the spinner
+    eng::Ref<eng::Text> Empty;       // said instead of a blank board when the first fetch fails
     bool isLoad = false;
 
     static void Fields(eng::FieldList<UiRankingPanel>& f);

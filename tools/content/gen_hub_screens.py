@@ -201,6 +201,7 @@ def round_button(name, pos, icon, title, red=None, count=None, anchor=None, extr
 
 def hub_prefab():
     import gen_hub_subpanels as subpanels  # it builds on the helpers above
+    import gen_hub_widgets as widgets
 
     TOP_LEFT, TOP_RIGHT = ((0, 1), (0, 1)), ((1, 1), (1, 1))
     BOTTOM_LEFT, BOTTOM_RIGHT = ((0, 0), (0, 0)), ((1, 0), (1, 0))
@@ -238,7 +239,8 @@ def hub_prefab():
         button("R", (64, 96), (340, 40), "#E0A030", ">", 44),
     ])
 
-    start = node("GoStartBtn", size=(360, 120), pos=(0, 80), anchor=((0.5, 0), (0.5, 0)), children=[
+    start = node("GoStartBtn", size=(360, 120), pos=(0, 80), anchor=((0.5, 0), (0.5, 0)),
+                 comps=[img("", "#00000000")], children=[
         node("SlierButton", size=(320, 96), comps=[img(BTN, "#F08A24", True)], children=[
             node("startGame", size=(300, 60), pos=(0, 8), comps=[txt("START", 40, style="Bold")], children=[
                 node("5Lv", size=(160, 24), pos=(0, -40), children=pips, active=False)]),
@@ -251,7 +253,10 @@ def hub_prefab():
                     node("RankIcon", size=(56, 56), pos=(-134, 0), comps=[img(ICONS + "Rank")]),
                     node("image_Country", size=(60, 40), pos=(-72, 0), comps=[img("", "#FFFFFF00")]),
                     label("text_Name", "Watcher", 24, box=(160, 34), pos=(55, 14), align="MiddleLeft", style="Bold"),
-                    label("text_Number", "Rank --", 20, box=(160, 30), pos=(55, -18), align="MiddleLeft",
+                    # The place is a bare number: the caption says what it is.
+                    label("NumberCaption", "RANK", 18, box=(60, 30), pos=(5, -18), align="MiddleLeft",
+                          color="#E0A030", style="Bold"),
+                    label("text_Number", "--", 20, box=(120, 30), pos=(95, -18), align="MiddleLeft",
                           color="#C9D2DC"),
                     node("IsUp", size=(24, 24), pos=(148, 14), comps=[img("UI/Arrow", "#4CC460")], active=False),
                 ])
@@ -280,11 +285,13 @@ def hub_prefab():
         round_button("zhuanpan", (90, -130), "Wheel", "WHEEL", "ZhuanPanRed", "ZhuanpanCount", anchor=LEFT),
         round_button("btnStore", (-90, 150), "Guns", "GUNS", "GetGunRedAD", "GetGunCountAd", anchor=RIGHT,
                      extra=[badge("GetGunRedDiamond", "GetGunCountDiamond", pos=(-40, 40))]),
-        round_button("btnUpgrade", (-90, 10), "Talent", "TALENT", None, None, anchor=RIGHT),
+        round_button("btnUpgrade", (-90, 10), "Talent", "TALENT", None, None, anchor=RIGHT,
+                     extra=[widgets.upgrade_arrow(node, img)]),
         round_button("ADDDiamondDown", (-90, -130), "Free", "FREE", None, None, anchor=RIGHT),
         card,
         start,
         gun,
+        widgets.gun_teaser(node, img, txt),
         node("middleRoot", size=(10, 10), pos=(0, 40)),
         node("_OpenNewWaveTran", size=(1280, 90), pos=(-1080, 120), comps=[img("", "#E0A030DD")], children=[
             label("Text", "NEW LEVEL", 40, box=(600, 60), style="Bold")], active=False),
@@ -322,7 +329,7 @@ def hub_prefab():
         "btnUpgrade": "btnUpgrade", "Mask": "Mask", "SlierButton": "GoStartBtn/SlierButton",
         "R": "SectionCard/R", "L": "SectionCard/L", "ADDGlod": "GoldBar/ADDGlod",
         "ADDDiamond": "DiamondBar/ADDDiamond", "ADDDiamondDown": "ADDDiamondDown", "cutboxBg": "cutboxBg",
-        "_waveGuide": "GoStartBtn/_waveGuide",
+        "_waveGuide": "GoStartBtn/_waveGuide", "_OpenNewWaveTran": "_OpenNewWaveTran",
         "btnMission": "btnMission", "btnSignIn": "btnSignIn", "btnParShop": "btnParShop",
         "ZhuanPanRed": "zhuanpan/ZhuanPanRed", "ZhuanpanCount": "zhuanpan/ZhuanPanRed/ZhuanpanCount",
         "DiceRed": "Dice/DiceRed", "DiceCount": "Dice/DiceRed/DiceCount",
@@ -343,6 +350,21 @@ def hub_prefab():
     return node("UiMainPanel", anchor=STRETCH, comps=[fields], children=children)
 
 
+# The novice guide's targets: step n points at the control tagged "Nov" + n.
+GUIDE_TARGETS = {"GoStartBtn/SlierButton": "Nov1", "btnStore": "Nov2", "GunCard": "Nov3", "GoStartBtn": "Nov4",
+                 "ADDDiamondDown": "Nov5", "BuildGun": "Nov6"}
+
+
+def tag_guide_targets(root):
+    def walk(n, path):
+        if path in GUIDE_TARGETS:
+            n["tag"] = GUIDE_TARGETS[path]
+        for c in n.get("children", []):
+            walk(c, c["name"] if not path else path + "/" + c["name"])
+    walk(root, "")
+    return root
+
+
 def setting_prefab():
     def switch_row(title, name, y):
         return node(name + "Row", size=(520, 64), pos=(0, y), children=[
@@ -351,7 +373,9 @@ def setting_prefab():
                 node("Text", size=(100, 40), pos=(130, 0), comps=[txt("Open", 24, "MiddleLeft")])]),
         ])
 
-    window = node("Window", size=(640, 560), comps=[img(BTN, "#22304AF5")], children=[
+    # Square, edged like the boards' windows: a stretched button sprite would round it into a pill.
+    window = node("Window", size=(640, 560), comps=[img("", "#22304AF5")], children=[
+        node("Edge", size=(0, 4), pos=(0, -2), anchor=((0, 1), (1, 1)), comps=[img("", "#E0A030")]),
         label("Title", "SETTINGS", 36, box=(400, 56), pos=(0, 236), color="#F2E6C8", style="Bold"),
         button("btn_Close", (56, 56), (284, 236), "#C0443C", "X", 28, sprite=DISC),
         switch_row("Music", "btn_Music", 150),
@@ -423,7 +447,7 @@ def main():
     res = os.path.join(a.out, "Resources")
     for sub in ("Panels", "Hub", os.path.join("UI", "Hub")):
         os.makedirs(os.path.join(res, sub), exist_ok=True)
-    write_json(os.path.join(res, "Hub", "UiMainPanel.json"), hub_prefab())
+    write_json(os.path.join(res, "Hub", "UiMainPanel.json"), tag_guide_targets(hub_prefab()))
     write_json(os.path.join(res, "Panels", "UISettingPanel.json"), setting_prefab())
     write_json(os.path.join(res, "Panels", "UIMoneyPanel.json"), money_prefab())
     ui = os.path.join(res, "UI", "Hub")

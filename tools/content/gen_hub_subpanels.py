@@ -155,10 +155,14 @@ def talent_card(part, title, icon, x):
     def fx(name):
         return node(name, size=(10, 10), comps=[{"type": "ParticleSystem", "duration": 0.6, "looping": False,
                                                  "playOnAwake": False}])
-    return node("Card" + part, size=(340, 380), pos=(x, -20), comps=[img("", "#2A3A58")], children=[
+    # Short enough to leave the video button below it clear.
+    return node("Card" + part, size=(340, 360), pos=(x, -10), comps=[img("", "#2A3A58")], children=[
         node("Icon", size=(110, 110), pos=(0, 110), comps=[img(icon)]),
         label("Title", title, 30, box=(300, 44), pos=(0, 32), style="Bold"),
-        label("Txt_%sLv" % part, "0", 26, box=(150, 36), pos=(-70, -14), align="MiddleLeft", color="#E0A030",
+        # The level is a bare number: the caption says what it counts.
+        label("LvCaption", "Lv.", 26, box=(50, 36), pos=(-120, -14), align="MiddleLeft", color="#E0A030",
+              style="Bold"),
+        label("Txt_%sLv" % part, "0", 26, box=(100, 36), pos=(-45, -14), align="MiddleLeft", color="#E0A030",
               style="Bold"),
         label("Txt_%sValue" % part, "+0%", 26, box=(150, 36), pos=(70, -14), align="MiddleRight",
               color="#4CC460", style="Bold"),

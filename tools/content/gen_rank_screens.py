@@ -135,10 +135,11 @@ def state_item():
 def player_data_panel():
     W = "Window/"
     kids = [
-        label("NameTitle", "NAME ON THE ONLINE BOARD", 20, box=(500, 30), pos=(0, 200), color="#C9D2DC"),
-        input_field("InputField", (0, 156)),
-        label("IconTitle", "YOUR FLAG", 20, box=(500, 30), pos=(0, 106), color="#C9D2DC"),
-        node("rect", size=(740, 300), pos=(0, -50), comps=[
+        label("NameTitle", "NAME ON THE ONLINE BOARD", 20, box=(500, 30), pos=(0, 248), color="#C9D2DC"),
+        input_field("InputField", (0, 202)),
+        label("IconTitle", "YOUR FLAG", 20, box=(500, 30), pos=(0, 156), color="#C9D2DC"),
+        # Five rows of flags, clear of the buttons below.
+        node("rect", size=(740, 352), pos=(0, -40), comps=[
             {"type": "GridLayoutGroup", "cellSize": [64, 64], "spacing": [8, 8], "constraint": "FixedColumnCount",
              "constraintCount": 10}], children=[state_item()]),
         button("okButton", (220, 66), (130, -275), "#4CA85C", "OK"),
@@ -174,9 +175,11 @@ def ranking_panel():
             {"type": "GridLayoutGroup", "cellSize": [400, 30], "spacing": [12, 3], "constraint": "FixedColumnCount",
              "constraintCount": 2, "startAxis": "Vertical"}], children=[board_row()]),
         node("load", size=(96, 96), pos=(0, -20), comps=[img("UI/CdRing", "#E0A030")]),
+        node("Empty", size=(700, 60), pos=(0, -20), active=False, comps=[txt("", 26, color="#C9D2DC")]),
     ]
     kids[0]["components"].append({"type": "Button"})
-    fields = {"type": "UiRankingPanel", "CloseButton": W + "CloseButton", "Rect": W + "Rect", "load": W + "load"}
+    fields = {"type": "UiRankingPanel", "CloseButton": W + "CloseButton", "Rect": W + "Rect", "load": W + "load",
+              "Empty": W + "Empty"}
     return node("UiRankingPanel", anchor=STRETCH, comps=[fields], children=[
         node("Dim", anchor=STRETCH, comps=[img("", "#000000B0", True)]),
         window((900, 660), "ONLINE BOARD", kids)])

@@ -5,37 +5,13 @@
 
 #include "engine/core/JsonTypes.h"
 #include "engine/core/Math.h"
+#include "game/core/PrefabJson.h"
 
 namespace level_json {
 
-inline const eng::Json* Component(const eng::Json& node, const char* type) {
-    auto it = node.find("components");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const eng::Json& c : *it)
-        if (c.value("type", std::string()) == type) return &c;
-    return nullptr;
-}
-
-inline const eng::Json* Child(const eng::Json& node, const std::string& name) {
-    auto it = node.find("children");
-    if (it == node.end() || !it->is_array()) return nullptr;
-    for (const eng::Json& c : *it)
-        if (c.value("name", std::string()) == name) return &c;
-    return nullptr;
-}
-
-// A path of names below node ("Wave1/Npc0_P0").
-inline const eng::Json* At(const eng::Json& node, const std::string& path) {
-    const eng::Json* n = &node;
-    size_t from = 0;
-    while (n && from <= path.size()) {
-        const size_t slash = path.find('/', from);
-        n = Child(*n, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-        if (slash == std::string::npos) break;
-        from = slash + 1;
-    }
-    return n;
-}
+using prefab_json::At;
+using prefab_json::Child;
+using prefab_json::Component;
 
 inline eng::Vec3 Vec(const eng::Json& node, const char* key, eng::Vec3 fallback = eng::Vec3(0)) {
     auto it = node.find(key);

@@ -10,6 +10,7 @@
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAttribution.h"
 #include "engine/platform/DesktopDevices.h"
+#include "engine/platform/DesktopPurchases.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Platform.h"
 #include "tests/engine/platform/PlatformFixture.h"
@@ -227,6 +228,28 @@ TEST_F(SdkTest, PurchasesWaitForThePlayersAnswer) {
     iap.Confirm();  // nothing pending: nothing happens
     Step();
     EXPECT_EQ(done.size(), 1u);
+}
+
+TEST_F(SdkTest, AnUnconsumedPurchaseIsReportedAgainToTheNextListener) {
+    std::vector<std::string> first, second;
+    auto& iap = sdk::Purchases();
+    iap.SetListener([&](const std::string& c) { first.push_back(c); }, {});
+    iap.Buy("pack_small");
+    iap.Confirm();
+    Step();
+    ASSERT_EQ(first, (std::vector<std::string>{"pack_small"}));
+    // The first listener went away before granting: the next one hears it again.
+    iap.SetListener([&](const std::string& c) { second.push_back(c); }, {});
+    Step();
+    EXPECT_EQ(second, (std::vector<std::string>{"pack_small"}));
+    iap.Consume("pack_small");
+    iap.Consume("pack_small");  // consumed once only
+    auto& desk = World::Get().GetService<DesktopPurchases>();
+    EXPECT_TRUE(desk.Unconsumed().empty());
+    EXPECT_EQ(desk.Consumed(), (std::vector<std::string>{"pack_small"}));
+    iap.SetListener([&](const std::string& c) { second.push_back(c); }, {});
+    Step();
+    EXPECT_EQ(second.size(), 1u) << "a consumed purchase is never reported again";
 }
 
 TEST_F(SdkTest, DeviceStandInsAndInstalledReplacements) {

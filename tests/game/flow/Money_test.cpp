@@ -207,7 +207,7 @@ struct OfflineCase {
 };
 class OfflineGold : public FlowFixture, public ::testing::WithParamInterface<OfflineCase> {};
 
-TEST_P(OfflineGold, WholeHoursAwayPayUpToTheCap) {
+TEST_P(OfflineGold, WholeMinutesAwayPayUpToTheCap) {
     const OfflineCase& c = GetParam();
     SeedSave([&](PlayerInfo& p) {
         p.dateTime = c.awaySeconds < 0 ? "" : DateText::Format(wallClock_.now - c.awaySeconds);
@@ -223,15 +223,21 @@ TEST_P(OfflineGold, WholeHoursAwayPayUpToTheCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineGold,
-                         ::testing::Values(OfflineCase{.what = "2 h 59 min is two whole hours",
-                                                       .awaySeconds = 2 * 3600 + 59 * 60,
+                         ::testing::Values(OfflineCase{.what = "2 h 59 min 59 s is 179 whole minutes",
+                                                       .awaySeconds = 2 * 3600 + 59 * 60 + 59,
                                                        .keptOffline = 0,
                                                        .keptPot = 0,
-                                                       .offline = 3600,
+                                                       .offline = 1790,
                                                        .pot = 0},
-                                           OfflineCase{.what = "4 h reaches the cap",
-                                                       .awaySeconds = 4 * 3600,
+                                           OfflineCase{.what = "over 500 minutes pays 5000",
+                                                       .awaySeconds = 500 * 60 + 1,
                                                        .keptOffline = 0,
+                                                       .keptPot = 0,
+                                                       .offline = 5000,
+                                                       .pot = 0},
+                                           OfflineCase{.what = "kept gold and a long absence reach the cap",
+                                                       .awaySeconds = 9 * 3600,
+                                                       .keptOffline = 1500,
                                                        .keptPot = 0,
                                                        .offline = 6000,
                                                        .pot = 0},
@@ -239,13 +245,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineGold,
                                                        .awaySeconds = 3600,
                                                        .keptOffline = 500,
                                                        .keptPot = 0,
-                                                       .offline = 2300,
+                                                       .offline = 1100,
                                                        .pot = 0},
                                            OfflineCase{.what = "a kept pot over the cap",
                                                        .awaySeconds = 60,
                                                        .keptOffline = 0,
                                                        .keptPot = 7000,
-                                                       .offline = 0,
+                                                       .offline = 10,
                                                        .pot = 6000},
                                            OfflineCase{.what = "no quit moment yet",
                                                        .awaySeconds = -1,

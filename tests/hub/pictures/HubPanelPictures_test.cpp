@@ -37,6 +37,19 @@ TEST_F(HubPanelPictures, TheHubWithItsBadgesRankCardAndGunCard) {
         << "the ticket badge";
 }
 
+TEST_F(HubPanelPictures, TheMilestoneTeaserOffersItsGun) {
+    BootBusy();  // at level 23 the teaser shows the MG 34 of level 30
+    Render();
+    EXPECT_TRUE(Covers(std::string(kHub) + "LevelGunShow/Plate", {228, 167, 70}, 0.3f)) << "the gold plate";
+    Tap(std::string(kHub) + "LevelGunShow");
+    StepSeconds(0.5);
+    Shot("gun-unlock");
+    const std::string w = "Canvas/UIUnlockPanel/Window/";
+    EXPECT_TRUE(Covers(w + "btn_Yes", {72, 176, 74}, 0.4f)) << "the green buy button";
+    // The gun picture over its card: grey metal where the bare card would be blue.
+    EXPECT_GT(Near(ScreenOf(w + "image_Weapon"), {115, 118, 122}, 24), 400) << "the gun picture";
+}
+
 TEST_F(HubPanelPictures, TheRouletteAndTheTalentsSlideIn) {
     BootBusy();
     Tap(std::string(kHub) + "btnStore");

@@ -165,6 +165,15 @@ protected:
         EXPECT_NE(online, nullptr);
         return online;
     }
+    // Boots with this board reply and opens the server board from the local one (kept in local).
+    UiRankingPanel* BootAndOpen(const std::string& reply) {
+        Replies r;
+        r.rank = reply;
+        BootWith(r);
+        local = OpenLocal();
+        return OpenOnline(local);
+    }
+    RankPanel* local = nullptr;
     // Until the board has asked and the reply is in, and every line has popped in.
     void AwaitFill(size_t asks = 1) {
         ASSERT_TRUE(Await(*rank_, "POST /rank_server/api/get_rank/", asks));
@@ -192,10 +201,7 @@ class ServerBoardFill : public ServerBoard, public ::testing::WithParamInterface
 
 TEST_P(ServerBoardFill, TheLinesPopInAndAPlayerBelowThirtiethSeesTheirOwnPlace) {
     const FillCase& c = GetParam();
-    Replies r;
-    r.rank = Board(c.entries, c.ownRank);
-    BootWith(r);
-    UiRankingPanel* board = OpenOnline(OpenLocal());
+    UiRankingPanel* board = BootAndOpen(Board(c.entries, c.ownRank));
     EXPECT_TRUE(board->isLoad);
     EXPECT_TRUE(board->load->activeSelf());
     AwaitFill();
@@ -232,21 +238,14 @@ INSTANTIATE_TEST_SUITE_P(Replies, ServerBoardFill,
                          eng::test::NameCase());
 
 TEST_F(ServerBoard, TheEmptyBoardHidesItsTemplateAndTheSpinner) {
-    Replies r;
-    r.rank = Board(0, "1");
-    BootWith(r);
-    UiRankingPanel* board = OpenOnline(OpenLocal());
+    UiRankingPanel* board = BootAndOpen(Board(0, "1"));
     AwaitFill();
     EXPECT_FALSE(board->Rect->transform().GetChild(0)->gameObject()->activeSelf());
     EXPECT_FALSE(board->load->activeSelf());
 }
 
 TEST_F(ServerBoard, ItUploadsTheScoreOnceWhenMadeAndAsksForTheBoardAtEachShowing) {
-    Replies r;
-    r.rank = Board(3, "2");
-    BootWith(r);
-    RankPanel* local = OpenLocal();
-    UiRankingPanel* board = OpenOnline(local);
+    UiRankingPanel* board = BootAndOpen(Board(3, "2"));
     AwaitFill();
     board->Close();
     OpenOnline(local);
@@ -256,11 +255,7 @@ TEST_F(ServerBoard, ItUploadsTheScoreOnceWhenMadeAndAsksForTheBoardAtEachShowing
 }
 
 TEST_F(ServerBoard, AShorterReplyAfterALongerOneShowsOnlyItsOwnLines) {
-    Replies r;
-    r.rank = Board(35, "120");
-    BootWith(r);
-    RankPanel* local = OpenLocal();
-    UiRankingPanel* board = OpenOnline(local);
+    UiRankingPanel* board = BootAndOpen(Board(35, "120"));
     AwaitFill();
     ASSERT_EQ(board->datas().size(), 31u);
     board->Close();
@@ -276,11 +271,7 @@ TEST_F(ServerBoard, AShorterReplyAfterALongerOneShowsOnlyItsOwnLines) {
 }
 
 TEST_F(ServerBoard, AFailedRequestStopsTheSpinnerAndKeepsTheLastBoard) {
-    Replies r;
-    r.rank = Board(4, "3");
-    BootWith(r);
-    RankPanel* local = OpenLocal();
-    UiRankingPanel* board = OpenOnline(local);
+    UiRankingPanel* board = BootAndOpen(Board(4, "3"));
     AwaitFill();
     board->Close();
     rank_->SetReply(HttpReply(500, "down"));
@@ -291,6 +282,23 @@ TEST_F(ServerBoard, AFailedRequestStopsTheSpinnerAndKeepsTheLastBoard) {
     EXPECT_FALSE(board->load->activeSelf());
     EXPECT_EQ(LastTip(), MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
     EXPECT_EQ(Lines(board, 4), (std::vector<std::string>{"1:p1", "2:p2", "3:p3", "4:p4"}));
+    EXPECT_FALSE(board->Empty->gameObject()->activeSelf()) << "the kept board needs no note";
+}
+
+TEST_F(ServerBoard, AFailedFirstRequestSaysSoInsteadOfABlankBoard) {
+    UiRankingPanel* board = BootAndOpen(HttpReply(500, "down"));
+    ASSERT_TRUE(Await(*rank_, "POST /rank_server/api/get_rank/", 1));
+    Step(2);
+    EXPECT_FALSE(board->load->activeSelf());
+    ASSERT_TRUE(board->Empty->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(board->Empty), MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
+    // The next showing asks again and takes the note away while it waits.
+    board->Close();
+    rank_->SetReply(Board(2, "1"));
+    OpenOnline(local);
+    EXPECT_FALSE(board->Empty->gameObject()->activeSelf());
+    AwaitFill(2);
+    EXPECT_EQ(board->shownCount(), 2);
 }
 
 TEST_F(ServerBoard, ThePlayerIsKnownByTheDeviceAndNamesShowAsTyped) {
@@ -303,10 +311,7 @@ TEST_F(ServerBoard, ThePlayerIsKnownByTheDeviceAndNamesShowAsTyped) {
                  kAdid +
                  R"(","avatar":"0","name":"player7","score":"9"},)"
                  R"({"device_id":"x","avatar":"_0003_4","name":"<color=#FF0000>Red</color>","score":"1"}]})");
-    Replies r;
-    r.rank = reply;
-    BootWith(r);
-    UiRankingPanel* board = OpenOnline(OpenLocal());
+    UiRankingPanel* board = BootAndOpen(reply);
     AwaitFill();
     ASSERT_EQ(board->shownCount(), 3);
     EXPECT_FLOAT_EQ(board->datas()[0].MI->color.a, 0);

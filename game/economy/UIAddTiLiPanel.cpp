@@ -1,0 +1,46 @@
+#include "game/economy/UIAddTiLiPanel.h"
+
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/core/SaveManangr.h"
+#include "game/economy/EconomyUi.h"
+
+EW_COMPONENT(UIAddTiLiPanel);
+
+void UIAddTiLiPanel::Fields(eng::FieldList<UIAddTiLiPanel>& f) {
+    EW_FIELDS(f, UIAddTiLiPanel, btn_Close, btn_RewardAd, btn_Diamond);
+}
+
+void UIAddTiLiPanel::OnCreate() {
+    UIType = ClassEnum::UIType::UIAddTiLiPanel;
+}
+
+void UIAddTiLiPanel::OnStart() {
+    Info();
+}
+
+void UIAddTiLiPanel::Info() {
+    playerInfo = &SaveManangr::Get()->PlayerInfo();
+    econ::Wire(btn_Close, this, [this] { Close(); });
+    econ::Wire(btn_RewardAd, this, [this] { ShowVideo(); });
+    econ::Wire(btn_Diamond, this, [this] { BuyDiamond(); });
+}
+
+void UIAddTiLiPanel::ShowVideo() {
+    // The advertising layer announces the refill and hides this panel when it pays.
+    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kVideoCode);
+}
+
+void UIAddTiLiPanel::BuyDiamond() {
+    if (playerInfo->diamond < kDiamondPrice) {
+        econ::Tip(STR::TiP_DiamondNotEnough);
+        return;
+    }
+    if (GameMananger* gm = econ::GM()) gm->AddDiamond(-kDiamondPrice);
+    EventManager::Broadcast(UIButtonEvent::TiLiCallBack);
+    Close();
+}
+
+void UIAddTiLiPanel::ClosePanel() {
+    Close();
+}

@@ -1,0 +1,324 @@
+#include "game/economy/UIParShopPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/TweenManager.h"
+#include "engine/ui/RectLayout.h"
+#include "game/core/Data.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/core/ResourceMananger.h"
+#include "game/core/SaveManangr.h"
+#include "game/core/UIEventListener.h"
+#include "game/core/UiMananger.h"
+#include "game/economy/EconomyUi.h"
+
+EW_COMPONENT(UIParShopPanel);
+
+namespace {
+constexpr float kTypeIconScale = 1.44f;
+constexpr double kScrollDelay = 0.02;
+
+eng::GameObject* Child(eng::GameObject* o, const char* path) {
+    eng::Transform* t = o ? o->transform().Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+template <class T>
+T* ChildOf(eng::GameObject* o, const char* path) {
+    eng::GameObject* c = Child(o, path);
+    return c ? c->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void UIParShopPanel::Fields(eng::FieldList<UIParShopPanel>& f) {
+    EW_FIELDS(f, UIParShopPanel, image_Light, image_Hand, image_Type, btn_Close, btn_Buy, text_Money,
+              text_Button, text_Info, Item, Content, ParObj, sprites);
+}
+
+void UIParShopPanel::OnCreate() {
+    UIType = ClassEnum::UIType::UIParShopPanel;
+    Info();
+}
+
+void UIParShopPanel::OnEnable() {
+    if (!built_ || nowSelect < 0) return;
+    StartPreview();
+    ScrollToSelection();
+}
+
+const ParticleData* UIParShopPanel::Row(int id) const {
+    const auto& rows = Data::ParticleData();
+    return id >= 1 && static_cast<size_t>(id) <= rows.size() ? &rows[static_cast<size_t>(id - 1)] : nullptr;
+}
+
+bool UIParShopPanel::Owned(int id) const {
+    return playerInfo->ParticleUnlock[static_cast<size_t>(id - 1)] == 1;
+}
+
+void UIParShopPanel::Info() {
+    playerInfo = &SaveManangr::Get()->PlayerInfo();
+    for (auto* list : {&playerInfo->ParticleUnlock, &playerInfo->ParticleNowTarget})
+        if (list->size() < static_cast<size_t>(kEffects)) list->resize(kEffects, 0);
+    econ::Wire(btn_Close, this, [this] { ClosePanel(); });
+    econ::Wire(btn_Buy, this, [this] { ComputeBuy(); });
+    AddEeve();
+    eng::GameObject* tpl = Item.get();
+    eng::GameObject* content = Content.get();
+    if (!tpl || !content) {
+        eng::Log::Error("UIParShopPanel: no row template or list");
+        return;
+    }
+    for (int id = 1; id <= kEffects; ++id) {
+        eng::GameObject* o = eng::Instantiate(tpl, content, false);
+        o->SetActive(true);
+        o->name = std::to_string(id);
+        UIEventListener::Get(o)->OnClick += [this](eng::GameObject* tapped) {
+            Click(tapped);
+            econ::Play(DBMusic::Clik);
+        };
+        ParticleObj row;
+        row.Id = id;
+        row.obj = o;
+        row.Select = Child(o, "Select");
+        row.Bottom = Child(o, "NameBg");
+        row.text_Content = ChildOf<eng::Text>(o, "NameBg/Text");
+        row.right = Child(o, "Right");
+        row.unlockObj = Child(o, "Unlock");
+        row.image_Sprite = ChildOf<eng::Image>(o, "Image");
+        if (eng::Image* icon = row.image_Sprite.get()) icon->sprite = ResourceMananger::GetParShopSprites(id);
+        const bool owned = Owned(id);
+        econ::Show(row.Bottom, owned);
+        econ::Show(row.unlockObj, !owned);
+        econ::Show(row.right, id == playerInfo->ParticleIndex);
+        econ::Show(row.Select, false);
+        particleObjs.push_back(row);
+    }
+    tpl->SetActive(false);
+    if (eng::GameObject* holder = ParObj.get())
+        for (int i = 0; i < holder->transform().childCount(); ++i)
+            particleSystems.emplace_back(
+                holder->transform().GetChild(i)->gameObject()->GetComponent<eng::ParticleSystem>());
+    built_ = true;
+    const int equipped = playerInfo->ParticleIndex;
+    const int first = equipped >= 1 && equipped <= kEffects ? equipped - 1 : 0;
+    Click(particleObjs[static_cast<size_t>(first)].obj.get());
+    ScrollToSelection();
+}
+
+void UIParShopPanel::AddEeve() {
+    EventManager::AddEvent(UIButtonEvent::ParShopVideo, this, [this] { VideoCallBack(); });
+}
+
+void UIParShopPanel::RemoveEeve() {
+    EventManager::Removemag(UIButtonEvent::ParShopVideo);
+}
+
+void UIParShopPanel::SetAction(Action a) {
+    action = a;
+    STR caption = STR::Video;
+    switch (a) {
+        case Action::Buy:
+            caption = STR::BUY;
+            break;
+        case Action::Equip:
+            caption = STR::Equip;
+            break;
+        case Action::Unload:
+            caption = STR::Unload;
+            break;
+        case Action::Video:
+            caption = STR::Video;
+            break;
+        case Action::Wheel:
+            caption = STR::Lottery_Obtain;
+            break;
+        case Action::SignIn:
+            caption = STR::Sign_Get;
+            break;
+    }
+    econ::SetText(text_Button, econ::Str(caption));
+}
+
+void UIParShopPanel::ShowOwned(ParticleObj& row) {
+    playerInfo->ParticleUnlock[static_cast<size_t>(row.Id - 1)] = 1;
+    econ::Show(row.Bottom, true);
+    econ::Show(row.unlockObj, false);
+    econ::ShowOf(text_Money, false);
+    econ::ShowOf(image_Type, false);
+    SetAction(Action::Equip);
+}
+
+void UIParShopPanel::Click(eng::GameObject* tapped) {
+    auto it = std::find_if(particleObjs.begin(), particleObjs.end(),
+                           [tapped](const ParticleObj& r) { return r.obj.get() == tapped; });
+    if (it == particleObjs.end()) return;
+    if (nowSelect >= 0) econ::Show(particleObjs[static_cast<size_t>(nowSelect)].Select, false);
+    nowSelect = static_cast<int>(it - particleObjs.begin());
+    ParticleObj& row = *it;
+    econ::Show(row.Select, true);
+    const ParticleData* data = Row(row.Id);
+    if (Owned(row.Id)) {
+        econ::ShowOf(text_Money, false);
+        econ::ShowOf(image_Type, false);
+        SetAction(row.Id == playerInfo->ParticleIndex ? Action::Unload : Action::Equip);
+    } else {
+        econ::SetText(text_Money, "");
+        const bool bought = data && (data->Type == "Gold" || data->Type == "Diamond");
+        if (row.Id == kSignInEffect) {
+            SetAction(Action::SignIn);
+        } else if (row.Id == kWheelEffect) {
+            SetAction(Action::Wheel);
+        } else if (bought) {
+            econ::SetText(text_Money, "X " + std::to_string(data->Target));
+            if (eng::Image* img = image_Type.get(); img && sprites.size() >= 3)
+                img->sprite = sprites[data->Type == "Gold" ? 0 : 1];
+            SetAction(Action::Buy);
+        } else if (data) {
+            if (eng::Image* img = image_Type.get(); img && sprites.size() >= 3) img->sprite = sprites[2];
+            const int watched = playerInfo->ParticleNowTarget[static_cast<size_t>(row.Id - 1)];
+            econ::SetText(text_Money,
+                          "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
+            SetAction(Action::Video);
+            if (watched >= data->Target) ShowOwned(row);
+        }
+        const bool nameShown = econ::Shown(row.Bottom);
+        econ::ShowOf(text_Money, !nameShown);
+        econ::ShowOf(image_Type, !nameShown);
+        if (eng::Image* img = image_Type.get(); img && img->SetNativeSize()) {
+            eng::RectData& r = img->transform().EnsureRect();
+            r.sizeDelta *= kTypeIconScale;
+        }
+    }
+    if (data) econ::SetText(text_Info, econ::Str(STR::Damage) + " + " + std::to_string(data->Power) + "%");
+    if (row.Id == kWheelEffect || row.Id == kSignInEffect) econ::ShowOf(image_Type, false);
+    StartPreview();
+}
+
+void UIParShopPanel::ComputeBuy() {
+    switch (action) {
+        case Action::Buy:
+            return Buy();
+        case Action::Equip:
+            return Equip();
+        case Action::Unload:
+            return Unload();
+        case Action::Video:
+            if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kVideoCode);
+            return;
+        case Action::Wheel:
+            UiMananger::Get()->OpenUi(ClassEnum::UIType::UIPrizePanel);
+            return Close();
+        case Action::SignIn:
+            UiMananger::Get()->OpenUi(ClassEnum::UIType::UISignInPanel);
+            return Close();
+    }
+}
+
+void UIParShopPanel::Buy() {
+    if (nowSelect < 0) return;
+    const ParticleData* data = Row(particleObjs[static_cast<size_t>(nowSelect)].Id);
+    GameMananger* gm = econ::GM();
+    if (!data || !gm) return;
+    if (data->Type == "Diamond") {
+        if (playerInfo->diamond < data->Target) return econ::Tip(STR::TiP_DiamondNotEnough);
+        gm->AddDiamond(-data->Target);
+    } else if (data->Type == "Gold") {
+        if (playerInfo->gold < data->Target) return econ::Tip(STR::Tip_MoneyNotEnough);
+        gm->AddGold(-data->Target, 0);
+    } else {
+        return;
+    }
+    BuyComplete();
+    Equip();
+}
+
+void UIParShopPanel::BuyComplete() {
+    if (nowSelect >= 0) ShowOwned(particleObjs[static_cast<size_t>(nowSelect)]);
+}
+
+void UIParShopPanel::Equip() {
+    if (nowSelect < 0) return;
+    ParticleObj& row = particleObjs[static_cast<size_t>(nowSelect)];
+    playerInfo->ParticleIndex = row.Id;
+    for (ParticleObj& r : particleObjs) econ::Show(r.right, false);
+    econ::Show(row.right, true);
+    SetAction(Action::Unload);
+    econ::Play(DBMusic::CutGun);
+}
+
+void UIParShopPanel::Unload() {
+    if (nowSelect < 0) return;
+    playerInfo->ParticleIndex = 0;
+    SetAction(Action::Equip);
+    econ::Show(particleObjs[static_cast<size_t>(nowSelect)].right, false);
+    econ::Play(DBMusic::Unlock);
+}
+
+void UIParShopPanel::VideoCallBack() {
+    if (nowSelect < 0) return;
+    ParticleObj& row = particleObjs[static_cast<size_t>(nowSelect)];
+    const ParticleData* data = Row(row.Id);
+    if (!data || Owned(row.Id)) return;
+    int& watched = playerInfo->ParticleNowTarget[static_cast<size_t>(row.Id - 1)];
+    watched += 1;
+    econ::SetText(text_Money, "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
+    if (watched < data->Target) return;
+    ShowOwned(row);
+    Equip();
+}
+
+void UIParShopPanel::ClosePanel() {
+    Close();
+}
+
+// ---- the list's place and the preview ----
+
+float UIParShopPanel::ScrollTarget(int index, float contentHeight) {
+    // A list shorter than its view does not scroll at all.
+    return std::max(0.0f, std::min(static_cast<float>(index) * kRowHeight, contentHeight - kViewHeight));
+}
+
+void UIParShopPanel::ScrollToSelection() {
+    const int index = nowSelect;
+    eng::Tweens::DelayedCall(static_cast<float>(kScrollDelay), [this, index] {
+        eng::GameObject* content = Content.get();
+        if (!content) return;
+        eng::Transform& t = content->transform();
+        eng::RectLayout::SetAnchoredPositionY(t, ScrollTarget(index, eng::RectLayout::Size(t).y));
+    })->SetTarget(this);
+}
+
+void UIParShopPanel::StartPreview() {
+    StopPreview();
+    StartRoutine("Preview", Preview());
+}
+
+void UIParShopPanel::StopPreview() {
+    StopRoutine("Preview");
+    econ::ShowOf(image_Hand, false);
+    econ::ShowOf(image_Light, false);
+    for (auto& ps : particleSystems)
+        if (eng::ParticleSystem* p = ps.get()) p->Stop();
+}
+
+eng::Routine UIParShopPanel::Preview() {
+    const size_t effect =
+        nowSelect >= 0 ? static_cast<size_t>(particleObjs[static_cast<size_t>(nowSelect)].Id - 1) : 0;
+    co_await eng::Wait::Seconds(0.1);
+    while (true) {
+        for (int shot = 0; shot < 3; ++shot) {
+            co_await eng::Wait::Seconds(0.04);
+            econ::ShowOf(image_Hand, true);
+            econ::ShowOf(image_Light, true);
+            if (effect < particleSystems.size())
+                if (eng::ParticleSystem* p = particleSystems[effect].get()) p->Play();
+            econ::Play(DBMusic::BulletFly);
+            co_await eng::Wait::Seconds(0.04);
+            econ::ShowOf(image_Hand, false);
+            econ::ShowOf(image_Light, false);
+        }
+        co_await eng::Wait::Seconds(2);
+    }
+}

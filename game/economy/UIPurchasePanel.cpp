@@ -1,0 +1,65 @@
+#include "game/economy/UIPurchasePanel.h"
+
+#include "engine/core/Log.h"
+#include "game/core/Data.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/economy/EconomyUi.h"
+#include "game/economy/PurchaserManager.h"
+
+EW_COMPONENT(UIPurchasePanel);
+
+void UIPurchasePanel::Fields(eng::FieldList<UIPurchasePanel>& f) {
+    EW_FIELDS(f, UIPurchasePanel, btn_AdDiamonds, btn_Buy1, btn_Buy2, btn_Buy3, btn_Close);
+}
+
+void UIPurchasePanel::OnCreate() {
+    UIType = ClassEnum::UIType::UIPurchasePanel;
+}
+
+void UIPurchasePanel::OnStart() {
+    econ::Wire(btn_AdDiamonds, this, [this] { OnAdClick(); });
+    econ::Wire(btn_Buy1, this, [this] { Buy1(); });
+    econ::Wire(btn_Buy2, this, [this] { Buy2(); });
+    econ::Wire(btn_Buy3, this, [this] { Buy3(); });
+    econ::Wire(btn_Close, this, [this] { Close(); });
+    EventManager::AddEvent(UIButtonEvent::PurchaseAdDiamond, this, [this] { AdCallBack(); });
+    DisableSpareButtons();
+}
+
+void UIPurchasePanel::OnDestroy() {
+    UiBasic::OnDestroy();
+    EventManager::Removemag(UIButtonEvent::PurchaseAdDiamond);
+}
+
+void UIPurchasePanel::DisableSpareButtons() {
+    const size_t rows = Data::GetPurchasers().size();
+    const std::array<const eng::Ref<eng::Button>*, 3> buys{&btn_Buy1, &btn_Buy2, &btn_Buy3};
+    for (size_t i = rows; i < buys.size(); ++i)
+        if (eng::Button* b = buys[i]->get()) b->interactable = false;
+}
+
+void UIPurchasePanel::OnAdClick() {
+    PlayClik();
+    if (!econ::VideoReadyAndOnline()) return;
+    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kVideoCode);
+}
+
+void UIPurchasePanel::AdCallBack() {
+    if (GameMananger* gm = econ::GM()) gm->AddDiamond(kVideoDiamonds);
+}
+
+void UIPurchasePanel::Buy(int row) {
+    PlayClik();
+    const auto& rows = Data::GetPurchasers();
+    if (row < 0 || static_cast<size_t>(row) >= rows.size()) {
+        eng::Log::Error("未包含此商品 " + std::to_string(row));
+        return;
+    }
+    PurchaserManager::Buy(rows[static_cast<size_t>(row)].Code);
+}
+
+void UIPurchasePanel::Close() {
+    PlayClik();
+    UiBasic::Close();
+}

@@ -1,0 +1,41 @@
+#include "game/economy/UIShoPpurchase.h"
+
+#include "game/core/Data.h"
+#include "game/core/GameMananger.h"
+#include "game/core/GameStateHelp.h"
+#include "game/core/SaveManangr.h"
+#include "game/economy/EconomyUi.h"
+#include "game/economy/PurchaserManager.h"
+
+EW_COMPONENT(UIShoPpurchase);
+
+void UIShoPpurchase::Fields(eng::FieldList<UIShoPpurchase>& f) {
+    EW_FIELDS(f, UIShoPpurchase, buttons, _stroegold_text, _stroeDia_text, _POWER_text);
+}
+
+void UIShoPpurchase::OnStart() {
+    const ::PlayerInfo& p = SaveManangr::Get()->PlayerInfo();
+    econ::SetText(_stroeDia_text, GameStateHelp::INTToK(p.diamond));
+    econ::SetText(_stroegold_text, GameStateHelp::INTToK(p.gold));
+    const auto& rows = Data::GetPurchasers();
+    buttonDatas.clear();
+    // Rows and buttons pair up to the shorter list; a button without a row is off.
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        eng::Button* b = buttons[i].get();
+        if (!b) continue;
+        if (i >= rows.size()) {
+            b->interactable = false;
+            continue;
+        }
+        buttonDatas.push_back({buttons[i], rows[i].Code});
+        const std::string code = rows[i].Code;
+        b->onClick.AddListener(this, [code] {
+            econ::Play(DBMusic::Clik);
+            GameMananger* gm = econ::GM();
+            if (gm && gm->ComputeNetwork())
+                PurchaserManager::Buy(code);
+            else
+                econ::Tip(STR::Tip_CheckNet);
+        });
+    }
+}

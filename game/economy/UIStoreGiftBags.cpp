@@ -1,0 +1,52 @@
+#include "game/economy/UIStoreGiftBags.h"
+
+#include "engine/core/Log.h"
+#include "game/core/Data.h"
+#include "game/core/EventManager.h"
+#include "game/economy/EconomyUi.h"
+#include "game/economy/PurchaserManager.h"
+
+EW_COMPONENT(UIStoreGiftBags);
+
+void UIStoreGiftBags::Fields(eng::FieldList<UIStoreGiftBags>& f) {
+    EW_FIELDS(f, UIStoreGiftBags, _Get_Button, _close_Button, _MoreAndMore_button, _buybuttong_text,
+              _MoreAndMore_text);
+}
+
+void UIStoreGiftBags::OnCreate() {
+    UIType = ClassEnum::UIType::UIStoreGiftBags;
+}
+
+void UIStoreGiftBags::OnStart() {
+    econ::SetText(_buybuttong_text, econ::Str(STR::BuyNow));
+    econ::SetText(_MoreAndMore_text, econ::Str(STR::ViewMore));
+    econ::Wire(_Get_Button, this, [this] {
+        PlayClik();
+        Buy();
+    });
+    econ::Wire(_close_Button, this, [this] {
+        PlayClik();
+        Close();
+    });
+    econ::Wire(_MoreAndMore_button, this, [this] {
+        PlayClik();
+        SeeMore();
+    });
+    if (Data::GetPurchasers().empty())
+        if (eng::Button* b = _Get_Button.get()) b->interactable = false;
+}
+
+void UIStoreGiftBags::Buy() {
+    const auto& rows = Data::GetPurchasers();
+    if (rows.empty()) {
+        eng::Log::Error("未包含此商品 0");
+        return;
+    }
+    PurchaserManager::Buy(rows.front().Code);
+}
+
+void UIStoreGiftBags::SeeMore() {
+    PlayClik();
+    Close();
+    EventManager::Broadcast(UIButtonEvent::OpenStore);
+}

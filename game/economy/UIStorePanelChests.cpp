@@ -1,0 +1,229 @@
+// The store's chests: the legendary chest (free once a calendar day, else
+// diamonds), the ad chest, the flight of a chest to the hub's middle before
+// the card reveal, the pity texts and the legendary chest's shake.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/TweenManager.h"
+#include "game/core/AttributionEventType.h"
+#include "game/core/DailyRules.h"
+#include "game/core/DateText.h"
+#include "game/core/GameMananger.h"
+#include "game/core/services/ChestLinks.h"
+#include "game/core/services/CoreServices.h"
+#include "game/core/services/HubLinks.h"
+#include "game/economy/EconomyUi.h"
+#include "game/economy/UIStorePanel.h"
+
+namespace {
+constexpr float kFlight = 0.15f, kSwell = 0.05f, kPunch = 1, kReveal = 0.5f;
+constexpr float kShake = 2, kShakeRest = 4;
+
+void LogEvent(const std::string& label) {
+    if (ILogServer* s = CoreServices::LogServerManager()) s->LogStringEvent(label, "");
+}
+}  // namespace
+
+// ---- legendary chest ----
+
+void UIStorePanel::SetBoxDiamond() {
+    const bool free = !_playerInfo->HaveOpenBigBox;
+    econ::Show(_Diamondtext, free);
+    econ::Show(__DiamondtextCon, !free);
+    econ::Show(_diamondIocn, !free);
+    if (eng::Image* img = ADBox.get()) {
+        img->SetMaterialFloat("_OpenLine", free ? 1.0f : 0.0f);
+        img->sprite = free ? FREE : redBg;
+    }
+    if (free) econ::SetText(_BoxTimeText, "");
+    econ::SetText(text_DiamondBoxPrice, free ? econ::Str(STR::FREE) : std::to_string(_diamondBoxPrice));
+}
+
+void UIStorePanel::CheckNewDay(std::time_t now) {
+    econ::SetText(_BoxTimeText, DailyRules::TimeToMidnight(now) + econ::Str(STR::StoreBox_Time));
+    if (!DailyRules::IsNewDay(_playerInfo->_StoreBoxDate, now)) return;
+    _playerInfo->HaveOpenBigBox = false;
+    _playerInfo->_StoreBoxDate = DateText::Format(now);
+    SetBoxDiamond();
+}
+
+void UIStorePanel::GetBigBoxClick() {
+    ::PlayerInfo& p = *_playerInfo;
+    const bool paid = p.HaveOpenBigBox;
+    if (paid && p.diamond < _diamondBoxPrice) {
+        econ::Tip(STR::TiP_DiamondNotEnough);
+        return;
+    }
+    Bounce(btn_DiamondBox);
+    // One chest at a time on the way to the reveal, whichever offer sent it, so
+    // no chest is dealt over another one's cards; nothing is paid meanwhile.
+    if (_diamondBox || _isOpenBox) return;
+    _diamondBox = true;
+    OpenBigBox(paid);
+}
+
+void UIStorePanel::OpenBigBox(bool paid) {
+    ::PlayerInfo& p = *_playerInfo;
+    GameMananger* gm = econ::GM();
+    if (paid) {
+        if (gm) gm->AddDiamond(-_diamondBoxPrice);
+        LogEvent("传奇宝箱-钻石");
+        CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::DiaOpenSeniorBox, {});
+    } else {
+        p.HaveOpenBigBox = true;
+        p._StoreBoxDate = DateText::NowText();
+        LogEvent("传奇宝箱-免费");
+        CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::FreeSeniorBox, {});
+    }
+    p._Open3BoxCount = std::min(kPityMax, std::max(0, p._Open3BoxCount) + 1);
+    const bool flying = OpenBox(
+        image_BigBox.get(), _bigBoxLevel,
+        [this, paid](bool opened) {
+            if (!opened) {
+                // The reveal did not take the chest: the price comes back.
+                ::PlayerInfo& q = *_playerInfo;
+                if (paid && econ::GM()) econ::GM()->AddDiamond(_diamondBoxPrice);
+                if (!paid) q.HaveOpenBigBox = false;
+                q._Open3BoxCount = std::max(0, q._Open3BoxCount - 1);
+            }
+            SetOthers();
+            _diamondBox = false;
+            SetBoxDiamond();
+        },
+        1);
+    if (!flying) {
+        if (paid && gm) gm->AddDiamond(_diamondBoxPrice);
+        if (!paid) p.HaveOpenBigBox = false;
+        p._Open3BoxCount = std::max(0, p._Open3BoxCount - 1);
+        _diamondBox = false;
+    }
+    SetBoxDiamond();
+}
+
+// ---- ad chest ----
+
+void UIStorePanel::GetSmallBoxClick() {
+    if (_playerInfo->AdSmallBoxNum >= _maxCount) return;
+    Bounce(btn_AdBox);
+    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kAdBoxCode);
+}
+
+void UIStorePanel::GetAdBox() {
+    ::PlayerInfo& p = *_playerInfo;
+    p.__ADBoxOpenCount = std::min(kPityMax, std::max(0, p.__ADBoxOpenCount) + 1);
+    // A video paid while another chest flies opens its chest once that one is dealt.
+    if (_isOpenBox) {
+        ++pendingAdBoxes_;
+        return;
+    }
+    OpenAdBox();
+}
+
+void UIStorePanel::OpenAdBox() {
+    const bool flying = OpenBox(
+        image_SmallBox.get(), _smallBoxLevel,
+        [this](bool opened) {
+            if (!opened) return;
+            CountUse(Offer::AdBox);
+            SetSmallBoxTime();
+        },
+        1);
+    if (!flying) eng::Log::Error("UIStorePanel: no hub to open the ad chest in");
+}
+
+// ---- the flight ----
+
+bool UIStorePanel::OpenBox(eng::Image* image, int level, std::function<void(bool)> done, int rate) {
+    IHubPanel* hub = IHubPanel::Live();
+    eng::Transform* middle = hub ? hub->MiddleRoot() : nullptr;
+    if (!middle || !image) return false;
+    _isOpenBox = true;
+    eng::GameObject* obj = image->gameObject();
+    obj->SetActive(true);
+    eng::Transform& t = obj->transform();
+    const eng::Vec3 home = t.localPosition();
+    eng::Ref<eng::Image> img(image);
+    eng::Tweens::Move(t, middle->position(), kFlight)
+        ->SetEase(eng::Ease::Linear)
+        ->SetTarget(obj)
+        ->OnComplete([this, img, home, level, rate, done] { ChestArrived(img, home, level, rate, done); });
+    return true;
+}
+
+void UIStorePanel::ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home, int level, int rate,
+                                std::function<void(bool)> done) {
+    if (eng::Image* img = image.get()) {
+        eng::Transform& t = img->transform();
+        eng::Tweens::Scale(t, 1.2f, kSwell)->SetEase(eng::Ease::Linear)->SetTarget(img->gameObject());
+        eng::Tweens::PunchPosition(t, eng::Vec3(10, 10, 0), kPunch, 20, 1)
+            ->SetEase(eng::Ease::Linear)
+            ->SetTarget(img->gameObject());
+    }
+    // Timers, not routines: a page switched off mid-flight still deals its chest.
+    eng::Tweens::DelayedCall(kReveal, [this, image, home, level, rate, done] {
+        ChestRevealed(image, home, level, rate, done);
+    })->SetTarget(this);
+}
+
+void UIStorePanel::ChestRevealed(eng::Ref<eng::Image> image, eng::Vec3 home, int level, int rate,
+                                 std::function<void(bool)> done) {
+    if (eng::Image* img = image.get()) {
+        // The punch is still swinging: stopped first, so the image goes home, not to the middle.
+        eng::Tweens::Kill(img->gameObject());
+        img->gameObject()->SetActive(false);
+    }
+    const bool opened = IChestReveal::OpenChest(level, rate);
+    if (eng::Image* img = image.get()) {
+        img->transform().SetLocalPosition(home);
+        img->transform().SetLocalScale(eng::Vec3(1));
+    }
+    if (done) done(opened);
+    eng::Tweens::DelayedCall(0, [this] { ChestSettled(); })->SetTarget(this);
+}
+
+void UIStorePanel::ChestSettled() {
+    _isOpenBox = false;
+    ResetOpenBoxCunt();
+    if (pendingAdBoxes_ > 0 && !_diamondBox) {
+        --pendingAdBoxes_;
+        OpenAdBox();
+    }
+}
+
+// ---- pity texts and the shake ----
+
+std::string UIStorePanel::PityText(int counter) const {
+    const int left = 5 - counter;
+    if (left <= 0) return econ::Str(STR::Open_BoxGun);
+    std::string format = econ::Str(STR::Open3_BoxCount);
+    for (char& c : format)
+        if (c == '*') c = '\n';
+    const std::string::size_type at = format.find("{0}");
+    if (at != std::string::npos) format.replace(at, 3, std::to_string(left));
+    return format;
+}
+
+void UIStorePanel::ResetOpenBoxCunt() {
+    econ::SetText(_Open3BoxShow, PityText(_playerInfo->_Open3BoxCount));
+    NewMethod();
+}
+
+void UIStorePanel::NewMethod() {
+    econ::SetText(_ADBoxOpenCount_Text, PityText(_playerInfo->__ADBoxOpenCount));
+}
+
+void UIStorePanel::BoxShade() {
+    eng::GameObject* box = _dimaondBox.get();
+    if (!box) return;
+    if (eng::Tween* old = Tween2.get()) old->Kill();
+    eng::Tween* shake = eng::Tweens::PunchPosition(box->transform(), eng::Vec3(10, 2, 0), kShake, 20, 1);
+    shake->SetEase(eng::Ease::Linear)->SetTarget(box)->OnComplete([this] {
+        // The rest between shakes is a value running down from 4 to 0.
+        auto rest = std::make_shared<float>(kShakeRest);
+        eng::Tween* wait = eng::Tweens::To([rest] { return *rest; }, [rest](const float& v) { *rest = v; },
+                                           0.0f, kShakeRest);
+        wait->SetTarget(this)->OnComplete([this] { BoxShade(); });
+        Tween2 = wait;
+    });
+    Tween2 = shake;
+}
