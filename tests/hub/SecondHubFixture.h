@@ -2,10 +2,20 @@
 #include <string>
 
 #include "engine/platform/Settings.h"
+#include "game/core/UiMananger.h"
+#include "game/economy/UIStoreGiftBags.h"
 #include "game/hub/UiMainPanel_Copy.h"
 #include "tests/hub/HubFixture.h"
 
 namespace hub {
+
+// Past wave 4 the gift-bag offer opens over the second hub once a run, and a player closes
+// it first: its close button while it is up, else null.
+inline eng::GameObject* GiftBagClose() {
+    auto* bag = UiMananger::Get()->GetUibasic<UIStoreGiftBags>(ClassEnum::UIType::UIStoreGiftBags);
+    if (!bag || !bag->gameObject()->activeInHierarchy() || !bag->_close_Button.get()) return nullptr;
+    return bag->_close_Button->gameObject();
+}
 
 // The real game booted to the second hub (the setting hub=UiMainPanel_Copy).
 template <class Base>
@@ -23,6 +33,13 @@ protected:
         this->Boot();
         this->Step(2);
         ASSERT_NE(hub2(), nullptr) << "no second hub in the hub scene";
+        CloseGiftBag();
+    }
+    void CloseGiftBag() {
+        if (eng::GameObject* close = GiftBagClose()) {
+            ASSERT_TRUE(this->Tap(close));
+            this->Step(2);
+        }
     }
     template <class F>
     void BootWith(F edit) {

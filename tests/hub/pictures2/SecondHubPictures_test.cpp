@@ -1,5 +1,6 @@
 #include "engine/platform/Settings.h"
 #include "game/core/GameMananger.h"
+#include "tests/hub/SecondHubFixture.h"
 #include "tests/hub/pictures/HubPictures.h"
 
 namespace {
@@ -12,6 +13,13 @@ protected:
     void SetUp() override {
         HubPictures::SetUp();
         ASSERT_TRUE(eng::Settings::Set("hub", "UiMainPanel_Copy"));
+    }
+    void Boot(std::function<void(PlayerInfo&)> edit) {
+        HubPictures::Boot(std::move(edit));
+        if (eng::GameObject* close = hub::GiftBagClose()) {
+            ASSERT_TRUE(eng::test::PressOn(close));
+            StepSeconds(0.5);
+        }
     }
     static std::string At(const char* path) { return std::string(kHub) + path; }
 };

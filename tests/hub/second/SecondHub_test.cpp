@@ -348,9 +348,13 @@ TEST_F(SecondHub, TheIdleGoldLightTurnsFromAHundred) {
 TEST_F(SecondHub, TheGiftBagOfferComesOncePerSave) {
     BootWith([](PlayerInfo& p) { p.wave = 4; });
     EXPECT_FALSE(save()._ISPopStoreiftBag);
+    EXPECT_EQ(ui().GetUibasic(ClassEnum::UIType::UIStoreGiftBags), nullptr);
     save().wave = 5;
     ReenterHub();
     EXPECT_TRUE(save()._ISPopStoreiftBag);
+    UiBasic* bag = ui().GetUibasic(ClassEnum::UIType::UIStoreGiftBags);
+    ASSERT_NE(bag, nullptr) << "the offer opens after wave 4";
+    EXPECT_TRUE(bag->gameObject()->activeInHierarchy());
 }
 
 // ---- chests, the airdrop and leaving ----

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "engine/ui/Toggle.h"
+#include "game/arsenal/UIEquipPanel.h"
 #include "game/core/EventManager.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubTabRules.h"
@@ -26,9 +27,21 @@ protected:
             p.weaponDatas = {{13, 1, 1}, {14, 3, 2}, {16, 2, 4}};
         });
         closes_ = 0;
-        EventManager::AddEvent(UIButtonEvent::OutCloseEquipPanel, hub2(), [this] { ++closes_; });
+        CountCloses();
     }
     PlayerInfo& save() { return *hub2()->PlayerInfo; }
+    // The equipment tab opens the equipment window over the hub; a player closes it by its
+    // own button (which posts the same close key as a tab switch) to reach the hub again.
+    void CloseEquipPanel() {
+        auto* panel = ui().GetUibasic<UIEquipPanel>(ClassEnum::UIType::UIEquipPanel);
+        if (!panel || !panel->gameObject()->activeInHierarchy()) return;
+        ASSERT_TRUE(Tap(panel->btn_Close.get()));
+        Step(2);
+        CountCloses();  // the closing panel takes the key with every handler under it
+    }
+    void CountCloses() {
+        EventManager::AddEvent(UIButtonEvent::OutCloseEquipPanel, hub2(), [this] { ++closes_; });
+    }
     // Opening a panel without a prefab says so; either way the hub asked for it.
     bool Asked(ClassEnum::UIType type) {
         return ResourceMananger::maps().UIPrefabDic.count(type) ? ui().GetUibasic(type) != nullptr
@@ -63,27 +76,29 @@ TEST_F(SecondHubTabs, EachTabSwitchPostsAndOpensWhatItNeedsOnce) {
     EXPECT_EQ(closes_, 0);
     hub2()->LoadEquipData(T::Armor);  // already on: nothing again
     EXPECT_EQ(log_.Count("开启装甲"), 1);
+    CloseEquipPanel();
+    EXPECT_EQ(closes_, 1);
 
     ASSERT_TRUE(Tap2("Tabs/ToggleweaponA"));
-    EXPECT_EQ(closes_, 1);
+    EXPECT_EQ(closes_, 2);
     EXPECT_TRUE(Shown2("Panes/WeaponCon"));
     EXPECT_FALSE(Shown2(std::string(kArmour) + "HelmetDataObj"));
     EXPECT_EQ(hub2()->WhitchWeaponPage, 1);
 
     ASSERT_TRUE(Tap2("Tabs/ToggleweaponB"));
     EXPECT_EQ(hub2()->equipType, T::Talent);
-    EXPECT_EQ(closes_, 2);
+    EXPECT_EQ(closes_, 3);
     EXPECT_TRUE(Shown2("Panes/TalentCon"));
     EXPECT_EQ(hub2()->talentItems.size(), 6u);
     hub2()->OpenTalentPanel();  // a second opening builds nothing and posts nothing
     EXPECT_EQ(hub2()->talentItems.size(), 6u);
-    EXPECT_EQ(closes_, 2);
+    EXPECT_EQ(closes_, 3);
 
     attribution_.events.clear();
     ASSERT_TRUE(Tap2("Tabs/ToggleStore"));
     EXPECT_EQ(hub2()->equipType, T::Store);
     EXPECT_TRUE(save().IsCliksStore);
-    EXPECT_EQ(closes_, 3);
+    EXPECT_EQ(closes_, 4);
     ASSERT_FALSE(attribution_.events.empty());
     EXPECT_EQ(attribution_.events.back().id, AttributionEventType::StoreButton);
     auto* gunTab = Part2("Tabs/ToggleweaponA")->GetComponent<eng::Toggle>();
@@ -113,6 +128,7 @@ TEST_F(SecondHubTabs, AnArmourRowRisesToOneHundredAndStopsThere) {
     ASSERT_NE(helmet, nullptr);
     const std::string row = std::string(kArmour) + "HelmetDataObj/";
     ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));  // draws the rows
+    CloseEquipPanel();
     EXPECT_EQ(Text2(row + "StrongButton/Text"), std::to_string(HubUpgrades::ArmourPrice(*helmet, 99)));
     const int gold = save().gold;
     ASSERT_TRUE(Tap2(row + "StrongButton"));
