@@ -5,10 +5,7 @@
 #include "engine/core/World.h"
 #include "game/core/Constant.h"
 #include "game/core/GameDB.h"
-
-namespace {
-constexpr const char* kHubPrefab = "Hub/UiMainPanel";
-}
+#include "game/core/GameSettings.h"
 
 std::vector<std::string> EssentialContent::Missing(bool tablesLoaded) {
     std::vector<std::string> out;
@@ -19,8 +16,10 @@ std::vector<std::string> EssentialContent::Missing(bool tablesLoaded) {
     eng::World* world = eng::World::Current();
     if (world && !world->HasScene(Constant::StartSceneName))
         out.push_back(std::string("the hub scene '") + Constant::StartSceneName + "' is missing");
-    if (!eng::Assets::LoadResourceJson(kHubPrefab))
-        out.push_back(std::string("the hub prefab '") + kHubPrefab + "' is missing or unreadable");
+    // The hub the settings pick is the one the hub scene builds.
+    const std::string hub = GameSettings::HubPrefab();
+    if (!eng::Assets::LoadResourceJson(hub))
+        out.push_back("the hub prefab '" + hub + "' is missing or unreadable");
     return out;
 }
 

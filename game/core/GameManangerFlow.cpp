@@ -9,6 +9,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameMananger.h"
 #include "game/core/LoadScene.h"
+#include "game/core/ModeProgress.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/services/CoreServices.h"
 
@@ -60,6 +61,7 @@ void GameMananger::GameOverCompleted(int battle) {
         ApplyBattleResult(*playerInfo, gameType, _isselectWave, isNewWave, SelectedSection);
         // A newly reached level is announced by the hub's banner.
         if (playerInfo->wave > before) IsOpenWave = true;
+        ModeProgress::Advance(*playerInfo, gameType, SceneIndex, _isselectWave);
     }
     if (gameType == ClassEnum::GameType::Hero && won && SceneIndex % kLevelsPerSection != 0) {
         HeroChain();

@@ -32,3 +32,7 @@ std::vector<eng::Settings::Spec> GameSettings::Specs() {
         {.key = "developer", .kind = Kind::Bool, .def = "false"},
     };
 }
+
+std::string GameSettings::HubPrefab() {
+    return eng::Settings::GetString("hub") == "UiMainPanel_Copy" ? "Hub/UiMainPanel_Copy" : "Hub/UiMainPanel";
+}

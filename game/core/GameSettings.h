@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/platform/Settings.h"
@@ -17,4 +18,6 @@
 class GameSettings {
 public:
     static std::vector<eng::Settings::Spec> Specs();
+    // The prefab of the hub the setting `hub` picks ("Hub/UiMainPanel" or "Hub/UiMainPanel_Copy").
+    static std::string HubPrefab();
 };

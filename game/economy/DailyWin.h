@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/services/HubPieceLinks.h"
 
 class PlayerInfo;
 
@@ -9,10 +10,10 @@ class PlayerInfo;
 // the player has won four new levels since the game started that day (or on
 // first reaching level 5), it opens the sign-in, then the prize wheel, then
 // asks the hub for its store page.
-class DailyWin : public eng::Behaviour {
+class DailyWin : public eng::Behaviour, public IDailyChain {
 public:
     // Takes the save record, then runs info.
-    void MStart();
+    void MStart() override;
     // Runs the chain when it is due.
     void info();
     // Whether the chain is due for this save at this moment.

@@ -8,13 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/services/HubPieceLinks.h"
 
 // The hub's three timed reward boxes: diamonds, a chest and gold. Each is
 // ready a fixed time after it was last taken; a tap on a ready box plays a
 // rewarded video (ad codes 16, 17, 18) whose pay-out gives 30 diamonds, the
 // card reveal of chest 2, or gold that grows with every gold offer taken.
 // The component's first three children are the boxes.
-class MainBoxMananger : public eng::Behaviour {
+class MainBoxMananger : public eng::Behaviour, public IHubTimedRewards {
 public:
     enum class MainBoxData : int { Diamond = 0, Box = 1, Gold = 2 };
     static constexpr int kBoxes = 3;
@@ -42,7 +43,7 @@ public:
     eng::Ref<eng::Tween> _DiamondT1, _BoxTweenT2;
 
     // Builds the boxes, listens for the pay-out and shows them; once.
-    void MStart();
+    void MStart() override;
     // Redraws the three boxes.
     void Info();
     // A tap on box i: the video, once the box is ready.

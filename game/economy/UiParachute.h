@@ -5,12 +5,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
+#include "game/core/services/HubPieceLinks.h"
 
 // The airdrop crate of the hub: drifts across the screen on its parachute for
 // a minute. A tap pauses it and opens the offer (UiParadropPanel); a declined
 // offer lets it drift on, an opened crate ends the flight and the next crate
 // comes 10 s later.
-class UiParachute : public eng::Behaviour {
+class UiParachute : public eng::Behaviour, public IAirdropCrate {
 public:
     static constexpr float kLifetime = 60;
     static constexpr float kLeg = 20;
@@ -36,7 +37,7 @@ public:
     void OnDestroy() override;
 
     // Starts a flight unless one is under way.
-    void Info();
+    void Info() override;
     // The crate's tap.
     void Get();
     // false pauses the flight, true resumes it.

@@ -55,6 +55,13 @@ public:
     void BalanceAwared();
     // Loads the loading page of the chosen battle.
     void CutGame();
+    // The panel buttons both hubs share: settings, the prize wheel, the daily
+    // tasks, the sign-in and the gun-effect shop (which clears its badge flag).
+    void Setting();
+    void PrizePanel();
+    void MissionPanel();
+    void SignInPanel();
+    void ParShopPanel();
 
     // ---- the gun list (the second hub shows one; this hub keeps its rules) ----
     using GunItem = std::shared_ptr<ClassEnum::EquipCompnent>;
@@ -66,10 +73,10 @@ public:
     GunItem GetEuipCompent(ClassEnum::EquipType equipType, eng::GameObject* InstanceObj);
     void SetDefaultGunObj(const GunItem& item);
     void SelectWeapon(const GunItem& item);
-    void CutWeaponShow(const GunItem& item);
+    virtual void CutWeaponShow(const GunItem& item);
     // One level for gold and fragments; a refusal says why and may offer gold.
-    void UpgradeWeapon(const GunItem& item);
-    void ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w);
+    virtual void UpgradeWeapon(const GunItem& item);
+    virtual void ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w);
 
     // ---- the gold upgrades of both hubs' upgrade panes ----
     // One clip (i == 1) or damage (any other i) level of gun `gunId` for gold,

@@ -10,12 +10,6 @@ std::vector<int>& StatList(PlayerInfo& p, HubUpgrades::Stat s) {
     return s == HubUpgrades::Stat::Clip ? p.WeaponLevelBulletList : p.WeaponLevelDamageList;
 }
 
-// A float in its shortest form, so 2.5 reads "2.5" and 10 reads "10".
-std::string Shortest(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
 }  // namespace
 
 int& HubUpgrades::StatLevel(PlayerInfo& p, Stat s, int gunId) {
@@ -56,8 +50,14 @@ HubUpgrades::ArmourView HubUpgrades::ArmourRowView(const ArmorData& row, int lev
     return v;
 }
 
+std::string HubUpgrades::ShortFigure(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
 std::string HubUpgrades::TalentValue(int index, const TalentData& row, int level) {
-    if (index == 5) return Shortest(static_cast<float>(level * row.Add) * 0.5f);
+    if (index == 5) return ShortFigure(static_cast<float>(level * row.Add) * 0.5f);
     return std::to_string(level * row.Add);
 }
 

@@ -56,6 +56,9 @@ public:
     // counter entry turns 1 and is not turned again).
     static bool CountUpgrade(PlayerInfo& p, std::vector<int>& miss, const std::vector<MissionData>& tasks);
 
+    // A figure in its shortest form: 2.5 reads "2.5", 10 reads "10".
+    static std::string ShortFigure(float v);
+
     // ---- small layout and stamina rules ----
     // SetJiSize: a section digit "1" narrows a wide plate to 36, any other digit
     // widens a narrow one to twice its width.

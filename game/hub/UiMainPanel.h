@@ -109,13 +109,8 @@ public:
     void SetGetGunRed();
 
     // ---- panel openers ----
-    void Setting();
     void BuildGunClick();
     void DiceClick();
-    void PrizePanel();
-    void MissionPanel();
-    void SignInPanel();
-    void ParShopPanel();
     void AddGold();
     void AddDiamond();
     void OpenStore();

@@ -57,7 +57,7 @@ void Insert(eng::Sequence* seq, float at, eng::Tween* t) {
 }
 }  // namespace
 
-void UiMainPanel::Setting() {
+void HubBase::Setting() {
     Open(UIType::UISettingPanel);
 }
 
@@ -71,23 +71,23 @@ void UiMainPanel::DiceClick() {
     Track(AttributionEventType::DictButton, true);
 }
 
-void UiMainPanel::PrizePanel() {
+void HubBase::PrizePanel() {
     LogEntry("转盘入口");
     Track(AttributionEventType::PrizeButton, false);
     Open(UIType::UIPrizePanel);
 }
 
-void UiMainPanel::MissionPanel() {
+void HubBase::MissionPanel() {
     LogEntry("任务入口");
     Track(AttributionEventType::TaskButton, false);
     Open(UIType::UITaskPanel);
 }
 
-void UiMainPanel::SignInPanel() {
+void HubBase::SignInPanel() {
     Open(UIType::UISignInPanel);
 }
 
-void UiMainPanel::ParShopPanel() {
+void HubBase::ParShopPanel() {
     if (GameMananger* gm = GM()) gm->ShowParRed = false;
     Open(UIType::UIParShopPanel);
 }

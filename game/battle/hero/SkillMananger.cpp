@@ -7,6 +7,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
+#include "game/core/services/HubPieceLinks.h"
 
 namespace Skill {
 namespace {
@@ -66,6 +67,7 @@ public:
 };
 
 const bool kLinkInstalled [[maybe_unused]] = (SkillMananger::InstallLink(), true);
+const bool kRunStartInstalled [[maybe_unused]] = (HeroRunStart::Install(&SkillMananger::OnEnable), true);
 
 }  // namespace
 

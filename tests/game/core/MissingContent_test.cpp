@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Settings.h"
 #include "game/core/Data.h"
 #include "game/core/MyGame.h"
 #include "game/core/ResourceManifest.h"
@@ -43,8 +44,9 @@ private:
 
 struct EssentialCase {
     const char* name;
-    const char* remove;  // relative to the content folder
-    const char* named;   // what the message says
+    const char* remove;               // relative to the content folder
+    const char* named;                // what the message says
+    const char* hub = "UiMainPanel";  // the hub the settings pick
     friend void PrintTo(const EssentialCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -52,6 +54,7 @@ class Essential : public testing::TestWithParam<EssentialCase> {
 protected:
     void TearDown() override {
         eng::Log::ClearFatal();
+        eng::Settings::ResetToDefaults();
         Data::Reset();
         MyGame::GameDB.reset();
     }
@@ -60,6 +63,7 @@ protected:
 TEST_P(Essential, AMissingEssentialEndsTheRunNamingIt) {
     const EssentialCase& c = GetParam();
     DamagedContent content(c.remove);
+    ASSERT_TRUE(eng::Settings::Set("hub", c.hub));
     eng::ManualRealClock clock;
     eng::WorldConfig cfg;
     cfg.realClock = &clock;
@@ -79,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Essential,
                                                        .named = "StartScene"},
                                          EssentialCase{.name = "HubPrefab",
                                                        .remove = "Resources/Hub/UiMainPanel.json",
-                                                       .named = "Hub/UiMainPanel"}),
+                                                       .named = "Hub/UiMainPanel"},
+                                         EssentialCase{.name = "SecondHubPrefab",
+                                                       .remove = "Resources/Hub/UiMainPanel_Copy.json",
+                                                       .named = "Hub/UiMainPanel_Copy",
+                                                       .hub = "UiMainPanel_Copy"}),
                          eng::test::NameCase());
 
 TEST(EssentialContent, TheShippedContentStarts) {

@@ -1,0 +1,152 @@
+// The second hub's chest slots, the pop-ups after a battle, the airdrop and
+// the daily chain, the wave gifts and the guide steps of the first waves.
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/TweenManager.h"
+#include "game/core/AudioMananger.h"
+#include "game/core/Data.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMananger.h"
+#include "game/core/UiMananger.h"
+#include "game/core/services/ChestLinks.h"
+#include "game/core/services/CoreServices.h"
+#include "game/core/services/GuideLinks.h"
+#include "game/core/services/HubPieceLinks.h"
+#include "game/hub/HubRules.h"
+#include "game/hub/UiMainPanel_Copy.h"
+
+namespace {
+using ClassEnum::UIType;
+
+GameMananger* GM() {
+    return GameMananger::_instance.get();
+}
+constexpr int kStarterFragments = 15;
+constexpr int kTutorialRecord = 6;
+
+bool GuideDone(const PlayerInfo& p, int id) {
+    for (const ClassEnum::NovData& d : p._novDatas)
+        if (d.ID == id) return d.IsNov;
+    return false;
+}
+void MarkGuideDone(PlayerInfo& p, int id) {
+    for (ClassEnum::NovData& d : p._novDatas)
+        if (d.ID == id) {
+            d.IsNov = true;
+            return;
+        }
+    p._novDatas.push_back({id, true});
+}
+}  // namespace
+
+void UiMainPanel_Copy::ShowBox() {
+    if (boxObjs) boxObjs->ShowBox();
+}
+
+void UiMainPanel_Copy::UnfoldBox() {
+    if (boxObjs) boxObjs->UnfoldBox();
+}
+
+void UiMainPanel_Copy::BalanceAwared() {
+    GameMananger* gm = GM();
+    if (!gm) return;
+    if (gm->balanceMoney > 0) {
+        HubBase::BalanceAwared();
+        return;
+    }
+    const int w = PlayerInfo->wave;
+    const bool milestone = w == 10 || w == 20 || w == 30;
+    if (gm->IsGameOverExit && eng::Random::Range(0, 11) <= 5 && !milestone && w >= 4) UnfoldBox();
+}
+
+eng::Routine UiMainPanel_Copy::ComputeToShowThanks() {
+    co_await eng::Wait::Seconds(0.04);
+    GameMananger* gm = GM();
+    if (gm && !PlayerInfo->HaveMark && gm->NeedToShowThanks) UiMananger::Get()->OpenUi(UIType::UIThanksPanel);
+}
+
+void UiMainPanel_Copy::OpenAirdrops() {
+    eng::GameObject* root = gameObject();
+    if (auto* crate = root->GetComponentInChildren<IAirdropCrate>(true)) crate->Info();
+    AddPopWin();
+}
+
+void UiMainPanel_Copy::AddPopWin() {
+    // A guide step on screen holds the pop-ups back.
+    IGuideStep* guide = IGuideStep::Live();
+    const bool guideShown = guide && guide->NovId() != 0;
+    if (guideShown || !PlayerInfo->_iscloseNov) return;
+    PopUpOffline();
+    if (_dailyWin) _dailyWin->MStart();
+}
+
+void UiMainPanel_Copy::PopUpOffline() {
+    GameMananger* gm = GM();
+    IAdManagerHost* host = CoreServices::AdManager();
+    IAdManager* ads = host ? host->AdPlayer() : nullptr;
+    if (!gm || !ads || gm->_lineIsGet || gm->Offlineearnings <= 0 || !ads->getVideo()) return;
+    gm->_lineIsGet = true;
+    UiMananger::Get()->OpenUi(UIType::OfflineEarningsPanel);
+}
+
+void UiMainPanel_Copy::LevelPopGunPanel() {
+    int id = 0;
+    switch (PlayerInfo->wave) {
+        case 11:
+            id = 4;
+            break;
+        case 21:
+            id = 16;
+            break;
+        case 31:
+            id = 8;
+            break;
+        default:
+            return;
+    }
+    if (HubRules::OwnedGun(*PlayerInfo, id)) return;
+    StartRoutine("WaitSendingWeapons", WaitSendingWeapons(id));
+}
+
+eng::Routine UiMainPanel_Copy::WaitSendingWeapons(int id) {
+    co_await eng::Wait::Seconds(1.5);
+    INewItemPanel::Show(id, ClassEnum::TxAwaredType::Gun);
+}
+
+void UiMainPanel_Copy::NextNov() {
+    if (PlayerInfo->_iscloseNov) return;
+    // The steps the guide itself shows (waves 1 to 3) are the novice guide's; this
+    // hub gives the starter gun and ends the guide with the tutorial.
+    switch (PlayerInfo->wave) {
+        case 2: {
+            const ::NewPlayerWaveAward* award = Data::GetNewPlayerWaveAward(1);
+            const int id = award ? award->AwardID : 0;
+            const ::GunData* row = id ? Data::GetGunRow(id) : nullptr;
+            if (row && !HubRules::OwnedGun(*PlayerInfo, id)) {
+                ClassEnum::WeaponData gun(id, 1, row->Grade);
+                gun.count = kStarterFragments;
+                PlayerInfo->weaponDatas.push_back(gun);
+                EventManager::Broadcast(UIButtonEvent::ResetWeapon);
+            }
+            break;
+        }
+        case 4:
+            if (GuideDone(*PlayerInfo, kTutorialRecord)) break;
+            MarkGuideDone(*PlayerInfo, kTutorialRecord);
+            UiMananger::Get()->OpenUi(UIType::UITutorialPanel);
+            PlayerInfo->_iscloseNov = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void UiMainPanel_Copy::SetNovWeaponItemShowPOS() {
+    eng::GridLayoutGroup* grid = _weaponMaskGridLayoutGroup.get();
+    eng::Transform* parent = grid ? grid->transform().parent() : nullptr;
+    if (!parent) return;
+    eng::Ref<eng::GridLayoutGroup> keep = grid;
+    eng::Tweens::LocalMoveX(*parent, 240, 0.3f)->SetTarget(parent->gameObject())->OnComplete([keep] {
+        if (eng::GridLayoutGroup* g = keep.get()) g->SetEnabled(false);
+    });
+}
