@@ -94,13 +94,15 @@ def scene_rows():
             npc_type = 1  # drone attack
         hp = 60 * (1.055 ** s)
         atk = 4 * (1.045 ** s)
-        rec_gun = str(GUN_BY_CLASS[RIFLE][min(section, 9)])
+        # The recommended gun is shown by its name: a bare number would be read as a string-table key.
+        rec_id = GUN_BY_CLASS[RIFLE][min(section, 9)]
         if pos in (3, 12):
-            rec_gun = str(GUN_BY_CLASS[SNIPER][section % 2])
+            rec_id = GUN_BY_CLASS[SNIPER][section % 2]
         elif pos in (6, 9):
-            rec_gun = str(GUN_BY_CLASS[SHOTGUN][section % 3])
+            rec_id = GUN_BY_CLASS[SHOTGUN][section % 3]
         elif s == 0:
-            rec_gun = "13"
+            rec_id = 13
+        rec_gun = GUNS[rec_id - 1][2]
         rows.append({
             "Scene": s, "elude": f(min(9, 2 + section)), "SceneName": SECTIONS[min(section, 9)],
             "Gold": 150 + 35 * s + (300 if npc_type == 0 else 0), "Diamond": 2 + s // 10,
