@@ -250,6 +250,8 @@ int RunWindow(const Options& o) {
     ev.onConfirm = [&] {
         if (!eng::sdk::Purchases().PendingProduct().empty()) eng::sdk::Purchases().Confirm();
     };
+    ev.onText = [](const std::string& utf8) { eng::Input::TextInput(utf8); };
+    ev.onKey = [](eng::Key k, bool down) { down ? eng::Input::KeyDown(k) : eng::Input::KeyUp(k); };
     ev.onMinimise = [&](bool m) {
         minimised = m;
         world.AppPause(m);

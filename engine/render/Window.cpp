@@ -47,9 +47,42 @@ bool Window::Open(const std::string& title, int w, int h, bool offscreen, std::s
     }
     context_ = ctx;
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+    SDL_StartTextInput();       // typed text reaches the text fields as SDL_TEXTINPUT
     SDL_GL_GetDrawableSize(win, &w_, &h_);
     return true;
 }
+
+namespace {
+
+Key EditingKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return Key::Unknown;
+    }
+}
+
+}  // namespace
 
 bool Window::Pump(const WindowEvents& ev) {
     SDL_Event e;
@@ -73,6 +106,14 @@ bool Window::Pump(const WindowEvents& ev) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && ev.onBack) ev.onBack();
                 if (e.key.keysym.sym == SDLK_RETURN && !e.key.repeat && ev.onConfirm) ev.onConfirm();
+                [[fallthrough]];
+            case SDL_KEYUP:
+                // Escape already went out as the back key.
+                if (const Key k = EditingKey(e.key.keysym.sym); k != Key::Unknown && ev.onKey)
+                    ev.onKey(k, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                if (ev.onText) ev.onText(e.text.text);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && ev.onMinimise) ev.onMinimise(true);

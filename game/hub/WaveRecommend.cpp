@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <regex>
 
 #include "game/core/Data.h"
 #include "game/core/MyGame.h"
@@ -17,9 +16,16 @@ void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
 }
 
 // The table's number form: an optional sign, digits, a point and up to three decimals.
+// Read by hand ("-?[0-9]*[.]*[0-9]{0,3}", whole text).
 bool LooksLikeNumber(const std::string& s) {
-    static const std::regex pattern("^(-?[0-9]*[.]*[0-9]{0,3})$");
-    return std::regex_match(s, pattern);
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-') ++i;
+    while (i < s.size() && digit(s[i])) ++i;
+    while (i < s.size() && s[i] == '.') ++i;
+    size_t decimals = 0;
+    while (i < s.size() && digit(s[i])) ++i, ++decimals;
+    return i == s.size() && decimals <= 3;
 }
 
 // A whole decimal number that fits an int; the pattern also lets through "",
