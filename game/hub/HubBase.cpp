@@ -4,11 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
 #include "game/core/AudioMananger.h"
+#include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/LoadScene.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
+#include "game/hub/HubRules.h"
 
 namespace {
 void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
@@ -112,4 +114,16 @@ void HubBase::HideGetGun() {
 
 void HubBase::HideUpgrade() {
     eng::Log::Error("未包含此ui对象 UpgradeManager");
+}
+
+bool HubBase::StoreOffersLeftNow() const {
+    HubRules::StoreLimits limits;
+    limits.maxFreeGold = _maxFreeGoldNum;
+    limits.maxAdDiamond = _maxAdDiamondTimes;
+    limits.adDiamondPeriod = _diamondAddInternal;
+    limits.maxAdBox = _maxAdBoxCount;
+    limits.adBoxPeriod = _boxAddInternal;
+    limits.maxFreeDiamond = _maxFreeDiamondNum;
+    limits.freeDiamondPeriod = _FreeDiamondInvernal;
+    return PlayerInfo && HubRules::StoreOffersLeft(*PlayerInfo, limits, DateText::Now());
 }

@@ -102,6 +102,12 @@ public:
     void CutStoreToggle() override {}
 
 protected:
+    // The store's limits, the same in both hubs, read by their store badges.
+    static constexpr int _maxAdDiamondTimes = 6, _diamondAddInternal = 1800;
+    static constexpr int _boxAddInternal = 3600, _maxAdBoxCount = 3;
+    static constexpr int _maxFreeDiamondNum = 1, _FreeDiamondInvernal = 10800, _maxFreeGoldNum = 2;
+    // Whether some store offer is still to be had now, under the limits above.
+    bool StoreOffersLeftNow() const;
     // The creation step of both hubs: the game runs, and no panel holds the start button.
     void HubCreated();
     // The hub music (DBMusic.UIBg) from the sound manager, started when there is one.

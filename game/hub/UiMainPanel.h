@@ -59,10 +59,6 @@ public:
     int thisscetion = 0;
     ::DiffData DiffData;
     eng::RoutineId _BuildGunCountDown = 0;  // the running build countdown, 0 for none
-    // The store's limits, read by SetStoreRed.
-    static constexpr int _maxAdDiamondTimes = 6, _diamondAddInternal = 1800;
-    static constexpr int _boxAddInternal = 3600, _maxAdBoxCount = 3;
-    static constexpr int _maxFreeDiamondNum = 1, _FreeDiamondInvernal = 10800, _maxFreeGoldNum = 2;
     // Whether the store had an offer left at the last SetStoreRed.
     bool storeOffersLeft = false;
 

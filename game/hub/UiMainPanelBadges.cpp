@@ -65,15 +65,7 @@ void UiMainPanel::SetDiceRed() {
 }
 
 void UiMainPanel::SetStoreRed() {
-    HubRules::StoreLimits limits;
-    limits.maxFreeGold = _maxFreeGoldNum;
-    limits.maxAdDiamond = _maxAdDiamondTimes;
-    limits.adDiamondPeriod = _diamondAddInternal;
-    limits.maxAdBox = _maxAdBoxCount;
-    limits.adBoxPeriod = _boxAddInternal;
-    limits.maxFreeDiamond = _maxFreeDiamondNum;
-    limits.freeDiamondPeriod = _FreeDiamondInvernal;
-    storeOffersLeft = HubRules::StoreOffersLeft(*PlayerInfo, limits, DateText::Now());
+    storeOffersLeft = StoreOffersLeftNow();
 }
 
 void UiMainPanel::SetBuildGunRed() {

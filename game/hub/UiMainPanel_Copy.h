@@ -125,9 +125,6 @@ public:
     std::time_t FutureTime = 0;
     double nowTime = 0;
     int scend = 0, minuteShow = 0, secendShow = 0;
-    static constexpr int _maxAdDiamondTimes = 6, _diamondAddInternal = 1800, _maxAdBoxCount = 3,
-                         _boxAddInternal = 3600, _maxFreeDiamondNum = 1, _FreeDiamondInvernal = 10800,
-                         _maxFreeGoldNum = 2;
     // ---- code fields: the rest ----
     eng::Ref<eng::Tween> shineTween;
     eng::Ref<eng::GameObject> btn_Helmet, btn_Armor, HelmetDataObjPar, ArmorDataObjPar, sizebuttonPar,

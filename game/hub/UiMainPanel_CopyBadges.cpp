@@ -123,15 +123,7 @@ void UiMainPanel_Copy::SetMissionRed(int n) {
 }
 
 void UiMainPanel_Copy::SetStoreRed() {
-    HubRules::StoreLimits limits;
-    limits.maxFreeGold = _maxFreeGoldNum;
-    limits.maxAdDiamond = _maxAdDiamondTimes;
-    limits.adDiamondPeriod = _diamondAddInternal;
-    limits.maxAdBox = _maxAdBoxCount;
-    limits.adBoxPeriod = _boxAddInternal;
-    limits.maxFreeDiamond = _maxFreeDiamondNum;
-    limits.freeDiamondPeriod = _FreeDiamondInvernal;
-    SetShown(StoreRed, HubRules::StoreOffersLeft(*PlayerInfo, limits, DateText::Now()));
+    SetShown(StoreRed, StoreOffersLeftNow());
 }
 
 void UiMainPanel_Copy::XuSetStoreRed() {
