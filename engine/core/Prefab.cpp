@@ -143,6 +143,11 @@ void ApplyFieldOverrides(GameObject* root, const Json& spec, BuildContext& ctx) 
     for (const Json& o : *it) {
         const std::string path = o.value("path", std::string());
         Transform* t = path.empty() ? &root->transform() : root->transform().Find(path);
+        // A tag alone retags one object of the nested prefab for this placement.
+        if (auto tag = o.find("tag"); t && tag != o.end() && tag->is_string() && !o.contains("type")) {
+            t->gameObject()->tag = tag->get<std::string>();
+            continue;
+        }
         const auto* info = ComponentTypes::Find(o.value("type", std::string()));
         if (!t || !info) {
             Log::Error("prefab override at '" + path + "' finds no such object or component");

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,24 @@ public:
     // One level for gold and fragments; a refusal says why and may offer gold.
     virtual void UpgradeWeapon(const GunItem& item);
     virtual void ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w);
+
+    // ---- a selected object's pulse and turn, the corner gun model ----
+    eng::Transform* scale = nullptr;   // pulses while its object is selected
+    eng::Transform* Rotate = nullptr;  // turns each frame while IsOpen
+    float currLevelSpeed = 0;          // degrees per frame
+    bool IsOpen = false;
+    std::map<std::string, eng::Ref<eng::GameObject>> ShowWeaponDic;  // gun models by hero name
+    eng::Ref<eng::GameObject> LastShowObj;                           // the model last shown
+    // Takes the object's "Scale" and "Rotate" children: the one pulses, the other turns.
+    void SelectObjEffect(eng::GameObject* go);
+    // The per-frame turn of Rotate.
+    void TurnSelected();
+    // (Re)starts the model's sway.
+    void SetShowWeaponRotate(eng::GameObject* go);
+    eng::Routine waitToSetShowRotate(eng::Ref<eng::GameObject> go);
+    // The sway's next step after a turn reached `yAngle` (any range): back down
+    // from 30 degrees, up again from −30, else `step` as it is.
+    static float SwayStep(float yAngle, float step);
 
     // ---- the gold upgrades of both hubs' upgrade panes ----
     // One clip (i == 1) or damage (any other i) level of gun `gunId` for gold,

@@ -1,6 +1,10 @@
 // The gun list of a hub: selecting a gun takes it in hand, and the upgrade
-// button raises it by the shared upgrade rule.
+// button raises it by the shared upgrade rule; the pulse and turn of a selected
+// object and the sway of the corner gun model.
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/core/TweenManager.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
@@ -117,4 +121,53 @@ void HubBase::UpgradeWeapon(const GunItem& item) {
 void HubBase::ShowWeaponData(const GunItem& item, const ClassEnum::WeaponData& w) {
     if (eng::Tween* t = weaponShowPanelTween.get()) t->Kill();
     weaponShowObj.Show(*item, w);
+}
+
+// ---- a selected object's pulse and turn, the corner gun model ----
+
+void HubBase::SelectObjEffect(eng::GameObject* go) {
+    if (go) {
+        scale = go->transform().Find("Scale");
+        Rotate = go->transform().Find("Rotate");
+    }
+    currLevelSpeed = 5;
+    IsOpen = true;
+    if (!scale) return;
+    eng::Tweens::Kill(scale->gameObject());
+    eng::Tweens::Scale(*scale, 1.2f, 1.2f)
+        ->SetLoops(-1, eng::LoopType::Yoyo)
+        ->SetEase(eng::Ease::Linear)
+        ->SetTarget(scale->gameObject());
+}
+
+void HubBase::TurnSelected() {
+    if (IsOpen && Rotate) Rotate->Rotate(eng::Vec3(0, 0, -currLevelSpeed));
+}
+
+void HubBase::SetShowWeaponRotate(eng::GameObject* go) {
+    StopRoutine("waitToSetShowRotate");
+    if (go) StartRoutine("waitToSetShowRotate", waitToSetShowRotate(eng::Ref<eng::GameObject>(go)));
+}
+
+float HubBase::SwayStep(float yAngle, float step) {
+    float y = std::fmod(yAngle, 360.0f);
+    if (y < 0) y += 360;
+    if (y >= 30 && y < 150) return -0.05f;
+    if (y > 150 && y <= 330) return 0.05f;
+    return step;
+}
+
+eng::Routine HubBase::waitToSetShowRotate(eng::Ref<eng::GameObject> go) {
+    if (!go) co_return;
+    go->transform().SetLocalEulerAngles(eng::Vec3(0));
+    float step = 0.03f;
+    // The angle is kept here: read back from the rotation it would come out in another range.
+    float y = 0;
+    for (;;) {
+        co_await eng::Wait::EndOfFrame();
+        if (!go) co_return;
+        y += step;
+        go->transform().SetLocalEulerAngles(eng::Vec3(0, y, 0));
+        step = SwayStep(y, step);
+    }
 }

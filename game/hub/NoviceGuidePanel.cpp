@@ -35,6 +35,7 @@ void NoviceGuidePanel::OnCreate() {
     if (::SaveManangr* s = ::SaveManangr::Get()) _playerinfo = &s->PlayerInfo();
     uIButtonEvents.clear();
     noviceGuideData = nullptr;
+    IGuideStep::Install(this);
 }
 
 void NoviceGuidePanel::OnDestroy() {
@@ -42,6 +43,7 @@ void NoviceGuidePanel::OnDestroy() {
     if (noviceGuideData)
         if (ClassEnum::NovData* d = NovData()) d->IsNov = true;
     if (_instance.get() == this) _instance = eng::Ref<NoviceGuidePanel>();
+    if (IGuideStep::Live() == this) IGuideStep::Install(nullptr);
 }
 
 ClassEnum::NovData* NoviceGuidePanel::NovData() const {

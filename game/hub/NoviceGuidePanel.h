@@ -13,6 +13,7 @@
 #include "game/core/PlayerInfo.h"
 #include "game/core/TableRows.h"
 #include "game/core/UIButtonEvent.h"
+#include "game/core/services/GuideLinks.h"
 #include "game/hub/CircleGuidanceController.h"
 #include "game/hub/RectGuidanceController.h"
 
@@ -21,7 +22,7 @@
 // beside it and a hand that keeps pressing it, and lets taps inside the hole
 // through. The hubs decide which step opens and when it is done; the guide
 // keeps the steps' done flags in the save.
-class NoviceGuidePanel : public eng::Behaviour {
+class NoviceGuidePanel : public eng::Behaviour, public IGuideStep {
 public:
     // The bubble's placement is written in guide units: the canvas units of
     // the 1280x720 layout over this many.
@@ -56,9 +57,10 @@ public:
     void OnDestroy() override;
 
     // The hub asks for step novID.
-    void OpenNov(int novID);
+    void OpenNov(int novID) override;
     // The hub reports that the player did what the current step asked.
-    void NovExit();
+    void NovExit() override;
+    int NovId() const override { return _novId; }
     // Shows step _novId.
     void Info();
     void OnCLickMove();

@@ -65,6 +65,7 @@ public:
     // ---- life cycle ----
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void Info() override;
     void AddEeve() override;
     void RemoveEeve() override;
@@ -132,6 +133,9 @@ public:
     void ResetWeapon();
     void ShineMove();
     void ResetGun();
+    // The corner gun model of the page's gun, from the models the hub holds by
+    // hero name; an empty page shows none.
+    void ShowLeftConerWeapon(bool outSide);
 
     // ---- the older panes (this hub's layout has none; their upgrades are HubBase's) ----
     eng::Ref<eng::ParticleSystem> sizebuttonPar, damagebuttonPar, HelmetDataObjPar, ArmorDataObjPar;

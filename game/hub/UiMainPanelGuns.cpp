@@ -1,4 +1,7 @@
-// The hub's gun card: the gun in hand, redrawn whenever another screen changes it.
+// The hub's gun card: the gun in hand, redrawn whenever another screen changes it;
+// the corner gun model.
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/ui/RectLayout.h"
 #include "game/core/Data.h"
@@ -36,4 +39,21 @@ void UiMainPanel::ShineMove() {
 void UiMainPanel::ResetGun() {
     CurrEquipCompnent.reset();
     HubRules::SortGuns(PlayerInfo->weaponDatas);
+}
+
+void UiMainPanel::ShowLeftConerWeapon(bool outSide) {
+    if (!outSide) return;
+    if (eng::GameObject* last = LastShowObj.get()) last->SetActive(false);
+    const GunItem& slot = SaveEquip[static_cast<size_t>(std::clamp(WhitchWeaponPage, 1, 2) - 1)];
+    const ::GunData* row = slot ? Data::GetGunRow(slot->id) : nullptr;
+    if (row)
+        if (auto it = ShowWeaponDic.find(row->HeroesName); it != ShowWeaponDic.end() && it->second) {
+            it->second->SetActive(true);
+            LastShowObj = it->second;
+        }
+    SetShowWeaponRotate(LastShowObj.get());
+}
+
+void UiMainPanel::OnUpdate() {
+    TurnSelected();
 }

@@ -50,7 +50,7 @@ void UiMainPanel_Copy::Fields(eng::FieldList<UiMainPanel_Copy>& f) {
               _weaponMaskGridLayoutGroup, _novCutGun, LightPar, GetPar_Equip, GetPar_Gun, LevelUpPar);
     EW_FIELDS(f, UiMainPanel_Copy, damagebutton, sizebutton, damage, damageGold, size, sizeGold,
               text_WeaponName, damageSlider, sizeSlider, HelmetDataObj, ArmorDataObj, boxTran, cutboxBg,
-              light_Button, GreenKuang);
+              light_Button, GreenKuang, StorePane);
 }
 
 // ---- life cycle ----
@@ -143,7 +143,7 @@ void UiMainPanel_Copy::InfoComponent() {
 }
 
 void UiMainPanel_Copy::OnUpdate() {
-    if (IsOpen && Rotate) Rotate->Rotate(eng::Vec3(0, 0, -currLevelSpeed));
+    TurnSelected();
 }
 
 void UiMainPanel_Copy::OnFixedUpdate() {

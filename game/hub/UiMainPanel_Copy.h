@@ -79,6 +79,7 @@ public:
     eng::Ref<eng::GameObject> boxTran, cutboxBg;
     eng::Ref<eng::Image> light_Button;
     eng::Ref<eng::GameObject> GreenKuang;  // the green frames: every image under it
+    eng::Ref<eng::GameObject> StorePane;   // the store page, shown while the store tab is on
 
     static void Fields(eng::FieldList<UiMainPanel_Copy>& f);
 
@@ -88,10 +89,6 @@ public:
     ClassEnum::LevelComponet* CurrLevel = nullptr;
     ClassEnum::LevelComponet* seleLevel = nullptr;
     int indexLevel = 0;
-    eng::Transform* scale = nullptr;
-    eng::Transform* Rotate = nullptr;
-    float currLevelSpeed = 0;
-    bool IsOpen = false;
     // ---- code fields: the mode carousel ----
     std::vector<GameButtonComponent> gameTypeButton;
     eng::Vec3 startpos{};
@@ -105,8 +102,6 @@ public:
     ClassEnum::EquipType equipType = ClassEnum::EquipType::None;
     std::array<GunItem, 2> SaveEquip{};
     int WhitchWeaponPage = 1;
-    std::map<std::string, eng::Ref<eng::GameObject>> ShowWeaponDic;
-    eng::Ref<eng::GameObject> LastShowObj;
     eng::Color colorBanTou{1, 1, 1, 0.5f};
     // ---- code fields: talents, tables and difficulty ----
     std::vector<ClassEnum::TalentItem> talentItems;
@@ -153,7 +148,6 @@ public:
     void ResetLevel();
     void SetSectionData();
     void LevelDataReset(int i, int wave);
-    void SelectObjEffect(eng::GameObject* obj);
     void CutLevel(ClassEnum::LevelComponet* level);
     void ChooseLevel(ClassEnum::LevelComponet& level);
     void LRButtonStateSet();
@@ -251,6 +245,9 @@ public:
     // The clip and damage figures and prices of the item's gun (the gun in hand without one).
     void Show(const GunItem& item);
     void FreshFight();
+    // The corner gun model of the page's gun (the gun in hand while no page holds one),
+    // made under Show3DWeaponCon the first time; without outSide only the first one.
+    void ShowLeftConerWeapon(bool outSide);
     void PlayGetPar();
     void PlayGetGunPar();
 

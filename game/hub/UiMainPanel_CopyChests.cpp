@@ -23,6 +23,8 @@ GameMananger* GM() {
 }
 constexpr int kStarterFragments = 15;
 constexpr int kTutorialRecord = 6;
+// The guide steps the first three waves open: start, the new gun, the timed crate.
+constexpr int kStartStep = 1, kNewGunStep = 2, kTimedRewardStep = 5;
 
 bool GuideDone(const PlayerInfo& p, int id) {
     for (const ClassEnum::NovData& d : p._novDatas)
@@ -115,10 +117,13 @@ eng::Routine UiMainPanel_Copy::WaitSendingWeapons(int id) {
 
 void UiMainPanel_Copy::NextNov() {
     if (PlayerInfo->_iscloseNov) return;
-    // The steps the guide itself shows (waves 1 to 3) are the novice guide's; this
-    // hub gives the starter gun and ends the guide with the tutorial.
+    IGuideStep* guide = IGuideStep::Live();
     switch (PlayerInfo->wave) {
+        case 1:
+            if (guide) guide->OpenNov(kStartStep);
+            break;
         case 2: {
+            if (guide) guide->OpenNov(kNewGunStep);
             const ::NewPlayerWaveAward* award = Data::GetNewPlayerWaveAward(1);
             const int id = award ? award->AwardID : 0;
             const ::GunData* row = id ? Data::GetGunRow(id) : nullptr;
@@ -130,6 +135,9 @@ void UiMainPanel_Copy::NextNov() {
             }
             break;
         }
+        case 3:
+            if (guide) guide->OpenNov(kTimedRewardStep);
+            break;
         case 4:
             if (GuideDone(*PlayerInfo, kTutorialRecord)) break;
             MarkGuideDone(*PlayerInfo, kTutorialRecord);

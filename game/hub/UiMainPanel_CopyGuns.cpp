@@ -259,6 +259,26 @@ void UiMainPanel_Copy::FreshFight() {
     SetText(_zhanli, std::to_string(PlayerInfo->fighting));
 }
 
+void UiMainPanel_Copy::ShowLeftConerWeapon(bool outSide) {
+    if (!outSide && LastShowObj) return;
+    // Nothing fills the gun pages, so the gun in hand stands in for an empty one.
+    const GunItem& slot =
+        SaveEquip[static_cast<size_t>(outSide ? std::clamp(WhitchWeaponPage, 1, 2) - 1 : 0)];
+    const ::GunData* row = Data::GetGunRow(slot ? slot->id : PlayerInfo->HandA);
+    if (outSide)
+        if (eng::GameObject* last = LastShowObj.get()) last->SetActive(false);
+    if (!row) return;
+    eng::Ref<eng::GameObject>& model = ShowWeaponDic[row->HeroesName];
+    if (!model) {
+        const eng::Prefab prefab = ResourceMananger::GetShowWeaponObjs(row->HeroesName);
+        if (prefab.valid()) model = eng::Instantiate(prefab, Show3DWeaponCon.get());
+    }
+    if (!model) return;
+    model->SetActive(true);
+    LastShowObj = model;
+    SetShowWeaponRotate(model.get());
+}
+
 void UiMainPanel_Copy::PlayGetPar() {
     Play(GetPar_Equip);
 }

@@ -164,21 +164,6 @@ void UiMainPanel_Copy::LevelDataReset(int i, int w) {
     if (SeleLevel* marker = b.seleLevel.get()) marker->gameObject()->SetActive(b.wave == indexLevel);
 }
 
-void UiMainPanel_Copy::SelectObjEffect(eng::GameObject* obj) {
-    if (!obj) return;
-    scale = obj->transform().Find("Scale");
-    Rotate = obj->transform().Find("Rotate");
-    currLevelSpeed = 5;
-    IsOpen = true;
-    if (scale) {
-        eng::Tweens::Kill(scale->gameObject());
-        eng::Tweens::Scale(*scale, 1.2f, 1.2f)
-            ->SetLoops(-1, eng::LoopType::Yoyo)
-            ->SetEase(eng::Ease::Linear)
-            ->SetTarget(scale->gameObject());
-    }
-}
-
 void UiMainPanel_Copy::ChooseLevel(ClassEnum::LevelComponet& level) {
     if (WaveRecommend* box = WaveRecommend::_instance.get()) box->Info(level.wave);
     if (level.wave > GetWave()) return;  // a locked level

@@ -76,6 +76,9 @@ void UiMainPanel_Copy::AddTabEvents() {
         LoadEquipData(EquipType::WeaponA);
     });
     onTurnedOn(ToggleStore, [this] { StoreTab(); });
+    // The store page refreshes its offers each time it is shown.
+    if (eng::Toggle* t = ToggleOf(ToggleStore))
+        t->onValueChanged.AddListener(this, [this](bool on) { SetShown(StorePane, on); });
     onTurnedOn(ToggleweaponB, [this] {
         ShineMove();
         PlayClik();

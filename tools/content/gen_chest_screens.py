@@ -352,7 +352,8 @@ def slot_row():
 
 
 def reward_box(name, icon, x):
-    return obj(name, rect((150, 170), (x, 0)), [labels([("OPEN", name + "/GetCon/Text")])], [
+    # The clear picture on the box gives the guide's hole its size when a hub points at it.
+    return obj(name, rect((150, 170), (x, 0)), [image("", "#FFFFFF00"), labels([("OPEN", name + "/GetCon/Text")])], [
         pic("Bg", EC + "Card", (150, 170), (0, 0), raycast=True),
         pic("Iocn", icon, (90, 90), (0, 18)),
         label("Name", "", 24, (0, -42), (140, 32), "#FFD460", "MiddleCenter", True),

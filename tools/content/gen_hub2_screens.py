@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_hub_screens import (BTN, DISC, ICONS, STRETCH, badge, button, img, label, node,  # noqa: E402
+from gen_hub_screens import (BTN, DISC, ICONS, STRETCH, badge, button, img, label, node, tag_guide_targets,  # noqa: E402
                              txt, write_json)
 import gen_hub2_tabs as tabs  # noqa: E402
 
@@ -193,7 +193,10 @@ def gun_pane():
                  node("Origin", size=(0, GUN_CELL[1]), pos=(540 - 210, 0), children=[
                      node("scrollbar", size=(3000, GUN_CELL[1]), pos=(-540, 0), pivot=(0, 0.5), comps=[row],
                           children=[tabs.gun_item(P + "Mask/Origin/scrollbar/Item", GUN_CELL)])]),
-                 node("scrollbar2", size=(420, 1000), pos=(0, 115), pivot=(0.5, 1), comps=[grid]),
+                 # The guide's new-gun step puts this holder at x 240, where it rests, so the
+                 # grid is where the player always sees it.
+                 node("GridSlide", size=(0, 0), pos=(240, 0), children=[
+                     node("scrollbar2", size=(420, 1000), pos=(-240, 115), pivot=(0.5, 1), comps=[grid])]),
              ]),
         card,
         tabs.detail_card(P + "weaponPanel", (0, 60)),
@@ -212,6 +215,22 @@ def panes():
         gun_pane(), talents, armour,
         node("ShineImage", size=(40, 400), pos=(-200, 0), comps=[img("UI/Hub/Shine", "#FFFFFF30")]),
     ])
+
+
+def store_pane():
+    """The store tab's page: below the tab bar, over the lower hub, the tabs drawn on its top edge."""
+    page = dict({"prefab": "Panels/UIStorePanel", "name": "UIStorePanel"},
+                rect={"size": [1280, 720], "pos": [0, -28], "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                      "pivot": [0.5, 1]}, scale=[STORE_SCALE, STORE_SCALE, 1])
+    return node("StorePane", size=(0, -128), pos=(0, -64), anchor=STRETCH, active=False,
+                comps=[img("", "#182232", True)], children=[page])
+
+
+STORE_SCALE = 0.78
+# The guide's steps on this hub point at these (step n at the object tagged "Nov" + n;
+# the crate steps' slots are tagged where their rows are placed).
+GUIDE_TARGETS = {"SlierButton": "Nov1", "Panes/WeaponCon/Mask": "Nov2", "Panes/WeaponCon/Show3DWeaponCon": "Nov3",
+                 "light_Button": "Nov4"}
 
 
 def hub2_prefab():
@@ -263,17 +282,19 @@ def hub2_prefab():
         carousel(),
         glow,
         start,
-        tabs,
         panes(),
         button("btnStore", (70, 40), (-44, -250), GOLD, "SHOP", 18, anchor=RIGHT),
         store_box,
-        # The three chest slots, the timed rewards and the airdrop crate are shared pieces.
-        dict({"prefab": "Hub/ChestSlotRow", "name": "boxTran"},
+        # The three chest slots, the timed rewards and the airdrop crate are shared pieces;
+        # the guide's crate steps point at a slot of each row.
+        dict({"prefab": "Hub/ChestSlotRow", "name": "boxTran", "overrides": [{"path": "Box_100", "tag": "Nov6"}]},
              rect={"size": [680, 240], "pos": [360, -290], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
-        dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow"},
+        dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow", "overrides": [{"path": "Box", "tag": "Nov5"}]},
              rect={"size": [500, 180], "pos": [-195, 300], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
+        store_pane(),
+        tabs,
         node("middleRoot", size=(10, 10), pos=(0, 40)),
         node("GreenKuang", anchor=STRETCH, children=[
             node("Frame%d" % i, size=(96, 96), pos=(-250 + 250 * i, -290), comps=[img("UI/Hub/SelectFrame", "#4CC460")],
@@ -310,8 +331,8 @@ def hub2_prefab():
         "ToggleArmor": "Tabs/ToggleArmor", "ToggleStore": "Tabs/ToggleStore",
         "WeaponCon": "Panes/WeaponCon", "TalentCon": "Panes/TalentCon", "TalentPool": "Panes/TalentCon/TalentPool",
         "ShineImage": "Panes/ShineImage",
-        "scrollbar": "Panes/WeaponCon/Mask/Origin/scrollbar", "scrollbar2": "Panes/WeaponCon/Mask/scrollbar2",
-        "_weaponMaskGridLayoutGroup": "Panes/WeaponCon/Mask/scrollbar2", "weaponPanel": "Panes/WeaponCon/weaponPanel",
+        "scrollbar": "Panes/WeaponCon/Mask/Origin/scrollbar", "scrollbar2": "Panes/WeaponCon/Mask/GridSlide/scrollbar2",
+        "_weaponMaskGridLayoutGroup": "Panes/WeaponCon/Mask/GridSlide/scrollbar2", "weaponPanel": "Panes/WeaponCon/weaponPanel",
         "Show3DWeaponCon": "Panes/WeaponCon/Show3DWeaponCon",
         "damagebutton": "Panes/WeaponCon/StatsPane/damagebutton",
         "sizebutton": "Panes/WeaponCon/StatsPane/sizebutton",
@@ -323,10 +344,11 @@ def hub2_prefab():
         "text_WeaponName": "Panes/WeaponCon/StatsPane/text_WeaponName",
         "HelmetDataObj": PATH_OF["HelmetDataObj"], "ArmorDataObj": PATH_OF["ArmorDataObj"],
         "boxTran": "boxTran", "cutboxBg": "cutboxBg", "light_Button": "light_Button",
-        "GreenKuang": "GreenKuang",
+        "GreenKuang": "GreenKuang", "StorePane": "StorePane",
     }
     # The daily pop-up chain sits on the hub object itself.
-    return node("UiMainPanel_Copy", anchor=STRETCH, comps=[fields, {"type": "DailyWin"}], children=children)
+    return tag_guide_targets(node("UiMainPanel_Copy", anchor=STRETCH, comps=[fields, {"type": "DailyWin"}],
+                                  children=children), GUIDE_TARGETS)
 
 
 def main():

@@ -355,10 +355,12 @@ GUIDE_TARGETS = {"GoStartBtn/SlierButton": "Nov1", "btnStore": "Nov2", "GunCard"
                  "ADDDiamondDown": "Nov5", "BuildGun": "Nov6"}
 
 
-def tag_guide_targets(root):
+def tag_guide_targets(root, targets=None):
+    targets = GUIDE_TARGETS if targets is None else targets
+
     def walk(n, path):
-        if path in GUIDE_TARGETS:
-            n["tag"] = GUIDE_TARGETS[path]
+        if path in targets:
+            n["tag"] = targets[path]
         for c in n.get("children", []):
             walk(c, c["name"] if not path else path + "/" + c["name"])
     walk(root, "")

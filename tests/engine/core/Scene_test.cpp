@@ -101,13 +101,18 @@ TEST_F(Content, NestedPrefabInstanceWithOverrides) {
     Write("Resources/UI/Panel.json", kPanel);
     Write("Resources/UI/Screen.json", R"({"name": "Screen", "children": [
         {"prefab": "UI/Panel", "name": "Left", "pos": [9, 0, 0],
-         "overrides": [{"path": "Power", "type": "Holder", "label": "changed"}]}]})");
+         "overrides": [{"path": "Power", "type": "Holder", "label": "changed"},
+                       {"path": "Power/Image", "tag": "Marked"}]},
+        {"prefab": "UI/Panel", "name": "Right"}]})");
     GameObject* s = Instantiate(Assets::LoadPrefab("UI/Screen"));
     ASSERT_NE(s, nullptr);
     Transform* left = s->transform().Find("Left");
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->localPosition().x, 9);
     EXPECT_EQ(left->Find("Power")->gameObject()->GetComponent<Holder>()->label, "changed");
+    // A retag changes this placement only.
+    EXPECT_EQ(left->Find("Power/Image")->gameObject()->tag, "Marked");
+    EXPECT_NE(s->transform().Find("Right/Power/Image")->gameObject()->tag, "Marked");
     // The nested prefab's own references still resolve from its own root.
     EXPECT_EQ(left->gameObject()->GetComponent<Holder>()->target.get(),
               left->Find("Power/Image")->gameObject());

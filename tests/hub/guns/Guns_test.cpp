@@ -136,6 +136,20 @@ TEST(GunViews, TheDetailCardLinesShowTheFigureAndItsGain) {
               "<color=#FFFFFF>30</color> +<color=#00FF00>0</color>");
 }
 
+// The corner model sways about its upright axis: up to 30 degrees, back through 0 to −30, and so on.
+TEST(GunModelSway, TheStepTurnsAtThirtyDegreesEitherWay) {
+    struct Case {
+        float y, step, next;
+    };
+    for (const Case& c :
+         {Case{0, 0.03f, 0.03f}, Case{29.99f, 0.03f, 0.03f}, Case{30.02f, 0.03f, -0.05f},
+          Case{150, -0.05f, -0.05f}, Case{-0.04f, -0.05f, -0.05f}, Case{-30.01f, -0.05f, 0.05f},
+          Case{330, -0.05f, 0.05f}, Case{390.5f, 0.05f, -0.05f}}) {
+        SCOPED_TRACE(c.y);
+        EXPECT_FLOAT_EQ(HubBase::SwayStep(c.y, c.step), c.next);
+    }
+}
+
 // The gun card and the list item on the booted hub.
 class GunCard : public HubFixture {};
 
@@ -215,6 +229,42 @@ TEST_F(GunCard, ListItemsFillFromTheirChildrenAndUpgradeByTheSharedRule) {
     // A gun the player does not own is refused without touching the item.
     other->SetInfo(save(), 19);
     EXPECT_EQ(other->id, 14);
+}
+
+// A selected object: its "Scale" child pulses, its "Rotate" child turns 5 degrees a frame.
+TEST_F(GunCard, ASelectedObjectPulsesAndTurns) {
+    BootToHub();
+    eng::GameObject* go = eng::GameObject::Create("Selected", HubPart("middleRoot"));
+    eng::GameObject* pulse = eng::GameObject::Create("Scale", go);
+    eng::GameObject* turn = eng::GameObject::Create("Rotate", go);
+    hub()->SelectObjEffect(go);
+    EXPECT_TRUE(hub()->IsOpen);
+    Step(3);
+    EXPECT_NEAR(turn->transform().localEulerAngles().z, 360 - 15, 0.01f);
+    StepSeconds(0.6);
+    EXPECT_GT(pulse->transform().localScale().x, 1.05f);
+    EXPECT_LT(pulse->transform().localScale().x, 1.2f);
+}
+
+// The hub keeps its models by hero name; an empty gun page shows none, a page
+// whose gun has a model shows it, swaying, in place of the last one.
+TEST_F(GunCard, TheCornerModelOfThePagesGunSwaysAndReplacesTheLast) {
+    BootToHub();
+    hub()->ShowLeftConerWeapon(true);
+    EXPECT_EQ(hub()->LastShowObj.get(), nullptr);
+    eng::GameObject* old = eng::GameObject::Create("Old", HubPart("middleRoot"));
+    eng::GameObject* model = eng::GameObject::Create("M4A1", HubPart("middleRoot"));
+    model->SetActive(false);
+    hub()->LastShowObj = old;
+    hub()->ShowWeaponDic["M4A1"] = model;
+    hub()->SaveEquip[0] = std::make_shared<ClassEnum::EquipCompnent>();
+    hub()->SaveEquip[0]->id = 14;
+    hub()->ShowLeftConerWeapon(true);
+    EXPECT_FALSE(old->activeSelf());
+    EXPECT_TRUE(model->activeSelf());
+    EXPECT_EQ(hub()->LastShowObj.get(), model);
+    Step(10);
+    EXPECT_NEAR(model->transform().localEulerAngles().y, 0.3f, 0.01f);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The second hub's tabs, armour and talent rows and gun list on the booted hub.
+#include <cmath>
 #include <ostream>
 
 #include "engine/ui/Toggle.h"
 #include "game/arsenal/UIEquipPanel.h"
+#include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubTabRules.h"
@@ -105,6 +107,29 @@ TEST_F(SecondHubTabs, EachTabSwitchPostsAndOpensWhatItNeedsOnce) {
     EXPECT_FALSE(gunTab->isOn());
 }
 
+// The store tab shows the store page under the tab bar, which stays in reach to leave it.
+TEST_F(SecondHubTabs, TheStoreTabShowsTheStorePageAndAnotherTabHidesIt) {
+    BootRich();
+    EXPECT_FALSE(Shown2("StorePane"));
+    save().AdDiamondNum = 2;  // two of the six advert diamonds used
+    save().LastAdDiamondTime = DateText::Format(DateText::Now());
+    ASSERT_TRUE(Tap2("Tabs/ToggleStore"));
+    ASSERT_TRUE(Shown2("StorePane/UIStorePanel"));
+    EXPECT_EQ(Text2("StorePane/UIStorePanel/AdDiamonds/Times"), " 4/6") << "refreshed on showing";
+    // The page's own buttons take taps: the free diamonds are paid.
+    const int diamonds = save().diamond;
+    ASSERT_TRUE(Tap2("StorePane/UIStorePanel/FreeDiamond/Button"));
+    EXPECT_EQ(save().diamond, diamonds + 10);
+    StepSeconds(3);  // the diamonds fly in
+    ASSERT_TRUE(Tap2("Tabs/ToggleweaponA"));
+    EXPECT_FALSE(Shown2("StorePane"));
+    EXPECT_TRUE(Shown2("Panes/WeaponCon"));
+    EventManager::Broadcast(UIButtonEvent::OpenStore);  // the store key and the plus buttons
+    EXPECT_TRUE(Shown2("StorePane/UIStorePanel"));
+    ASSERT_TRUE(Tap2("Tabs/ToggleweaponB"));
+    EXPECT_FALSE(Shown2("StorePane"));
+}
+
 TEST_F(SecondHubTabs, TheTutorialsKeyTurnsTheEquipmentTabOnOnce) {
     BootRich();
     log_.Clear();
@@ -198,7 +223,7 @@ TEST_F(SecondHubTabs, TheGunListIsRebuiltBestFirstAndItsItemsReused) {
     EXPECT_EQ(hub2()->equipGameobjs[1]->id, 17);  // same grade as 16, a lower level
     // From wave 31 the items stay in the row; the grid is hidden.
     EXPECT_EQ(before[0]->transform().parent()->gameObject(), hub2()->scrollbar.get());
-    EXPECT_FALSE(Shown2("Panes/WeaponCon/Mask/scrollbar2"));
+    EXPECT_FALSE(Shown2("Panes/WeaponCon/Mask/GridSlide/scrollbar2"));
 }
 
 TEST_F(SecondHubTabs, UpToWaveThirtyTheGunsSitInTheGrid) {
@@ -265,6 +290,35 @@ TEST_F(SecondHubTabs, TheDamageButtonRaisesTheGunInHand) {
     EXPECT_EQ(price->color, hub2()->colorBanTou);
     // The stat pane shows the gun in hand as soon as the hub is up.
     EXPECT_NE(Text2("Panes/WeaponCon/StatsPane/text_WeaponName"), "");
+}
+
+// The corner model of the gun in hand (no gun page is ever filled): made once under its
+// holder from the showcase models, kept by name, and the one shown sways.
+TEST_F(SecondHubTabs, TheCornerModelIsMadeOnceAndFollowsTheGunInHand) {
+    BootRich();
+    eng::Transform& holder = Part2("Panes/WeaponCon/Show3DWeaponCon")->transform();
+    hub2()->ShowLeftConerWeapon(false);
+    ASSERT_NE(hub2()->LastShowObj.get(), nullptr);
+    eng::GameObject* xdm = hub2()->LastShowObj.get();
+    EXPECT_EQ(xdm->transform().parent(), &holder);
+    EXPECT_EQ(hub2()->ShowWeaponDic.count("XDM"), 1u);
+    hub2()->ShowLeftConerWeapon(false);  // one is up: nothing new
+    EXPECT_EQ(holder.childCount(), 1);
+    save().HandA = 16;
+    hub2()->ShowLeftConerWeapon(true);
+    EXPECT_FALSE(xdm->activeSelf());
+    ASSERT_NE(hub2()->LastShowObj.get(), nullptr);
+    EXPECT_NE(hub2()->LastShowObj.get(), xdm);
+    EXPECT_EQ(holder.childCount(), 2);
+    save().HandA = 13;
+    hub2()->ShowLeftConerWeapon(true);
+    EXPECT_EQ(hub2()->LastShowObj.get(), xdm) << "the model made before is shown again";
+    EXPECT_TRUE(xdm->activeSelf());
+    EXPECT_EQ(holder.childCount(), 2);
+    Step(1100);  // past the first turn at 30 degrees
+    const float y = std::remainder(xdm->transform().localEulerAngles().y, 360.0f);
+    EXPECT_GT(y, 20);
+    EXPECT_LE(y, 30.1f);
 }
 
 }  // namespace
