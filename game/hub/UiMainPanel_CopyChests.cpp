@@ -25,6 +25,7 @@ constexpr int kStarterFragments = 15;
 constexpr int kTutorialRecord = 6;
 // The guide steps the first three waves open: start, the new gun, the timed crate.
 constexpr int kStartStep = 1, kNewGunStep = 2, kTimedRewardStep = 5;
+constexpr const char* kNewGunTag = "Nov2";  // the guide's new-gun step points at this gun's item
 
 bool GuideDone(const PlayerInfo& p, int id) {
     for (const ClassEnum::NovData& d : p._novDatas)
@@ -123,7 +124,7 @@ void UiMainPanel_Copy::NextNov() {
             if (guide) guide->OpenNov(kStartStep);
             break;
         case 2: {
-            if (guide) guide->OpenNov(kNewGunStep);
+            // The gun comes before the step, so the step can point at its place in the list.
             const ::NewPlayerWaveAward* award = Data::GetNewPlayerWaveAward(1);
             const int id = award ? award->AwardID : 0;
             const ::GunData* row = id ? Data::GetGunRow(id) : nullptr;
@@ -133,6 +134,10 @@ void UiMainPanel_Copy::NextNov() {
                 PlayerInfo->weaponDatas.push_back(gun);
                 EventManager::Broadcast(UIButtonEvent::ResetWeapon);
             }
+            for (const GunItem& item : equipGameobjs)
+                if (eng::GameObject* o = item ? item->obj.get() : nullptr)
+                    o->tag = item->id == id ? kNewGunTag : (o->tag == kNewGunTag ? "" : o->tag);
+            if (guide) guide->OpenNov(kNewGunStep);
             break;
         }
         case 3:

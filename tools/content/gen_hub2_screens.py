@@ -228,9 +228,8 @@ def store_pane():
 
 STORE_SCALE = 0.78
 # The guide's steps on this hub point at these (step n at the object tagged "Nov" + n;
-# the crate steps' slots are tagged where their rows are placed).
-GUIDE_TARGETS = {"SlierButton": "Nov1", "Panes/WeaponCon/Mask": "Nov2", "Panes/WeaponCon/Show3DWeaponCon": "Nov3",
-                 "light_Button": "Nov4"}
+# the crate steps' slots are tagged where their rows are placed, the new gun's item by the hub).
+GUIDE_TARGETS = {"SlierButton": "Nov1", "Panes/WeaponCon/Show3DWeaponCon": "Nov3", "light_Button": "Nov4"}
 
 
 def hub2_prefab():
@@ -286,11 +285,12 @@ def hub2_prefab():
         button("btnStore", (70, 40), (-44, -250), GOLD, "SHOP", 18, anchor=RIGHT),
         store_box,
         # The three chest slots, the timed rewards and the airdrop crate are shared pieces;
-        # the guide's crate steps point at a slot of each row.
-        dict({"prefab": "Hub/ChestSlotRow", "name": "boxTran", "overrides": [{"path": "Box_100", "tag": "Nov6"}]},
+        # the guide's two crate steps point at the timed crate (the first one given comes back at once).
+        dict({"prefab": "Hub/ChestSlotRow", "name": "boxTran"},
              rect={"size": [680, 240], "pos": [360, -290], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
-        dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow", "overrides": [{"path": "Box", "tag": "Nov5"}]},
+        dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow", "overrides": [{"path": "Box", "tag": "Nov5"},
+                                                                          {"path": "Box/Bg", "tag": "Nov6"}]},
              rect={"size": [500, 180], "pos": [-195, 300], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
         store_pane(),

@@ -9,6 +9,8 @@
 namespace hub {
 namespace {
 
+using ClassEnum::UIType;
+
 // The novice guide as a new player meets it on the second hub: waves 1 to 3
 // each open their step, and only the control a step points at takes a tap.
 class SecondHubGuide : public SecondHubFixture {
@@ -29,7 +31,8 @@ protected:
     }
     // The hole is cut around this object.
     eng::Image* HoleTarget() {
-        const bool circle = Data::GetNoviceGuideData(guide()._novId)->NoviceType == ClassEnum::NoviceRectType::Circle;
+        const bool circle =
+            Data::GetNoviceGuideData(guide()._novId)->NoviceType == ClassEnum::NoviceRectType::Circle;
         GuidanceController* hole = circle ? static_cast<GuidanceController*>(guide().circle.get())
                                           : static_cast<GuidanceController*>(guide().rect.get());
         return hole ? hole->Target.get() : nullptr;
@@ -63,15 +66,15 @@ TEST_F(SecondHubGuide, TheFirstMissionsStepLetsOnlyTheStartButtonThrough) {
 TEST_F(SecondHubGuide, TheNewGunStepsRunFromTheListToTheStartButton) {
     BootWith([](PlayerInfo& p) { p.wave = 2; });
     EXPECT_EQ(guide()._novId, 2);
+    HubBase::GunItem gun = ItemOf(StarterGun());
+    ASSERT_NE(gun, nullptr) << "the starter gun is in the list";
     ASSERT_TRUE(MaskShown());
-    EXPECT_EQ(HoleTarget(), Part2("Panes/WeaponCon/Mask")->GetComponent<eng::Image>());
+    EXPECT_EQ(HoleTarget(), gun->obj->GetComponent<eng::Image>()) << "the hole is over the new gun";
     // The window's input pass lays the screen out each frame; here it is done once by hand
     // before the nudge ends and the grid stops placing the new gun.
     eng::EventSystem::current().UpdateLayouts();
     StepSeconds(0.5);  // the list's nudge
     EXPECT_FLOAT_EQ(Part2("Panes/WeaponCon/Mask/GridSlide")->transform().localPosition().x, 240);
-    HubBase::GunItem gun = ItemOf(StarterGun());
-    ASSERT_NE(gun, nullptr) << "the starter gun is in the list";
     ASSERT_TRUE(Tap(gun->obj.get()));
     EXPECT_EQ(save().HandA, StarterGun());
     EXPECT_TRUE(Done(2));
@@ -92,8 +95,9 @@ TEST_F(SecondHubGuide, TheNewGunStepsRunFromTheListToTheStartButton) {
     EXPECT_EQ(world().activeSceneName(), "LoadScene");
 }
 
-// Wave 3: the timed crate is ready at once and its tap moves the guide on to the chest slot.
-TEST_F(SecondHubGuide, TheTimedCrateStepOpensTheCrateAndPointsAtTheSlot) {
+// Wave 3: the timed crate is ready at once; the first one given comes back at once for
+// the second step, and a tap on it ends the guide's steps on this hub.
+TEST_F(SecondHubGuide, TheTimedCrateStepsOpenTheCrateTwice) {
     BootWith([](PlayerInfo& p) { p.wave = 3; });
     EXPECT_EQ(guide()._novId, 5);
     ASSERT_TRUE(MaskShown());
@@ -103,7 +107,16 @@ TEST_F(SecondHubGuide, TheTimedCrateStepOpensTheCrateAndPointsAtTheSlot) {
     ASSERT_TRUE(Tap2("MainBoxRow/Box/Bg"));
     EXPECT_TRUE(Done(5));
     EXPECT_EQ(guide()._novId, 6);
-    EXPECT_FALSE(MaskShown()) << "the slot step has no hole to hold the chest panel back";
+    ASSERT_TRUE(MaskShown());
+    EXPECT_EQ(HoleTarget(), Part2("MainBoxRow/Box/Bg")->GetComponent<eng::Image>());
+    // The cards of the first crate, collected as a player does, then the crate again.
+    for (UIType t : {UIType::Box, UIType::CardShowPanel, UIType::UiNewEquip, UIType::UIRewardPanel})
+        if (UiBasic* p = ui().GetUibasic(t); p && p->gameObject()->activeInHierarchy()) p->Close();
+    StepSeconds(1);
+    EXPECT_TRUE(Shown2("MainBoxRow/Box/GetCon"));
+    ASSERT_TRUE(Tap2("MainBoxRow/Box/Bg"));
+    EXPECT_TRUE(Done(6));
+    EXPECT_FALSE(LayerShown());
 }
 
 TEST_F(SecondHubGuide, FromWaveFourTheGuideOpensNothing) {

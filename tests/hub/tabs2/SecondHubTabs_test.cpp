@@ -116,6 +116,15 @@ TEST_F(SecondHubTabs, TheStoreTabShowsTheStorePageAndAnotherTabHidesIt) {
     ASSERT_TRUE(Tap2("Tabs/ToggleStore"));
     ASSERT_TRUE(Shown2("StorePane/UIStorePanel"));
     EXPECT_EQ(Text2("StorePane/UIStorePanel/AdDiamonds/Times"), " 4/6") << "refreshed on showing";
+    // The legendary chest shakes where the page lays it out, beside its text (a shake begun
+    // before the first layout once kept it over the text).
+    StepSeconds(0.3);
+    eng::EventSystem::current().UpdateLayouts();
+    const eng::Rect chest =
+        eng::RectLayout::ScreenRect(Part2("StorePane/UIStorePanel/BigBox/BigBox")->transform());
+    const eng::Rect text =
+        eng::RectLayout::ScreenRect(Part2("StorePane/UIStorePanel/BigBox/Pity")->transform());
+    EXPECT_LT(chest.x + chest.width, text.x + 12) << "chest right edge " << chest.x + chest.width;
     // The page's own buttons take taps: the free diamonds are paid.
     const int diamonds = save().diamond;
     ASSERT_TRUE(Tap2("StorePane/UIStorePanel/FreeDiamond/Button"));
