@@ -134,7 +134,7 @@ def tab(name, title, x, on):
 def upgrade_row(name, title, y):
     """A helmet or body-armour row: level, health, bar and the upgrade button."""
     return node(name, size=(420, 96), pos=(0, y), comps=[img(BTN, "#2A3A58")], children=[
-        label("Name", title, 22, box=(160, 30), pos=(-120, 28), align="MiddleLeft", style="Bold"),
+        label("Name", title, 22, box=(200, 30), pos=(-100, 28), align="MiddleLeft", style="Bold"),
         label("Text", "Lv0", 20, box=(100, 28), pos=(40, 28), align="MiddleLeft", color=GOLD),
         label("Health", "HP+0", 20, box=(140, 28), pos=(-130, -4), align="MiddleLeft"),
         node("Slider", size=(240, 14), pos=(-70, -32), comps=[
