@@ -469,7 +469,7 @@ def dice_panel():
         obj("Die", rect_of((112, 112), (-120, 60)), [image(SP + "Die1"), {"type": "Animator", "controllerData": die_anim},
                                                      {"type": "DiceAnimCallback", "parent": ""}]),
         pic("DiceIcon", ECO + "Dice", (48, 48), (40, 86)),
-        label("text_RollNum", "20", 40, (120, 86), (120, 56), "#FFFFFF", "MiddleLeft", True),
+        label("text_RollNum", "20", 40, (136, 86), (120, 56), "#FFFFFF", "MiddleLeft", True),
         label("text_Next", "Next die in", 22, (80, 38), (220, 30), "#B8C4D6"),
         label("text_CountDown", "10:00", 30, (80, 6), (220, 40), "#FFE28A", "MiddleCenter", True),
         button("btn_Roll", ECO + "ButtonGreen", (260, 88), (0, -90), "ROLL", 34),
