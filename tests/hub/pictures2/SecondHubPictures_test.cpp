@@ -57,4 +57,29 @@ TEST_F(SecondHubPictures, TheCarouselOnHeroAndTrue) {
     EXPECT_TRUE(Covers(At("Modes/TrueMode"), {106, 76, 180}, 0.3f, 50));
 }
 
+// The store tab: the store page fills the lower hub, and the tab bar stays drawn over its top edge.
+TEST_F(SecondHubPictures, TheStoreTabShowsTheStorePageUnderTheTabs) {
+    Boot([](PlayerInfo& p) { p.wave = 8; });
+    Tap(At("Tabs/ToggleStore"));
+    StepSeconds(0.5);
+    Shot("hub2-store");
+    EXPECT_TRUE(Covers(At("StorePane/UIStorePanel/FreeDiamond/Button"), {63, 163, 77}, 0.3f, 50));
+    EXPECT_TRUE(Covers(At("Tabs/ToggleStore"), {224, 160, 48}, 0.3f, 50)) << "the store tab, lit";
+    EXPECT_TRUE(Covers(At("Tabs/ToggleweaponA"), {86, 101, 122}, 0.3f, 30))
+        << "the guns tab, ready to go back";
+    // The level card and the start button are under the page.
+    EXPECT_FALSE(Covers(At("SlierButton"), {240, 138, 36}, 0.1f, 50));
+}
+
+// A new player's first hub visit: all but the start button is dimmed.
+TEST_F(SecondHubPictures, TheFirstVisitDimsAllButTheStartButton) {
+    Boot(nullptr);
+    StepSeconds(1.5);  // the hole closes in
+    Shot("hub2-guide-step1");
+    const eng::Rect start = ScreenOf(At("SlierButton"));
+    EXPECT_GT(Near(eng::Rect{start.x + 10, start.y + 10, 60, start.height - 20}, {240, 138, 36}, 50), 1000)
+        << "the start button, bright in the hole";
+    EXPECT_FALSE(Covers(At("Tabs/ToggleweaponA"), {224, 160, 48}, 0.3f, 50)) << "the guns tab, dimmed";
+}
+
 }  // namespace
