@@ -139,7 +139,7 @@ void GetGunManager::OnToggleChange(bool isAD, bool isOn) {
 // ---- taps ----
 
 void GetGunManager::OnGunClick(eng::Transform* btn, bool, int GunId) {
-    Sound(DBMusic::Clik);
+    PlayClick();
     PlayerInfo& p = Save();
     if (GunId == p.HandA || !Owned(p, GunId)) return;
     p.HandA = GunId;
@@ -160,7 +160,7 @@ void GetGunManager::OnAdClick() {
 }
 
 void GetGunManager::OnDiamondClick() {
-    Sound(DBMusic::Clik);
+    PlayClick();
     PlayerInfo& p = Save();
     if (p.diamond < kDiamondPrice) {
         Tip(STR::TiP_DiamondNotEnough);
@@ -181,7 +181,7 @@ void GetGunManager::OnTicketClick(bool isAd) {
 }
 
 void GetGunManager::OnCloseClick() {
-    Sound(DBMusic::Clik);
+    PlayClick();
     // The hub that holds the sub-panel slides it out; the live hub when none is set.
     eng::GameObject* main = MainPanel.get();
     IHubPanel* hub = main ? main->GetComponent<IHubPanel>() : IHubPanel::Live();
@@ -216,14 +216,14 @@ eng::Routine GetGunManager::Spin(bool isAd) {
             select->transform().SetPosition(b->transform().position());
         }
         fade(1, 0.05f);
-        Sound(DBMusic::RandomGun);
+        PlaySoundMove();
         co_await eng::Wait::Seconds(0.05);
         fade(0, 0.1f);
         co_await eng::Wait::Seconds(0.1);
     }
     const int id = ids[static_cast<size_t>(r)];
     lastGun_ = id;
-    Sound(DBMusic::RandomGunChoose);
+    PlaySoundChoose();
     // The highlight blinks on the chosen gun; the fades are not waited for.
     for (double hold : {0.1, 0.1, 0.3}) {
         fade(1, 0.1f);
@@ -249,4 +249,16 @@ eng::Routine GetGunManager::Spin(bool isAd) {
 void GetGunManager::CallBack() {
     FreshInfo();
     Show(Mask, false);
+}
+
+void GetGunManager::PlayClick() {
+    Sound(DBMusic::Clik);
+}
+
+void GetGunManager::PlaySoundMove() {
+    Sound(DBMusic::RandomGun);
+}
+
+void GetGunManager::PlaySoundChoose() {
+    Sound(DBMusic::RandomGunChoose);
 }

@@ -54,6 +54,10 @@ public:
     void OnDiamondClick();
     void OnTicketClick(bool isAd);
     void OnCloseClick();
+    // The click, the highlight's step and the stop of a spin.
+    static void PlayClick();
+    static void PlaySoundMove();
+    static void PlaySoundChoose();
 
     // The gun the last spin stopped on (0 before any).
     int lastSpinGun() const { return lastGun_; }

@@ -174,6 +174,10 @@ public:
     void AddPopWin();
     void ShowBox();
     void SetNovWeaponItemShowPOS();
+    // Starts the timed rewards again (a no-op once they run).
+    void ActivateRootMananger();
+    // The green frames blink four times and end hidden, 0.64 s in all.
+    eng::Routine ShowGreenKuang();
 
     // ---- stamina, badges, counters and panel buttons ----
     void TiLiADCallBack();

@@ -163,3 +163,16 @@ void UiMainPanel_Copy::SetNovWeaponItemShowPOS() {
         if (eng::GridLayoutGroup* g = keep.get()) g->SetEnabled(false);
     });
 }
+
+void UiMainPanel_Copy::ActivateRootMananger() {
+    if (_MainBoxMananger) _MainBoxMananger->MStart();
+}
+
+eng::Routine UiMainPanel_Copy::ShowGreenKuang() {
+    for (int step = 1; step <= 8; ++step) {
+        if (eng::GameObject* frames = GreenKuang.get())
+            for (eng::Image* i : frames->GetComponentsInChildren<eng::Image>(true))
+                i->gameObject()->SetActive(step % 2 == 1);
+        co_await eng::Wait::Seconds(0.08f);
+    }
+}

@@ -225,3 +225,28 @@ void WaveMnanger::WaveOver() {
 void WaveMnanger::CurrentWaveExit() {
     eng::Log::Info("当前波已经结束");
 }
+
+void WaveMnanger::Active(int) {
+    for (int i = 0; i < static_cast<int>(waves.size()); ++i)
+        if (auto it = waves.find(i); it != waves.end())
+            if (Wave* w = it->second.get()) w->gameObject()->SetActive(true);
+}
+
+eng::Routine WaveMnanger::StartWave() {
+    if (index > static_cast<int>(waves.size())) co_return;
+    auto it = waves.find(index);
+    Wave* w = it == waves.end() ? nullptr : it->second.get();
+    if (!w) co_return;
+    if (w->ActiveType == ::ActiveType::Wave && index == 1) {
+        w->ActiveWave();
+    } else if (w->ActiveType == ::ActiveType::Time) {
+        eng::Ref<Wave> keep(w);
+        co_await eng::Wait::Seconds(w->WaveTime);
+        if (!keep) co_return;
+        keep->ActiveWave();
+    } else {
+        co_return;
+    }
+    ++index;
+    StartRoutine("StartWave", StartWave());
+}

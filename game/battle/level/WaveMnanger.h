@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/Routine.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/level/Wave.h"
 #include "game/core/TableRows.h"
@@ -42,6 +43,10 @@ public:
     void GameOver();
     void WaveOver();
     void CurrentWaveExit();
+    // Switches on the wave objects numbered 0 up to the number of waves less one; the argument is unused.
+    void Active(int);
+    // Opens the first wave at once and each timed wave after its own wait, one after another.
+    eng::Routine StartWave();
     void RandomSnipe();
 
     // The victory has been handed to the game manager.

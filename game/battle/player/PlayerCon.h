@@ -78,7 +78,11 @@ public:
     void gunRecover(eng::GameObject* go, eng::Vec3 Pos, eng::Vec3 rota);
     void CamearShakePos();
     void StopRecover();
+    // Takes a kick of the aim (EulerXAdd) back over 0.3 s and three frames.
     void RecoverTranEuler();
+    eng::Routine waitToRecoverTranEuler();
+    // After 0.02 s the turn node turns by v more.
+    eng::Routine waitToLetTransRotate(eng::Vec3 v);
 
     // ---- reload, swap, scope, revive ----
     void OnClickHuandanButton(const std::any& data);
@@ -86,7 +90,14 @@ public:
     void HuanDan();
     void OnClickSwappedGunsButton(const std::any& data);
     void TryOutNewWeapons(int GunID);
+    // The swap at the guns' own statistics: the gun of NextChangeId comes up and
+    // NextChangeId turns to the other gun of the pair.
+    void cutgun();
+    void WaitChangeWeapon(const GunData* dd);
+    eng::Routine waitToChangeWeapon(const GunData* dd);
     void SniperShot(bool isDown);
+    // Waits 0.02 s four times.
+    eng::Routine waitToFreshSniperHp(INpcTarget* npcBasic);
     void DoFieldOfView();
     void Isresurgence(bool isresurgence);
 

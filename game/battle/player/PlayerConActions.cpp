@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/battle/display/UICon.h"
 #include "game/battle/player/PlayerCon.h"
+#include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/PlayerInfo.h"
@@ -200,6 +201,67 @@ eng::Routine PlayerCon::NewToChangeWeapon(const GunData* dd) {
     ShowBullets();
 }
 
+void PlayerCon::cutgun() {
+    if (!CanChange) return;
+    CanChange = false;
+    WaitChangeWeapon(Data::GetGunRow(NextChangeId));
+    NextChangeId = NextChangeId == mainId ? subId : mainId;
+}
+
+void PlayerCon::WaitChangeWeapon(const GunData* dd) {
+    if (isHuanDan) {
+        StopRoutine("waitToHuanDan");
+        isHuanDan = false;
+    }
+    if (isShotgunHuanDan) {
+        StopRoutine("ShotgunWaitToHuanDan");
+        isShotgunHuanDan = false;
+    }
+    if (eng::Animator* a = anim.get()) a->SetTrigger("Tri_Fangxiaqiang");
+    StopRoutine("waitToChangeWeapon");
+    StartRoutine("waitToChangeWeapon", waitToChangeWeapon(dd));
+}
+
+eng::Routine PlayerCon::waitToChangeWeapon(const GunData* dd) {
+    // The gun in hand stays for its put-down; the rest of the pool goes.
+    if (!GunPool.empty()) {
+        WaitDesWeaponobj = GunPool[0];
+        waiitani = GunPool[0] ? GunPool[0]->GetComponent<eng::Animator>() : nullptr;
+        for (size_t i = 1; i < GunPool.size(); ++i)
+            if (GunPool[i]) eng::Destroy(GunPool[i].get());
+        GunPool.clear();
+    }
+    if (dd) HeroWeaponInfo(dd->ID, false);
+    if (IsSniper()) {
+        EventManager::Broadcast(UIButtonEvent::ShowSniperImage, false);
+        if (eng::Camera* cam = camera.get()) cam->fieldOfView = 60;
+        Snipertime = 0;
+    }
+    co_await WaitAnim(waiitani, "Fangxiaqiang", 0.95f, true);
+    if (eng::GameObject* old = WaitDesWeaponobj.get()) eng::Destroy(old);
+    WaitDesWeaponobj = nullptr;
+    const std::string want = dd ? GunTypeName(dd->gunType) : "";
+    eng::GameObject* t = nullptr;
+    for (auto& g : GunPool) {
+        if (!g) continue;
+        const bool it = !t && g->name == want;
+        g->SetActive(it);
+        if (it) t = g.get();
+    }
+    if (t) {
+        gunObj = t;
+        InitGunPos = t->transform().localPosition();
+        InitGunRotate = t->transform().localEulerAngles();
+        anim = t->GetComponent<eng::Animator>();
+        if (eng::Animator* a = anim.get()) a->SetTrigger("Tri_Taiqiqiang");
+    }
+    co_await WaitAnim(anim, "Taiqiqiang", 0.95f, false);
+    CanChange = true;
+    _currState = Transition::NullTransition;
+    RecoverInitialState();
+    ShowBullets();
+}
+
 // ---------------------------------------------------------------- sniper scope
 
 void PlayerCon::SniperShot(bool isDown) {
@@ -238,6 +300,10 @@ void PlayerCon::SniperShot(bool isDown) {
     }
     if (enemy && enemy->GetHp() > 0)
         if (UICon* ui = UICon::Instance()) ui->HpShow(enemy, hit.distance, false, true);
+}
+
+eng::Routine PlayerCon::waitToFreshSniperHp(INpcTarget*) {
+    for (int i = 0; i < 4; ++i) co_await eng::Wait::Seconds(0.02f);
 }
 
 void PlayerCon::DoFieldOfView() {

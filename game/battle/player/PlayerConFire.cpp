@@ -318,7 +318,30 @@ void PlayerCon::StopRecover() {
 }
 
 void PlayerCon::RecoverTranEuler() {
-    // Nothing sets EulerXAdd, so there is never an aim offset to take back.
+    // Nothing in a battle sets EulerXAdd, so in play there is no kick to take back.
     if (EulerXAdd == 0) return;
-    EulerXAdd = 0;
+    eng::Ref<PlayerCon> self(this);
+    EulerTween = eng::Tweens::To([self] { return self ? self->EulerXAdd : 0.0f; },
+                                 [self](const float& v) {
+                                     if (self) self->EulerXAdd = v;
+                                 },
+                                 0.0f, 0.3f)
+                     ->SetTarget(gameObject());
+    StartRoutine("waitToRecoverTranEuler", waitToRecoverTranEuler());
+}
+
+eng::Routine PlayerCon::waitToRecoverTranEuler() {
+    const float e = EulerXAdd * 0.25f / 5;
+    for (int frame = 0; frame < 3; ++frame) {
+        for (eng::Transform* t :
+             {camera ? &camera->transform() : nullptr, RotateTrans ? &RotateTrans->transform() : nullptr})
+            if (t) t->SetLocalEulerAngles(t->localEulerAngles() - eng::Vec3(e, 0, 0));
+        co_await eng::Wait::NextFrame();
+    }
+}
+
+eng::Routine PlayerCon::waitToLetTransRotate(eng::Vec3 v) {
+    co_await eng::Wait::Seconds(0.02f);
+    if (eng::GameObject* t = RotateTrans.get())
+        t->transform().SetLocalEulerAngles(t->transform().localEulerAngles() + v);
 }

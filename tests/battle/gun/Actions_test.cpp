@@ -1,5 +1,7 @@
 // Reload, swap, sniper scope and the revive answer, including the swaps
 // that must never lock the gun.
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "game/core/EventManager.h"
 #include "tests/battle/BattleFixture.h"
@@ -22,6 +24,14 @@ protected:
         const double start = eng::Time::time();
         while (!done() && eng::Time::time() - start < limit) Step();
         return eng::Time::time() - start;
+    }
+    // A battle with guns 1 and 14, a reload of a short clip under way.
+    void EnterMidReload() {
+        Enter(1, 14);
+        con().ShowGunbullet = 5;
+        EventManager::Send("btn_HuandanDown");
+        Step(5);
+        ASSERT_TRUE(con().isHuanDan);
     }
     bool ReloadFlag() const {
         return PlayerCon::Instance()->isHuanDan || PlayerCon::Instance()->isShotgunHuanDan;
@@ -116,12 +126,51 @@ TEST_F(GunActions, SwapButtonRaisesTheSwapGunAtTrialStrengthThenTheSameGunAgain)
     EXPECT_TRUE(Fires());
 }
 
+// The other swap, at the guns' own statistics: it ends any reload, puts the gun down and raises
+// the swap gun. Its first part makes the swap gun the pair's main gun, so the pair's other gun it
+// turns to is the swap gun again.
+TEST_F(GunActions, TheOwnStatisticsSwapRaisesTheSwapGunAndEndsAReload) {
+    ASSERT_NO_FATAL_FAILURE(EnterMidReload());
+    arsenal.asked.clear();
+    con().cutgun();
+    EXPECT_FALSE(con().isHuanDan);
+    EXPECT_FALSE(con().CanChange);
+    ASSERT_EQ(arsenal.asked.size(), 1u);
+    EXPECT_EQ(arsenal.asked[0], std::make_pair(14, false)) << "the gun's own statistics";
+    EXPECT_EQ(con().mainId, 14);
+    EXPECT_EQ(con().NextChangeId, 14);
+    con().cutgun();  // refused while the first one runs
+    EXPECT_EQ(arsenal.asked.size(), 1u);
+    Until([&] { return con().CanChange; });
+    ASSERT_TRUE(con().CanChange);
+    EXPECT_EQ(con().gunObj->name, "M4A1");
+    EXPECT_TRUE(con().gunObj->activeSelf());
+    EXPECT_FALSE(con().isTryOutGun);
+    EXPECT_TRUE(Fires());
+}
+
+// A kick of the aim comes back a quarter of it over three frames, and the kick itself runs down
+// to nothing in 0.3 s; a turn asked for lands 0.02 s later.
+TEST_F(GunActions, AnAimKickIsTakenBackAndATurnLandsLater) {
+    Enter(13, 14);
+    eng::Transform& turn = con().RotateTrans->transform();
+    auto pitch = [&turn] { return std::remainder(turn.localEulerAngles().x, 360.0f); };
+    const float before = pitch();
+    con().EulerXAdd = 10;
+    con().RecoverTranEuler();
+    Step(4);
+    EXPECT_NEAR(pitch(), before - 1.5f, 0.01f);  // 10 × 0.25 / 5 a frame, three frames
+    StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(con().EulerXAdd, 0);
+    const float yaw = turn.localEulerAngles().y;
+    con().StartRoutine(con().waitToLetTransRotate(eng::Vec3(0, 5, 0)));
+    EXPECT_FLOAT_EQ(turn.localEulerAngles().y, yaw);
+    StepSeconds(0.05);
+    EXPECT_NEAR(std::remainder(turn.localEulerAngles().y - yaw, 360.0f), 5, 0.01f);
+}
+
 TEST_F(GunActions, SwapDuringAReloadLeavesNoReloadRunning) {
-    Enter(1, 14);
-    con().ShowGunbullet = 5;
-    EventManager::Send("btn_HuandanDown");
-    Step(5);
-    ASSERT_TRUE(con().isHuanDan);
+    ASSERT_NO_FATAL_FAILURE(EnterMidReload());
     EventManager::Send("btn_SwappedGunsDown");
     EXPECT_FALSE(ReloadFlag());
     Until([&] { return !con().swapping(); });

@@ -117,5 +117,44 @@ TEST_F(Waves, ClearingAWaveSendsThePlayerOnAfterEightTenthsOfASecond) {
     EXPECT_FALSE(wm->battleWon());
 }
 
+// The timed opener: wave 1 at once; it stops at a wave that opens at a post, and a timed wave
+// opens after its own wait.
+TEST_F(Waves, TheTimedOpenerOpensWaveOneThenEachTimedWaveAfterItsWait) {
+    EnterLevel(0);
+    WaveMnanger* wm = WaveMnanger::_instance.get();
+    ASSERT_EQ(wm->waves.size(), 2u);
+    Wave* second = wm->waves[2].get();
+    auto opened = [](Wave* w) {
+        for (auto& r : w->npcBasics)
+            if (r && r->gameObject()->activeSelf()) return true;
+        return false;
+    };
+    for (auto& r : second->npcBasics) r->gameObject()->SetActive(false);
+    wm->StartRoutine("StartWave", wm->StartWave());
+    EXPECT_EQ(wm->index, 2) << "wave 1 opens at once";
+    StepSeconds(2);
+    EXPECT_EQ(wm->index, 2) << "wave 2 opens at its post, not on a timer";
+    EXPECT_FALSE(opened(second));
+    second->ActiveType = ::ActiveType::Time;
+    second->WaveTime = 1.0f;
+    wm->StartRoutine("StartWave", wm->StartWave());
+    StepSeconds(0.9);
+    EXPECT_FALSE(opened(second));
+    StepSeconds(0.2);
+    EXPECT_TRUE(opened(second));
+    EXPECT_EQ(wm->index, 3);
+}
+
+// Active counts its waves from 0, so the last wave's object is left as it was.
+TEST_F(Waves, ActiveSwitchesOnTheWavesNumberedBelowTheCount) {
+    EnterLevel(0);
+    WaveMnanger* wm = WaveMnanger::_instance.get();
+    ASSERT_EQ(wm->waves.size(), 2u);
+    for (auto& [n, w] : wm->waves) w->gameObject()->SetActive(false);
+    wm->Active(7);
+    EXPECT_TRUE(wm->waves[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(wm->waves[2]->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -396,6 +396,24 @@ TEST_F(SecondHub, TheDailyChainStartsWithTheAirdrop) {
     EXPECT_EQ(save().DailyWinWave, 5);
 }
 
+TEST_F(SecondHub, TheGreenFramesBlinkAndEndHidden) {
+    BootToHub2();
+    auto shown = [this] {
+        int n = 0;
+        for (int i = 0; i < 3; ++i) n += Shown2("GreenKuang/Frame" + std::to_string(i));
+        return n;
+    };
+    EXPECT_EQ(shown(), 0);
+    hub2()->StartRoutine(hub2()->ShowGreenKuang());
+    EXPECT_EQ(shown(), 3);
+    StepSeconds(0.1);
+    EXPECT_EQ(shown(), 0);
+    StepSeconds(0.08);
+    EXPECT_EQ(shown(), 3);
+    StepSeconds(0.6);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(SecondHub, LeavingTheHubRemovesEveryKeyItAdded) {
     BootToHub2();
     using E = UIButtonEvent;
