@@ -134,9 +134,15 @@ void UiMainPanel_Copy::NextNov() {
                 PlayerInfo->weaponDatas.push_back(gun);
                 EventManager::Broadcast(UIButtonEvent::ResetWeapon);
             }
-            for (const GunItem& item : equipGameobjs)
-                if (eng::GameObject* o = item ? item->obj.get() : nullptr)
-                    o->tag = item->id == id ? kNewGunTag : (o->tag == kNewGunTag ? "" : o->tag);
+            // Items are reused for other guns, so the mark moves with the gun.
+            for (const GunItem& item : equipGameobjs) {
+                eng::GameObject* o = item ? item->obj.get() : nullptr;
+                if (!o) continue;
+                if (item->id == id)
+                    o->tag = kNewGunTag;
+                else if (o->tag == kNewGunTag)
+                    o->tag.clear();
+            }
             if (guide) guide->OpenNov(kNewGunStep);
             break;
         }
