@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "bench/support/ScriptedAimer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Storage.h"
@@ -60,6 +61,15 @@ protected:
     }
     bool Tap(const std::string& fullPath) { return Tap(Find(fullPath)); }
     bool TapHub(const std::string& path) { return Tap(HubPart(path)); }
+    // Steps the battle (the finger on the real gun, when there is one) until the result screen loads.
+    bool PlayUntilResult(battle_test::GunAimer* finger, double maxSeconds) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
+            if (this->world().activeSceneName() == "BalanceScene") return true;
+            if (finger) finger->Tick();
+            Step();
+        }
+        return this->world().activeSceneName() == "BalanceScene";
+    }
     // The save file as written now, read back as a new process would.
     PlayerInfo SavedOnDisk() const {
         PlayerInfo p;

@@ -42,15 +42,6 @@ protected:
         EXPECT_EQ(HubText("SectionCard/text_SectionLv"), "Lv:0");
         EXPECT_EQ(save().SectionInfo_Hard, (std::vector<int>{1, 1}));
     }
-    // Steps the battle (the finger on the real gun, when there is one) until the result screen loads.
-    bool PlayUntilResult(battle_test::GunAimer* finger, double maxSeconds) {
-        for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-            if (world().activeSceneName() == "BalanceScene") return true;
-            if (finger) finger->Tick();
-            Step();
-        }
-        return world().activeSceneName() == "BalanceScene";
-    }
 };
 
 // Fresh data folder: boot, the hub, the section card's level, a Normal battle

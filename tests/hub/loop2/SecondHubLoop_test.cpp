@@ -26,14 +26,6 @@ protected:
         Step();
         battle_test::ConfirmDescription();
     }
-    bool PlayUntilResult(battle_test::GunAimer* finger, double maxSeconds) {
-        for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
-            if (world().activeSceneName() == "BalanceScene") return true;
-            if (finger) finger->Tick();
-            Step();
-        }
-        return world().activeSceneName() == "BalanceScene";
-    }
     // Collects on the result screen and waits for the hub to be back.
     void CollectToHub() {
         StepSeconds(0.7);
