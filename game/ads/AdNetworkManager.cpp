@@ -143,6 +143,7 @@ void AdNetworkManager::OnRewardedVideoReceivedRewardEvent() {
     // Cleared first: a listener that asks for the next video keeps its own code.
     gm->WhitchAds = 0;
     gm->AddADCount();
+    gm->AddWatchedVideo();
     eng::Time::SetTimeScale(1);
     const AdReward* reward = FindAdReward(code);
     if (!reward) return;

@@ -20,6 +20,7 @@
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/core/ViewParts.h"
+#include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(CardPanel);
@@ -59,10 +60,6 @@ std::string ColdDia(int index) {
     Resource* r = Resource::Get();
     static const std::vector<std::string> none;
     return RegistrySprites::At(r ? r->ColdDiaSprites : none, index, "ColdDiaSprites");
-}
-bool Owned(const PlayerInfo& p, int id) {
-    return std::any_of(p.weaponDatas.begin(), p.weaponDatas.end(),
-                       [id](const ClassEnum::WeaponData& w) { return w.id == id; });
 }
 }  // namespace
 
@@ -197,49 +194,33 @@ void CardPanel::AddEvent(size_t index) {
 // ---------------------------------------------------------------- opening
 
 void CardPanel::CardInfo(int ID, int rate) {
-    Request r{ID, rate, false};
-    if (revealing_) {
-        waiting_.push_back(r);
-        return;
-    }
-    Start(r);
+    ShowGranted(CoreServices::Arsenal().GrantChest(ID, rate));
 }
 
-void CardPanel::ParadropCardInfo(int ID) {
-    Request r{ID, 1, true};
-    if (revealing_) {
-        waiting_.push_back(r);
-        return;
-    }
-    Start(r);
+void CardPanel::ParadropCardInfo(int /*ID*/) {
+    ShowGranted(CoreServices::Arsenal().GrantAirdrop());
 }
 
-void CardPanel::Start(const Request& r) {
+void CardPanel::ShowGranted(GrantedChest chest) {
+    if (chest.empty()) {
+        eng::Log::Error("CardPanel: a chest with no cards; nothing to show");
+        if (!revealing_) Close();
+        return;
+    }
+    if (revealing_) {
+        waiting_.push_back(std::move(chest));
+        return;
+    }
+    Start(std::move(chest));
+}
+
+void CardPanel::Start(GrantedChest chest) {
     if (!OPEN) MStart();
-    if (!OPEN) return;
-    std::vector<CardTypeData> cards;
-    if (r.airdrop) {
-        cards = CardDraw::DrawAirdrop();
-    } else {
-        GameMananger* gm = GameMananger::_instance.get();
-        if (gm) gm->_isOpenBox = false;  // the chest slots' open lock
-        const BoxData* row = ViewParts::ChestRow(r.ID);
-        if (!row) {
-            eng::Log::Error("CardPanel: no chest row " + std::to_string(r.ID) + "; nothing to open");
-            Close();
-            NextWaiting();
-            return;
-        }
-        PlayerInfo->OpenBoxTime += 1;
-        cards = CardDraw::DrawChest(*row, r.rate, *PlayerInfo);
-    }
-    if (cards.empty()) {
-        eng::Log::Error("CardPanel: chest " + std::to_string(r.ID) + " gives no cards");
-        Close();
-        NextWaiting();
-        return;
-    }
-    Begin(std::move(cards));
+    if (!OPEN) return;  // the cards are granted; only their showing is lost
+    if (GameMananger* gm = GameMananger::_instance.get())
+        gm->_isOpenBox = false;  // the chest slots' open lock
+    newGun_ = chest.newGun;
+    Begin(std::move(chest.cards));
 }
 
 void CardPanel::Begin(std::vector<CardTypeData> cards) {
@@ -396,25 +377,9 @@ void CardPanel::Arrive(size_t index) {
 
 void CardPanel::OpenShow() {
     if (!revealing_) return;
-    ::PlayerInfo& p = PlayerInfo ? *PlayerInfo : SaveManangr::Get()->PlayerInfo();
-    const bool isEquip = std::any_of(data.begin(), data.end(),
-                                     [](const CardTypeData& c) { return c.awaredType == Kind::Equip; });
-    const bool isweapon = std::any_of(data.begin(), data.end(),
-                                      [](const CardTypeData& c) { return c.awaredType == Kind::Weapon; });
-    // Ownership is read before any grant: a gun the reveal brings new is shown once.
-    int newGun = 0, newGrade = 0;
-    for (const CardTypeData& c : data) {
-        if (c.awaredType != Kind::Weapon || Owned(p, c.id)) continue;
-        auto row = Data::GetGunData(c.id);
-        const int grade = row ? row->Grade : 0;
-        if (newGun == 0 || grade > newGrade) {
-            newGun = c.id;
-            newGrade = grade;
-        }
-    }
-    if (newGun != 0) INewItemPanel::Show(newGun, ClassEnum::TxAwaredType::Gun);
-    if (GameMananger* gm = GameMananger::_instance.get())
-        for (size_t k = 0; k < data.size(); ++k) gm->AddGun(data[k], k + 1 == data.size(), isweapon, isEquip);
+    // The cards were granted when they were drawn; the hub now shows them.
+    if (newGun_ != 0) INewItemPanel::Show(newGun_, ClassEnum::TxAwaredType::Gun);
+    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowCardGrants(hasWeapon_, hasEquip_);
     Finish();
 }
 
@@ -426,8 +391,8 @@ void CardPanel::Finish() {
 
 void CardPanel::NextWaiting() {
     if (revealing_ || waiting_.empty()) return;
-    const Request next = waiting_.front();
+    GrantedChest next = std::move(waiting_.front());
     waiting_.pop_front();
     UiMananger::Get()->OpenUi(ClassEnum::UIType::CardShowPanel);
-    Start(next);
+    Start(std::move(next));
 }

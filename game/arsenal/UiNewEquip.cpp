@@ -46,6 +46,7 @@ void UiNewEquip::Info(int ID, TxAwaredType txAwaredType) {
         InfoGun();
     else
         InfoFire();
+    SaveManangr::SaveSoon();  // showing it granted the item
     if (eng::Image* i = _icon.get()) i->transform().SetLocalScale(eng::Vec3(0));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/arsenal/ChestGrant.h"
 #include "game/arsenal/EquipItem.h"
 #include "game/arsenal/UiWeaponTryOut.h"
 #include "game/core/Data.h"
@@ -41,6 +42,11 @@ public:
     }
     float EquipKindTotal(int kind) override {
         return EquipItem::KindTotal(SaveManangr::Get()->PlayerInfo(), kind);
+    }
+    GrantedChest GrantChest(int ID, int rate) override { return ChestGrant::Chest(ID, rate); }
+    GrantedChest GrantAirdrop() override { return ChestGrant::Airdrop(); }
+    GrantedChest GrantCards(std::vector<CardTypeData> cards) override {
+        return ChestGrant::Cards(std::move(cards));
     }
 };
 ArsenalLink& Link() {

@@ -94,6 +94,15 @@ UiBasic* UiMananger::GetUibasic(ClassEnum::UIType uIType) const {
     return it == UIDic->end() ? nullptr : it->second.get();
 }
 
+bool UiMananger::PopUpShown() const {
+    if (!UIDic) return false;
+    for (const auto& [type, panel] : *UIDic) {
+        if (type == ClassEnum::UIType::UiMainPanel || type == ClassEnum::UIType::UIStorePanel) continue;
+        if (const UiBasic* p = panel.get(); p && p->gameObject()->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
 void UiMananger::ClosePanel(ClassEnum::UIType uIType) {
     if (UiBasic* panel = GetUibasic(uIType)) {
         panel->gameObject()->SetActive(false);

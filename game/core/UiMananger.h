@@ -31,6 +31,8 @@ public:
     void OpenUi(ClassEnum::UIType uIType);
     void IntancePanel(ClassEnum::UIType uIType);
     UiBasic* GetUibasic(ClassEnum::UIType uIType) const;
+    // A pop-up is on screen: any panel but the hub itself and its store page.
+    bool PopUpShown() const;
     template <class T>
     T* GetUibasic(ClassEnum::UIType uIType) const {
         return dynamic_cast<T*>(GetUibasic(uIType));

@@ -19,6 +19,7 @@
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/ViewParts.h"
+#include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(BoxObj);
 
@@ -147,11 +148,12 @@ void BoxObj::OnDiamondButton() {
         gm->ShowTips(MyGame::GetStrLanguage(STR::TiP_DiamondNotEnough));
         return;
     }
-    Isbuy = true;
-    gm->playerInfo->diamond -= diam;
-    EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
+    const int price = diam;
     Min = 0;
-    Open();
+    if (!Open()) return;
+    // Paid in the frame the chest was granted, so both reach the same save.
+    gm->playerInfo->diamond -= price;
+    EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
 }
 
 // ---------------------------------------------------------------- placing
@@ -160,10 +162,14 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, const std
     Show(BG, false);
     Show(Mbox, false);
     inedx = index;
-    Min = min;
-    secondsTime = SecondsTime;
     ID = id;
     Mxmin = GetOpenTime(id);
+    // A saved record never holds more than the chest's whole opening time: a
+    // value beyond it (or no number at all) is a damaged record, not a longer wait.
+    Min = std::isfinite(min) ? std::clamp(min, 0.0f, Mxmin) : Mxmin;
+    secondsTime = std::isfinite(SecondsTime) ? std::clamp(SecondsTime, 0.0f, 60.0f) : 0;
+    secondsTime = std::min(secondsTime, std::max(0.0f, (Mxmin - Min) * 60));
+    min = Min;
     Show(openText, true);
     RegistrySprites::Put(bg.get(), BoxPicture(&Resource::boxBgSprite, 0, "boxBgSprite"));
     if (!EndTime.empty()) {
@@ -334,6 +340,7 @@ void BoxObj::ReduceBoxTime() {
     if (Min - cut > 0) {
         MinusTime(cut);
         SetDiam();
+        SaveManangr::SaveSoon();
     } else {
         Open();
     }
@@ -377,10 +384,22 @@ void BoxObj::CutBoxState() {
     Show(openText, false);
 }
 
-void BoxObj::Open() {
+bool BoxObj::Open() {
+    // The chest is paid for (time, a video or diamonds): its cards are granted
+    // and its record cleared now, in the frame that paid, and saved with both;
+    // the flight and the reveal only show them.
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(ID, 1);
+    if (chest.empty()) {
+        // No chest row: nothing is granted, spent or cleared, and the slots open again.
+        if (GameMananger* gm = GameMananger::_instance.get()) gm->_isOpenBox = false;
+        return false;
+    }
+    if (GameMananger* gm = GameMananger::_instance.get()) gm->ClearBox(inedx);
+    pending_ = std::move(chest);
     Show(_Mask, true);
     eng::Time::SetTimeScale(1);
     Isbuy = true;
+    Min = secondsTime = 0;
     Show(BG, true);
     Show(dataCon, false);
     Show(Mbox, true);
@@ -390,7 +409,7 @@ void BoxObj::Open() {
     if (!box || !middle) {
         if (!middle) eng::Log::Error("BoxObj: the hub has no middle point; the chest opens where it is");
         AfterFlight();
-        return;
+        return true;
     }
     eng::Transform& t = box->transform();
     eng::Sequence* seq = eng::Tweens::NewSequence();
@@ -399,6 +418,7 @@ void BoxObj::Open() {
     seq->Append(eng::Tweens::PunchPosition(t, eng::Vec3(10, 10, 0), 1, 20, 1));
     seq->AppendCallback([this] { AfterFlight(); });
     seq->SetTarget(this);
+    return true;
 }
 
 void BoxObj::AfterFlight() {
@@ -410,14 +430,13 @@ void BoxObj::AfterFlight() {
     }
     Min = 0;
     Show(dataCon, false);
-    const int chest = ID;
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ClearBox(inedx);
     ID = 0;
     isOpen = false;
     if (eng::Tween* tw = TimeTween.get()) tw->Kill();
     TimeTween = nullptr;
     Show(_Mask, false);
-    IChestReveal::OpenChest(chest, 1);
+    IChestReveal::Reveal(std::move(pending_));
+    pending_ = {};
 }
 
 void BoxObj::SynBoxData() {

@@ -56,7 +56,9 @@ public:
     void ReduceBoxTime();
     void MinusTime(float t);
     void SetDiam();
-    void Open();
+    // Grants the chest and clears its record, then flies it to the middle and
+    // reveals it; false (nothing granted, nothing cleared) without a chest row.
+    bool Open();
     void CutBoxState();
 
     // The slot's buttons, as their taps run them.
@@ -82,4 +84,5 @@ private:
     eng::Ref<eng::Behaviour> hub_;  // the hub handed in by Info
     bool started_ = false;
     bool videoAsked_ = false;
+    GrantedChest pending_;  // granted as the opening began; shown once the chest has flown
 };

@@ -33,6 +33,15 @@ void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
     if (eng::Text* text = t.get()) text->text = s;
 }
 
+void SetChildText(eng::Transform& root, const char* path, const std::string& s) {
+    eng::Transform* t = root.Find(path);
+    if (auto* text = t ? t->gameObject()->GetComponent<eng::Text>() : nullptr) text->text = s;
+}
+
+std::string PackPrice(const std::string& price) {
+    return "$" + price;
+}
+
 std::string General(float v) {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);

@@ -36,6 +36,10 @@ bool Shown(const eng::Ref<T>& c) {
         return t && t->gameObject()->activeSelf();
 }
 void SetText(const eng::Ref<eng::Text>& t, const std::string& s);
+// The text of the child at `path` under `root`, when there is one.
+void SetChildText(eng::Transform& root, const char* path, const std::string& s);
+// A pack's price as the player reads it, from its row ("$0.99").
+std::string PackPrice(const std::string& price);
 // A single-precision number in its shortest form, without trailing zeros (60, 72.35).
 std::string General(float v);
 // Calls onClick when the button is pressed, while owner lives.

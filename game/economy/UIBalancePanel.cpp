@@ -273,7 +273,7 @@ void UIBalancePanel::OnceGet() {
     }
     const int threshold =
         playerInfo && playerInfo->WaveStartInner > 0 ? playerInfo->WaveStartInner : kDefaultInterWave;
-    if (playerInfo && playerInfo->wave > threshold) gm->ShowIntersAd();
+    if (playerInfo && playerInfo->wave > threshold) gm->ShowIntersAdInHub();
     GetAwared(1);
     BackToHub();
 }
@@ -314,6 +314,7 @@ void UIBalancePanel::GetAwared(int coefficient) {
     playerInfo->gold += coefficient * moneynum;
     playerInfo->diamond += coefficient * diamond;
     paid_ = true;
+    SaveManangr::SaveSoon();
     playerInfo = nullptr;
     sceneData = nullptr;
     gameData = {};

@@ -194,6 +194,17 @@ void UIDicePanel::OnRollButtonClick() {
         AttributionEventType::RollDice, {{"id", Data::GetEventDes(AttributionEventType::RollDice)}});
     p->FullDiceDate = DailyRules::DiceDateAfterRoll(p->DiceCount, p->FullDiceDate, DateText::Now());
     p->DiceCount -= 1;
+    // The landing is decided and saved with the die spent; the roll and the
+    // hops only show it. A lap back to the start deals the next board at once.
+    hopFrom_ = p->DiceCurrentStep;
+    const int landing = hopFrom_ + step.distance;
+    if (landing >= squares()) {
+        p->DiceCurrentStep = 0;
+        RandomBrickReward();
+    } else {
+        p->DiceCurrentStep = landing;
+    }
+    SaveManangr::SaveSoon();
     if (anim) anim->SetBool("RollStart", true);
     Sound(DBMusic::Dice);
     nextStep_ = step.distance;
@@ -217,7 +228,7 @@ void UIDicePanel::RollEnd() {
 
 eng::Routine UIDicePanel::WaitMoveStep() {
     ::PlayerInfo* p = Save();
-    const int from = p ? p->DiceCurrentStep : 0;
+    const int from = hopFrom_;
     const int n = squares();
     eng::GameObject* marker = trans_CurrentStep.get();
     for (int i = 0; i < nextStep_; ++i) {
@@ -237,14 +248,10 @@ eng::Routine UIDicePanel::WaitMoveStep() {
         if (a + 1 <= n - 1)
             if (eng::Image* img = img_Bricks[static_cast<size_t>(b)].get()) img->sprite = sp_oldbrick;
     }
-    const int t = from + nextStep_;
-    if (p && t == n) {
-        p->DiceCurrentStep = 0;
-        RandomBrickReward();
-        SetBrickSprite();
+    if (p && from + nextStep_ >= n) {
+        SetBrickSprite();  // the board dealt as the roll began
         FreshUI();
     } else if (p) {
-        p->DiceCurrentStep = t;
         ShowReward();
     }
     _isRolling = false;
@@ -272,6 +279,7 @@ void UIDicePanel::AdCallBack() {
     if (!p) return;
     p->DiceCount += kTopUpDice;
     p->FullDiceDate = DailyRules::DiceDateEarlier(p->FullDiceDate, kTopUpDice * DailyRules::kDiceMinutes);
+    SaveManangr::SaveSoon();
     FreshUI();
 }
 

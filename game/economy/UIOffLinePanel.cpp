@@ -106,6 +106,7 @@ void UIOffLinePanel::LevelUpCallBack() {
     // A stray pay-out at the top level would ask for a row that does not exist.
     if (playerInfo->OfflineLevel >= kMaxLevel) return;
     playerInfo->OfflineLevel += 1;
+    SaveManangr::SaveSoon();
     const std::string unit = econ::Str(STR::Min);
     const float income = IncomeOf(playerInfo->OfflineLevel);
     econ::SetText(text_Money1, PerMinute(econ::General(income), unit));

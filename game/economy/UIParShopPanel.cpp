@@ -89,6 +89,7 @@ void UIParShopPanel::Info() {
         row.image_Sprite = ChildOf<eng::Image>(o, "Image");
         if (eng::Image* icon = row.image_Sprite.get()) icon->sprite = ResourceMananger::GetParShopSprites(id);
         const bool owned = Owned(id);
+        ShowName(row);
         econ::Show(row.Bottom, owned);
         econ::Show(row.unlockObj, !owned);
         econ::Show(row.right, id == playerInfo->ParticleIndex);
@@ -131,9 +132,6 @@ void UIParShopPanel::SetAction(Action a) {
         case Action::Video:
             caption = STR::Video;
             break;
-        case Action::Wheel:
-            caption = STR::Lottery_Obtain;
-            break;
         case Action::SignIn:
             caption = STR::Sign_Get;
             break;
@@ -141,8 +139,14 @@ void UIParShopPanel::SetAction(Action a) {
     econ::SetText(text_Button, econ::Str(caption));
 }
 
+void UIParShopPanel::ShowName(ParticleObj& row) {
+    econ::SetText(row.text_Content, econ::Str(STR::AlreadyOwned));
+}
+
 void UIParShopPanel::ShowOwned(ParticleObj& row) {
     playerInfo->ParticleUnlock[static_cast<size_t>(row.Id - 1)] = 1;
+    SaveManangr::SaveSoon();
+    ShowName(row);
     econ::Show(row.Bottom, true);
     econ::Show(row.unlockObj, false);
     econ::ShowOf(text_Money, false);
@@ -168,8 +172,6 @@ void UIParShopPanel::Click(eng::GameObject* tapped) {
         const bool bought = data && (data->Type == "Gold" || data->Type == "Diamond");
         if (row.Id == kSignInEffect) {
             SetAction(Action::SignIn);
-        } else if (row.Id == kWheelEffect) {
-            SetAction(Action::Wheel);
         } else if (bought) {
             econ::SetText(text_Money, "X " + std::to_string(data->Target));
             if (eng::Image* img = image_Type.get(); img && sprites.size() >= 3)
@@ -192,7 +194,7 @@ void UIParShopPanel::Click(eng::GameObject* tapped) {
         }
     }
     if (data) econ::SetText(text_Info, econ::Str(STR::Damage) + " + " + std::to_string(data->Power) + "%");
-    if (row.Id == kWheelEffect || row.Id == kSignInEffect) econ::ShowOf(image_Type, false);
+    if (row.Id == kSignInEffect) econ::ShowOf(image_Type, false);
     StartPreview();
 }
 
@@ -205,11 +207,10 @@ void UIParShopPanel::ComputeBuy() {
         case Action::Unload:
             return Unload();
         case Action::Video:
-            if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kVideoCode);
+            if (nowSelect < 0) return;
+            // The pay-out counts for this effect, wherever the selection is by then.
+            if (video_.Ask()) videoFor_ = particleObjs[static_cast<size_t>(nowSelect)].Id;
             return;
-        case Action::Wheel:
-            UiMananger::Get()->OpenUi(ClassEnum::UIType::UIPrizePanel);
-            return Close();
         case Action::SignIn:
             UiMananger::Get()->OpenUi(ClassEnum::UIType::UISignInPanel);
             return Close();
@@ -242,6 +243,7 @@ void UIParShopPanel::Equip() {
     if (nowSelect < 0) return;
     ParticleObj& row = particleObjs[static_cast<size_t>(nowSelect)];
     playerInfo->ParticleIndex = row.Id;
+    SaveManangr::SaveSoon();
     for (ParticleObj& r : particleObjs) econ::Show(r.right, false);
     econ::Show(row.right, true);
     SetAction(Action::Unload);
@@ -251,20 +253,34 @@ void UIParShopPanel::Equip() {
 void UIParShopPanel::Unload() {
     if (nowSelect < 0) return;
     playerInfo->ParticleIndex = 0;
+    SaveManangr::SaveSoon();
     SetAction(Action::Equip);
     econ::Show(particleObjs[static_cast<size_t>(nowSelect)].right, false);
     econ::Play(DBMusic::Unlock);
 }
 
 void UIParShopPanel::VideoCallBack() {
-    if (nowSelect < 0) return;
-    ParticleObj& row = particleObjs[static_cast<size_t>(nowSelect)];
-    const ParticleData* data = Row(row.Id);
-    if (!data || Owned(row.Id)) return;
-    int& watched = playerInfo->ParticleNowTarget[static_cast<size_t>(row.Id - 1)];
+    if (!video_.TakePayOut()) return;
+    const int id = videoFor_;
+    videoFor_ = 0;
+    const ParticleData* data = Row(id);
+    if (!data || id > kEffects || static_cast<size_t>(id) > particleObjs.size() || Owned(id)) return;
+    int& watched = playerInfo->ParticleNowTarget[static_cast<size_t>(id - 1)];
     watched += 1;
-    econ::SetText(text_Money, "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
+    SaveManangr::SaveSoon();
+    ParticleObj& row = particleObjs[static_cast<size_t>(id - 1)];
+    const bool selected = nowSelect == id - 1;
+    if (selected)
+        econ::SetText(text_Money, "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
     if (watched < data->Target) return;
+    if (!selected) {
+        // Earned while another effect is on show: owned now, equipped by the player.
+        playerInfo->ParticleUnlock[static_cast<size_t>(id - 1)] = 1;
+        ShowName(row);
+        econ::Show(row.Bottom, true);
+        econ::Show(row.unlockObj, false);
+        return;
+    }
     ShowOwned(row);
     Equip();
 }

@@ -135,6 +135,7 @@ void UIPrizePanel::RotateWheel() {
     if (w.TodaySpinTime % DailyRules::kWheelLockEvery == 0) w.LockedDate = DateText::Format(now);
     w.LeftSpinTime -= 1;
     p->FreePrizeTime = DateText::Format(now);
+    SaveManangr::SaveSoon();
     EventManager::Broadcast(UIButtonEvent::PrizeRed);
     RotatePanel();
 }
@@ -197,6 +198,7 @@ void UIPrizePanel::ShowReward() {
                                     : (row.Type == "Diamond" ? eRewardType::Diamond : eRewardType::Gold);
     auto done = [this] {
         if (::PlayerInfo* p = Save()) p->TurnTime += 1;
+        SaveManangr::SaveSoon();
         IsRotating = false;
         CanRotate = true;
         FreshUI();
@@ -215,6 +217,7 @@ void UIPrizePanel::UnlockWheelCallBack() {
     // The paid unlock is kept in the save, so a refresh within the hour does
     // not lock the wheel again.
     if (::PlayerInfo* p = Save()) p->FrizeData.LockedDate = "";
+    SaveManangr::SaveSoon();
     LockWheel(false);
 }
 

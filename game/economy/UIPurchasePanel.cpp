@@ -25,6 +25,21 @@ void UIPurchasePanel::OnStart() {
     econ::Wire(btn_Close, this, [this] { Close(); });
     EventManager::AddEvent(UIButtonEvent::PurchaseAdDiamond, this, [this] { AdCallBack(); });
     DisableSpareButtons();
+    ShowRows();
+}
+
+void UIPurchasePanel::ShowRows() {
+    const auto& rows = Data::GetPurchasers();
+    const std::array<const eng::Ref<eng::Button>*, 3> buys{&btn_Buy1, &btn_Buy2, &btn_Buy3};
+    for (size_t i = 0; i < buys.size() && i < rows.size(); ++i) {
+        eng::Button* b = buys[i]->get();
+        if (!b) continue;
+        econ::SetChildText(b->transform(), "Text", econ::PackPrice(rows[i].Price));
+        if (eng::Transform* card = b->transform().parent())
+            econ::SetChildText(*card, "Count", std::to_string(rows[i].DiaCount));
+    }
+    if (eng::Button* ad = btn_AdDiamonds.get())
+        econ::SetChildText(ad->transform(), "Text", "+" + std::to_string(kVideoDiamonds));
 }
 
 void UIPurchasePanel::OnDestroy() {

@@ -31,4 +31,6 @@ private:
     void Buy(int row);
     // A pack button without a row of its own cannot be pressed.
     void DisableSpareButtons();
+    // Each pack card shows its row's diamonds and price, the video button its diamonds.
+    void ShowRows();
 };

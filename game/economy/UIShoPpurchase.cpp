@@ -28,6 +28,9 @@ void UIShoPpurchase::OnStart() {
             continue;
         }
         buttonDatas.push_back({buttons[i], rows[i].Code});
+        econ::SetChildText(b->transform(), "Price", econ::PackPrice(rows[i].Price));
+        if (rows[i].PurchasinType == ClassEnum::PurchasinType::Dia)
+            econ::SetChildText(b->transform(), "Name", std::to_string(rows[i].DiaCount));
         const std::string code = rows[i].Code;
         b->onClick.AddListener(this, [code] {
             econ::Play(DBMusic::Clik);

@@ -8,6 +8,7 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GunType.h"
 #include "game/core/MyGame.h"
 #include "game/core/PanelParts.h"
 #include "game/core/SaveManangr.h"
@@ -89,11 +90,22 @@ void UISignInPanel::InfoComponent() {
     const bool firstCycle = p && !p->_checkInIndex;
     for (size_t i = 0; i < ItemPool.size(); ++i) {
         eng::GameObject* tile = ItemPool[i].get();
-        PanelParts::SetText(tile, "Name", std::to_string(i + 1) + Str(STR::Day));
-        const bool effect = firstCycle && static_cast<int>(i) == kEffectDay;
-        const std::string num = i < signInDatas.size() ? std::to_string(signInDatas[i].Num) : "";
-        PanelParts::SetText(tile, "Money", effect ? Str(STR::EFFECT) : num);
+        PanelParts::SetText(tile, "Name", DayName(static_cast<int>(i) + 1));
+        // The first cycle's item tiles name what they give, not a day's diamonds they do not pay.
+        std::string money = i < signInDatas.size() ? std::to_string(signInDatas[i].Num) : "";
+        if (firstCycle && static_cast<int>(i) == kEffectDay) money = Str(STR::EFFECT);
+        if (firstCycle && static_cast<int>(i) == kGunDay) {
+            const GunData* gun = Data::GetGunRow(kGunId);
+            money = gun ? GunTypeName(gun->gunType) : Str(STR::Weapon);
+        }
+        PanelParts::SetText(tile, "Money", money);
     }
+}
+
+std::string UISignInPanel::DayName(int day) {
+    // "Day 3" reads as English; the Chinese day word follows its number.
+    const std::string n = std::to_string(day);
+    return MyGame::Language == "CH" ? n + Str(STR::Day) : Str(STR::Day) + " " + n;
 }
 
 void UISignInPanel::OnEnable() {
@@ -170,6 +182,7 @@ void UISignInPanel::CheckIn(int multiplier) {
     }
     p->CheckInTime += 1;
     p->LastCheckTime = DateText::Format(DateText::Now());
+    SaveManangr::SaveSoon();
     CanCheck = false;
     SetButtonFace(true);
     if (eng::Button* b = btn_Check.get()) b->transform().SetLocalScale(eng::Vec3(kButtonScale));

@@ -10,7 +10,7 @@ EW_COMPONENT(UIStoreGiftBags);
 
 void UIStoreGiftBags::Fields(eng::FieldList<UIStoreGiftBags>& f) {
     EW_FIELDS(f, UIStoreGiftBags, _Get_Button, _close_Button, _MoreAndMore_button, _buybuttong_text,
-              _MoreAndMore_text);
+              _MoreAndMore_text, _pack_image, _count_text, _price_text, _crate_sprite, _diamond_sprite);
 }
 
 void UIStoreGiftBags::OnCreate() {
@@ -32,8 +32,16 @@ void UIStoreGiftBags::OnStart() {
         PlayClik();
         SeeMore();
     });
-    if (Data::GetPurchasers().empty())
+    const auto& rows = Data::GetPurchasers();
+    if (rows.empty()) {
         if (eng::Button* b = _Get_Button.get()) b->interactable = false;
+        return;
+    }
+    const PurchasingData& row = rows.front();
+    econ::SetText(_count_text, std::to_string(row.DiaCount));
+    econ::SetText(_price_text, econ::PackPrice(row.Price));
+    if (eng::Image* img = _pack_image.get())
+        img->sprite = row.PurchasinType == ClassEnum::PurchasinType::Box ? _crate_sprite : _diamond_sprite;
 }
 
 void UIStoreGiftBags::Buy() {

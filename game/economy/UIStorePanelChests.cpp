@@ -66,6 +66,15 @@ void UIStorePanel::GetBigBoxClick() {
 void UIStorePanel::OpenBigBox(bool paid) {
     ::PlayerInfo& p = *_playerInfo;
     GameMananger* gm = econ::GM();
+    // The pity counter counts this chest before its cards are drawn; the cards
+    // are granted here, with the price, and the flight only shows them.
+    p._Open3BoxCount = std::min(kPityMax, std::max(0, p._Open3BoxCount) + 1);
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(_bigBoxLevel, 1);
+    if (chest.empty()) {
+        p._Open3BoxCount = std::max(0, p._Open3BoxCount - 1);
+        _diamondBox = false;
+        return;
+    }
     if (paid) {
         if (gm) gm->AddDiamond(-_diamondBoxPrice);
         LogEvent("传奇宝箱-钻石");
@@ -76,29 +85,12 @@ void UIStorePanel::OpenBigBox(bool paid) {
         LogEvent("传奇宝箱-免费");
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::FreeSeniorBox, {});
     }
-    p._Open3BoxCount = std::min(kPityMax, std::max(0, p._Open3BoxCount) + 1);
-    const bool flying = OpenBox(
-        image_BigBox.get(), _bigBoxLevel,
-        [this, paid](bool opened) {
-            if (!opened) {
-                // The reveal did not take the chest: the price comes back.
-                ::PlayerInfo& q = *_playerInfo;
-                if (paid && econ::GM()) econ::GM()->AddDiamond(_diamondBoxPrice);
-                if (!paid) q.HaveOpenBigBox = false;
-                q._Open3BoxCount = std::max(0, q._Open3BoxCount - 1);
-            }
-            SetOthers();
-            _diamondBox = false;
-            SetBoxDiamond();
-        },
-        1);
-    if (!flying) {
-        if (paid && gm) gm->AddDiamond(_diamondBoxPrice);
-        if (!paid) p.HaveOpenBigBox = false;
-        p._Open3BoxCount = std::max(0, p._Open3BoxCount - 1);
-        _diamondBox = false;
-    }
     SetBoxDiamond();
+    OpenBox(image_BigBox.get(), std::move(chest), [this] {
+        SetOthers();
+        _diamondBox = false;
+        SetBoxDiamond();
+    });
 }
 
 // ---- ad chest ----
@@ -112,47 +104,45 @@ void UIStorePanel::GetSmallBoxClick() {
 void UIStorePanel::GetAdBox() {
     ::PlayerInfo& p = *_playerInfo;
     p.__ADBoxOpenCount = std::min(kPityMax, std::max(0, p.__ADBoxOpenCount) + 1);
-    // A video paid while another chest flies opens its chest once that one is dealt.
+    // The video has paid: the chest is granted and its use counted now.
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(_smallBoxLevel, 1);
+    if (chest.empty()) return;
+    CountUse(Offer::AdBox);
+    SetSmallBoxTime();
+    // A video paid while another chest flies shows its chest once that one is dealt.
     if (_isOpenBox) {
-        ++pendingAdBoxes_;
+        pendingAdBoxes_.push_back(std::move(chest));
         return;
     }
-    OpenAdBox();
-}
-
-void UIStorePanel::OpenAdBox() {
-    const bool flying = OpenBox(
-        image_SmallBox.get(), _smallBoxLevel,
-        [this](bool opened) {
-            if (!opened) return;
-            CountUse(Offer::AdBox);
-            SetSmallBoxTime();
-        },
-        1);
-    if (!flying) eng::Log::Error("UIStorePanel: no hub to open the ad chest in");
+    OpenBox(image_SmallBox.get(), std::move(chest), nullptr);
 }
 
 // ---- the flight ----
 
-bool UIStorePanel::OpenBox(eng::Image* image, int level, std::function<void(bool)> done, int rate) {
+void UIStorePanel::OpenBox(eng::Image* image, GrantedChest chest, std::function<void()> done) {
     IHubPanel* hub = IHubPanel::Live();
     eng::Transform* middle = hub ? hub->MiddleRoot() : nullptr;
-    if (!middle || !image) return false;
+    if (!middle || !image) {
+        // Nowhere to fly: the granted cards are shown at once.
+        IChestReveal::Reveal(std::move(chest));
+        if (done) done();
+        return;
+    }
     _isOpenBox = true;
     eng::GameObject* obj = image->gameObject();
     obj->SetActive(true);
     eng::Transform& t = obj->transform();
     const eng::Vec3 home = t.localPosition();
     eng::Ref<eng::Image> img(image);
+    auto shown = std::make_shared<GrantedChest>(std::move(chest));
     eng::Tweens::Move(t, middle->position(), kFlight)
         ->SetEase(eng::Ease::Linear)
         ->SetTarget(obj)
-        ->OnComplete([this, img, home, level, rate, done] { ChestArrived(img, home, level, rate, done); });
-    return true;
+        ->OnComplete([this, img, home, shown, done] { ChestArrived(img, home, shown, done); });
 }
 
-void UIStorePanel::ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home, int level, int rate,
-                                std::function<void(bool)> done) {
+void UIStorePanel::ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home,
+                                std::shared_ptr<GrantedChest> chest, std::function<void()> done) {
     if (eng::Image* img = image.get()) {
         eng::Transform& t = img->transform();
         eng::Tweens::Scale(t, 1.2f, kSwell)->SetEase(eng::Ease::Linear)->SetTarget(img->gameObject());
@@ -161,33 +151,34 @@ void UIStorePanel::ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home, int 
             ->SetTarget(img->gameObject());
     }
     // Timers, not routines: a page switched off mid-flight still deals its chest.
-    eng::Tweens::DelayedCall(kReveal, [this, image, home, level, rate, done] {
-        ChestRevealed(image, home, level, rate, done);
+    eng::Tweens::DelayedCall(kReveal, [this, image, home, chest, done] {
+        ChestRevealed(image, home, chest, done);
     })->SetTarget(this);
 }
 
-void UIStorePanel::ChestRevealed(eng::Ref<eng::Image> image, eng::Vec3 home, int level, int rate,
-                                 std::function<void(bool)> done) {
+void UIStorePanel::ChestRevealed(eng::Ref<eng::Image> image, eng::Vec3 home,
+                                 std::shared_ptr<GrantedChest> chest, std::function<void()> done) {
     if (eng::Image* img = image.get()) {
         // The punch is still swinging: stopped first, so the image goes home, not to the middle.
         eng::Tweens::Kill(img->gameObject());
         img->gameObject()->SetActive(false);
     }
-    const bool opened = IChestReveal::OpenChest(level, rate);
+    IChestReveal::Reveal(std::move(*chest));
     if (eng::Image* img = image.get()) {
         img->transform().SetLocalPosition(home);
         img->transform().SetLocalScale(eng::Vec3(1));
     }
-    if (done) done(opened);
+    if (done) done();
     eng::Tweens::DelayedCall(0, [this] { ChestSettled(); })->SetTarget(this);
 }
 
 void UIStorePanel::ChestSettled() {
     _isOpenBox = false;
     ResetOpenBoxCunt();
-    if (pendingAdBoxes_ > 0 && !_diamondBox) {
-        --pendingAdBoxes_;
-        OpenAdBox();
+    if (!pendingAdBoxes_.empty() && !_diamondBox) {
+        GrantedChest next = std::move(pendingAdBoxes_.front());
+        pendingAdBoxes_.pop_front();
+        OpenBox(image_SmallBox.get(), std::move(next), nullptr);
     }
 }
 

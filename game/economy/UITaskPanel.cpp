@@ -1,6 +1,7 @@
 #include "game/economy/UITaskPanel.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -14,6 +15,7 @@
 #include "game/core/PanelParts.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/ChestLinks.h"
+#include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(UITaskPanel);
@@ -251,6 +253,7 @@ void UITaskPanel::GetTaskReward(eng::GameObject* button, int task, int rate) {
     if (m.AwardType == "Diamonds") gm->AddDiamond(rate * m.AwardNum);
     if (task >= static_cast<int>(p->MissionComplete.size())) p->MissionComplete.resize(task + 1, 0);
     p->MissionComplete[static_cast<size_t>(task)] = 1;
+    SaveManangr::SaveSoon();
     PanelParts::SetText(button, "Text", MyGame::GetStrLanguage(STR::Recwived));
     Face(button, touColor);
     if (button && button->transform().parent())
@@ -302,28 +305,32 @@ void UITaskPanel::DoubleBoxCallBack() {
 void UITaskPanel::OpenBox(int multiplier) {
     IHubPanel* hub = IHubPanel::Live();
     eng::Image* box = Image_FinalBox.get();
-    if (!hub || !box) return;
+    ::PlayerInfo* p = Save();
+    if (!hub || !box || !p) return;
+    // Claimed and granted now, saved together; the flight and the reveal only show it.
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(_FinalBoxLevel, multiplier);
+    if (chest.empty()) return;
+    p->IsTaskBoxReveived = true;
     _isOpenBox = true;
     eng::Transform& t = box->transform();
     box->gameObject()->SetActive(true);
     const eng::Vec3 home = t.localPosition();
     const eng::Vec3 middle = hub->MiddleRoot() ? hub->MiddleRoot()->position() : t.position();
     eng::Ref<eng::Image> ref = box;
+    auto shown = std::make_shared<GrantedChest>(std::move(chest));
     eng::Sequence* seq = eng::Tweens::NewSequence();
     seq->Append(eng::Tweens::Move(t, middle, 0.15f)->SetEase(eng::Ease::Linear));
     seq->Append(eng::Tweens::Scale(t, 1.2f, 0.1f)->SetEase(eng::Ease::Linear));
     seq->Append(eng::Tweens::ShakeRotation(t, 0.15f, eng::Vec3(0, 0, -15), 5, 180, false)
                     ->SetEase(eng::Ease::Linear));
-    seq->OnComplete([this, ref, home, multiplier] {
+    seq->OnComplete([this, ref, home, shown] {
         if (eng::Image* b = ref.get()) {
             b->gameObject()->SetActive(false);
             b->transform().SetLocalPosition(home);
             b->transform().SetLocalScale(eng::Vec3(1));
             b->transform().SetLocalEulerAngles(eng::Vec3(0));
         }
-        // Marked opened only once the reveal has the chest, so a missing reveal loses nothing.
-        if (IChestReveal::OpenChest(_FinalBoxLevel, multiplier))
-            if (::PlayerInfo* p = Save()) p->IsTaskBoxReveived = true;
+        IChestReveal::Reveal(std::move(*shown));
         _isOpenBox = false;
         SetBoxValue();
     });

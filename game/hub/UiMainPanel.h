@@ -177,6 +177,8 @@ public:
     // The gun given at levels 11, 21 and 31, unless it is owned.
     void LevelPopGunPanel();
     eng::Routine WaitSendingWeapons(int id);
+    // Opens one of the bought crates the save still counts.
+    void OpenBoughtChests();
     // The gun given as a gift at this level, 0 for none.
     static int GiftGun(int wave);
     eng::Vec3 waveguidepo{0};

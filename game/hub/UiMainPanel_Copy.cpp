@@ -84,6 +84,8 @@ void UiMainPanel_Copy::OnStart() {
     }
     StartRoutine("OpenAirdrops", [](UiMainPanel_Copy* self) -> eng::Routine {  // 12
         co_await eng::Wait::Seconds(5);
+        // One pop-up at a time: the chain waits for the gift-bag offer (or any other).
+        co_await eng::Wait::Until([] { return !UiMananger::Get()->PopUpShown(); });
         self->OpenAirdrops();
     }(this));
     if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) {  // 13
@@ -149,8 +151,8 @@ void UiMainPanel_Copy::OnUpdate() {
 void UiMainPanel_Copy::OnFixedUpdate() {
     GameMananger* gm = GM();
     const float idle = gm ? gm->awaredCount : 0;
-    // Half away from zero, as the idle-gold counter has always rounded.
-    SetText(DifAwared, std::to_string(static_cast<long long>(std::round(idle))));
+    // The whole part, as the idle panel shows it: what a claim pays.
+    SetText(DifAwared, std::to_string(static_cast<long long>(std::trunc(idle))));
     eng::Image* light = light_Award.get();
     if (!light) return;
     eng::GameObject* g = light->gameObject();

@@ -164,8 +164,8 @@ void UiMainPanel_Copy::ResetStoreBoxShow() {
 void UiMainPanel_Copy::OpenStoreBox() {
     PlayClik();
     if (PlayerInfo->_purchasingBoxCount <= 0) return;
-    PlayerInfo->_purchasingBoxCount -= 1;
-    IChestReveal::OpenChest(kBoughtChest, 1);
+    // Spent in the frame its cards are granted, so both reach the same save.
+    if (IChestReveal::OpenChest(kBoughtChest, 1)) PlayerInfo->_purchasingBoxCount -= 1;
     ResetStoreBoxShow();
 }
 

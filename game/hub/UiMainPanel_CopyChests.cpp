@@ -80,7 +80,11 @@ void UiMainPanel_Copy::AddPopWin() {
     const bool guideShown = guide && guide->NovId() != 0;
     if (guideShown || !PlayerInfo->_iscloseNov) return;
     PopUpOffline();
-    if (_dailyWin) _dailyWin->MStart();
+    // The daily chain comes after the offline offer has been dealt with, never over it.
+    StartRoutine("DailyChain", [](UiMainPanel_Copy* self) -> eng::Routine {
+        co_await eng::Wait::Until([] { return !UiMananger::Get()->PopUpShown(); });
+        if (self->_dailyWin) self->_dailyWin->MStart();
+    }(this));
 }
 
 void UiMainPanel_Copy::PopUpOffline() {

@@ -28,9 +28,11 @@ TEST_P(Dispatch, APaidVideoReachesTheKeyOfItsCode) {
     Ear ear;
     ear.Listen();
     save()._adcount = 0;
+    save().WatchAdTime = 0;
     WatchVideo(c.code);
     EXPECT_EQ(ear.heard, c.heard);
     EXPECT_EQ(save()._adcount, 1);
+    EXPECT_EQ(save().WatchAdTime, 1) << "the daily task of videos watched counts it";
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
     EXPECT_EQ(gm().WhitchAds, 0) << "the code is cleared once paid";
     if (c.row) {

@@ -357,7 +357,7 @@ TEST_F(Settlement, WithoutAVideoOrANetworkTheButtonsTellWhyAndTheScreenStays) {
     }
 }
 
-TEST_F(Settlement, TheInterstitialComesAfterTheThresholdLevelOnlyOnAPlainCollect) {
+TEST_F(Settlement, TheInterstitialComesAfterTheThresholdLevelOnlyOnAPlainCollectOnceTheHubHasShownItsGold) {
     struct Case {
         int waveStartInner, wave;
         bool interstitial;
@@ -372,8 +372,15 @@ TEST_F(Settlement, TheInterstitialComesAfterTheThresholdLevelOnlyOnAPlainCollect
         eng::Ref<UIBalancePanel> panel(Settle(b));
         ShowFigures();
         During([&] { panel->OnceGet(); });
-        EXPECT_EQ(gm().ShowIntersAdTime - before, c.interstitial ? 1 : 0);
         ASSERT_EQ(world().activeSceneName(), "StartScene");
+        // The hub flies the battle's gold in first; the advert waits until nothing is left on show.
+        StepSeconds(0.3);
+        ASSERT_TRUE(UiMananger::Get()->PopUpShown()) << "the gold fly-in is up";
+        EXPECT_EQ(gm().ShowIntersAdTime, before);
+        for (int i = 0; i < 600 && UiMananger::Get()->PopUpShown(); ++i) Step();
+        ASSERT_FALSE(UiMananger::Get()->PopUpShown());
+        StepSeconds(0.6);
+        EXPECT_EQ(gm().ShowIntersAdTime - before, c.interstitial ? 1 : 0);
         eng::Time::SetTimeScale(1);  // the hub gives game time back after an interstitial
     }
 }

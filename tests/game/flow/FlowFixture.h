@@ -16,6 +16,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Storage.h"
 #include "engine/ui/Text.h"
+#include "game/arsenal/WeaponDataMnanger.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
@@ -57,6 +58,8 @@ protected:
         eng::Storage::SetDataDir((tempDir() / "data").string());
         eng::Prefs::Reload();
         eng::Assets::SetRoot(EW_ASSET_ROOT);
+        // The game's own arsenal, as the program has it from its start (a test may put a fake in its place).
+        WeaponDataMnanger::InstallLink();
         Base::SetUp();
     }
     void TearDown() override {
@@ -81,10 +84,26 @@ protected:
             ASSERT_TRUE(StepUntilScene("StartScene")) << "the hub scene never came up";
         }
     }
+    // The save file as written now, read back as a new process would.
+    PlayerInfo SavedOnDisk() const {
+        PlayerInfo p;
+        const std::string text = eng::Storage::ReadAll(eng::Storage::DataDir() + "/VzData").value_or("");
+        EXPECT_EQ(SaveManangr::ReadSaveText(text, p), SaveManangr::ReadResult::Ok);
+        return p;
+    }
     // Quits the running game as a player would (the save is written), then
     // starts it again on the same data folder and boots to the hub.
     void Relaunch() {
         world().AppQuit();
+        this->ShutDown();
+        Data::Reset();
+        MyGame::GameDB.reset();
+        this->StartWorld();
+        Boot();
+    }
+    // The process dies (a crash, a power cut): nothing more is written; the
+    // game starts again on what the save file holds.
+    void Kill() {
         this->ShutDown();
         Data::Reset();
         MyGame::GameDB.reset();

@@ -44,6 +44,7 @@ TEST_F(Offers, TheOfflinePopUpPaysOnceOrTwiceForAVideoAndClearsTheAmount) {
     const Case cases[] = {{"collect", "Window/Get", false, 3000},
                           {"close", "Window/btn_Close", false, 3000},
                           {"double", "Window/Double", true, 6000}};
+    Step();  // the hub has come up and dealt with this run's own offer
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gm().Offlineearnings = 3000;
