@@ -10,6 +10,7 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GunReward.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
 #include "game/core/Resource.h"
@@ -155,6 +156,14 @@ std::string UIRewardPanel::KindSprite(eRewardType tp) const {
 }
 
 void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) {
+    if (tp == eRewardType::Gun) {
+        GameMananger* gm = GameMananger::_instance.get();
+        ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
+        // Callers pass only guns of the table; an unknown id grants nothing and shows nothing.
+        if (!GunReward::Grant(p, count)) return;
+        ShowGun(count, std::move(callBack));
+        return;
+    }
     _callBack = std::move(callBack);
     _rewardType = tp;
     _canDouble = canDouble;
@@ -163,39 +172,34 @@ void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::f
     videoAsked_ = false;
     onShow_ = true;
     StopRoutine("ShowReward");
-    if (tp != eRewardType::Gun) {
-        const std::string sprite = KindSprite(tp);
-        for (const auto* img : {&ImageReward, &RewardImage})
-            if (eng::Image* i = img->get()) {
-                i->sprite = sprite;
-                i->SetNativeSize();
-            }
-        if (eng::Text* t = txt_RewardCount.get()) t->text = "+" + std::to_string(count);
-        StartRoutine("ShowReward", ShowReward(GoReward.get(), false));
-        return;
-    }
+    const std::string sprite = KindSprite(tp);
+    for (const auto* img : {&ImageReward, &RewardImage})
+        if (eng::Image* i = img->get()) {
+            i->sprite = sprite;
+            i->SetNativeSize();
+        }
+    if (eng::Text* t = txt_RewardCount.get()) t->text = "+" + std::to_string(count);
+    StartRoutine("ShowReward", ShowReward(GoReward.get(), false));
+}
+
+void UIRewardPanel::ShowGun(int gunId, std::function<void()> callBack) {
+    _callBack = std::move(callBack);
+    _rewardType = eRewardType::Gun;
+    _canDouble = false;
+    _rewardCount = gunId;
+    granted_ = true;  // the caller granted it; collecting grants nothing more
+    videoAsked_ = false;
+    onShow_ = true;
+    StopRoutine("ShowReward");
     GameMananger* gm = GameMananger::_instance.get();
-    ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
-    auto row = Data::GetGunData(count);
-    ClassEnum::WeaponData* owned = nullptr;
-    for (auto& w : p.weaponDatas)
-        if (w.id == count) owned = &w;
-    if (owned) {
-        if (owned->lv < kMaxGunLevel) owned->lv += 1;
-    } else if (row) {
-        p.weaponDatas.emplace_back(count, 1, row->Grade);
-        owned = &p.weaponDatas.back();
-    }
-    if (!owned) {
-        // Callers pass only guns of the table; an unknown id grants nothing.
-        eng::Log::Error("UIRewardPanel: no gun " + std::to_string(count) + " to reward");
-        onShow_ = false;
-        return;
-    }
-    granted_ = true;  // a gun is granted here, never again on collect
+    const ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
+    int lv = 0;
+    for (const auto& w : p.weaponDatas)
+        if (w.id == gunId) lv = w.lv;
+    auto row = Data::GetGunData(gunId);
     const std::string model = row ? GunTypeName(row->gunType) : "";
     if (eng::Text* t = txt_GunName.get()) t->text = model;
-    if (eng::Text* t = txt_GunLv.get()) t->text = "Lv:" + std::to_string(owned->lv);
+    if (eng::Text* t = txt_GunLv.get()) t->text = "Lv:" + std::to_string(lv);
     if (eng::Image* i = ImageGun.get()) {
         // A gun without its own picture keeps the screen's stand-in silhouette.
         const std::string sprite = GunSprite(model);

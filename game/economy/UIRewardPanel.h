@@ -22,7 +22,6 @@ class UIRewardPanel : public UiBasic, public IRewardPopup {
 public:
     using eRewardType = ClassEnum::eRewardType;
     static constexpr int kVideoCode = 104;
-    static constexpr int kMaxGunLevel = 50;
 
     eng::Ref<eng::GameObject> Root;  // the reward display with its buttons
     eng::Ref<eng::GameObject> GoReward, GoGun;
@@ -50,6 +49,7 @@ public:
     // Shows reward tp of amount count (for Gun: the gun with id count, granted
     // here); canDouble adds the video offer; callBack runs whenever the pop-up closes.
     void InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) override;
+    void ShowGun(int gunId, std::function<void()> callBack) override;
     void OnGetClick();
     void OnDoubleClick();
     void OnEquipClick();

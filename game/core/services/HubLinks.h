@@ -58,10 +58,15 @@ public:
     // once the reward is granted and the pop-up closes.
     virtual void InitReward(ClassEnum::eRewardType type, int count, bool canDouble,
                             std::function<void()> onClose) = 0;
+    // Shows gun `gunId` that the caller has already granted and saved; nothing
+    // is granted here. `onClose` runs when the pop-up closes.
+    virtual void ShowGun(int gunId, std::function<void()> onClose) = 0;
 
     // Opens the pop-up panel, fetches it and hands it the reward; false, with
     // the panel manager's log line, when no pop-up can be had.
     static bool Offer(ClassEnum::eRewardType type, int count, bool canDouble, std::function<void()> onClose);
+    // The same for a gun already granted.
+    static bool OfferGun(int gunId, std::function<void()> onClose);
 };
 
 // What the settings panel needs of a running battle. The battle builds on the
