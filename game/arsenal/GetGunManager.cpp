@@ -8,7 +8,7 @@
 #include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
-#include "game/core/GunReward.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/MyGame.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
@@ -207,7 +207,7 @@ void GetGunManager::GetGun(bool isAd) {
     // the spin only shows it, so leaving the game mid-spin loses nothing.
     const int at = eng::Random::Range(0, n);
     const int id = ids[static_cast<size_t>(at)];
-    GunReward::Grant(Save(), id);
+    RewardGrant::Gun(Save(), id);
     SaveManangr::Get()->ManualSave();
     lastGun_ = id;
     Show(Mask, true);
@@ -244,7 +244,7 @@ eng::Routine GetGunManager::Spin(bool isAd, int prizeAt) {
         co_await eng::Wait::NextFrame();
     }
     eng::Ref<GetGunManager> self(this);
-    const bool shown = IRewardPopup::OfferGun(id, [self] {
+    const bool shown = IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, id, [self] {
         if (GetGunManager* g = self.get()) g->CallBack();
     });
     // Without the pop-up (already logged) the roulette does not stay locked.

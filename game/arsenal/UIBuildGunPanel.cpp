@@ -8,7 +8,7 @@
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
-#include "game/core/GunReward.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/PanelParts.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
@@ -231,13 +231,13 @@ void UIBuildGunPanel::OnGetClick() {
     ::PlayerInfo* p = Save();
     if (!p || p->BuildStep != kBuilding || DateText::Now() < StepEnd(*p, DateText::Now())) return;
     const int prize = p->SelectedPrize;
-    if (!GunReward::Grant(*p, prize)) return;
+    if (!RewardGrant::Gun(*p, prize)) return;
     // The gun, the end of the build and the new offer are saved together before the pop-up shows them.
     FreshCallBack(false);
     p->SelectedPrize = -1;
     p->BuildStep = -1;
     SaveManangr::Get()->ManualSave();
-    if (!IRewardPopup::OfferGun(prize, [this] { FreshUI(); })) FreshUI();
+    if (!IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, prize, [this] { FreshUI(); })) FreshUI();
 }
 
 void UIBuildGunPanel::OnFreshClick() {

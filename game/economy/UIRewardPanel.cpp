@@ -10,11 +10,12 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
-#include "game/core/GunReward.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceManifest.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 
@@ -160,15 +161,29 @@ void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::f
         GameMananger* gm = GameMananger::_instance.get();
         ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
         // Callers pass only guns of the table; an unknown id grants nothing and shows nothing.
-        if (!GunReward::Grant(p, count)) return;
-        ShowGun(count, std::move(callBack));
+        if (!RewardGrant::Gun(p, count)) return;
+        ShowGranted(tp, count, std::move(callBack));
         return;
     }
     _callBack = std::move(callBack);
-    _rewardType = tp;
     _canDouble = canDouble;
-    _rewardCount = count;
     granted_ = false;
+    ShowAmount(tp, count);
+}
+
+void UIRewardPanel::ShowGranted(eRewardType tp, int count, std::function<void()> callBack) {
+    _callBack = std::move(callBack);
+    _canDouble = false;
+    granted_ = true;  // the caller granted it; collecting grants nothing more
+    if (tp == eRewardType::Gun)
+        ShowGun(count);
+    else
+        ShowAmount(tp, count);
+}
+
+void UIRewardPanel::ShowAmount(eRewardType tp, int count) {
+    _rewardType = tp;
+    _rewardCount = count;
     videoAsked_ = false;
     onShow_ = true;
     StopRoutine("ShowReward");
@@ -182,12 +197,9 @@ void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::f
     StartRoutine("ShowReward", ShowReward(GoReward.get(), false));
 }
 
-void UIRewardPanel::ShowGun(int gunId, std::function<void()> callBack) {
-    _callBack = std::move(callBack);
+void UIRewardPanel::ShowGun(int gunId) {
     _rewardType = eRewardType::Gun;
-    _canDouble = false;
     _rewardCount = gunId;
-    granted_ = true;  // the caller granted it; collecting grants nothing more
     videoAsked_ = false;
     onShow_ = true;
     StopRoutine("ShowReward");
@@ -254,36 +266,32 @@ void UIRewardPanel::DoubleCallBack() {
     StartRoutine(GetReward(true));
 }
 
-eng::GameObject* UIRewardPanel::Grant(int m) {
+void UIRewardPanel::Grant(int m) {
     GameMananger* gm = GameMananger::_instance.get();
     ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
-    const int amount = _rewardCount * m;
-    switch (_rewardType) {
-        case eRewardType::Gold:
-            if (gm) gm->AddGold(amount, 0);
-            return nullptr;
-        case eRewardType::Diamond:
-            if (gm) gm->AddDiamond(amount);
-            return nullptr;
+    const int amount = SaturatingMul(_rewardCount, m);
+    // Gold and diamonds go through the game manager, which flies them to the counters.
+    if (_rewardType == eRewardType::Gold) {
+        if (gm) gm->AddGold(amount, 0);
+    } else if (_rewardType == eRewardType::Diamond) {
+        if (gm) gm->AddDiamond(amount);
+    } else {
+        RewardGrant::Amount(p, _rewardType, amount);
+    }
+}
+
+eng::GameObject* UIRewardPanel::FlyTarget(eRewardType tp) const {
+    switch (tp) {
         case eRewardType::Wheel:
-            p.FrizeData.LeftSpinTime += amount;
             return Pos_Wheel.get();
         case eRewardType::Dice:
-            p.DiceCount += amount;
-            // Each die stands for ten minutes of regeneration; with none running
-            // (no date) there is nothing to move.
-            p.FullDiceDate = DailyRules::DiceDateEarlier(p.FullDiceDate, amount * DailyRules::kDiceMinutes);
             return Pos_Dice.get();
         case eRewardType::AdTicket:
-            p.AdTicketCount += amount;
-            return Pos_Ticket.get();
         case eRewardType::DiamondTicket:
-            p.DiamondTicketCount += amount;
             return Pos_Ticket.get();
-        case eRewardType::Gun:
-            break;
+        default:
+            return nullptr;
     }
-    return nullptr;
 }
 
 eng::Routine UIRewardPanel::GetReward(bool isDouble) {
@@ -291,15 +299,14 @@ eng::Routine UIRewardPanel::GetReward(bool isDouble) {
     onShow_ = false;  // from here on no button or pay-out grants again
     StopRoutine("ShowReward");
     const int m = isDouble ? 2 : 1;
-    if (granted_) {  // a gun: granted when it was shown
-        Finish();
-        co_return;
+    if (!granted_) {  // a reward granted before it was shown only flies
+        if (isDouble)
+            CoreServices::Attribution().TrackAttributionEvent(
+                AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
+        granted_ = true;
+        Grant(m);
     }
-    if (isDouble)
-        CoreServices::Attribution().TrackAttributionEvent(
-            AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
-    granted_ = true;
-    eng::GameObject* target = Grant(m);
+    eng::GameObject* target = _rewardType == eRewardType::Gun ? nullptr : FlyTarget(_rewardType);
     eng::Image* flying = RewardImage.get();
     if (!target || !flying) {
         Finish();

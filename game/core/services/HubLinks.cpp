@@ -30,12 +30,12 @@ bool IRewardPopup::Offer(ClassEnum::eRewardType type, int count, bool canDouble,
     return true;
 }
 
-bool IRewardPopup::OfferGun(int gunId, std::function<void()> onClose) {
+bool IRewardPopup::OfferGranted(ClassEnum::eRewardType type, int count, std::function<void()> onClose) {
     UiMananger* m = UiMananger::Get();
     m->OpenUi(ClassEnum::UIType::UIRewardPanel);
     auto* popup = dynamic_cast<IRewardPopup*>(m->GetUibasic(ClassEnum::UIType::UIRewardPanel));
     if (!popup) return false;
-    popup->ShowGun(gunId, std::move(onClose));
+    popup->ShowGranted(type, count, std::move(onClose));
     return true;
 }
 
