@@ -49,9 +49,10 @@ public:
     // Events FreshMainGold and FreshMainDiamond: the counters in full digits.
     void FreshGold();
     void FreshDiamond();
-    // Event GoldAndDiamond: both counters count up from 0 over 0.3 s and show
-    // the short form when they arrive. The argument is not used.
-    void AddGoldAndDiamond(bool);
+    // Event GoldAndDiamond: both counters count up over 0.3 s and show the
+    // short form when they arrive; here from 0, the second hub from what they
+    // show. The argument is not used.
+    virtual void AddGoldAndDiamond(bool);
     // The fly-in of the last battle's gold (GameMananger.balanceMoney), if any.
     void BalanceAwared();
     // Loads the loading page of the chosen battle.

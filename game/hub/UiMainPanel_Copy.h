@@ -191,7 +191,7 @@ public:
     void SetMissionRed(int n);
     void SetStoreRed();
     void XuSetStoreRed();
-    void AddGoldAndDiamond(bool toHub);
+    void AddGoldAndDiamond(bool) override;
     void ResetStoreBoxShow();
     void OpenStoreBox();
     void OpenRank();
@@ -249,6 +249,7 @@ public:
     // The clip and damage figures and prices of the item's gun (the gun in hand without one).
     void Show(const GunItem& item);
     void FreshFight();
+    int shownFighting_ = 0;  // the combat power _zhanli shows
     // The corner gun model of the page's gun (the gun in hand while no page holds one),
     // made under Show3DWeaponCon the first time; without outSide only the first one.
     void ShowLeftConerWeapon(bool outSide);

@@ -256,7 +256,8 @@ void UiMainPanel_Copy::Show(const GunItem& item) {
 }
 
 void UiMainPanel_Copy::FreshFight() {
-    SetText(_zhanli, std::to_string(PlayerInfo->fighting));
+    shownFighting_ = PlayerInfo->fighting;
+    SetText(_zhanli, std::to_string(shownFighting_));
 }
 
 void UiMainPanel_Copy::ShowLeftConerWeapon(bool outSide) {

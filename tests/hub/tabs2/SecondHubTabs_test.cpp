@@ -6,6 +6,7 @@
 #include "game/arsenal/UIEquipPanel.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameStateHelp.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubTabRules.h"
 #include "game/hub/HubUpgrades.h"
@@ -137,6 +138,45 @@ TEST_F(SecondHubTabs, TheStoreTabShowsTheStorePageAndAnotherTabHidesIt) {
     EXPECT_TRUE(Shown2("StorePane/UIStorePanel"));
     ASSERT_TRUE(Tap2("Tabs/ToggleweaponB"));
     EXPECT_FALSE(Shown2("StorePane"));
+}
+
+TEST_F(SecondHubTabs, TheStorePagesCountersFollowAGainWhileItIsUp) {
+    BootRich();
+    ASSERT_TRUE(Tap2("Tabs/ToggleStore"));
+    ASSERT_TRUE(Shown2("StorePane/UIStorePanel"));
+    ASSERT_TRUE(Tap2("StorePane/UIStorePanel/FreeDiamond/Button"));
+    Step();
+    EXPECT_EQ(Text2("StorePane/UIStorePanel/Header/Diamond"), GameStateHelp::INTToK(save().diamond));
+    save().gold += 1234;
+    Step();
+    EXPECT_EQ(Text2("StorePane/UIStorePanel/Header/Gold"), GameStateHelp::INTToK(save().gold));
+}
+
+// Each upgrade spends gold, which raises the combat power; POWER shows it at once.
+TEST_F(SecondHubTabs, PowerShowsTheCombatPowerAfterEveryUpgrade) {
+    struct Case {
+        const char* what;
+        const char* tab;
+        std::string button;
+    };
+    const Case cases[] = {
+        {"armour", "Tabs/ToggleArmor", std::string(kArmour) + "HelmetDataObj/StrongButton"},
+        {"talent", "Tabs/ToggleweaponB", std::string(kTalents) + "1/LevelUpButton"},
+        {"clip", "Tabs/ToggleweaponA", "Panes/WeaponCon/StatsPane/sizebutton"},
+        {"damage", "Tabs/ToggleweaponA", "Panes/WeaponCon/StatsPane/damagebutton"},
+    };
+    BootRich(40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StepSeconds(1);  // the last button's pulse lets go of the click lock
+        ASSERT_TRUE(Tap2(c.tab));
+        CloseEquipPanel();
+        const int before = save().fighting;
+        ASSERT_TRUE(Tap2(c.button));
+        ASSERT_GT(save().fighting, before) << "the upgrade was bought";
+        Step();
+        EXPECT_EQ(Text2("Power/_zhanli"), std::to_string(save().fighting));
+    }
 }
 
 TEST_F(SecondHubTabs, TheTutorialsKeyTurnsTheEquipmentTabOnOnce) {
