@@ -7,7 +7,9 @@ HubTabRules::Switch HubTabRules::LoadEquipData(EquipType from, EquipType to) {
     if (to == EquipType::Armor) {
         s.openEquipPanel = from != EquipType::Armor;
     } else {
-        s.backToGuns = from == EquipType::Armor || from == EquipType::Talent || from == EquipType::None;
+        // Whatever showed last (armour, talents, the store page over either, or
+        // nothing yet) gives way to the gun list; a gun page only turns the page.
+        s.backToGuns = from != EquipType::WeaponA && from != EquipType::WeaponB;
     }
     if (to == EquipType::WeaponA) s.page = 1;
     if (to == EquipType::WeaponB) s.page = 2;

@@ -100,6 +100,7 @@ public:
     std::vector<GunItem> equipGameobjs;
     eng::Ref<eng::GameObject> equipPrefab;
     ClassEnum::EquipType equipType = ClassEnum::EquipType::None;
+    bool closingEquipPanel_ = false;  // the hub itself is closing the equipment panel
     std::array<GunItem, 2> SaveEquip{};
     int WhitchWeaponPage = 1;
     eng::Color colorBanTou{1, 1, 1, 0.5f};
@@ -205,6 +206,8 @@ public:
     void AddTabEvents();
     void LoadEquipData(ClassEnum::EquipType type);
     void StoreTab();  // the store tab turned on
+    // Tells the equipment panel to close when a tab switch leaves it.
+    void CloseEquipPanel();
     void OutOpenEquip();
     void OutOpenTalent();
     void OpenStore();

@@ -138,6 +138,16 @@ void UiMainPanel_Copy::LoadEquipData(EquipType type) {
         eng::Log::Error("开启装甲");
         ShowEquipInfo(0);
         UiMananger::Get()->OpenUi(UIType::UIEquipPanel);
+        // The panel's own close button leaves the armour tab lit over nothing:
+        // the hub goes back to the gun list, so the tab can be tapped again.
+        if (UiBasic* panel = UiMananger::Get()->GetUibasic(UIType::UIEquipPanel)) {
+            eng::Ref<UiMainPanel_Copy> self(this);
+            panel->GetcloseInserEvent([self] {
+                UiMainPanel_Copy* hub = self.get();
+                if (!hub || hub->closingEquipPanel_ || hub->equipType != EquipType::Armor) return;
+                if (eng::Toggle* guns = ToggleOf(hub->ToggleweaponA)) guns->SetIsOn(true);
+            });
+        }
         SetShown(WeaponCon, false);
         SetShown(TalentCon, false);
         ShowArmourRows(true);
@@ -150,7 +160,7 @@ void UiMainPanel_Copy::LoadEquipData(EquipType type) {
         ShowArmourRows(false);
         SetShown(WeaponCon, true);
         SetShown(TalentCon, false);
-        EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
+        CloseEquipPanel();
         ResetGun();
     }
     if (s.page != 0) {
@@ -165,7 +175,13 @@ void UiMainPanel_Copy::StoreTab() {
     PlayerInfo->IsCliksStore = true;
     XuSetStoreRed();
     OpenStore();
+    CloseEquipPanel();
+}
+
+void UiMainPanel_Copy::CloseEquipPanel() {
+    closingEquipPanel_ = true;
     EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
+    closingEquipPanel_ = false;
 }
 
 void UiMainPanel_Copy::OutOpenEquip() {
@@ -270,7 +286,7 @@ void UiMainPanel_Copy::OpenTalentPanel() {
     if (talentItems.empty()) BuildTalentRows();
     ShowArmourRows(false);
     SetShown(TalentCon, true);
-    EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
+    CloseEquipPanel();
     SetShown(WeaponCon, false);
     equipType = EquipType::Talent;
 }

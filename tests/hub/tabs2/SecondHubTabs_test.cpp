@@ -108,6 +108,40 @@ TEST_F(SecondHubTabs, EachTabSwitchPostsAndOpensWhatItNeedsOnce) {
     EXPECT_FALSE(gunTab->isOn());
 }
 
+// Whatever tab showed before the store, the gun tab after it shows the gun list.
+TEST_F(SecondHubTabs, GunsAfterTheStoreShowTheGunListWhateverCameBefore) {
+    BootRich();
+    for (const char* before : {"Tabs/ToggleweaponB", "Tabs/ToggleArmor"}) {
+        SCOPED_TRACE(before);
+        StepSeconds(0.5);
+        ASSERT_TRUE(Tap2(before));
+        CloseEquipPanel();
+        if (std::string(before) == "Tabs/ToggleArmor") ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));
+        ASSERT_TRUE(Tap2("Tabs/ToggleStore"));
+        ASSERT_TRUE(Tap2("Tabs/ToggleweaponA"));
+        EXPECT_TRUE(Shown2("Panes/WeaponCon"));
+        EXPECT_GT(ListShown(), 0);
+        EXPECT_FALSE(Shown2("Panes/TalentCon"));
+        EXPECT_FALSE(Shown2(std::string(kArmour) + "HelmetDataObj"));
+        EXPECT_FALSE(Shown2("StorePane"));
+    }
+}
+
+TEST_F(SecondHubTabs, ClosingTheEquipmentPanelByItsButtonLetsTheArmourTabOpenItAgain) {
+    BootRich();
+    ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));
+    ASSERT_TRUE(ui().GetUibasic<UIEquipPanel>(ClassEnum::UIType::UIEquipPanel));
+    CloseEquipPanel();
+    EXPECT_TRUE(Part2("Tabs/ToggleweaponA")->GetComponent<eng::Toggle>()->isOn()) << "back on the gun tab";
+    EXPECT_TRUE(Shown2("Panes/WeaponCon"));
+    log_.Clear();
+    ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));
+    EXPECT_EQ(log_.Count("开启装甲"), 1);
+    auto* panel = ui().GetUibasic<UIEquipPanel>(ClassEnum::UIType::UIEquipPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+}
+
 // The store tab shows the store page under the tab bar, which stays in reach to leave it.
 TEST_F(SecondHubTabs, TheStoreTabShowsTheStorePageAndAnotherTabHidesIt) {
     BootRich();
