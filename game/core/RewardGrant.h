@@ -1,6 +1,7 @@
 #pragma once
 #include "game/core/ClassEnum.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/services/HubLinks.h"
 
 // What a reward adds to the save record, apart from any picture that shows it.
 // Callers that grant before showing (so a quit in between loses nothing) use
