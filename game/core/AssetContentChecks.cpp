@@ -15,6 +15,7 @@
 #include "game/core/AudioObJ.h"
 #include "game/core/ContentValidator.h"
 #include "game/core/GunType.h"
+#include "game/core/RankData.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceManifest.h"
 #include "game/core/SkillType.h"
@@ -153,6 +154,13 @@ void CheckShownPictures(const Resource& r, Problems& p) {
     bool fresh = false;
     for (const StateSprite& s : r.RankSprites) fresh = fresh || (s.name == "_0000_1" && !s.sprite.empty());
     Need(fresh, "no ranking state _0000_1, the state of a new profile (RankSprites)", p);
+    // A new profile takes the icon of the local flag; each flag needs its icon.
+    for (int f = 0; f < kFlags; ++f) {
+        const std::string want = RankData::StateOfCountry(f);
+        bool found = false;
+        for (const StateSprite& s : r.RankSprites) found = found || (s.name == want && !s.sprite.empty());
+        Need(found, "no ranking state " + want + " for flag " + std::to_string(f) + " (RankSprites)", p);
+    }
     Need(r.seleSprites.size() >= 2, "needs the level-button pictures of two modes (seleSprites)", p);
     for (size_t i = 0; i < r.seleSprites.size(); ++i) {
         const SeleSprite& s = r.seleSprites[i];

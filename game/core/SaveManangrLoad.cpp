@@ -275,6 +275,9 @@ void SaveManangr::NewGameValues(::PlayerInfo& p, std::time_t now) {
     p.totalRank = p.NowRank + 5;
     p.PlayerName = "Player" + digits;
     p.Country = eng::Random::Range(0, 42);
+    // One identity for a new player: the online profile starts as the local one.
+    p.RankData.name = p.PlayerName;
+    p.RankData.state = ::RankData::StateOfCountry(p.Country);
     p.AB = eng::Random::Range(0, 2) == 0 ? "A" : "B";
     p.lastWave = 1;
 }
@@ -303,7 +306,7 @@ void SaveManangr::ClampRanges(::PlayerInfo& p, std::vector<std::string>* clamped
 }
 
 void SaveManangr::Repair(::PlayerInfo& p, bool hasRankData, std::time_t now) {
-    if (!hasRankData) p.RankData = ::RankData::Fresh();
+    if (!hasRankData) p.RankData = ::RankData::Local(p.PlayerName, p.Country);
     // DataRe: missing store dates count from long ago.
     for (std::string* d : {&p.LastAdDiamondTime, &p.LastSmallBox, &p.LastFreeDiamond})
         if (d->empty()) *d = EarlyDate(2019, 10, 10);

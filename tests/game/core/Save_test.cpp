@@ -253,8 +253,9 @@ TEST_F(SaveFixture, FirstStartWritesTheNewGameAndClearsPreferences) {
     EXPECT_TRUE(p.Country >= 0 && p.Country <= 41);
     EXPECT_TRUE(p.AB == "A" || p.AB == "B");
     EXPECT_EQ(p.RankData.gameID, "VZ");
-    EXPECT_EQ(p.RankData.state, "_0000_1");
-    EXPECT_EQ(p.RankData.name.rfind("player", 0), 0u);
+    // The online profile starts as the local record: one name, one country.
+    EXPECT_EQ(p.RankData.name, p.PlayerName);
+    EXPECT_EQ(p.RankData.state, RankData::StateOfCountry(p.Country));
 
     // The file is our cipher text, not JSON in the clear.
     const std::string text = FileText();
