@@ -31,6 +31,8 @@ using ViewParts::Show;
 constexpr float kDealGap = 0.1f;
 constexpr float kAutoCollect = 2;
 constexpr int kPerRow = 4;
+// The card icon's box: square for most kinds, two by one for a gun, within the 180-wide card.
+const eng::Vec2 kIconBox(100, 100), kGunBox(160, 80);
 
 void Play(DBMusic id) {
     AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
@@ -90,7 +92,10 @@ void CardPanel::CardData::Info(const CardTypeData& card) {
     cardTypeData = card;
     isopencard = false;
     eng::Image* i = icon.get();
-    if (i) i->transform().SetLocalScale(eng::Vec3(1.44f));
+    if (i) {
+        i->transform().SetLocalScale(eng::Vec3(1.44f));
+        eng::RectLayout::SetSize(i->transform(), kIconBox);
+    }
     RegistrySprites::Put(bg.get(), CardBack(card.awaredType));
     std::string label;
     std::string picture;
@@ -100,7 +105,11 @@ void CardPanel::CardData::Info(const CardTypeData& card) {
                 picture = ResourceMananger::GetWeaponIconSprite(row->gunType);
                 label = GunTypeName(row->gunType);
             }
-            if (i) i->transform().SetLocalScale(eng::Vec3(2));
+            // Gun pictures are twice as wide as high: drawn at that shape, inside the card.
+            if (i) {
+                i->transform().SetLocalScale(eng::Vec3(1));
+                eng::RectLayout::SetSize(i->transform(), kGunBox);
+            }
             break;
         case Kind::Equip:
             if (const EquipData* row = Data::GetEquipData(card.id)) {
@@ -230,9 +239,10 @@ void CardPanel::Start(const Request& r) {
             NextWaiting();
             return;
         }
-        PlayerInfo->OpenBoxTime += 1;
         cards = CardDraw::DrawChest(*row, r.rate, *PlayerInfo);
     }
+    // Airdrop crates are opened chests too, for the daily open-chest task.
+    PlayerInfo->OpenBoxTime += 1;
     if (cards.empty()) {
         eng::Log::Error("CardPanel: chest " + std::to_string(r.ID) + " gives no cards");
         Close();

@@ -45,12 +45,15 @@ TEST_F(TutorialPages, TheButtonsStepThroughThePagesReportAndTheLastPostsTheArmou
     ASSERT_EQ(panel->StepPanelList.size(), 4u);
     EXPECT_EQ(Pages(), (std::vector<bool>{true, true, false, false})) << "page 1 shows over page 0";
     const size_t before = attribution_.events.size();
-    // Page 0 is the dimmed backdrop around page 1's card: a tap beside the card.
-    eng::Input::PointerDown(0, eng::Vec2(20, 20));
-    eng::Input::PointerUp(0, eng::Vec2(20, 20));
-    Step();
-    EXPECT_EQ(Pages(), (std::vector<bool>{false, true, false, false}));
-    EXPECT_EQ(attribution_.events.size(), before) << "step 1 reports nothing";
+    // The panel dims the hub around page 1's card: a tap beside the card, here on
+    // the hub's settings button, neither lifts the dimming nor reaches the hub.
+    ASSERT_TRUE(TapHub("setting"));
+    EXPECT_EQ(Pages(), (std::vector<bool>{true, true, false, false}));
+    const auto* dim = panel->gameObject()->GetComponent<eng::Image>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_GT(dim->color.a, 0.5f);
+    EXPECT_EQ(ui().GetUibasic(ClassEnum::UIType::UISettingPanel), nullptr);
+    EXPECT_EQ(attribution_.events.size(), before);
     ASSERT_TRUE(Tap(std::string(kPanel) + "Page1/Card/btn_Step2"));
     EXPECT_EQ(Pages(), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(LastReport(), "7/点开装备引导");

@@ -190,6 +190,41 @@ TEST_F(ChestReveal, TheCardFacesShowTheirKindsAndAFirstHintAtLevelThree) {
     EXPECT_EQ(CardPanel::CardData::ParseEquipName("Dodge3"), "Dodge3");
 }
 
+TEST_F(ChestReveal, AnAirdropCountsAsAnOpenedChest) {
+    const int before = save().OpenBoxTime;
+    ASSERT_TRUE(IChestReveal::OpenParadrop(2));
+    EXPECT_EQ(save().OpenBoxTime, before + 1);
+}
+
+// Every card's picture, the wide gun pictures included, stays inside its card.
+TEST_F(ChestReveal, EachCardsPictureStaysInsideItsCard) {
+    bool sawGun = false;
+    for (int chest = 1; chest <= 5 && !sawGun; ++chest) {
+        ASSERT_TRUE(IChestReveal::OpenChest(chest, 1));
+        CardPanel* p = Panel();
+        ASSERT_NE(p, nullptr);
+        Deal(p->data.size());
+        eng::EventSystem::current().UpdateLayouts();
+        for (size_t k = 0; k < p->data.size(); ++k) {
+            SCOPED_TRACE("chest " + std::to_string(chest) + " card " + std::to_string(k));
+            const eng::Rect card = eng::RectLayout::ScreenRect(p->cardDatas[k].bg->transform());
+            const eng::Rect icon = eng::RectLayout::ScreenRect(p->cardDatas[k].icon->transform());
+            EXPECT_GE(icon.x, card.x - 0.5f);
+            EXPECT_LE(icon.x + icon.width, card.x + card.width + 0.5f);
+            EXPECT_GE(icon.y, card.y - 0.5f);
+            EXPECT_LE(icon.y + icon.height, card.y + card.height + 0.5f);
+            if (p->data[k].awaredType == Kind::Weapon) {
+                sawGun = true;
+                EXPECT_NEAR(icon.width, 2 * icon.height, 1) << "a gun keeps its shape";
+            }
+        }
+        TurnAll(*p);
+        Collect(*p);
+        StepSeconds(3);
+    }
+    EXPECT_TRUE(sawGun) << "no chest dealt a gun card";
+}
+
 // ---------------------------------------------------------------- the new-item panel
 
 class NewItem : public ChestReveal {
