@@ -11,6 +11,7 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
 #include "game/core/RegistrySprites.h"
@@ -20,6 +21,7 @@
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/core/ViewParts.h"
+#include "game/core/services/GuideLinks.h"
 #include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(CardPanel);
@@ -323,6 +325,9 @@ void CardPanel::Turn(size_t index) {
     eng::GameObject* card = c.obj.get();
     if (c.isopencard || !card || flying_) return;
     c.isopencard = true;
+    // The guide's open-the-crate step is done with the first card turned.
+    if (IGuideStep* guide = IGuideStep::Live(); guide && GuideSteps::Is(guide->NovId(), GuideSteps::kOpenCrate))
+        guide->NovExit();
     count += 1;
     switch (c.cardTypeData.awaredType) {
         case Kind::Gold:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Data.h"
+#include "game/core/Tag.h"
 
 namespace GuideSteps {
 
@@ -12,6 +13,12 @@ int Id(std::string_view name) {
         if (row.NovDes == name) return row.ID;
     eng::Log::Error("GuideSteps: the guide table has no step " + std::string(name));
     return 0;
+}
+
+std::string TargetTag(std::string_view name) {
+    const int id = Id(name);
+    const ::NoviceGuideData* row = id ? Data::GetNoviceGuideData(id) : nullptr;
+    return row ? std::string(Tag::Nov) + std::to_string(row->Tag) : "";
 }
 
 bool Is(int id, std::string_view name) {

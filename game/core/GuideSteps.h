@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // The novice guide's steps, named as their rows of the guide table name them,
@@ -13,6 +14,9 @@ inline constexpr std::string_view kOpenCrate = "open_crate";
 
 // The id of the step row named `name`; 0 (logged) when the table has none.
 int Id(std::string_view name);
+// The tag of the object the step named `name` points at ("Nov" + its Tag column);
+// "" when the table has no such step.
+std::string TargetTag(std::string_view name);
 // Whether step id `id` is the step named `name` (false for 0).
 bool Is(int id, std::string_view name);
 }  // namespace GuideSteps

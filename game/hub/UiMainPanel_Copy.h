@@ -252,6 +252,8 @@ public:
     // The clip and damage figures and prices of the item's gun (the gun in hand without one).
     void Show(const GunItem& item);
     void FreshFight();
+    // Whether the save marks guide step `id` done.
+    bool GuideDone(int id) const;
     int shownFighting_ = 0;  // the combat power _zhanli shows
     // The corner gun model of the page's gun (the gun in hand while no page holds one),
     // made under Show3DWeaponCon the first time; without outSide only the first one.

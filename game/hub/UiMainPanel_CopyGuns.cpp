@@ -10,6 +10,8 @@
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideSteps.h"
+#include "game/core/services/GuideLinks.h"
 #include "game/core/GameMananger.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/UIEventListener.h"
@@ -137,7 +139,17 @@ void UiMainPanel_Copy::SetScrollPos(const GunItem& item) {
 // ---- choosing and raising a gun ----
 
 void UiMainPanel_Copy::CutWeaponShow(const GunItem& item) {
-    if (!item || CurrEquipCompnent == item) return;  // the gun already chosen: no sound, no guide step
+    if (!item) return;
+    IGuideStep* guide = IGuideStep::Live();
+    const int step = guide ? guide->NovId() : 0;
+    if (CurrEquipCompnent == item) {
+        // The gun already chosen: no sound. The take-in-hand step asks for exactly
+        // this tap on the new gun, which the look step has put in hand already.
+        if (GuideSteps::Is(step, GuideSteps::kEquipNewGun)) NextNov();
+        return;
+    }
+    if (GuideSteps::Is(step, GuideSteps::kLookAtNewGun) && !GuideDone(step))
+        if (eng::ParticleSystem* hint = _novCutGun.get()) hint->Play();
     HubBase::CutWeaponShow(item);
     NextNov();
     Show(item);

@@ -197,7 +197,8 @@ CARD_W, CARD_H, GAP_X, GAP_Y = 180, 240, 30, 24
 def card_template():
     kinds = [particles(k, (0, 0), 24) for k in ("Weapon", "Equip", "Diamond", "Gold")]
     return obj("Card", rect((CARD_W, CARD_H), (-(3 * (CARD_W + GAP_X)) / 2, 132)), [], [
-        pic("Bg", "", (CARD_W, CARD_H), (0, 0), raycast=True),
+        # The first card dealt is the template: the guide's open-the-crate step points at it.
+        dict(pic("Bg", "", (CARD_W, CARD_H), (0, 0), raycast=True), tag="Nov6"),
         pic("Icon", "", (100, 100), (0, 28)),
         pic("Fragment", SP + "Fragment", (44, 44), (-62, 92)),
         label("Name", "", 22, (0, -62), (CARD_W - 10, 34), "#FFFFFF", "MiddleCenter", True),

@@ -229,7 +229,9 @@ def store_pane():
 STORE_SCALE = 0.78
 # The guide's steps on this hub point at these (step n at the object tagged "Nov" + n;
 # the crate steps' slots are tagged where their rows are placed, the new gun's item by the hub).
-GUIDE_TARGETS = {"SlierButton": "Nov1", "Panes/WeaponCon/Show3DWeaponCon": "Nov3", "light_Button": "Nov4"}
+# The new-gun steps point at the new gun's item and its picture, which the hub tags
+# when it adds the gun; the crate's second step points at the first card of its reveal.
+GUIDE_TARGETS = {"SlierButton": "Nov1", "light_Button": "Nov4"}
 
 
 def hub2_prefab():
@@ -285,12 +287,11 @@ def hub2_prefab():
         button("btnStore", (70, 40), (-44, -250), GOLD, "SHOP", 18, anchor=RIGHT),
         store_box,
         # The three chest slots, the timed rewards and the airdrop crate are shared pieces;
-        # the guide's two crate steps point at the timed crate (the first one given comes back at once).
+        # the guide's crate step points at the timed crate.
         dict({"prefab": "Hub/ChestSlotRow", "name": "boxTran"},
              rect={"size": [680, 240], "pos": [360, -290], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
-        dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow", "overrides": [{"path": "Box", "tag": "Nov5"},
-                                                                          {"path": "Box/Bg", "tag": "Nov6"}]},
+        dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow", "overrides": [{"path": "Box", "tag": "Nov5"}]},
              rect={"size": [500, 180], "pos": [-195, 300], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
         store_pane(),
