@@ -80,9 +80,10 @@ public:
     // Ends every pending merge (the panel is going away); their results are in the lists already.
     void EndAllMerges() { pending_.clear(); }
 
-    // The bag tutorial runs while it is not over; it can start only over the
-    // new game's helmet in bag slot 1. One that cannot start ends itself, so
-    // the gate never confines a player who has no instructions on screen.
+    // The bag tutorial runs while it is not over; it starts (again) on the page
+    // it reached when that page's move can be made: the first page over the new
+    // game's helmet in bag slot 1. One that cannot start ends itself, so the gate
+    // never confines a player who has no instructions on screen.
     bool TutorialRunning() const;
     bool TutorialCanStart() const;
     void EndTutorial();
