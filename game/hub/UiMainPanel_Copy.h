@@ -61,6 +61,7 @@ public:
     eng::Ref<eng::GameObject> SlierButton, _OpenNewWaveTran, _waveGuide;
     // ---- scene fields: mode carousel ----
     eng::Ref<eng::GameObject> startGame, heroGame, trueGame, gameL, gameR;
+    bool carouselWired_ = false;  // the carousel arrows have their handlers
     eng::Ref<eng::Image> heroScrollbarSlider;
     eng::Ref<eng::Text> heroSlidertext;
     // ---- scene fields: tabs ----

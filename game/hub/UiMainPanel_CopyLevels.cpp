@@ -292,14 +292,18 @@ void UiMainPanel_Copy::StartBattle() {
 // ---- the mode carousel ----
 
 void UiMainPanel_Copy::GameSortInfo() {
-    WireClick(gameL, [this] {
-        PlayClik();
-        GameButtonSort(1);
-    });
-    WireClick(gameR, [this] {
-        PlayClik();
-        GameButtonSort(-1);
-    });
+    // Wired once: a second set-up must not turn the carousel twice or click twice per tap.
+    if (!carouselWired_) {
+        carouselWired_ = true;
+        WireClick(gameL, [this] {
+            PlayClik();
+            GameButtonSort(1);
+        });
+        WireClick(gameR, [this] {
+            PlayClik();
+            GameButtonSort(-1);
+        });
+    }
     eng::Transform* hero = heroGame ? heroGame->transform().parent() : nullptr;
     eng::Transform* start = startGame ? startGame->transform().parent() : nullptr;
     eng::Transform* truth = trueGame ? trueGame->transform().parent() : nullptr;

@@ -194,6 +194,18 @@ TEST_F(SecondHub, TheCarouselTurnsTheModesThroughTheCentre) {
     EXPECT_EQ(ModeAt("StartMode"), centre);
 }
 
+TEST_F(SecondHub, ASecondCarouselSetUpStillTurnsOnceAndClicksOncePerTap) {
+    BootWith([](PlayerInfo& p) { p.wave = 30; });
+    hub2()->GameSortInfo();
+    StepSeconds(0.5);  // the clicks of the boot are over
+    const int clicks = Playing(DBMusic::Clik);
+    ASSERT_TRUE(Tap2("Modes/gameL"));
+    EXPECT_EQ(Playing(DBMusic::Clik), clicks + 1);
+    StepSeconds(0.3);
+    EXPECT_EQ(gm().gameType, GameType::Hero) << "one turn, not two";
+    EXPECT_EQ(ModeAt("HeroMode"), hub2()->startpos);
+}
+
 TEST_F(SecondHub, TheSavedModeComesToTheCentreOnEntering) {
     BootWith([](PlayerInfo& p) { p.wave = 30; });
     gm().gameType = GameType::True;
