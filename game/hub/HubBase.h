@@ -97,6 +97,10 @@ public:
     // The sway's next step after a turn reached `yAngle` (any range): back down
     // from 30 degrees, up again from −30, else `step` as it is.
     static float SwayStep(float yAngle, float step);
+    // The local x at which a sliding banner lies just past the canvas's left
+    // (side < 0) or right edge, wherever its parent sits and however wide the
+    // canvas is; its current x when there is no canvas to measure.
+    static float OffCanvasX(eng::Transform& banner, int side);
 
     // ---- the gold upgrades of both hubs' upgrade panes ----
     // One clip (i == 1) or damage (any other i) level of gun `gunId` for gold,

@@ -13,6 +13,7 @@ pictures. Laid out for 1280x720. Output is deterministic (sorted JSON).
 usage: tools/content/gen_hub2_screens.py [--out ASSETS_DIR]
 """
 import argparse
+import math
 import os
 import sys
 
@@ -20,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_hub_screens import (BTN, DISC, ICONS, STRETCH, badge, button, img, label, node, tag_guide_targets,  # noqa: E402
                              txt, write_json)
 import gen_hub2_tabs as tabs  # noqa: E402
+from pictures import clamp, png  # noqa: E402
 
 TOP_LEFT, TOP_RIGHT = ((0, 1), (0, 1)), ((1, 1), (1, 1))
 BOTTOM = ((0.5, 0), (0.5, 0))
@@ -352,6 +354,31 @@ def hub2_prefab():
                                   children=children), GUIDE_TARGETS)
 
 
+def special_badge(kind, n=44):
+    """The small mark of a special level on its level button: a gold coin for a gold
+    level, a four-rotor drone on red for a drone level. Readable at 22 pixels."""
+    def px(x, y):
+        u, v = (x + 0.5) / n - 0.5, (y + 0.5) / n - 0.5
+        d = math.hypot(u, v)
+        a = max(0.0, min(1.0, (0.5 - d) * n))
+        if kind == "gold":
+            rim = d > 0.38
+            c = (214, 142, 28) if rim else (250, 200, 60)
+            # a bold upright bar, the coin's mark
+            if not rim and abs(u) < 0.07 and abs(v) < 0.24:
+                c = (150, 96, 10)
+        else:
+            c = (196, 52, 44) if d < 0.42 else (120, 24, 20)
+            body = abs(u) < 0.08 and abs(v) < 0.08
+            arms = abs(abs(u) - abs(v)) < 0.05 and max(abs(u), abs(v)) < 0.26
+            rotors = any(math.hypot(u - sx * 0.24, v - sy * 0.24) < 0.09 for sx in (-1, 1) for sy in (-1, 1))
+            if body or arms or rotors:
+                c = (246, 246, 246)
+        return (clamp(c[0]), clamp(c[1]), clamp(c[2]), clamp(255 * a))
+
+    return px
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
@@ -360,6 +387,10 @@ def main():
     res = os.path.join(a.out, "Resources")
     os.makedirs(os.path.join(res, "Hub"), exist_ok=True)
     write_json(os.path.join(res, "Hub", "UiMainPanel_Copy.json"), hub2_prefab())
+    ui = os.path.join(res, "UI", "Hub")
+    os.makedirs(ui, exist_ok=True)
+    png(os.path.join(ui, "SpecialGold.png"), 44, 44, special_badge("gold"))
+    png(os.path.join(ui, "SpecialDrone.png"), 44, 44, special_badge("drone"))
 
 
 if __name__ == "__main__":

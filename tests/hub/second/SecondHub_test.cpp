@@ -2,6 +2,8 @@
 #include <ostream>
 
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/RectLayout.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
@@ -9,6 +11,8 @@
 #include "game/core/services/HubLinks.h"
 #include "game/economy/BoxObj.h"
 #include "game/economy/UiParachute.h"
+#include "game/core/Data.h"
+#include "game/hub/HubRules.h"
 #include "tests/hub/SecondHubFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -90,6 +94,17 @@ TEST_P(LevelGrid, TheSectionShowsItsElevenLevels) {
         }
         EXPECT_EQ(b.online->sprite, level > c.wave ? "Sprite/E" : "Sprite/F");
         EXPECT_EQ(Shown2(Level(i) + "onLine"), i != 1);  // the first level has no connector
+        // A special level carries a small badge of its kind, never a wide wave banner.
+        const ::SceneData* row = Data::GetSceneData(level);
+        if (!row) row = Data::GetSceneData(HubRules::SceneRowOfLevel(level));
+        ASSERT_NE(row, nullptr);
+        const bool special = row->GameType != ClassEnum::GameNpcType::One;
+        EXPECT_EQ(Shown2(Level(i) + "Special"), special);
+        if (special) {
+            EXPECT_EQ(Sprite2(Level(i) + "Special"), row->GameType == ClassEnum::GameNpcType::Gold
+                                                           ? "UI/Hub/SpecialGold"
+                                                           : "UI/Hub/SpecialDrone");
+        }
     }
 }
 
@@ -204,6 +219,24 @@ TEST_F(SecondHub, ASecondCarouselSetUpStillTurnsOnceAndClicksOncePerTap) {
     StepSeconds(0.3);
     EXPECT_EQ(gm().gameType, GameType::Hero) << "one turn, not two";
     EXPECT_EQ(ModeAt("HeroMode"), hub2()->startpos);
+}
+
+TEST_F(SecondHub, TheNewLevelBannerComesFromPastTheLeftEdgeAndLeavesNothingBehind) {
+    BootWith([](PlayerInfo& p) { p.wave = 30; });
+    hub2()->OpenNewWave();
+    eng::EventSystem::current().UpdateLayouts();
+    eng::GameObject* banner = Part2("LevelCard/_OpenNewWaveTran");
+    ASSERT_NE(banner, nullptr);
+    const eng::Rect canvas = eng::RectLayout::ScreenRect(Find("Canvas")->transform());
+    eng::Rect at = eng::RectLayout::ScreenRect(banner->transform());
+    EXPECT_LE(at.x + at.width, canvas.x + 0.5f) << "it starts out of sight";
+    StepSeconds(0.55);
+    at = eng::RectLayout::ScreenRect(banner->transform());
+    EXPECT_NEAR(at.center().x, eng::RectLayout::ScreenRect(Part2("LevelCard")->transform()).center().x, 1);
+    StepSeconds(3.3);  // past its rest, part way out
+    ASSERT_TRUE(banner->activeInHierarchy());
+    StepSeconds(0.5);
+    EXPECT_FALSE(banner->activeInHierarchy()) << "out of sight, and no end of it left at the edge";
 }
 
 TEST_F(SecondHub, TheSavedModeComesToTheCentreOnEntering) {
