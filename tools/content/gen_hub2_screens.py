@@ -257,7 +257,7 @@ def hub2_prefab():
         side_button("parShop", (60, -95), "Guns", "EFFECTS", "ParShopRed"),
     ]
     idle = node("GetAwared", size=(84, 84), pos=(60, 110), anchor=((0, 0), (0, 0)),
-                comps=[img(ICONS + "Free", "#FFFFFF", True)], children=[
+                comps=[img(ICONS + "IdleGold", "#FFFFFF", True)], children=[
                     node("light_Award", size=(104, 104), comps=[img("UI/Hub/Shine", "#FFE27A70")], active=False),
                     label("DifAwared", "0", 20, box=(100, 28), pos=(0, -52), color="#FFE27A", style="Bold")])
     glow = node("light_Button", size=(324, 104), pos=(-188, 50), anchor=BOTTOM, comps=[img(BTN, "#FFD070")])
