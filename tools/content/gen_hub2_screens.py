@@ -249,7 +249,8 @@ def hub2_prefab():
         counter("DiamondBar", "UI/Hub/Diamond", "Diamond", "ADDDiamond", -160),
         button("setting", (56, 56), (-1, 0), "#FFFFFF", "", 30, sprite=ICONS + "Setting"),
     ]
-    top[-1]["rect"].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pos": [-40, -100]})
+    # At the right end of the top bar, clear of the tab badges below it.
+    top[-1]["rect"].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pos": [-30, -40], "size": [48, 48]})
     left = [
         side_button("zhuanpan", (60, 175), "Wheel", "WHEEL", "ZhuanPanRed"),
         side_button("task", (60, 85), "Tasks", "TASKS", "MissionRed", "text_MissionRed"),
@@ -274,14 +275,20 @@ def hub2_prefab():
     for t, red in (("ToggleweaponB", "TalentRed"), ("ToggleArmor", "EquipRed"), ("ToggleStore", "StoreRed")):
         node_of = next(c for c in tabs["children"] if c["name"] == t)
         node_of["children"].append(badge(red, pos=(50, 18)))
-    store_box = node("_storeBox", size=(84, 84), pos=(-60, -150), anchor=RIGHT,
+    # Beside the chest slots it fills, clear of the gun and talent panes.
+    store_box = node("_storeBox", size=(84, 84), pos=(-560, -300), anchor=RIGHT,
                      comps=[img(ICONS + "Store", "#FFFFFF", True)], active=False, children=[
                          label("_storeCount", "0", 20, box=(40, 28), pos=(30, 30), style="Bold")])
+    # The airdrop crate drifts above the level card but under every control, so
+    # it never covers a button or takes its taps; its lane stays above the levels.
+    crate = {"prefab": "Hub/Parachute", "name": "Parachute", "overrides": [
+        {"path": "", "type": "UiParachute", "Lpos": [-667, 540, 0], "Rpos": [667, 540, 0]}]}
     children = [
         node("cutboxBg", anchor=STRETCH, comps=[img("UI/Hub/Backdrop", "#FFFFFF", True)]),
+        level_selector(),
+        crate,
     ] + top + left + [
         idle,
-        level_selector(),
         carousel(),
         glow,
         start,
@@ -305,7 +312,6 @@ def hub2_prefab():
         node("selePrefab", size=(64, 64), active=False, comps=[
             {"type": "SeleLevel", "spot": "selePrefab/Spot"}], children=[
             node("Spot", size=(70, 70), comps=[img("UI/Hub/SelectFrame", "#FFFFFF")])]),
-        {"prefab": "Hub/Parachute", "name": "Parachute"},
     ]
     lc = "LevelCard/"
     fields = {
