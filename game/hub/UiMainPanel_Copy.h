@@ -241,6 +241,8 @@ public:
     // Hides the items from `index` on.
     void GetEquipCompnent(int index);
     void SetScrollPos(const GunItem& item);
+    // Fits the gun list (or grid) to the guns it shows.
+    void FitListContent();
     void CutWeaponShow(const GunItem& item) override;
     void UpgradeWeapon(const GunItem& item) override;
     // The detail card pops in, or restarts its 2 s when it is up.

@@ -187,18 +187,22 @@ def gun_pane():
             "constraintCount": 3, "childAlignment": "UpperCenter"}
     row = {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleLeft", "childControlWidth": False,
            "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}
+    # The list scrolls sideways only; the hub turns the view up and down for the grid.
+    # Each is as long as its guns (the fitters), so a drag never shows empty space.
     view = {"type": "ScrollRect", "content": P + "Mask/Origin/scrollbar", "viewport": P + "Mask",
-            "horizontal": True, "vertical": True}
+            "horizontal": True, "vertical": False}
+    fit_row = {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}
+    fit_grid = {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}
     return node("WeaponCon", anchor=STRETCH, children=[
         node("Mask", size=(420, 230), pos=(0, 70), comps=[img("", "#00000001", True), {"type": "RectMask"}, view],
              children=[
                  node("Origin", size=(0, GUN_CELL[1]), pos=(540 - 210, 0), children=[
-                     node("scrollbar", size=(3000, GUN_CELL[1]), pos=(-540, 0), pivot=(0, 0.5), comps=[row],
+                     node("scrollbar", size=(3000, GUN_CELL[1]), pos=(-540, 0), pivot=(0, 0.5), comps=[row, fit_row],
                           children=[tabs.gun_item(P + "Mask/Origin/scrollbar/Item", GUN_CELL)])]),
                  # The guide's new-gun step puts this holder at x 240, where it rests, so the
                  # grid is where the player always sees it.
                  node("GridSlide", size=(0, 0), pos=(240, 0), children=[
-                     node("scrollbar2", size=(420, 1000), pos=(-240, 115), pivot=(0.5, 1), comps=[grid])]),
+                     node("scrollbar2", size=(420, 1000), pos=(-240, 115), pivot=(0.5, 1), comps=[grid, fit_grid])]),
              ]),
         card,
         tabs.detail_card(P + "weaponPanel", (0, 60)),

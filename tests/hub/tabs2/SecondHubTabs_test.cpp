@@ -2,6 +2,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
 #include "game/arsenal/UIEquipPanel.h"
 #include "game/core/DateText.h"
@@ -316,18 +317,56 @@ TEST_F(SecondHubTabs, UpToWaveThirtyTheGunsSitInTheGrid) {
         EXPECT_EQ(item->obj->transform().parent()->gameObject(), hub2()->scrollbar2.get());
 }
 
-TEST_F(SecondHubTabs, TheListScrollsToTheChosenItem) {
-    BootRich(40);
-    struct Case {
-        int k;
-        float x;
-    } cases[] = {{-1, -540}, {0, -540}, {2, -700}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.k);
-        hub2()->SetScrollPos(c.k < 0 ? nullptr : hub2()->equipGameobjs[static_cast<size_t>(c.k)]);
-        EXPECT_FLOAT_EQ(hub2()->scrollbar->transform().localPosition().x, c.x);
-        EXPECT_FLOAT_EQ(hub2()->scrollbar->transform().localPosition().x, HubTabRules::ScrollX(c.k));
+// What the player sees of the list: a chosen gun scrolled into view, whole
+// columns at rest, and no drag past either end or off its row.
+TEST_F(SecondHubTabs, TheListShowsTheChosenGunAndStopsAtItsEnds) {
+    BootWith([](PlayerInfo& p) {
+        p.wave = 40;
+        p.gold = 1000000;
+        p._equipClickHit = true;
+        p.HandA = 13;
+        p.weaponDatas.clear();
+        for (int id = 1; id <= 12; ++id) p.weaponDatas.push_back({id, 1, 1});
+        p.weaponDatas.push_back({13, 1, 1});
+    });
+    eng::EventSystem::current().UpdateLayouts();
+    const eng::Rect view = eng::RectLayout::ScreenRect(Part2("Panes/WeaponCon/Mask")->transform());
+    const auto& items = hub2()->equipGameobjs;
+    ASSERT_GE(ListShown(), 10);
+    auto at = [&](size_t k) {
+        eng::EventSystem::current().UpdateLayouts();
+        return eng::RectLayout::ScreenRect(items[k]->obj->transform());
+    };
+    for (size_t k : {size_t{0}, size_t{2}, size_t{6}, static_cast<size_t>(ListShown() - 1)}) {
+        SCOPED_TRACE(k);
+        hub2()->SetScrollPos(items[k]);
+        const eng::Rect r = at(k);
+        EXPECT_GE(r.x, view.x - 0.5f);
+        EXPECT_LE(r.x + r.width, view.x + view.width + 0.5f) << "the chosen gun is whole in view";
     }
+    // Dragged far left, diagonally: the last gun ends at the view's right edge, the row stays put.
+    hub2()->SetScrollPos(items[0]);
+    const float rowY = at(0).y;
+    const eng::Vec2 from = view.center();
+    eng::Input::PointerDown(0, from);
+    for (int i = 1; i <= 10; ++i) {
+        eng::Input::PointerMove(0, from + eng::Vec2(-300.0f * i, 40.0f * i));
+        Step();
+    }
+    eng::Input::PointerUp(0, from + eng::Vec2(-3000, 400));
+    Step();
+    const eng::Rect last = at(static_cast<size_t>(ListShown() - 1));
+    EXPECT_NEAR(last.x + last.width, view.x + view.width, 1) << "no empty space after the last gun";
+    EXPECT_NEAR(at(0).y, rowY, 0.5f) << "the row does not move up or down";
+    // And back to the right: the first gun at the view's left edge.
+    eng::Input::PointerDown(0, from);
+    for (int i = 1; i <= 10; ++i) {
+        eng::Input::PointerMove(0, from + eng::Vec2(300.0f * i, 0));
+        Step();
+    }
+    eng::Input::PointerUp(0, from + eng::Vec2(3000, 0));
+    Step();
+    EXPECT_NEAR(at(0).x, view.x, 1);
 }
 
 TEST_F(SecondHubTabs, TheDetailCardStaysTwoSecondsAfterTheLastUpgrade) {
