@@ -326,7 +326,8 @@ void CardPanel::Turn(size_t index) {
     if (c.isopencard || !card || flying_) return;
     c.isopencard = true;
     // The guide's open-the-crate step is done with the first card turned.
-    if (IGuideStep* guide = IGuideStep::Live(); guide && GuideSteps::Is(guide->NovId(), GuideSteps::kOpenCrate))
+    if (IGuideStep* guide = IGuideStep::Live();
+        guide && GuideSteps::Is(guide->NovId(), GuideSteps::kOpenCrate))
         guide->NovExit();
     count += 1;
     switch (c.cardTypeData.awaredType) {

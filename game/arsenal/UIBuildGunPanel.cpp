@@ -8,9 +8,9 @@
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
-#include "game/core/RewardGrant.h"
 #include "game/core/PanelParts.h"
 #include "game/core/ResourceMananger.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/HubLinks.h"
 

@@ -174,7 +174,8 @@ void CheckShownPictures(const Resource& r, Problems& p) {
 void CheckPathPictures(Problems& p) {
     std::vector<std::string> paths;
     for (int d = 0; d <= 9; ++d) paths.push_back("Sprite/" + std::to_string(d));
-    for (const char* s : {"Sprite/E", "Sprite/F", "Sprite/Yes", "Sprite/Lock", "UI/Hub/SpecialGold", "UI/Hub/SpecialDrone"})
+    for (const char* s :
+         {"Sprite/E", "Sprite/F", "Sprite/Yes", "Sprite/Lock", "UI/Hub/SpecialGold", "UI/Hub/SpecialDrone"})
         paths.push_back(s);
     for (const std::string& s : paths)
         Need(!eng::Assets::FindResourceFile(s, {".png"}).empty(), "no picture at " + s, p);

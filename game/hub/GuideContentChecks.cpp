@@ -48,8 +48,9 @@ void GuideContentChecks::GuideLayer(const GameDB& db, const Json& layer, Problem
     if (db.noviceGuideDatas)
         for (const auto& row : *db.noviceGuideDatas) last = std::max(last, row.ID);
     // The hubs open and test steps by these names.
-    for (std::string_view name : {GuideSteps::kStartFirstLevel, GuideSteps::kLookAtNewGun, GuideSteps::kEquipNewGun,
-                                  GuideSteps::kStartWithNewGun, GuideSteps::kClaimTimedCrate, GuideSteps::kOpenCrate}) {
+    for (std::string_view name :
+         {GuideSteps::kStartFirstLevel, GuideSteps::kLookAtNewGun, GuideSteps::kEquipNewGun,
+          GuideSteps::kStartWithNewGun, GuideSteps::kClaimTimedCrate, GuideSteps::kOpenCrate}) {
         bool found = false;
         if (db.noviceGuideDatas)
             for (const auto& row : *db.noviceGuideDatas) found = found || row.NovDes == name;

@@ -1,16 +1,15 @@
 #include "game/hub/HubBase.h"
 
-#include "engine/ui/RectLayout.h"
-#include "game/core/Tag.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
+#include "engine/ui/RectLayout.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/LoadScene.h"
+#include "game/core/Tag.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/hub/HubRules.h"

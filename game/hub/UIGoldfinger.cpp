@@ -1,7 +1,6 @@
 #include "game/hub/UIGoldfinger.h"
 
 #include <algorithm>
-
 #include <charconv>
 
 #include "engine/platform/Settings.h"

@@ -240,8 +240,9 @@ void UiMainPanel::CheckSectionReward() {
     // Granted, marked claimed and saved here, before the card and the badges are
     // drawn; the pop-up only shows it, so leaving before collecting loses nothing.
     const HubRules::SectionReward r = *reward;
-    const bool granted = r.kind == ClassEnum::eRewardType::Gun ? RewardGrant::Gun(*PlayerInfo, r.amount) != nullptr
-                                                                : RewardGrant::Amount(*PlayerInfo, r.kind, r.amount);
+    const bool granted = r.kind == ClassEnum::eRewardType::Gun
+                             ? RewardGrant::Gun(*PlayerInfo, r.amount) != nullptr
+                             : RewardGrant::Amount(*PlayerInfo, r.kind, r.amount);
     if (!granted) return;
     HubRules::Claim(*PlayerInfo, r);
     ::SaveManangr::Get()->ManualSave();

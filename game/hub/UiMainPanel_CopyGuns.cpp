@@ -6,18 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/RectLayout.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
-#include "game/core/GuideSteps.h"
-#include "game/core/services/GuideLinks.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/UIEventListener.h"
+#include "game/core/services/GuideLinks.h"
 #include "game/hub/HubRules.h"
 #include "game/hub/HubTabRules.h"
 #include "game/hub/HubUpgrades.h"
@@ -143,7 +143,8 @@ void UiMainPanel_Copy::SetScrollPos(const GunItem& item) {
     auto* row = list->GetComponent<eng::HorizontalLayoutGroup>();
     const eng::Transform* first = list->transform().childCount() ? list->transform().GetChild(0) : nullptr;
     const float pitch = (first ? eng::RectLayout::Size(*first).x : 0) + (row ? row->spacing : 0);
-    const float hidden = eng::RectLayout::Size(list->transform()).x - eng::RectLayout::Size(view->transform()).x;
+    const float hidden =
+        eng::RectLayout::Size(list->transform()).x - eng::RectLayout::Size(view->transform()).x;
     const float offset = HubTabRules::ScrollOffset(k, pitch, hidden);
     view->SetHorizontalNormalizedPosition(hidden > 0 ? offset / hidden : 0);
 }

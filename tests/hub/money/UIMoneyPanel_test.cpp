@@ -91,7 +91,8 @@ TEST_F(MoneyFlyIn, GoldAndDiamondsGainedTogetherBothFlyIntoTheirCounters) {
     EXPECT_TRUE(Open()) << "still fading out";
     StepSeconds(0.6);
     EXPECT_FALSE(Open());
-    const auto landed = [](const std::vector<eng::Ref<eng::Image>>& coins, const eng::Ref<eng::GameObject>& at) {
+    const auto landed = [](const std::vector<eng::Ref<eng::Image>>& coins,
+                           const eng::Ref<eng::GameObject>& at) {
         const eng::Vec3 counter = at->transform().localPosition();
         for (const auto& coin : coins) {
             EXPECT_NEAR(coin->transform().localPosition().x, counter.x, 1e-3);

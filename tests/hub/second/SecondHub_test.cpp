@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectLayout.h"
+#include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
@@ -11,7 +12,6 @@
 #include "game/core/services/HubLinks.h"
 #include "game/economy/BoxObj.h"
 #include "game/economy/UiParachute.h"
-#include "game/core/Data.h"
 #include "game/hub/HubRules.h"
 #include "tests/hub/SecondHubFixture.h"
 #include "tests/support/CaseName.h"
@@ -102,8 +102,8 @@ TEST_P(LevelGrid, TheSectionShowsItsElevenLevels) {
         EXPECT_EQ(Shown2(Level(i) + "Special"), special);
         if (special) {
             EXPECT_EQ(Sprite2(Level(i) + "Special"), row->GameType == ClassEnum::GameNpcType::Gold
-                                                           ? "UI/Hub/SpecialGold"
-                                                           : "UI/Hub/SpecialDrone");
+                                                         ? "UI/Hub/SpecialGold"
+                                                         : "UI/Hub/SpecialDrone");
         }
     }
 }

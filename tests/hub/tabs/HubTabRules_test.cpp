@@ -88,8 +88,8 @@ TEST(HubTabRules, TheGunListScrollsByItemFromTheThirdAndNeverPastItsEnd) {
     struct Case {
         int k;
         float hidden, offset;
-    } cases[] = {{-1, 1000, 0}, {0, 1000, 0}, {1, 1000, 0}, {2, 1000, 138},
-                 {5, 1000, 4 * 138}, {9, 1000, 1000}, {40, 1000, 1000}, {5, 0, 0}, {5, -60, 0}};
+    } cases[] = {{-1, 1000, 0},   {0, 1000, 0},     {1, 1000, 0}, {2, 1000, 138}, {5, 1000, 4 * 138},
+                 {9, 1000, 1000}, {40, 1000, 1000}, {5, 0, 0},    {5, -60, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.k) + " of " + std::to_string(c.hidden));
         EXPECT_FLOAT_EQ(HubTabRules::ScrollOffset(c.k, 138, c.hidden), c.offset);

@@ -356,7 +356,8 @@ TEST_F(EquipBoardTutorial, ItStartsOnlyOverTheNewGamesHelmetAndCanBeEnded) {
 // The panel left or the game restarted part way: the board made again on the
 // saved record starts the tutorial on the page it reached.
 TEST_F(EquipBoardTutorial, APageReachedEarlierStartsAgainWhenItsMoveCanBeMade) {
-    const std::pair<Slot, Slot> moves[] = {{Bag(1), Bag(2)}, {Bag(3), Bag(4)}, {Bag(2), Eq(2)}, {Bag(4), Eq(4)}};
+    const std::pair<Slot, Slot> moves[] = {
+        {Bag(1), Bag(2)}, {Bag(3), Bag(4)}, {Bag(2), Eq(2)}, {Bag(4), Eq(4)}};
     for (const auto& [from, to] : moves) {
         SCOPED_TRACE(info.EquipPanelStep);
         EquipBoard again(info);
