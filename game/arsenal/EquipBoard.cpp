@@ -88,6 +88,11 @@ bool EquipBoard::Locked(Slot slot) const {
                        [&](const Pending& p) { return p.source == slot || p.target == slot; });
 }
 
+bool EquipBoard::MergeWaiting(Slot target) const {
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [&](const Pending& p) { return p.target == target; });
+}
+
 std::vector<bool> EquipBoard::EndMerge(Slot target) {
     auto it =
         std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.target == target; });

@@ -73,6 +73,8 @@ public:
 
     // True while the slot takes part in a merge whose result is not shown yet.
     bool Locked(Slot slot) const;
+    // A merge onto the slot waits to be shown (its result is in the lists already).
+    bool MergeWaiting(Slot target) const;
     bool MergePending() const { return !pending_.empty(); }
     // The view has shown the merge on the target: the lock ends. Returns the
     // tutorial's page signals the merge earned (shown with the result).
@@ -93,6 +95,7 @@ public:
     const PlayerInfo& info() const { return info_; }
 
 private:
+    // The one record of a merge between its drop and its reveal.
     struct Pending {
         Slot source, target;
         std::vector<bool> tutorialStep;
