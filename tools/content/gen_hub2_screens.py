@@ -207,6 +207,8 @@ def gun_pane():
         card,
         tabs.detail_card(P + "weaponPanel", (0, 60)),
         node("Show3DWeaponCon", size=(10, 10), pos=(0, 60)),
+        # The sparkle over the list when the guide's new-gun step has a gun chosen.
+        tabs.fx("NovCutGun", (0, 70)),
     ])
 
 
@@ -345,7 +347,8 @@ def hub2_prefab():
         "WeaponCon": "Panes/WeaponCon", "TalentCon": "Panes/TalentCon", "TalentPool": "Panes/TalentCon/TalentPool",
         "ShineImage": "Panes/ShineImage",
         "scrollbar": "Panes/WeaponCon/Mask/Origin/scrollbar", "scrollbar2": "Panes/WeaponCon/Mask/GridSlide/scrollbar2",
-        "_weaponMaskGridLayoutGroup": "Panes/WeaponCon/Mask/GridSlide/scrollbar2", "weaponPanel": "Panes/WeaponCon/weaponPanel",
+        "_weaponMaskGridLayoutGroup": "Panes/WeaponCon/Mask/GridSlide/scrollbar2",
+        "_novCutGun": "Panes/WeaponCon/NovCutGun", "weaponPanel": "Panes/WeaponCon/weaponPanel",
         "Show3DWeaponCon": "Panes/WeaponCon/Show3DWeaponCon",
         "damagebutton": "Panes/WeaponCon/StatsPane/damagebutton",
         "sizebutton": "Panes/WeaponCon/StatsPane/sizebutton",
