@@ -319,7 +319,9 @@ TEST_F(HubScreen, TheSettingsButtonOpensTheSettingsPanel) {
 // A milestone reached in the last battle, granted as the hub opens.
 struct MilestoneCase {
     const char* what;
-    int milestone;  // 1..3: the card's mark that shows claimed
+    int milestone;  // 1..3
+    int wave;       // the newest level: the card shows its section
+    bool onCard;    // the milestone's section is the one the card shows
     ClassEnum::eRewardType kind;
     int amount;
     int bit;
@@ -331,9 +333,9 @@ TEST_P(HubMilestone, IsGrantedClaimedAndSavedBeforeTheCardAndBadgesAreDrawn) {
     const MilestoneCase& c = GetParam();
     const int claimedBefore = c.bit - 2;  // the milestones before it: 0, 2 or 2|4
     BootWith([&](PlayerInfo& p) {
-        p.wave = 16;
-        p.SectionInfo_Simple = {16, 1};
-        p.SectionInfo_Now = {1, 1};
+        p.wave = c.wave;
+        p.SectionInfo_Simple = c.wave > 15 ? std::vector<int>{16, 1} : std::vector<int>{c.wave};
+        p.SectionInfo_Now = c.wave > 15 ? std::vector<int>{1, 1} : std::vector<int>{c.wave};
         p.SectionReward = {claimedBefore, 0};
         p.AdTicketCount = p.DiamondTicketCount = 0;
         p.diamond = 5;
@@ -358,8 +360,10 @@ TEST_P(HubMilestone, IsGrantedClaimedAndSavedBeforeTheCardAndBadgesAreDrawn) {
     EXPECT_TRUE(granted(disk));
     const std::string mark = std::string(kHub) + "SectionCard/Progress/Rewards/Reward" +
                              std::to_string(c.milestone) + "/Reward" + std::to_string(c.milestone);
-    EXPECT_TRUE(Shown(mark + "_get"));
-    EXPECT_FALSE(Shown(mark + "_value"));
+    if (c.onCard) {
+        EXPECT_TRUE(Shown(mark + "_get")) << "the card shows it claimed";
+        EXPECT_FALSE(Shown(mark + "_value"));
+    }
     EXPECT_EQ(Shown(std::string(kHub) + "btnStore/GetGunRedAD"), c.kind == ClassEnum::eRewardType::AdTicket)
         << "the GUNS badge counts a ticket won here";
 
@@ -369,13 +373,14 @@ TEST_P(HubMilestone, IsGrantedClaimedAndSavedBeforeTheCardAndBadgesAreDrawn) {
     EXPECT_TRUE(granted(save())) << "collecting grants nothing more";
     EXPECT_EQ(save().SectionReward[0], claimedBefore | c.bit);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Milestones, HubMilestone,
-    ::testing::Values(MilestoneCase{"diamonds at five levels", 1, ClassEnum::eRewardType::Diamond, 20, 2},
-                      MilestoneCase{"gold at ten levels", 2, ClassEnum::eRewardType::Gold, 800, 4},
-                      MilestoneCase{"a roulette ticket at fifteen levels", 3,
-                                    ClassEnum::eRewardType::AdTicket, 1, 8}),
-    eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(Milestones, HubMilestone,
+                         ::testing::Values(MilestoneCase{"diamonds at five levels", 1, 6, true,
+                                                         ClassEnum::eRewardType::Diamond, 20, 2},
+                                           MilestoneCase{"gold at ten levels", 2, 11, true,
+                                                         ClassEnum::eRewardType::Gold, 800, 4},
+                                           MilestoneCase{"a roulette ticket at fifteen levels", 3, 16, false,
+                                                         ClassEnum::eRewardType::AdTicket, 1, 8}),
+                         eng::test::NameCase());
 
 TEST_F(HubScreen, OneMilestoneIsShownPerVisitAndTheNextWaitsForTheNextVisit) {
     SeedSave([](PlayerInfo& p) {
