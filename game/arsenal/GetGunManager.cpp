@@ -122,11 +122,15 @@ void GetGunManager::ShowTabParts(bool isAd, bool on) {
     Show((isAd ? Btn_Ad : Btn_Diamond).get(), on && tickets < 1);
 }
 
-void GetGunManager::FreshInfo() {
+void GetGunManager::DrawTicketCounts() {
     const PlayerInfo& p = Save();
     if (eng::Text* t = AdTicketCount.get()) t->text = "X" + std::to_string(p.AdTicketCount);
-    DrawTab(AdGunBtns, AdGunID);
     if (eng::Text* t = DiamondTicketCount.get()) t->text = "X" + std::to_string(p.DiamondTicketCount);
+}
+
+void GetGunManager::FreshInfo() {
+    DrawTicketCounts();
+    DrawTab(AdGunBtns, AdGunID);
     DrawTab(DiamondGunBtns, DiamondGunID);
     const bool ad = TogAd && TogAd->isOn();
     ShowTabParts(ad, true);
@@ -179,6 +183,7 @@ void GetGunManager::OnTicketClick(bool isAd) {
     // The ticket buttons show only while a ticket is held; a stray call spends nothing.
     if (tickets < 1 || !HasPrizes(isAd)) return;
     tickets -= 1;
+    DrawTicketCounts();  // the ticket is gone now, not when the spin has shown its gun
     GetGun(isAd);
 }
 

@@ -64,6 +64,7 @@ public:
 
 private:
     void InitEvent();
+    void DrawTicketCounts();
     void DrawTab(const std::vector<eng::Ref<eng::Button>>& btns, const std::vector<int>& ids);
     void ShowTabParts(bool isAd, bool on);
     void SetUsingImage(eng::GameObject* marker);

@@ -57,6 +57,10 @@ TEST_P(RouletteSpin, ASpinIsPaidThenGrantsTheGunUnderItsLastHopThroughThePopUp) 
     EXPECT_EQ(save().DiamondTicketCount, c.diamondTicketsAfter);
     EXPECT_EQ(save().diamond, c.diamondsAfter);
     EXPECT_TRUE(RouletteMasked());
+    const std::string counter = c.diamondTab ? "GetGunMgr/GoDiamondTicketCount/DiamondTicketCount"
+                                             : "GetGunMgr/GoAdTicketCount/AdTicketCount";
+    EXPECT_EQ(HubText(counter), "X" + std::to_string(c.diamondTab ? c.diamondTicketsAfter : c.adAfter))
+        << "the counter shows the ticket spent as the spin starts";
     Spin();
     const int gun = roulette().lastSpinGun();
     const std::vector<int>& tab = c.diamondTab ? roulette().DiamondGunID : roulette().AdGunID;
