@@ -101,7 +101,6 @@ public:
     std::vector<GunItem> equipGameobjs;
     eng::Ref<eng::GameObject> equipPrefab;
     ClassEnum::EquipType equipType = ClassEnum::EquipType::None;
-    bool closingEquipPanel_ = false;  // the hub itself is closing the equipment panel
     std::array<GunItem, 2> SaveEquip{};
     int WhitchWeaponPage = 1;
     eng::Color colorBanTou{1, 1, 1, 0.5f};

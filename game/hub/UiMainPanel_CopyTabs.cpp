@@ -90,6 +90,15 @@ void UiMainPanel_Copy::AddTabEvents() {
         PlayClik();
         LoadEquipData(EquipType::Armor);
     });
+    // The equipment window's own close leaves the armour tab lit over the armour
+    // rows; a tap on the lit tab, which changes no toggle, brings the window back.
+    WireClick(ToggleArmor, [this] {
+        if (equipType != EquipType::Armor) return;
+        UiBasic* panel = UiMananger::Get()->GetUibasic(UIType::UIEquipPanel);
+        if (panel && panel->gameObject()->activeInHierarchy()) return;
+        PlayClik();
+        UiMananger::Get()->OpenUi(UIType::UIEquipPanel);
+    });
     auto armourButton = [this](const eng::Ref<eng::GameObject>& button, int which) {
         if (eng::GameObject* b = button.get())
             UIEventListener::Get(b)->OnClick += [this, which](eng::GameObject* pressed) {
@@ -138,16 +147,6 @@ void UiMainPanel_Copy::LoadEquipData(EquipType type) {
         eng::Log::Error("开启装甲");
         ShowEquipInfo(0);
         UiMananger::Get()->OpenUi(UIType::UIEquipPanel);
-        // The panel's own close button leaves the armour tab lit over nothing:
-        // the hub goes back to the gun list, so the tab can be tapped again.
-        if (UiBasic* panel = UiMananger::Get()->GetUibasic(UIType::UIEquipPanel)) {
-            eng::Ref<UiMainPanel_Copy> self(this);
-            panel->GetcloseInserEvent([self] {
-                UiMainPanel_Copy* hub = self.get();
-                if (!hub || hub->closingEquipPanel_ || hub->equipType != EquipType::Armor) return;
-                if (eng::Toggle* guns = ToggleOf(hub->ToggleweaponA)) guns->SetIsOn(true);
-            });
-        }
         SetShown(WeaponCon, false);
         SetShown(TalentCon, false);
         ShowArmourRows(true);
@@ -179,9 +178,7 @@ void UiMainPanel_Copy::StoreTab() {
 }
 
 void UiMainPanel_Copy::CloseEquipPanel() {
-    closingEquipPanel_ = true;
     EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
-    closingEquipPanel_ = false;
 }
 
 void UiMainPanel_Copy::OutOpenEquip() {

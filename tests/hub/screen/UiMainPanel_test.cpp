@@ -127,7 +127,7 @@ TEST_P(HubCard, TheSectionCardShowsTheNewestSectionsProgressAndSetsItsBattle) {
     const CardCase& c = GetParam();
     BootWith([&](PlayerInfo& p) {
         p.wave = c.wave;
-        p.SectionInfo_Simple = {16, 1};
+        p.SectionInfo_Simple = c.simple;
         p.SectionInfo_Now = c.now;
         p.SectionInfo_Hard = std::vector<int>(c.simple.size(), 1);
         p.SectionReward = c.claimed;
@@ -161,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, HubCard,
                                                     .L = false,
                                                     .R = false,
                                                     .claimedMarks = {true, true, false}},
+                                           // The first milestone waiting is granted as the hub opens.
                                            CardCase{.what = "nothing claimed",
                                                     .wave = 11,
                                                     .simple = {11},
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, HubCard,
                                                     .selectWave = 11,
                                                     .L = false,
                                                     .R = false,
-                                                    .claimedMarks = {}},
+                                                    .claimedMarks = {true, false, false}},
                                            CardCase{.what = "section 2 just opened",
                                                     .wave = 16,
                                                     .simple = {16, 1},

@@ -116,9 +116,9 @@ TEST_F(SecondHubTabs, GunsAfterTheStoreShowTheGunListWhateverCameBefore) {
         SCOPED_TRACE(before);
         StepSeconds(0.5);
         ASSERT_TRUE(Tap2(before));
-        CloseEquipPanel();
-        if (std::string(before) == "Tabs/ToggleArmor") ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));
+        CloseEquipPanel();  // the equipment window's own close: the armour rows stay
         ASSERT_TRUE(Tap2("Tabs/ToggleStore"));
+        ASSERT_TRUE(Shown2("StorePane"));
         ASSERT_TRUE(Tap2("Tabs/ToggleweaponA"));
         EXPECT_TRUE(Shown2("Panes/WeaponCon"));
         EXPECT_GT(ListShown(), 0);
@@ -128,19 +128,20 @@ TEST_F(SecondHubTabs, GunsAfterTheStoreShowTheGunListWhateverCameBefore) {
     }
 }
 
-TEST_F(SecondHubTabs, ClosingTheEquipmentPanelByItsButtonLetsTheArmourTabOpenItAgain) {
+TEST_F(SecondHubTabs, TheLitArmourTabBringsTheClosedEquipmentWindowBack) {
     BootRich();
     ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));
-    ASSERT_TRUE(ui().GetUibasic<UIEquipPanel>(ClassEnum::UIType::UIEquipPanel));
     CloseEquipPanel();
-    EXPECT_TRUE(Part2("Tabs/ToggleweaponA")->GetComponent<eng::Toggle>()->isOn()) << "back on the gun tab";
-    EXPECT_TRUE(Shown2("Panes/WeaponCon"));
-    log_.Clear();
+    ASSERT_TRUE(Part2("Tabs/ToggleArmor")->GetComponent<eng::Toggle>()->isOn());
+    EXPECT_TRUE(Shown2(std::string(kArmour) + "HelmetDataObj")) << "the armour rows stay on the hub";
+    StepSeconds(1);
     ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));
-    EXPECT_EQ(log_.Count("开启装甲"), 1);
+    Step();
     auto* panel = ui().GetUibasic<UIEquipPanel>(ClassEnum::UIType::UIEquipPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    // Once up, another tap on the tab is under the window and opens nothing more.
+    EXPECT_EQ(hub2()->equipType, T::Armor);
 }
 
 // The store tab shows the store page under the tab bar, which stays in reach to leave it.
