@@ -457,8 +457,13 @@ TEST_F(SecondHub, ItsControlsAreOnScreenAndClearOfEachOther) {
 
 // The airdrop crate drifts under the controls: a control it passes over still takes its tap.
 TEST_F(SecondHub, TheAirdropCrateNeverTakesAControlsTap) {
-    BootToHub2();
-    StepSeconds(5.5);  // it floats in
+    BootWith([](PlayerInfo& p) {
+        p.wave = 8;  // past the guide, whose mask would take the taps
+        p._ISPopStoreiftBag = true;
+    });
+    ASSERT_NE(UiParachute::_instance.get(), nullptr);
+    UiParachute::_instance->Info();  // it floats in
+    Step();
     eng::GameObject* crate = Part2("Parachute/Con");
     ASSERT_TRUE(crate && crate->activeInHierarchy());
     for (const char* control : {"Tabs/ToggleweaponB", "zhuanpan"}) {
