@@ -292,7 +292,9 @@ SaveManangr::ReadResult SaveManangr::ReadSaveText(std::string_view fileText, ::P
     LoadReport local;
     LoadReport& r = report ? *report : local;
     RepairMembers(j, out, r.replaced);
-    // A profile missing or of the wrong type has just been replaced by a fresh one.
+    // A profile missing or of the wrong type starts again as the record's own local one.
+    if (std::find(r.replaced.begin(), r.replaced.end(), "RankData") != r.replaced.end())
+        out.RankData = ::RankData::Local(out.PlayerName, out.Country);
     r.hasRankData = true;
     ClampRanges(out, &r.clamped);
     return ReadResult::Ok;
