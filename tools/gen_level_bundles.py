@@ -122,6 +122,10 @@ def level_plan(level, row):
 
 SPAWN = [0.0, 0.0, -2.0]
 ESCORT_AT = [1.2, 0.0, 1.0]
+ESCORT_MODELS = "Models/Escort/"
+# Name, place under the escort's node, heading.
+ESCORT_FIGURES = [("Medic", [0.1, 0.0, 0.55], 180.0), ("Wounded", [0.0, 0.0, 0.0], -90.0),
+                  ("Sapper", [0.0, 0.0, -0.1], -60.0)]
 
 
 def draw_enemy(rng, level, base, post, legs_max, last):
@@ -167,19 +171,21 @@ def player_model(level, row):
                             "IsNov": True}],
         })
     if template == "escort":
-        # The escorted figures stand just ahead of the first post.
-        figure = {"components": [{"type": "Animator", "controller": "Models/Enemies/EscortFigure"}]}
+        # The escorted figures are just ahead of the first post: the wounded man
+        # lies across the view with the medic kneeling at his side; in a bomb
+        # level the sapper kneels in the same place at his bomb.
         children.append({
             "name": "PlayerAuxiliary", "pos": r3(ESCORT_AT),
             "components": [{"type": "PlayerAuxiliary", "_player": "PlayerAuxiliary/Medic",
                             "_shangyuanAndZhadan": "PlayerAuxiliary/Wounded",
                             "_caidan": "PlayerAuxiliary/Sapper"}],
-            "children": [dict(figure, name=n, pos=r3([0.4 * i, 0.0, 0.0]))
-                         for i, n in enumerate(["Medic", "Wounded", "Sapper"])],
+            "children": [{"name": n, "prefab": ESCORT_MODELS + n, "pos": r3(pos), "rot": r3([0.0, yaw, 0.0])}
+                         for n, pos, yaw in ESCORT_FIGURES],
         })
         # Their bar and the bomb's clock come with the level, on a canvas of their own.
         children.append({"name": "EscortBar", "prefab": ESCORT_BAR})
-    figures = [[ESCORT_AT[0] + 0.4 * i, 0.0, ESCORT_AT[2]] for i in range(3)] if template == "escort" else []
+    figures = [[ESCORT_AT[0] + p[0], 0.0, ESCORT_AT[2] + p[2]] for _, p, _ in ESCORT_FIGURES] \
+        if template == "escort" else []
     # The props draw on their own random numbers, so the battle's plan stays as it was.
     children.append(scenery(template, posts, waves, SPAWN, figures, random.Random(77000 + level)))
     return {

@@ -50,17 +50,21 @@ TEST_F(DisplayPicture, ANormalGoldLevelWithCountersNumbersAndTheReviveOffer) {
 }
 
 // The banner a gold or drone level opens with: its picture under the level's
-// text, slid in to the middle of the display.
+// text, slid in to the middle of the display, then out of view past its
+// right edge, in a window of the usual width and in a wider one.
 TEST_F(DisplayPicture, TheGoldAndDroneLevelBanners) {
     struct Banner {
         const char* name;
         int level;
         std::array<int, 3> colour;  // a colour of the banner's own picture
+        int width;                  // of the window
     };
-    const Banner banners[] = {{"banner_gold", 8, {250, 200, 40}}, {"banner_drone", 13, {240, 190, 30}}};
-    Resize(1280, 720);
+    const Banner banners[] = {{"banner_gold", 8, {250, 200, 40}, 1280},
+                              {"banner_drone", 13, {240, 190, 30}, 1280},
+                              {"banner_gold_wide", 8, {250, 200, 40}, 1600}};
     for (const Banner& b : banners) {
         SCOPED_TRACE(b.name);
+        Resize(b.width, 720);
         gm().SceneIndex = b.level;
         gm().gameType = ClassEnum::GameType::Start;
         EnterBattle([](PlayerInfo& p) { p.HandA = 1; });
@@ -76,6 +80,12 @@ TEST_F(DisplayPicture, TheGoldAndDroneLevelBanners) {
         EXPECT_NEAR(r.center().x, width() / 2.0f, 2) << "slid in to the middle";
         EXPECT_GT(CountNear(x, y, w, h, b.colour, 30), 300) << "the banner's picture does not show";
         EXPECT_GT(CountNear(x, y, w, h, {255, 255, 255}, 40), 200) << "the banner's text does not show";
+        // Gone 2 s later: nothing of it is left over the kill feed at the right.
+        StepSeconds(2.7);
+        Shot(std::string(b.name) + "_gone");
+        eng::EventSystem::current().UpdateLayouts();
+        EXPECT_GE(eng::RectLayout::ScreenRect(ui()._waveHit_Tran->transform()).x, width() - 0.5f);
+        EXPECT_EQ(CountNear(width() - 200, y, 200, h, b.colour, 30), 0) << "the banner stays on screen";
     }
 }
 

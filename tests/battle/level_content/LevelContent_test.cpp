@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/JsonTypes.h"
+#include "engine/core/Random.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/core/ContentValidator.h"
 #include "tests/battle/support/LevelValidatorFixture.h"
@@ -82,6 +83,52 @@ TEST_F(LevelValidator, AcceptsASoundLevelAndNamesEachFaultOfABrokenOne) {
     }
 }
 
+// A gold or drone level hands out its special roles first; with fewer
+// enemies than the roles it may ask for, the level's own kind may never come.
+TEST_F(LevelValidator, AGoldOrDroneLevelHasEnemiesForEveryRoleItMayHandOut) {
+    const char* problem =
+        "level 1: 1 enemies for up to 6 special roles, so the level's own kind may not be handed out";
+    // Both flagged cases may ask for 6: one grenadier or none, 0 to 2 snipers and the row's own roles.
+    // One enemy in Normal battles, a second one only in Hard battles.
+    auto hardExtra = [](Json&, Json& w) {
+        Json extra = w["children"][0]["children"][1];
+        extra["name"] = "Npc1";
+        extra["components"][0]["HardMode"] = true;
+        w["children"][0]["children"].push_back(extra);
+    };
+    struct Case {
+        const char* what;
+        int kind;  // GameType: Gold 0, Helicopter 1, One 2
+        int grenade, rockets, shields, drones;
+        bool flagged;
+    };
+    const Case cases[] = {
+        {"a drone level asking for a grenadier, 2 snipers and 3 drones", 1, 1, 0, 0, 3, true},
+        {"a gold level asking for 2 snipers, 2 rockets and 2 shields", 0, 0, 2, 2, 0, true},
+        {"a drone level asking for no more than 2 snipers", 1, 0, 0, 0, 0, false},
+        {"an ordinary level, whose roles may run out", 2, 1, 0, 0, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto found = ProblemsWith(hardExtra, [&c](Json& row) {
+            row["GameType"] = c.kind;
+            row["GrenadeProbability"] = c.grenade;
+            row["HuoJianPao"] = c.rockets;
+            row["DunPai"] = c.shields;
+            row["UAV"] = c.drones;
+        });
+        const auto roles = std::count_if(found.begin(), found.end(), [](const std::string& f) {
+            return f.find("special roles") != std::string::npos;
+        });
+        if (c.flagged) {
+            EXPECT_NE(std::find(found.begin(), found.end(), problem), found.end())
+                << ::testing::PrintToString(found);
+        } else {
+            EXPECT_EQ(roles, 0) << ::testing::PrintToString(found);
+        }
+    }
+}
+
 // ---- the generated levels in the game ----
 
 class GeneratedLevels : public PlayFixture {};
@@ -112,6 +159,30 @@ TEST_F(GeneratedLevels, EveryLevelLoadsBothModelsWithoutAnErrorAndCountsAWaveFor
         // The body set off from the spawn point towards the first post.
         EXPECT_TRUE(PlayerMove::playerMove->isopen) << "level " << i;
     }
+}
+
+// "DRONE ATTACK" opens a battle of drones, whatever number of snipers the
+// hand-out draws before it reaches the drones.
+TEST_F(GeneratedLevels, EveryDroneLevelFightsOnlyDrones) {
+    int levels = 0;
+    for (const ::SceneData& row : Data::SceneData()) {
+        if (row.GameType != ClassEnum::GameNpcType::Helicopter) continue;
+        ++levels;
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(row.Scene) + ", seed " + std::to_string(seed));
+            eng::Random::Seed(seed);
+            ASSERT_TRUE(Enter(ClassEnum::GameType::Start, row.Scene));
+            WaveMnanger* wm = WaveMnanger::_instance.get();
+            ASSERT_NE(wm, nullptr);
+            int drones = 0, others = 0;
+            for (auto& [number, wave] : wm->waves)
+                for (const auto& n : wave->npcBasics)
+                    (n && n->weaponType == ClassEnum::WeaponType::UAV ? drones : others) += 1;
+            EXPECT_EQ(others, 0);
+            EXPECT_EQ(drones, Enemies());
+        }
+    }
+    EXPECT_GT(levels, 0) << "no drone level to play";
 }
 
 }  // namespace
