@@ -273,7 +273,6 @@ def launcher():
 
 # The drone rides over its enemy at this scale (set by the enemy code).
 DRONE_SCALE = 2.0
-DRONE_BOB = 0.04
 
 
 def drone():
@@ -306,8 +305,16 @@ def drone():
         # Red at the front, green behind, as a pilot would paint them.
         nav = "#E03A2A" if i in (0, 5) else ("#3ACB4A" if i in (2, 3) else "#E8E8E8")
         parts.append(m("Nav%d" % (i + 1), SPHERE, add(tip, (0, -0.02, 0)), (0.05, 0.05, 0.05), nav, unlit=True))
-        rotors.append(m("Ro%d" % (i + 1), BOX, add(tip, (0, 0.1, 0)), (blade, 0.05, 0.012), "#202428",
-                        rot=(90, 0, 37.0 * i)))
+        # Three blades round a spinner, laid flat: the rotor spins about its local z.
+        blades = []
+        for b in range(3):
+            t = 120.0 * b
+            rb = math.radians(t)
+            blades.append(m("Blade%d" % (b + 1), BOX, (math.cos(rb) * blade / 4, math.sin(rb) * blade / 4, 0),
+                            (blade / 2, 0.045, 0.012), "#202428", rot=(0, 0, t)))
+        blades.append(m("Spinner", SPHERE, (0, 0, 0), (0.04, 0.04, 0.03), "#111111"))
+        rotors.append(group("Ro%d" % (i + 1), scale(add(tip, (0, 0.1, 0)), k), rot=(90, 0, 37.0 * i),
+                            children=blades))
     for side in (-1, 1):
         parts.append(m("Skid%s" % ("L" if side < 0 else "R"), BOX, (0.16 * side, -0.18, 0), (0.03, 0.03, 0.5),
                        "#23272C"))
@@ -322,12 +329,14 @@ def drone():
         "maxParticles": 64}]}
     body = group("Mesh", children=parts + rotors + [light, {"name": "BulletPos", "pos": r3(muzzle)}, flash])
     # The hit box holds the discs the spinning rotors sweep.
-    swept = dict(body, children=[dict(c, scale=scale((blade, blade, 0.012), k), rot=[90.0, 0.0, 0.0])
-                                 if c["name"].startswith("Ro") else c for c in body["children"]])
+    def disc(rotor):
+        return dict(rotor, components=[{"type": "MeshRenderer", "mesh": BOX}], children=[],
+                    scale=scale((blade, blade, 0.012), k), rot=[90.0, 0.0, 0.0])
+
+    swept = dict(body, children=[disc(c) if c["name"].startswith("Ro") else c for c in body["children"]])
+    # The drawn drone bobs 8 cm up and down about its hit box: the box is
+    # the drone at the middle of its bob.
     lo, hi = drawn_bounds(swept)
-    # The drawn drone bobs this far up and down over its hit box (the part's own bob).
-    lo[1] -= DRONE_BOB
-    hi[1] += DRONE_BOB
     hit = {"type": "BoxCollider", "size": r3(sub(hi, lo)), "center": r3(scale(add(hi, lo), 0.5))}
     weapon = {"type": "Weapon", "IsFily": True, "mesh": "无人机/Mesh", "Light": "无人机/Mesh/Light",
               "explode": "无人机/Explode"}

@@ -122,12 +122,15 @@ NpcPose Fall(const std::string& clip, float t) {
 }
 
 // The escorted figures' states: standing by, treating, lying hurt, defusing.
+// They hold a pose for long, so they rest on the ground, not sunk into it.
 NpcPose Escort(const std::string& state, float t) {
     const float a = 2 * kPi * Phase(t);
     NpcPose p;
+    NpcPose kneel = Kneel();
+    kneel.lift = -0.4f;
     if (state == "jiuzhi") {
         // Kneeling over the wounded man, pressing on his wound.
-        p = Kneel();
+        p = kneel;
         p.spinePitch = 32 + 4 * std::sin(2 * a);
         p.headPitch = 18;
         p.armsPitch = 42 + 6 * std::sin(2 * a);
@@ -136,7 +139,7 @@ NpcPose Escort(const std::string& state, float t) {
     if (state == "tangzhe") {
         // On his back, knees up, breathing hard.
         p.fallPitch = -90;
-        p.lift = -(kHipHeight - kLyingHips);
+        p.lift = -(kHipHeight - kLyingHips) + 0.13f;
         p.thighL = 35;
         p.kneeL = 60;
         p.thighR = 8;
@@ -148,7 +151,7 @@ NpcPose Escort(const std::string& state, float t) {
     }
     if (state == "chaibao") {
         // Kneeling at the bomb, hands on its wires.
-        p = Kneel();
+        p = kneel;
         p.spinePitch = 26;
         p.headPitch = 22;
         p.armsPitch = 30;

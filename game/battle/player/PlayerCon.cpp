@@ -120,6 +120,10 @@ void PlayerCon::OnStart() {
         pool->RemoveDesBullet();
         pool->RemoveDesHuoJianList();
     }
+    if (aniBeforeGunReady_) {
+        aniBeforeGunReady_ = false;
+        CutAni();
+    }
     // Escort scenes point the enemies at the escorted character instead.
     ShotTran = gameObject();
     GameMananger* gm = GameMananger::_instance.get();

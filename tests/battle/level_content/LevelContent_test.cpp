@@ -86,9 +86,6 @@ TEST_F(LevelValidator, AcceptsASoundLevelAndNamesEachFaultOfABrokenOne) {
 // A gold or drone level hands out its special roles first; with fewer
 // enemies than the roles it may ask for, the level's own kind may never come.
 TEST_F(LevelValidator, AGoldOrDroneLevelHasEnemiesForEveryRoleItMayHandOut) {
-    const char* problem =
-        "level 1: 1 enemies for up to 6 special roles, so the level's own kind may not be handed out";
-    // Both flagged cases may ask for 6: one grenadier or none, 0 to 2 snipers and the row's own roles.
     // One enemy in Normal battles, a second one only in Hard battles.
     auto hardExtra = [](Json&, Json& w) {
         Json extra = w["children"][0]["children"][1];
@@ -96,17 +93,22 @@ TEST_F(LevelValidator, AGoldOrDroneLevelHasEnemiesForEveryRoleItMayHandOut) {
         extra["components"][0]["HardMode"] = true;
         w["children"][0]["children"].push_back(extra);
     };
+    // A hand-out may take one grenadier or none, 0 to 2 snipers, then the row's own roles.
+    const char* six =
+        "level 1: 1 enemies for up to 6 special roles, so the level's own kind may not be handed out";
+    const char* two =
+        "level 1: 1 enemies for up to 2 special roles, so the level's own kind may not be handed out";
     struct Case {
         const char* what;
         int kind;  // GameType: Gold 0, Helicopter 1, One 2
         int grenade, rockets, shields, drones;
-        bool flagged;
+        const char* problem;  // null: none about roles
     };
     const Case cases[] = {
-        {"a drone level asking for a grenadier, 2 snipers and 3 drones", 1, 1, 0, 0, 3, true},
-        {"a gold level asking for 2 snipers, 2 rockets and 2 shields", 0, 0, 2, 2, 0, true},
-        {"a drone level asking for no more than 2 snipers", 1, 0, 0, 0, 0, false},
-        {"an ordinary level, whose roles may run out", 2, 1, 0, 0, 3, false},
+        {"a drone level asking for a grenadier, 2 snipers and 3 drones", 1, 1, 0, 0, 3, six},
+        {"a gold level asking for 2 snipers, 2 rockets and 2 shields", 0, 0, 2, 2, 0, six},
+        {"a drone level whose second enemy comes only in Hard battles", 1, 0, 0, 0, 0, two},
+        {"an ordinary level, whose roles may run out", 2, 1, 0, 0, 3, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,15 +119,10 @@ TEST_F(LevelValidator, AGoldOrDroneLevelHasEnemiesForEveryRoleItMayHandOut) {
             row["DunPai"] = c.shields;
             row["UAV"] = c.drones;
         });
-        const auto roles = std::count_if(found.begin(), found.end(), [](const std::string& f) {
-            return f.find("special roles") != std::string::npos;
-        });
-        if (c.flagged) {
-            EXPECT_NE(std::find(found.begin(), found.end(), problem), found.end())
-                << ::testing::PrintToString(found);
-        } else {
-            EXPECT_EQ(roles, 0) << ::testing::PrintToString(found);
-        }
+        std::vector<std::string> roles;
+        for (const std::string& f : found)
+            if (f.find("special roles") != std::string::npos) roles.push_back(f);
+        EXPECT_EQ(roles, c.problem ? std::vector<std::string>{c.problem} : std::vector<std::string>{});
     }
 }
 

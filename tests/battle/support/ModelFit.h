@@ -19,9 +19,17 @@ struct Silhouette {
     int drawn = 0;  // rays that meet something drawn
     int hit = 0;    // rays that meet a hit box
     int both = 0;
-    // Of what is drawn, the share a shot can hit; of the hit boxes, the share that shows.
+    // The rectangles, across the view, of the rays that meet each.
+    eng::Vec2 drawnLo{std::numeric_limits<float>::max()}, drawnHi{-std::numeric_limits<float>::max()};
+    eng::Vec2 hitLo{std::numeric_limits<float>::max()}, hitHi{-std::numeric_limits<float>::max()};
+    // Of what is drawn, the share a shot can hit.
     float DrawnHittable() const { return drawn ? static_cast<float>(both) / static_cast<float>(drawn) : 0; }
-    float HitDrawn() const { return hit ? static_cast<float>(both) / static_cast<float>(hit) : 0; }
+    // How far the hit boxes reach past the drawn model's outline on any side (0 when within it).
+    float HitOverhang() const {
+        if (!hit) return 0;
+        const eng::Vec2 below = drawnLo - hitLo, beyond = hitHi - drawnHi;
+        return std::max({0.0f, below.x, below.y, beyond.x, beyond.y});
+    }
 };
 
 // The box round what is drawn under a root, in world space.
@@ -59,6 +67,20 @@ public:
     }
 
     const Box3& drawnBounds() const { return drawnBounds_; }
+    // The drawn model's extent along the three axes of a node (its right, up
+    // and forward): a long thin thing measured along its own length.
+    eng::Vec3 ExtentsAlong(const eng::Transform& t) const {
+        const eng::Vec3 axes[3] = {t.right(), t.up(), t.forward()};
+        eng::Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        for (const Part& p : parts_)
+            for (const eng::Vec3& v : p.tris)
+                for (int a = 0; a < 3; ++a) {
+                    const float d = glm::dot(v, axes[a]);
+                    lo[a] = std::min(lo[a], d);
+                    hi[a] = std::max(hi[a], d);
+                }
+        return parts_.empty() ? eng::Vec3(0) : hi - lo;
+    }
     bool hasHitBoxes() const { return !colliders_.empty(); }
 
     // Rays along dir (a unit vector) through a grid of cell-sized squares
@@ -78,6 +100,15 @@ public:
                 const eng::Ray ray(at - dir * (reach + 1), dir);
                 const bool drawn = MeetsDrawn(ray, 2 * reach + 2);
                 const bool hit = MeetsHitBox(ray, 2 * reach + 2);
+                const eng::Vec2 p(static_cast<float>(i) * cell, static_cast<float>(j) * cell);
+                if (drawn) {
+                    s.drawnLo = glm::min(s.drawnLo, p);
+                    s.drawnHi = glm::max(s.drawnHi, p);
+                }
+                if (hit) {
+                    s.hitLo = glm::min(s.hitLo, p);
+                    s.hitHi = glm::max(s.hitHi, p);
+                }
                 s.drawn += drawn;
                 s.hit += hit;
                 s.both += drawn && hit;
