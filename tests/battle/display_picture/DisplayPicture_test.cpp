@@ -51,27 +51,28 @@ TEST_F(DisplayPicture, ANormalGoldLevelWithCountersNumbersAndTheReviveOffer) {
 
 // The banner a gold or drone level opens with: its picture under the level's
 // text, slid in to the middle of the display, then out of view past its
-// right edge, in a window of the usual width and in a wider one.
-TEST_F(DisplayPicture, TheGoldAndDroneLevelBanners) {
+// right edge, nothing of it left over the kill feed.
+class BannerPictures : public BattlePictureFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BannerPictures, TheGoldAndDroneLevelBannersComeAndGo) {
     struct Banner {
         const char* name;
         int level;
         std::array<int, 3> colour;  // a colour of the banner's own picture
-        int width;                  // of the window
     };
-    const Banner banners[] = {{"banner_gold", 8, {250, 200, 40}, 1280},
-                              {"banner_drone", 13, {240, 190, 30}, 1280},
-                              {"banner_gold_wide", 8, {250, 200, 40}, 1600}};
+    const Banner banners[] = {{"banner_gold", 8, {250, 200, 40}}, {"banner_drone", 13, {240, 190, 30}}};
+    const int wide = GetParam();
+    Resize(wide, 720);
     for (const Banner& b : banners) {
         SCOPED_TRACE(b.name);
-        Resize(b.width, 720);
+        const std::string name = std::string(b.name) + "_" + std::to_string(wide);
         gm().SceneIndex = b.level;
         gm().gameType = ClassEnum::GameType::Start;
         EnterBattle([](PlayerInfo& p) { p.HandA = 1; });
         Dress();
         ConfirmDescription();
         StepSeconds(1.5);
-        Shot(b.name);
+        Shot(name);
         ASSERT_TRUE(ui()._waveHit_Tran->activeSelf());
         eng::EventSystem::current().UpdateLayouts();
         const eng::Rect r = eng::RectLayout::ScreenRect(ui()._waveHit_Tran->transform());
@@ -80,14 +81,17 @@ TEST_F(DisplayPicture, TheGoldAndDroneLevelBanners) {
         EXPECT_NEAR(r.center().x, width() / 2.0f, 2) << "slid in to the middle";
         EXPECT_GT(CountNear(x, y, w, h, b.colour, 30), 300) << "the banner's picture does not show";
         EXPECT_GT(CountNear(x, y, w, h, {255, 255, 255}, 40), 200) << "the banner's text does not show";
-        // Gone 2 s later: nothing of it is left over the kill feed at the right.
+        // Gone 2 s later: past the right edge, nothing of it over the kill feed.
         StepSeconds(2.7);
-        Shot(std::string(b.name) + "_gone");
+        Shot(name + "_gone");
         eng::EventSystem::current().UpdateLayouts();
         EXPECT_GE(eng::RectLayout::ScreenRect(ui()._waveHit_Tran->transform()).x, width() - 0.5f);
         EXPECT_EQ(CountNear(width() - 200, y, 200, h, b.colour, 30), 0) << "the banner stays on screen";
     }
 }
+
+// The usual window, and a narrower one.
+INSTANTIATE_TEST_SUITE_P(Widths, BannerPictures, ::testing::Values(1280, 1024));
 
 }  // namespace
 }  // namespace battle_test
