@@ -4,6 +4,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectLayout.h"
+#include "game/battle/display/TextMove.h"
 #include "game/core/UiMananger.h"
 #include "tests/battle/BattlePictureFixture.h"
 #include "tests/battle/support/ConfirmDescription.h"
@@ -38,6 +39,19 @@ TEST_F(DisplayPicture, ANormalGoldLevelWithCountersNumbersAndTheReviveOffer) {
     // Gold: the counter at the top left and the "+60" beside the enemy.
     EXPECT_GT(CountNear(0, 0, width() / 3, height() / 3, {238, 185, 0}, 40), 30);
     EXPECT_GT(CountNear(width() / 4, height() / 6, width() / 2, height() / 2, {238, 185, 0}, 40), 20);
+    // Both coins are the coin picture, with its darker rim, not flat yellow squares.
+    eng::EventSystem::current().UpdateLayouts();
+    auto rimIn = [this](eng::Transform* t) {
+        if (!t) return 0;
+        const eng::Rect r = eng::RectLayout::ScreenRect(*t);
+        return CountNear(static_cast<int>(r.x), height() - static_cast<int>(r.y + r.height),
+                         static_cast<int>(r.width), static_cast<int>(r.height), {214, 142, 28}, 15);
+    };
+    EXPECT_GT(rimIn(ui()._GoldWaveTran->transform().Find("Coin")), 20) << "the gold counter's coin";
+    int payout = 0;
+    for (const auto& m : ui().textMoves)
+        if (m && m->gameObject()->activeInHierarchy()) payout += rimIn(m->transform().Find("_Gold/Coin"));
+    EXPECT_GT(payout, 20) << "the coin beside the pay-out";
     // The kill feed lines at the top right: the player's name in blue.
     EXPECT_GT(CountNear(width() * 2 / 3, 0, width() / 3, height() / 2, {0x60, 0xC0, 0xFF}, 40), 20);
 
