@@ -31,24 +31,30 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, std::string name, Routine ro
     const RoutineId id = e.id;
     // Runs at once up to its first wait, like any call.
     ++running_;
-    if (!Advance(e)) e.dead = true;
+    if (!Advance(e)) Kill(e);
     --running_;
     return id;
 }
 
+void RoutineScheduler::Kill(Entry& e) {
+    if (e.dead) return;
+    e.dead = true;
+    ++dead_;
+}
+
 void RoutineScheduler::Stop(const Behaviour* owner, std::string_view name) {
     for (auto& e : entries_)
-        if (e.ownerKey == owner && e.name == name) e.dead = true;
+        if (e.ownerKey == owner && e.name == name) Kill(e);
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
     for (auto& e : entries_)
-        if (e.id == id) e.dead = true;
+        if (e.id == id) Kill(e);
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
     for (auto& e : entries_)
-        if (e.ownerKey == owner) e.dead = true;
+        if (e.ownerKey == owner) Kill(e);
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
@@ -67,6 +73,7 @@ void RoutineScheduler::Arm(Entry& e, Wait& w) {
             break;
         case Wait::Kind::EndOfFrame:
             e.armedFrame = t.frameCount;
+            endOfFrameWaiting_ = true;
             break;
         case Wait::Kind::Seconds:
             e.resumeAt = t.time + w.seconds;
@@ -110,40 +117,49 @@ bool RoutineScheduler::Advance(Entry& e) {
     return false;
 }
 
-bool RoutineScheduler::Ready(const Entry& e) const {
-    const World::TimeState& t = World::Get().time();
-    switch (e.kind) {
-        case Wait::Kind::NextFrame:
-            return t.frameCount > e.armedFrame;
-        case Wait::Kind::EndOfFrame:
-            return true;
-        // A small tolerance so that sixty steps of 1/60 s count as one second.
-        case Wait::Kind::Seconds:
-            return t.time + 1e-9 >= e.resumeAt;
-        case Wait::Kind::RealSeconds:
-            return Time::realtimeSinceStartup() + 1e-9 >= e.resumeAt;
-        case Wait::Kind::Until:
-            return !e.until || e.until();
-        case Wait::Kind::Child:
-            return true;
-    }
-    return true;
-}
-
 void RoutineScheduler::Tick(bool endOfFrame) {
+    if (endOfFrame) {
+        if (!endOfFrameWaiting_) {
+            Compact();
+            return;
+        }
+        endOfFrameWaiting_ = false;  // a routine that waits for it again sets it again
+    }
+    const World::TimeState& t = World::Get().time();
+    double realNow = -1;  // read once, when a routine waits on real time
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
         if (e.dead) continue;
         Behaviour* owner = e.owner.get();
         if (!owner || !owner->gameObject()->activeInHierarchy()) {
-            e.dead = true;
+            Kill(e);
             continue;
         }
         if ((e.kind == Wait::Kind::EndOfFrame) != endOfFrame) continue;
-        if (!Ready(e)) continue;
+        bool ready = true;
+        switch (e.kind) {
+            case Wait::Kind::NextFrame:
+                ready = t.frameCount > e.armedFrame;
+                break;
+            // A small tolerance so that sixty steps of 1/60 s count as one second.
+            case Wait::Kind::Seconds:
+                ready = t.time + 1e-9 >= e.resumeAt;
+                break;
+            case Wait::Kind::RealSeconds:
+                if (realNow < 0) realNow = Time::realtimeSinceStartup();
+                ready = realNow + 1e-9 >= e.resumeAt;
+                break;
+            case Wait::Kind::Until:
+                ready = !e.until || e.until();
+                break;
+            case Wait::Kind::EndOfFrame:
+            case Wait::Kind::Child:
+                break;
+        }
+        if (!ready) continue;
         ++running_;
-        if (!Advance(e)) e.dead = true;
+        if (!Advance(e)) Kill(e);
         --running_;
     }
     Compact();
@@ -157,10 +173,8 @@ void RoutineScheduler::TickEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    if (running_ > 0) return;
-    bool any = false;
-    for (auto& e : entries_) any = any || e.dead;
-    if (!any) return;
+    if (running_ > 0 || dead_ == 0) return;
+    dead_ = 0;
     std::deque<Entry> kept;
     for (auto& e : entries_) {
         if (e.dead) {

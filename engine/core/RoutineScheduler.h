@@ -30,23 +30,24 @@ public:
     int count() const { return static_cast<int>(entries_.size()); }
 
 private:
+    // What each frame's check reads comes first, so a waiting routine costs one cache line.
     struct Entry {
+        bool dead = false;
+        Wait::Kind kind = Wait::Kind::NextFrame;
+        double resumeAt = 0;
+        std::uint64_t armedFrame = 0;
         Ref<Behaviour> owner;
         const Behaviour* ownerKey = nullptr;
         std::string name;
         RoutineId id = 0;
         std::vector<Routine::Handle> stack;  // innermost routine last
-        Wait::Kind kind = Wait::Kind::NextFrame;
-        double resumeAt = 0;
-        std::uint64_t armedFrame = 0;
         std::function<bool()> until;
-        bool dead = false;
     };
     // Resumes the innermost routine until it waits on something; false when all done.
     bool Advance(Entry& e);
     void Arm(Entry& e, Wait& w);
-    bool Ready(const Entry& e) const;
     void Tick(bool endOfFrame);
+    void Kill(Entry& e);
     void Compact();
     static void Free(Entry& e);
 
@@ -54,6 +55,9 @@ private:
     std::deque<Entry> entries_;
     RoutineId nextId_ = 1;
     int running_ = 0;
+    int dead_ = 0;
+    // Some routine waits for the end of the frame: only then does that pass look at them all.
+    bool endOfFrameWaiting_ = false;
 };
 
 }  // namespace eng
