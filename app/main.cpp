@@ -226,8 +226,11 @@ int RunWindow(const Options& o) {
     eng::Time::SetTargetFrameRate(60);
 
     bool minimised = false;
+    // The window shows the kept frame again when the desktop asks, even if nothing changed.
+    bool exposed = true;
     eng::WindowEvents ev;
     ev.onResize = [&](int w, int h) { renderer.Resize(w, h); };
+    ev.onExpose = [&] { exposed = true; };
     // The mouse is the finger: screen points count from the bottom-left.
     auto toScreen = [&](eng::Vec2 p) { return eng::Vec2(p.x, static_cast<float>(window.height()) - p.y); };
     bool fingerDown = false;
@@ -254,6 +257,7 @@ int RunWindow(const Options& o) {
     ev.onKey = [](eng::Key k, bool down) { down ? eng::Input::KeyDown(k) : eng::Input::KeyUp(k); };
     ev.onMinimise = [&](bool m) {
         minimised = m;
+        if (!m) exposed = true;
         world.AppPause(m);
         world.AppFocus(!m);
     };
@@ -269,9 +273,12 @@ int RunWindow(const Options& o) {
         if (!o.screenshot.empty()) dt = 1.0 / 60;  // screenshots are of a repeatable frame
         world.Step(dt > 0.1 ? 0.1 : dt);
         if (Failed()) return 1;
-        if (!minimised) {
-            renderer.Render();
+        // A frame in which nothing drawn changed is not drawn: a still screen costs
+        // the game's step and no rendering.
+        if (!minimised && (renderer.Render() || exposed)) {
+            renderer.Show();
             window.Present();
+            exposed = false;
         }
         if (o.screenshot.empty()) cap.Wait(eng::Time::targetFrameRate());
     }

@@ -118,6 +118,7 @@ bool Window::Pump(const WindowEvents& ev) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && ev.onMinimise) ev.onMinimise(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED && ev.onMinimise) ev.onMinimise(false);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED && ev.onExpose) ev.onExpose();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w_, &h_);
                     if (ev.onResize) ev.onResize(w_, h_);

@@ -17,6 +17,7 @@ struct WindowEvents {
     std::function<void(Key key, bool down)> onKey;        // the editing keys text fields react to
     std::function<void(bool minimised)> onMinimise;       // pause/resume and focus
     std::function<void(int w, int h)> onResize;
+    std::function<void()> onExpose;  // the desktop lost the window's pixels: show the frame again
     std::function<void()> onQuit;
 };
 
