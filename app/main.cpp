@@ -220,6 +220,7 @@ int RunWindow(const Options& o) {
         std::fprintf(stderr, "emberwatch: OpenGL 3.3 set-up failed\n");
         return 1;
     }
+    renderer.DrawIntoWindow(window.canShowParts());
     // A player hears the game; without a sound device the mixer falls back to silence.
     if (o.screenshot.empty()) eng::AudioSystem::Get().UseMixerBackend();
     if (!BootGame(world)) return 1;
@@ -274,10 +275,20 @@ int RunWindow(const Options& o) {
         world.Step(dt > 0.1 ? 0.1 : dt);
         if (Failed()) return 1;
         // A frame in which nothing drawn changed is not drawn: a still screen costs
-        // the game's step and no rendering.
-        if (!minimised && (renderer.Render() || exposed)) {
-            renderer.Show();
-            window.Present();
+        // the game's step and no rendering. Where the window can show parts of the frame,
+        // only the parts drawn again go to the screen.
+        if (!minimised) {
+            const bool changed = renderer.Render();
+            if (window.canShowParts()) {
+                if (exposed) {
+                    window.ShowParts({{0, 0, window.width(), window.height()}});
+                } else if (changed) {
+                    window.ShowParts(renderer.lastDrawn());
+                }
+            } else if (changed || exposed) {
+                renderer.Show();
+                window.Present();
+            }
             exposed = false;
         }
         if (o.screenshot.empty()) cap.Wait(eng::Time::targetFrameRate());

@@ -1,7 +1,8 @@
-// Loaded into the game with LD_PRELOAD by the window benchmarks (bench/window-*): counts the
-// frames the game steps (each frame's event pump ends on an empty poll) and the pictures it
-// presents, notes when the first picture went out and the longest time between frames, and
-// writes them to $EW_PROBE_FILE as one line of "key value" pairs, over and over:
+// Loaded into the game with LD_PRELOAD by bench/window-probe: counts the frames the game steps
+// (each frame's event pump ends on an empty poll) and the pictures it puts on the screen (the
+// X image copies GL makes for a whole swap or a part shown on its own), notes when the first
+// picture went out and the longest time between frames, and writes them to $EW_PROBE_FILE as
+// one line of "key value" pairs, over and over:
 //   first_present_ns 1712345678901234567 frames 1200 presents 35 longest_gap_us 17020 late 0
 // A frame later than 25 ms after the one before counts as late (a frame dropped at 60 fps).
 // With EW_PROBE_EXIT=first the process ends right after its first picture.
@@ -31,6 +32,13 @@ struct Probe {
         clock_gettime(c, &ts);
         return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
     }
+    void Presented() {
+        if (presents++ == 0) {
+            firstPresent = Now(CLOCK_REALTIME);
+            Write();
+            if (exitAfterFirst) _exit(0);
+        }
+    }
     void Write() {
         if (fd < 0) return;
         char line[256];
@@ -52,18 +60,26 @@ F Next(const char* name) {
 }  // namespace
 
 extern "C" {
-struct SDL_Window;
 union SDL_Event;
 
-void SDL_GL_SwapWindow(SDL_Window* w) {
-    static auto real = Next<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
-    real(w);
-    Probe& p = P();
-    if (p.presents++ == 0) {
-        p.firstPresent = Probe::Now(CLOCK_REALTIME);
-        p.Write();
-        if (p.exitAfterFirst) _exit(0);
-    }
+// The ways Mesa's software GL puts a picture on an X window.
+int XPutImage(void* d, unsigned long w, void* gc, void* img, int sx, int sy, int dx, int dy, unsigned int wd,
+              unsigned int ht) {
+    static auto real =
+        Next<int (*)(void*, unsigned long, void*, void*, int, int, int, int, unsigned int, unsigned int)>(
+            "XPutImage");
+    const int r = real(d, w, gc, img, sx, sy, dx, dy, wd, ht);
+    P().Presented();
+    return r;
+}
+
+int XShmPutImage(void* d, unsigned long w, void* gc, void* img, int sx, int sy, int dx, int dy,
+                 unsigned int wd, unsigned int ht, int send) {
+    static auto real = Next<int (*)(void*, unsigned long, void*, void*, int, int, int, int, unsigned int,
+                                    unsigned int, int)>("XShmPutImage");
+    const int r = real(d, w, gc, img, sx, sy, dx, dy, wd, ht, send);
+    P().Presented();
+    return r;
 }
 
 int SDL_PollEvent(SDL_Event* e) {

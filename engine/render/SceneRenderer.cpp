@@ -417,9 +417,9 @@ void SceneRenderer::Draw(const Frame& f, const PixelBox& box) {
 
 bool SceneRenderer::Render() {
     Collect(next_);
-    gl_.UseKeptFrame();
+    if (!intoWindow_) gl_.UseKeptFrame();
     // Without a kept frame nothing survives a present: every frame is drawn whole.
-    const bool kept = gl_.HasKeptFrame();
+    const bool kept = intoWindow_ || gl_.HasKeptFrame();
     FrameDamage damage = Diff(shown_, next_);
     if (whole_ || !kept) damage.AddWhole();
     whole_ = false;
@@ -433,7 +433,7 @@ bool SceneRenderer::Render() {
 }
 
 void SceneRenderer::Show() {
-    gl_.ShowKeptFrame();
+    if (!intoWindow_) gl_.ShowKeptFrame();
 }
 
 }  // namespace eng

@@ -34,6 +34,9 @@ public:
     void Invalidate() { whole_ = true; }
     // Puts the kept frame into the window's back buffer, ready to present.
     void Show();
+    // Draws straight into the window's back buffer, which keeps its pixels because the
+    // window shows parts of it instead of swapping (Window::canShowParts).
+    void DrawIntoWindow(bool on) { intoWindow_ = on; }
     // The boxes the last Render drew again (top-left pixels); empty when it drew nothing.
     const std::vector<PixelBox>& lastDrawn() const { return lastDrawn_; }
     GlRenderer& gl() { return gl_; }
@@ -108,6 +111,7 @@ private:
     FlatList flat_{gl_};
     Frame shown_, next_;
     bool whole_ = true;
+    bool intoWindow_ = false;
     std::vector<PixelBox> lastDrawn_;
     std::vector<const MeshDraw*> batch_;
 };
