@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Driver.h"
 #include "engine/core/Log.h"
@@ -313,6 +314,8 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
+    // The sound libraries load beside the window's opening instead of before it.
+    if (!o.headless && o.screenshot.empty()) eng::MixerAudioBackend::Preload();
     if (!FindAssets(o)) return 1;
     LoadSettings(o);
     if (o.headless) return RunHeadless(o);
