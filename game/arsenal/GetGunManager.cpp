@@ -249,7 +249,7 @@ eng::Routine GetGunManager::Spin(bool isAd, int prizeAt) {
         co_await eng::Wait::NextFrame();
     }
     eng::Ref<GetGunManager> self(this);
-    const bool shown = IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, id, [self] {
+    const bool shown = IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, id, false, [self] {
         if (GetGunManager* g = self.get()) g->CallBack();
     });
     // Without the pop-up (already logged) the roulette does not stay locked.

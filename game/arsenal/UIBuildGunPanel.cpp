@@ -237,7 +237,8 @@ void UIBuildGunPanel::OnGetClick() {
     p->SelectedPrize = -1;
     p->BuildStep = -1;
     SaveManangr::Get()->ManualSave();
-    if (!IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, prize, [this] { FreshUI(); })) FreshUI();
+    if (!IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, prize, false, [this] { FreshUI(); }))
+        FreshUI();
 }
 
 void UIBuildGunPanel::OnFreshClick() {

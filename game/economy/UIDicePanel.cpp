@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/PanelParts.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
@@ -28,6 +29,11 @@ void Sound(DBMusic id) {
 }
 void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
     if (eng::Text* x = t.get()) x->text = s;
+}
+int RewardCountOf(T type) {
+    const auto& config = DiceBoard::Config();
+    auto it = config.find(static_cast<int>(type));
+    return it == config.end() ? 0 : it->second.RewardCount;
 }
 eRewardType RewardOf(T type) {
     switch (type) {
@@ -203,6 +209,7 @@ void UIDicePanel::OnRollButtonClick() {
         RandomBrickReward();
     } else {
         p->DiceCurrentStep = landing;
+        if (step.type != T::Empty) RewardGrant::Amount(*p, RewardOf(step.type), RewardCountOf(step.type));
     }
     SaveManangr::SaveSoon();
     if (anim) anim->SetBool("RollStart", true);
@@ -262,10 +269,9 @@ void UIDicePanel::ShowReward() {
         FreshUI();
         return;
     }
-    const auto& config = DiceBoard::Config();
-    auto it = config.find(static_cast<int>(_moveOverReward));
-    const int count = it == config.end() ? 0 : it->second.RewardCount;
-    if (!IRewardPopup::Offer(RewardOf(_moveOverReward), count, true, [this] { FreshUI(); })) FreshUI();
+    // Granted with the roll; the pop-up shows it, and its video doubles it.
+    const int count = RewardCountOf(_moveOverReward);
+    if (!IRewardPopup::OfferGranted(RewardOf(_moveOverReward), count, true, [this] { FreshUI(); })) FreshUI();
 }
 
 void UIDicePanel::OnAdClick() {

@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/PanelParts.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
@@ -135,9 +136,28 @@ void UIPrizePanel::RotateWheel() {
     if (w.TodaySpinTime % DailyRules::kWheelLockEvery == 0) w.LockedDate = DateText::Format(now);
     w.LeftSpinTime -= 1;
     p->FreePrizeTime = DateText::Format(now);
-    SaveManangr::SaveSoon();
     EventManager::Broadcast(UIButtonEvent::PrizeRed);
     RotatePanel();
+    GrantPrize();
+}
+
+UIPrizePanel::Prize UIPrizePanel::PrizeOf(int slot) const {
+    using ClassEnum::eRewardType;
+    if (slot < 0 || slot >= static_cast<int>(prizeDatas.size())) return {};
+    const ::PrizeData& row = prizeDatas[static_cast<size_t>(slot)];
+    const bool ticket = row.Type == "Ticket";
+    const eRewardType kind = ticket ? eRewardType::DiamondTicket
+                                    : (row.Type == "Diamond" ? eRewardType::Diamond : eRewardType::Gold);
+    return {kind, row.Num, !ticket, true};
+}
+
+void UIPrizePanel::GrantPrize() {
+    // The prize is the spin's: granted and saved with the spin spent, so a quit
+    // while the wheel turns or the pop-up shows loses neither.
+    const Prize prize = PrizeOf(ran);
+    ::PlayerInfo* p = Save();
+    if (p && prize.valid && RewardGrant::Amount(*p, prize.kind, prize.count)) p->TurnTime += 1;
+    SaveManangr::SaveSoon();
 }
 
 float UIPrizePanel::angle() const {
@@ -190,20 +210,14 @@ eng::Routine UIPrizePanel::waitToRotate() {
 }
 
 void UIPrizePanel::ShowReward() {
-    using ClassEnum::eRewardType;
-    if (ran < 0 || ran >= static_cast<int>(prizeDatas.size())) return;
-    const ::PrizeData& row = prizeDatas[static_cast<size_t>(ran)];
-    const bool ticket = row.Type == "Ticket";
-    const eRewardType kind = ticket ? eRewardType::DiamondTicket
-                                    : (row.Type == "Diamond" ? eRewardType::Diamond : eRewardType::Gold);
+    const Prize prize = PrizeOf(ran);
     auto done = [this] {
-        if (::PlayerInfo* p = Save()) p->TurnTime += 1;
-        SaveManangr::SaveSoon();
         IsRotating = false;
         CanRotate = true;
         FreshUI();
     };
-    if (!IRewardPopup::Offer(kind, row.Num, !ticket, done)) done();
+    if (!prize.valid) return done();
+    if (!IRewardPopup::OfferGranted(prize.kind, prize.count, prize.canDouble, done)) done();
 }
 
 void UIPrizePanel::OnAdClick() {

@@ -162,7 +162,7 @@ void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::f
         ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
         // Callers pass only guns of the table; an unknown id grants nothing and shows nothing.
         if (!RewardGrant::Gun(p, count)) return;
-        ShowGranted(tp, count, std::move(callBack));
+        ShowGranted(tp, count, false, std::move(callBack));
         return;
     }
     _callBack = std::move(callBack);
@@ -171,9 +171,9 @@ void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::f
     ShowAmount(tp, count);
 }
 
-void UIRewardPanel::ShowGranted(eRewardType tp, int count, std::function<void()> callBack) {
+void UIRewardPanel::ShowGranted(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) {
     _callBack = std::move(callBack);
-    _canDouble = false;
+    _canDouble = canDouble && tp != eRewardType::Gun;
     granted_ = true;  // the caller granted it; collecting grants nothing more
     if (tp == eRewardType::Gun)
         ShowGun(count);
@@ -277,6 +277,7 @@ void UIRewardPanel::Grant(int m) {
         if (gm) gm->AddDiamond(amount);
     } else {
         RewardGrant::Amount(p, _rewardType, amount);
+        SaveManangr::SaveSoon();
     }
 }
 
@@ -299,12 +300,17 @@ eng::Routine UIRewardPanel::GetReward(bool isDouble) {
     onShow_ = false;  // from here on no button or pay-out grants again
     StopRoutine("ShowReward");
     const int m = isDouble ? 2 : 1;
-    if (!granted_) {  // a reward granted before it was shown only flies
-        if (isDouble)
-            CoreServices::Attribution().TrackAttributionEvent(
-                AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
+    if (isDouble)
+        CoreServices::Attribution().TrackAttributionEvent(
+            AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
+    if (!granted_) {
         granted_ = true;
         Grant(m);
+    } else if (isDouble) {
+        Grant(1);  // granted before it was shown: the video adds the second share
+    } else if (_rewardType != eRewardType::Gun) {
+        // Granted before it was shown, without a fly-in of its own: the hub redraws its counters.
+        EventManager::Broadcast(UIButtonEvent::GoldAndDiamond, true);
     }
     eng::GameObject* target = _rewardType == eRewardType::Gun ? nullptr : FlyTarget(_rewardType);
     eng::Image* flying = RewardImage.get();

@@ -49,7 +49,7 @@ public:
     // Shows reward tp of amount count (for Gun: the gun with id count, granted
     // here); canDouble adds the video offer; callBack runs whenever the pop-up closes.
     void InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) override;
-    void ShowGranted(eRewardType tp, int count, std::function<void()> callBack) override;
+    void ShowGranted(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) override;
     void OnGetClick();
     void OnDoubleClick();
     void OnEquipClick();

@@ -246,7 +246,7 @@ void UiMainPanel::CheckSectionReward() {
     if (!granted) return;
     HubRules::Claim(*PlayerInfo, r);
     ::SaveManangr::Get()->ManualSave();
-    IRewardPopup::OfferGranted(r.kind, r.amount, {});
+    IRewardPopup::OfferGranted(r.kind, r.amount, false, {});
 }
 
 int UiMainPanel::RandomIndex() {
