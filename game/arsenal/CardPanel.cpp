@@ -218,11 +218,19 @@ void CardPanel::ShowGranted(GrantedChest chest) {
         if (!revealing_) Close();
         return;
     }
-    if (revealing_) {
+    if (revealing_ || Held()) {
         waiting_.push_back(std::move(chest));
         return;
     }
     Start(std::move(chest));
+}
+
+bool CardPanel::Held() {
+    if (!holding_) return false;
+    // A pop-up hidden without its close (the panel manager's hide) holds nothing back.
+    UiBasic* newGun = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UiNewEquip);
+    holding_ = newGun && newGun->gameObject()->activeInHierarchy();
+    return holding_;
 }
 
 void CardPanel::Start(GrantedChest chest) {
@@ -393,9 +401,22 @@ void CardPanel::Arrive(size_t index) {
 void CardPanel::OpenShow() {
     if (!revealing_) return;
     // The cards were granted when they were drawn; the hub now shows them.
-    if (newGun_ != 0) INewItemPanel::Show(newGun_, ClassEnum::TxAwaredType::Gun);
+    UiBasic* newGun = nullptr;
+    if (newGun_ != 0 && INewItemPanel::Show(newGun_, ClassEnum::TxAwaredType::Gun))
+        newGun = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UiNewEquip);
     if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowCardGrants(hasWeapon_, hasEquip_);
-    Finish();
+    revealing_ = false;
+    flying_ = false;
+    if (!newGun || waiting_.empty()) return NextWaiting();
+    // The next chest waits for the new gun's pop-up: one pop-up at a time.
+    holding_ = true;
+    eng::Ref<CardPanel> self(this);
+    newGun->GetcloseInserEvent([self] {
+        if (CardPanel* p = self.get()) {
+            p->holding_ = false;
+            p->NextWaiting();
+        }
+    });
 }
 
 void CardPanel::Finish() {
@@ -405,7 +426,7 @@ void CardPanel::Finish() {
 }
 
 void CardPanel::NextWaiting() {
-    if (revealing_ || waiting_.empty()) return;
+    if (revealing_ || Held() || waiting_.empty()) return;
     GrantedChest next = std::move(waiting_.front());
     waiting_.pop_front();
     UiMananger::Get()->OpenUi(ClassEnum::UIType::CardShowPanel);

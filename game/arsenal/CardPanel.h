@@ -99,10 +99,12 @@ private:
     void Arrive(size_t index);
     void Finish();
     void NextWaiting();
+    bool Held();
 
     std::deque<GrantedChest> waiting_;
     int newGun_ = 0;  // the new gun the reveal on screen announces at its end
     bool revealing_ = false;
+    bool holding_ = false;  // the next chest waits for the new gun's pop-up to close
     bool flying_ = false;
     bool hasEquip_ = false, hasWeapon_ = false;
 };

@@ -123,8 +123,11 @@ std::vector<int> PurchaserManager::Ids(const std::string& list, const char* colu
 void PurchaserManager::OnUpdate() {
     if (flyIns_.empty()) return;
     // The celebration belongs to the hub and comes after the cards: never over
-    // a battle, a loading page or a reveal still on screen.
+    // a battle, a loading page, a reveal or a pop-up (the panel the pack was
+    // bought on may stay open beneath it).
     if (eng::World::Get().activeSceneName() != Constant::StartSceneName || IChestReveal::Busy()) return;
+    using T = ClassEnum::UIType;
+    if (UiMananger::Get()->PopUpShown({T::UIPurchasePanel, T::UIStoreGiftBags})) return;
     const std::string code = flyIns_.front();
     flyIns_.erase(flyIns_.begin());
     ShowFlyIn(code);

@@ -5,6 +5,7 @@
 #include "game/arsenal/CardPanel.h"
 #include "game/arsenal/UiNewEquip.h"
 #include "game/core/EventManager.h"
+#include "game/core/services/CoreServices.h"
 #include "tests/hub/HubFixture.h"
 
 namespace {
@@ -136,6 +137,29 @@ TEST_F(ChestReveal, EveryCardIsGrantedOnceAsItIsDrawnAndASecondChestWaitsItsTurn
     EXPECT_EQ(now.diamond - before.diamond, want.diamond);
     EXPECT_EQ(now.fragments - before.fragments, want.fragments);
     EXPECT_EQ(now.items - before.items, want.items);
+}
+
+TEST_F(ChestReveal, AChestThatWaitsIsShownOnlyOnceTheNewGunsPopUpHasClosed) {
+    std::erase_if(save().weaponDatas, [](const ClassEnum::WeaponData& w) { return w.id == 16; });
+    GrantedChest gun = CoreServices::Arsenal().GrantCards({{1, Kind::Weapon, 16}});
+    ASSERT_EQ(gun.newGun, 16);
+    ASSERT_TRUE(IChestReveal::Reveal(std::move(gun)));
+    ASSERT_TRUE(IChestReveal::OpenChest(1, 1));  // a second chest, granted, waiting its turn
+    CardPanel* p = Panel();
+    ASSERT_EQ(p->Waiting(), 1u);
+    Deal(1);
+    TurnAll(*p);
+    Collect(*p);
+    StepSeconds(1);
+    auto* award = ui().GetUibasic<UiNewEquip>(ClassEnum::UIType::UiNewEquip);
+    ASSERT_NE(award, nullptr);
+    ASSERT_TRUE(award->gameObject()->activeInHierarchy()) << "the new gun is announced";
+    EXPECT_FALSE(p->gameObject()->activeSelf()) << "the next chest does not cover it";
+    EXPECT_EQ(p->Waiting(), 1u);
+    award->Close();
+    Step();
+    EXPECT_TRUE(p->gameObject()->activeSelf()) << "then the next chest";
+    EXPECT_EQ(p->Waiting(), 0u);
 }
 
 TEST_F(ChestReveal, AFullBagKeepsItsItemsAndSaysSoOnce) {

@@ -404,8 +404,13 @@ TEST_F(Packs, APurchaseIsCelebratedWithTheFlyInInTheHubAndAfterTheCards) {
     auto shown = [] {
         return UiMananger::Get()->GetUibasic<PurchasingShowPanel>(UIType::PurchasingShowPanel);
     };
+    auto popUp = [] { return UiMananger::Get()->PopUpShown(); };
     PurchaserManager::Buy("dia.100");
     Confirm();
+    // The diamonds' own fly-in comes first; the celebration waits for it.
+    ASSERT_TRUE(popUp());
+    EXPECT_EQ(shown(), nullptr);
+    for (int i = 0; i < 600 && !shown(); ++i) Step();
     ASSERT_NE(shown(), nullptr) << "no cards to wait for";
     EXPECT_EQ(shown()->goldlist.size(), 1u);
     StepSeconds(1.6);
@@ -422,6 +427,7 @@ TEST_F(Packs, APurchaseIsCelebratedWithTheFlyInInTheHubAndAfterTheCards) {
     reveal->ClosePanel();
     StepSeconds(1.2);
     ASSERT_FALSE(reveal->Revealing());
+    for (int i = 0; i < 600 && !shown(); ++i) Step();
     EXPECT_NE(shown(), nullptr);
 }
 
@@ -433,7 +439,7 @@ TEST_F(Packs, APurchaseThatCompletesDuringABattleIsCelebratedBackInTheHub) {
     Confirm();
     EXPECT_EQ(UiMananger::Get()->GetUibasic(UIType::PurchasingShowPanel), nullptr);
     world().LoadScene("StartScene");
-    Step(3);
+    for (int i = 0; i < 600 && !UiMananger::Get()->GetUibasic(UIType::PurchasingShowPanel); ++i) Step();
     EXPECT_NE(UiMananger::Get()->GetUibasic(UIType::PurchasingShowPanel), nullptr);
 }
 
