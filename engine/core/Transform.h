@@ -18,6 +18,13 @@ struct RectData {
     Vec2 anchoredPosition{0, 0};
 };
 
+// What the UI layout last saw of a rect: its local and anchored positions and
+// the anchor reference it resolved against (RectLayout::SyncWith keeps it).
+struct RectSync {
+    Vec2 local{0}, anchored{0}, ref{0};
+    bool valid = false;  // false until the rect is first laid out
+};
+
 // Placement in the hierarchy. Each transform owns its children's objects, so
 // the tree is the ownership: destroying a parent destroys its children.
 class Transform {
@@ -28,9 +35,18 @@ public:
     Transform* parent() const { return parent_; }
     Transform* root();
 
-    // Local placement.
-    const Vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    // Local placement. A UI object's local position follows its rect data, so
+    // reading it, or any world placement, first lays out the object's chain
+    // (see SetLayoutHooks); so does the first move of a rect never laid out,
+    // which the layout would otherwise put back at its anchors.
+    const Vec3& localPosition() const {
+        Resolve();
+        return localPosition_;
+    }
+    void SetLocalPosition(const Vec3& p) {
+        if (rect_ && !rect_->sync.valid) Resolve();
+        localPosition_ = p;
+    }
     const Quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
     Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
@@ -78,15 +94,40 @@ public:
     // any stage (the prefab builder activates the finished tree itself).
     void AdoptChild(std::unique_ptr<GameObject> child);
 
-    RectData* rect() { return rect_.get(); }
-    const RectData* rect() const { return rect_.get(); }
+    RectData* rect() { return rect_ ? &rect_->data : nullptr; }
+    const RectData* rect() const { return rect_ ? &rect_->data : nullptr; }
     RectData& EnsureRect();
+    // Null for an object without rect data.
+    RectSync* rectSync() { return rect_ ? &rect_->sync : nullptr; }
+
+    // The layout's own view: the local position and world matrix as they
+    // stand, with no layout first. For the layout passes and for the walks that
+    // run right after one (drawing, hit tests).
+    const Vec3& storedLocalPosition() const { return localPosition_; }
+    void SetStoredLocalPosition(const Vec3& p) { localPosition_ = p; }
+    Mat4 storedLocalToWorld() const;
+
+    // The UI layer lays rects out through these (the engine core knows no UI):
+    // resolve brings an object's chain up to date before its place is read or
+    // first set; activated runs as an object becomes active, before its
+    // components hear of it. Objects without rect data, and without a parent
+    // that has some, never call them.
+    using LayoutHook = void (*)(Transform&);
+    static void SetLayoutHooks(LayoutHook resolve, LayoutHook activated);
+    void NotifyActivated();
 
 private:
     friend class GameObject;
     friend class Scene;
     friend class World;
     std::vector<std::unique_ptr<GameObject>>& Siblings();
+    // Lays out this object's chain when it is a UI object (or a child of one).
+    void Resolve() const;
+
+    struct RectState {
+        RectData data;
+        RectSync sync;
+    };
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -94,7 +135,7 @@ private:
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
-    std::unique_ptr<RectData> rect_;
+    std::unique_ptr<RectState> rect_;
 };
 
 }  // namespace eng

@@ -190,8 +190,6 @@ void UiMainPanel_Copy::SetSectionData() {
         if (auto* img = g ? g->GetComponent<eng::Image>() : nullptr) img->sprite = std::string("Sprite/") + c;
     };
     if (one && two) {
-        eng::RectLayout::SyncChain(one->transform());
-        eng::RectLayout::SyncChain(two->transform());
         if (section < 10) {
             two->SetActive(false);
             one->transform().SetLocalPosition(eng::Vec3(0, one->transform().localPosition().y, 0));
@@ -307,8 +305,6 @@ void UiMainPanel_Copy::GameSortInfo() {
         eng::Log::Error("UiMainPanel_Copy: the mode carousel is missing a button");
         return;
     }
-    // Laid out first, so the places set here are not replaced by the layout's first pass.
-    for (eng::Transform* t : {hero, start, truth}) eng::RectLayout::SyncChain(*t);
     startpos = start->localPosition();
     gameTypeButton = {GameButtonComponent(hero, GameType::Hero), GameButtonComponent(start, GameType::Start),
                       GameButtonComponent(truth, GameType::True)};
@@ -401,7 +397,6 @@ void UiMainPanel_Copy::OpenNewWave() {
     eng::GameObject* banner = _OpenNewWaveTran.get();
     if (!banner) return;
     eng::Transform& t = banner->transform();
-    eng::RectLayout::SyncChain(t);
     t.SetLocalPosition(eng::Vec3(-1080, 0, 0));
     eng::Tweens::LocalMoveX(t, 0, 0.5f)
         ->SetEase(eng::Ease::Linear)
@@ -418,7 +413,6 @@ void UiMainPanel_Copy::OnCLickMove() {
     eng::GameObject* hand = _waveGuide.get();
     if (!hand) return;
     eng::Transform& t = hand->transform();
-    eng::RectLayout::SyncChain(t);
     waveguidepo = t.localPosition();
     const eng::Vec3 p = waveguidepo;
     eng::Tweens::LocalMove(t, p + eng::Vec3(-33, 33, 0), 0.4f)->SetEase(eng::Ease::OutCubic)->SetTarget(hand);
