@@ -22,6 +22,7 @@ protected:
     // Starts the hub's battle, ends it won, collects on the result screen and
     // steps until the hub is back; then records what opens, frame by frame.
     void WinABattle() {
+        ASSERT_TRUE(StepUntilUncovered()) << "the advert after the last battle";
         ASSERT_TRUE(TapHub("GoStartBtn/SlierButton"));
         const std::string battle = Data::GetSceneData(gm().SceneIndex)->SceneName;
         ASSERT_TRUE(StepUntilScene(battle)) << "the battle never started";
