@@ -35,15 +35,18 @@ Transform* Transform::root() {
     return t;
 }
 
-Mat4 Transform::storedLocalToWorld() const {
-    Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->storedLocalToWorld() * m : m;
+void Transform::RefreshWorld() const {
+    const Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                   glm::scale(Mat4(1), localScale_);
+    world_ = parent_ ? parent_->storedLocalToWorld() * m : m;
+    worldDirty_ = false;
 }
 
-Mat4 Transform::localToWorld() const {
-    Resolve();
-    return storedLocalToWorld();
+void Transform::Moved() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    if (watchers_) ++watchedMoves_;
+    for (const auto& c : children_) c->transform_.Moved();
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -59,6 +62,7 @@ void Transform::SetPosition(const Vec3& p) {
     // Laid out first, so a rect never laid out keeps this place, not its anchors'.
     Resolve();
     localPosition_ = parent_ ? Vec3(glm::inverse(parent_->storedLocalToWorld()) * Vec4(p, 1)) : p;
+    Moved();
 }
 
 Quat Transform::rotation() const {
@@ -67,6 +71,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(const Quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Moved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -94,6 +99,7 @@ void Transform::Translate(const Vec3& d, bool worldSpace) {
 
 void Transform::Rotate(const Vec3& e) {
     localRotation_ = glm::normalize(localRotation_ * EulerToQuat(e));
+    Moved();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -169,12 +175,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         owner_->scene_ = s;
         s->roots_.push_back(std::move(self));
     }
+    Moved();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-        localScale_ =
-            Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+        SetLocalScale(
+            Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0));
     }
     World::Get().OnActivationChanged(owner_);
 }
@@ -206,6 +213,7 @@ void Transform::SetAsFirstSibling() {
 void Transform::AdoptChild(std::unique_ptr<GameObject> child) {
     child->transform_.parent_ = this;
     child->scene_ = nullptr;
+    child->transform_.Moved();
     children_.push_back(std::move(child));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -46,16 +47,29 @@ public:
     void SetLocalPosition(const Vec3& p) {
         if (rect_ && !rect_->sync.valid) Resolve();
         localPosition_ = p;
+        Moved();
     }
     const Quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        Moved();
+    }
     Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& e) { localRotation_ = EulerToQuat(e); }
+    void SetLocalEulerAngles(const Vec3& e) {
+        localRotation_ = EulerToQuat(e);
+        Moved();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
 
-    // World placement.
-    Mat4 localToWorld() const;
+    // World placement. The matrix is kept until this transform or one above it moves.
+    const Mat4& localToWorld() const {
+        Resolve();
+        return storedLocalToWorld();
+    }
     Mat4 worldToLocal() const;
     Vec3 position() const;
     void SetPosition(const Vec3& p);
@@ -104,8 +118,14 @@ public:
     // stand, with no layout first. For the layout passes and for the walks that
     // run right after one (drawing, hit tests).
     const Vec3& storedLocalPosition() const { return localPosition_; }
-    void SetStoredLocalPosition(const Vec3& p) { localPosition_ = p; }
-    Mat4 storedLocalToWorld() const;
+    void SetStoredLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
+    const Mat4& storedLocalToWorld() const {
+        if (worldDirty_) RefreshWorld();
+        return world_;
+    }
 
     // The UI layer lays rects out through these (the engine core knows no UI):
     // resolve brings an object's chain up to date before its place is read or
@@ -116,6 +136,11 @@ public:
     static void SetLayoutHooks(LayoutHook resolve, LayoutHook activated);
     void NotifyActivated();
 
+    // Asks that moves of this transform (or above it) also count in WatchedMoves(): ray
+    // casts keep their shapes' placements while that number stays the same.
+    void Watch(bool on) { on ? ++watchers_ : --watchers_; }
+    static std::uint64_t WatchedMoves() { return watchedMoves_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -123,6 +148,10 @@ private:
     std::vector<std::unique_ptr<GameObject>>& Siblings();
     // Lays out this object's chain when it is a UI object (or a child of one).
     void Resolve() const;
+    // The local placement or the parent changed: this world matrix and those below are stale.
+    // Public setters and re-parenting call it; the scene code calls it after placing an object.
+    void Moved();
+    void RefreshWorld() const;
 
     struct RectState {
         RectData data;
@@ -136,6 +165,11 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     std::unique_ptr<RectState> rect_;
+    mutable Mat4 world_{1};
+    // Set here implies set on every descendant, so marking stops at the first one already set.
+    mutable bool worldDirty_ = true;
+    std::uint16_t watchers_ = 0;
+    static inline std::uint64_t watchedMoves_ = 0;
 };
 
 }  // namespace eng
