@@ -97,17 +97,8 @@ public:
             }
         return s;
     }
-    // The box round the drawn corners no higher than y (world).
-    Box3 BoundsBelow(float y) const {
-        Box3 b;
-        for (const Part& p : parts_)
-            for (const eng::Vec3& v : p.tris)
-                if (v.y <= y) b.Add(v);
-        return b;
-    }
-
     // The drawn parts no one can see, each lying wholly inside another
-    // ("Nav1 in Motor1"): a part grown past its size swallows what sits on it.
+    // ("Spinner in Motor1"): a part grown past its size swallows what sits on it.
     std::vector<std::string> HiddenParts() const {
         std::vector<std::string> out;
         for (const Part& inner : parts_)
