@@ -298,7 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"WonChest", "UiMainPanel", UIType::Box},
                       ScreenCase{"TrialGun", "UiMainPanel", UIType::UiWeaponTryOut},
                       ScreenCase{"Airdrop", "UiMainPanel", UIType::UiParadropPanel},
-                      ScreenCase{"Reward", "UiMainPanel", UIType::UIRewardPanel}),
+                      ScreenCase{"Reward", "UiMainPanel", UIType::UIRewardPanel},
+                      ScreenCase{"Revive", "UiMainPanel", UIType::UiResurgencePanel},
+                      ScreenCase{"LevelDescription", "UiMainPanel", UIType::UISceneDesPanel}),
     eng::test::NameCase());
 
 }  // namespace
