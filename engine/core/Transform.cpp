@@ -15,10 +15,18 @@ Transform* Transform::root() {
     return t;
 }
 
-Mat4 Transform::localToWorld() const {
-    Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+void Transform::RefreshWorld() const {
+    const Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                   glm::scale(Mat4(1), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * m : m;
+    worldDirty_ = false;
+}
+
+void Transform::Moved() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    if (watchers_) ++watchedMoves_;
+    for (const auto& c : children_) c->transform_.Moved();
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -31,6 +39,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& p) {
     localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1)) : p;
+    Moved();
 }
 
 Quat Transform::rotation() const {
@@ -39,6 +48,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(const Quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Moved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -66,6 +76,7 @@ void Transform::Translate(const Vec3& d, bool worldSpace) {
 
 void Transform::Rotate(const Vec3& e) {
     localRotation_ = glm::normalize(localRotation_ * EulerToQuat(e));
+    Moved();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -141,12 +152,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         owner_->scene_ = s;
         s->roots_.push_back(std::move(self));
     }
+    Moved();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-        localScale_ =
-            Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+        SetLocalScale(
+            Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0));
     }
     World::Get().OnActivationChanged(owner_);
 }
@@ -178,6 +190,7 @@ void Transform::SetAsFirstSibling() {
 void Transform::AdoptChild(std::unique_ptr<GameObject> child) {
     child->transform_.parent_ = this;
     child->scene_ = nullptr;
+    child->transform_.Moved();
     children_.push_back(std::move(child));
 }
 

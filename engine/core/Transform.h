@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,16 +31,31 @@ public:
 
     // Local placement.
     const Vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        Moved();
+    }
     Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& e) { localRotation_ = EulerToQuat(e); }
+    void SetLocalEulerAngles(const Vec3& e) {
+        localRotation_ = EulerToQuat(e);
+        Moved();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
 
-    // World placement.
-    Mat4 localToWorld() const;
+    // World placement. The matrix is kept until this transform or one above it moves.
+    const Mat4& localToWorld() const {
+        if (worldDirty_) RefreshWorld();
+        return world_;
+    }
     Mat4 worldToLocal() const;
     Vec3 position() const;
     void SetPosition(const Vec3& p);
@@ -82,11 +98,20 @@ public:
     const RectData* rect() const { return rect_.get(); }
     RectData& EnsureRect();
 
+    // Asks that moves of this transform (or above it) also count in WatchedMoves(): ray
+    // casts keep their shapes' placements while that number stays the same.
+    void Watch(bool on) { on ? ++watchers_ : --watchers_; }
+    static std::uint64_t WatchedMoves() { return watchedMoves_; }
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class World;
     std::vector<std::unique_ptr<GameObject>>& Siblings();
+    // The local placement or the parent changed: this world matrix and those below are stale.
+    // Public setters and re-parenting call it; the scene code calls it after placing an object.
+    void Moved();
+    void RefreshWorld() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -95,6 +120,11 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     std::unique_ptr<RectData> rect_;
+    mutable Mat4 world_{1};
+    // Set here implies set on every descendant, so marking stops at the first one already set.
+    mutable bool worldDirty_ = true;
+    std::uint16_t watchers_ = 0;
+    static inline std::uint64_t watchedMoves_ = 0;
 };
 
 }  // namespace eng
