@@ -21,7 +21,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LogFile.h"
-#include "engine/platform/Sdk.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
@@ -243,17 +242,11 @@ int RunWindow(const Options& o) {
     ev.onPointerMove = [&](eng::Vec2 p) {
         if (fingerDown) eng::Input::PointerMove(0, toScreen(p));
     };
-    ev.onBack = [&] {
-        // The purchase confirmation takes the back key first, as a phone dialog would.
-        if (!eng::sdk::Purchases().PendingProduct().empty()) {
-            eng::sdk::Purchases().Decline();
-            return;
-        }
+    // Whatever covers the screen (an advert, the purchase confirmation) takes
+    // these before the game: the input layer hands them on.
+    ev.onBack = [] {
         eng::Input::KeyDown(eng::Key::Escape);
         eng::Input::KeyUp(eng::Key::Escape);
-    };
-    ev.onConfirm = [&] {
-        if (!eng::sdk::Purchases().PendingProduct().empty()) eng::sdk::Purchases().Confirm();
     };
     ev.onText = [](const std::string& utf8) { eng::Input::TextInput(utf8); };
     ev.onKey = [](eng::Key k, bool down) { down ? eng::Input::KeyDown(k) : eng::Input::KeyUp(k); };

@@ -8,6 +8,26 @@
 #include "engine/core/World.h"
 
 namespace eng {
+namespace {
+Transform::LayoutHook g_resolve = nullptr;
+Transform::LayoutHook g_activated = nullptr;
+}  // namespace
+
+void Transform::SetLayoutHooks(LayoutHook resolve, LayoutHook activated) {
+    g_resolve = resolve;
+    g_activated = activated;
+}
+
+void Transform::Resolve() const {
+    if (!g_resolve || (!rect_ && !(parent_ && parent_->rect_))) return;
+    // Layout is a cache of the rect data: bringing it up to date is no change
+    // a reader could see, and no transform is ever made const.
+    g_resolve(const_cast<Transform&>(*this));
+}
+
+void Transform::NotifyActivated() {
+    if (g_activated && (rect_ || (parent_ && parent_->rect_))) g_activated(*this);
+}
 
 Transform* Transform::root() {
     Transform* t = this;
@@ -18,7 +38,7 @@ Transform* Transform::root() {
 void Transform::RefreshWorld() const {
     const Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                    glm::scale(Mat4(1), localScale_);
-    world_ = parent_ ? parent_->localToWorld() * m : m;
+    world_ = parent_ ? parent_->storedLocalToWorld() * m : m;
     worldDirty_ = false;
 }
 
@@ -34,11 +54,14 @@ Mat4 Transform::worldToLocal() const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1)) : localPosition_;
+    Resolve();
+    return parent_ ? Vec3(parent_->storedLocalToWorld() * Vec4(localPosition_, 1)) : localPosition_;
 }
 
 void Transform::SetPosition(const Vec3& p) {
-    localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1)) : p;
+    // Laid out first, so a rect never laid out keeps this place, not its anchors'.
+    Resolve();
+    localPosition_ = parent_ ? Vec3(glm::inverse(parent_->storedLocalToWorld()) * Vec4(p, 1)) : p;
     Moved();
 }
 
@@ -195,8 +218,8 @@ void Transform::AdoptChild(std::unique_ptr<GameObject> child) {
 }
 
 RectData& Transform::EnsureRect() {
-    if (!rect_) rect_ = std::make_unique<RectData>();
-    return *rect_;
+    if (!rect_) rect_ = std::make_unique<RectState>();
+    return rect_->data;
 }
 
 }  // namespace eng

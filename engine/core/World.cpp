@@ -93,6 +93,8 @@ void World::RefreshActive(GameObject* obj, bool parentActive) {
     if (now == obj->activeInHierarchy_) return;
     obj->activeInHierarchy_ = now;
     if (now) {
+        // Placed before its components hear of it, so they read where it is shown.
+        obj->transform_.NotifyActivated();
         CreateAndEnable(obj);
     } else {
         for (size_t i = 0; i < obj->components_.size(); ++i) {

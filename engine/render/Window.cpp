@@ -108,7 +108,6 @@ bool Window::Pump(const WindowEvents& ev) {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && ev.onBack) ev.onBack();
-                if (e.key.keysym.sym == SDLK_RETURN && !e.key.repeat && ev.onConfirm) ev.onConfirm();
                 [[fallthrough]];
             case SDL_KEYUP:
                 // Escape already went out as the back key.

@@ -14,9 +14,8 @@ struct WindowEvents {
     std::function<void(bool down, Vec2 pos)> onPointerButton;  // left button = finger
     std::function<void(Vec2 pos)> onPointerMove;
     std::function<void()> onBack;                         // Escape = the phone's back key
-    std::function<void()> onConfirm;                      // Enter, for the desktop stand-ins' own dialogs
     std::function<void(const std::string& utf8)> onText;  // typed text, for text fields
-    std::function<void(Key key, bool down)> onKey;        // the editing keys text fields react to
+    std::function<void(Key key, bool down)> onKey;        // editing keys; Enter also answers the stand-ins
     std::function<void(bool minimised)> onMinimise;       // pause/resume and focus
     std::function<void(int w, int h)> onResize;
     std::function<void()> onExpose;  // the desktop lost the window's pixels: show the frame again
