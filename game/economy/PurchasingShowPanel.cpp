@@ -70,7 +70,6 @@ void PurchasingShowPanel::Fly(List& list, size_t i, eng::Transform* hubTarget,
         // Into the hub's own counter (or button) for the kind, wherever the hub has it.
         obj->SetActive(true);
         ps->Play();
-        eng::RectLayout::SyncChain(*hubTarget);  // read where the hub has laid it out
         eng::Tweens::Move(obj->transform(), hubTarget->position(), kFlight)
             ->SetEase(eng::Ease::Linear)
             ->SetTarget(obj)
