@@ -206,7 +206,7 @@ def panel(name, component, children, extra_components=()):
 def coin_line(name, pos, amount, icon=ECO + "CoinSmall", color=GOLD_TEXT, size=44):
     return obj(name, rect((300, 64), pos), [], [
         spr("Icon", icon, (size, size), (-70, 0)),
-        label("Count", amount, 40, (40, 0), (200, 60), color, "MiddleLeft", True),
+        label("Count", amount, 40, (55, 0), (190, 60), color, "MiddleLeft", True),
     ])
 
 
