@@ -3,8 +3,8 @@
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GameStateHelp.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
-#include "game/economy/EconomyUi.h"
 #include "game/economy/PurchaserManager.h"
 
 EW_COMPONENT(UIShoPpurchase);
@@ -15,8 +15,8 @@ void UIShoPpurchase::Fields(eng::FieldList<UIShoPpurchase>& f) {
 
 void UIShoPpurchase::OnStart() {
     const ::PlayerInfo& p = SaveManangr::Get()->PlayerInfo();
-    econ::SetText(_stroeDia_text, GameStateHelp::INTToK(p.diamond));
-    econ::SetText(_stroegold_text, GameStateHelp::INTToK(p.gold));
+    kit::SetText(_stroeDia_text, GameStateHelp::INTToK(p.diamond));
+    kit::SetText(_stroegold_text, GameStateHelp::INTToK(p.gold));
     const auto& rows = Data::GetPurchasers();
     buttonDatas.clear();
     // Rows and buttons pair up to the shorter list; a button without a row is off.
@@ -30,12 +30,12 @@ void UIShoPpurchase::OnStart() {
         buttonDatas.push_back({buttons[i], rows[i].Code});
         const std::string code = rows[i].Code;
         b->onClick.AddListener(this, [code] {
-            econ::Play(DBMusic::Clik);
-            GameMananger* gm = econ::GM();
+            kit::Play(DBMusic::Clik);
+            GameMananger* gm = kit::GM();
             if (gm && gm->ComputeNetwork())
                 PurchaserManager::Buy(code);
             else
-                econ::Tip(STR::Tip_CheckNet);
+                kit::Tip(STR::Tip_CheckNet);
         });
     }
 }
