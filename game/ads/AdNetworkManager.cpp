@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/UiMananger.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(AdNetworkManager);

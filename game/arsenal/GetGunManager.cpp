@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -16,15 +17,9 @@
 EW_COMPONENT(GetGunManager);
 
 namespace {
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
-void Show(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void Sound(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
+using kit::Play;
+using kit::Show;
+using kit::Tip;
 const ClassEnum::WeaponData* Owned(const PlayerInfo& p, int id) {
     for (const ClassEnum::WeaponData& w : p.weaponDatas)
         if (w.id == id) return &w;
@@ -39,9 +34,6 @@ T* Child(eng::Component* btn, const char* name) {
     } else {
         return t->gameObject()->GetComponent<T>();
     }
-}
-void Tip(STR key) {
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(key));
 }
 }  // namespace
 
@@ -75,17 +67,18 @@ void GetGunManager::InitEvent() {
     };
     wireTab(AdGunBtns, AdGunID, true);
     wireTab(DiamondGunBtns, DiamondGunID, false);
-    if (eng::Button* b = Btn_Close.get()) b->onClick.AddListener(this, [this] { OnCloseClick(); });
+    kit::Wire(Btn_Close, this, kit::Tap::Free, [this] { OnCloseClick(); });
     if (eng::Toggle* t = TogAd.get())
         t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(true, on); });
     if (eng::Toggle* t = TogDiamond.get())
         t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(false, on); });
-    if (eng::Button* b = Btn_Ad.get()) b->onClick.AddListener(this, [this] { OnAdClick(); });
-    if (eng::Button* b = Btn_Diamond.get()) b->onClick.AddListener(this, [this] { OnDiamondClick(); });
-    if (eng::Button* b = Btn_TicketAd.get()) b->onClick.AddListener(this, [this] { OnTicketClick(true); });
-    if (eng::Button* b = Btn_TicketDiamond.get())
-        b->onClick.AddListener(this, [this] { OnTicketClick(false); });
-    EventManager::AddEvent<bool>(UIButtonEvent::AdGetGun, this, [this](bool isAd) { GetGun(isAd); });
+    kit::Wire(Btn_Ad, this, kit::Tap::Guarded, [this] { OnAdClick(); });
+    kit::Wire(Btn_Diamond, this, kit::Tap::Guarded, [this] { OnDiamondClick(); });
+    kit::Wire(Btn_TicketAd, this, kit::Tap::Guarded, [this] { OnTicketClick(true); });
+    kit::Wire(Btn_TicketDiamond, this, kit::Tap::Guarded, [this] { OnTicketClick(false); });
+    EventManager::AddEvent<bool>(UIButtonEvent::AdGetGun, this, [this](bool isAd) {
+        if (spin_.TakePayOut()) GetGun(isAd);
+    });
 }
 
 // ---- drawing ----
@@ -147,16 +140,7 @@ void GetGunManager::OnGunClick(eng::Transform* btn, bool, int GunId) {
 }
 
 void GetGunManager::OnAdClick() {
-    GameMananger* gm = GameMananger::_instance.get();
-    IAdManagerHost* host = CoreServices::AdManager();
-    IAdManager* ads = host ? host->AdPlayer() : nullptr;
-    if (!gm || !ads || !ads->getVideo()) {
-        Tip(STR::Ad_Hit);
-    } else if (!gm->ComputeNetwork()) {
-        Tip(STR::Tip_CheckNet);
-    } else {
-        gm->ShowRewardAd(kVideoCode);
-    }
+    spin_.Ask();
 }
 
 void GetGunManager::OnDiamondClick() {
@@ -252,13 +236,13 @@ void GetGunManager::CallBack() {
 }
 
 void GetGunManager::PlayClick() {
-    Sound(DBMusic::Clik);
+    Play(DBMusic::Clik);
 }
 
 void GetGunManager::PlaySoundMove() {
-    Sound(DBMusic::RandomGun);
+    Play(DBMusic::RandomGun);
 }
 
 void GetGunManager::PlaySoundChoose() {
-    Sound(DBMusic::RandomGunChoose);
+    Play(DBMusic::RandomGunChoose);
 }

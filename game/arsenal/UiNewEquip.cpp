@@ -10,6 +10,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
@@ -35,7 +36,7 @@ void UiNewEquip::Fields(eng::FieldList<UiNewEquip>& f) {
 void UiNewEquip::OnCreate() {
     UIType = ClassEnum::UIType::UiNewEquip;
     if (eng::Text* t = _button_text.get()) t->text = MyGame::GetStrLanguage(STR::EquipImmediately);
-    if (eng::Button* b = _getbutton.get()) b->onClick.AddListener(this, [this] { Equip(); });
+    kit::Wire(_getbutton, this, kit::Tap::Guarded, [this] { Equip(); });
 }
 
 void UiNewEquip::Info(int ID, TxAwaredType txAwaredType) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/TableRows.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/HubLinks.h"
 
 // The talents, a sub-panel that slides up over the hub: health, power and
@@ -52,4 +53,5 @@ private:
     bool Talent(int k, const TalentData*& row, int*& level) const;
 
     std::vector<TalentData> talentDatas;
+    VideoOffer upgradeAll_{kVideoCode};
 };

@@ -80,7 +80,6 @@ void Wire(eng::Button* b, eng::Object* owner, Tap kind, std::function<void()> on
 
 void Wire(eng::GameObject* target, eng::Object* owner, Tap kind, std::function<void()> onTap) {
     if (!target || !onTap) return;
-    if (auto* b = target->GetComponent<eng::Button>()) return Wire(b, owner, kind, std::move(onTap));
     eng::Ref<eng::Object> alive(owner);
     const bool bound = owner != nullptr;
     UIEventListener::Get(target)->OnClick +=

@@ -79,6 +79,10 @@ eng::Ref<T> Part(eng::GameObject* root, std::string_view path) {
     else
         return eng::Ref<T>(Get<T>(root, path));
 }
+template <class T>
+eng::Ref<T> Part(eng::Transform& root, std::string_view path) {
+    return Part<T>(root.gameObject(), path);
+}
 inline void Show(eng::GameObject* root, std::string_view path, bool on) {
     Show(Object(root, path), on);
 }
@@ -100,8 +104,8 @@ void Wire(eng::Button* b, eng::Object* owner, Tap kind, std::function<void()> on
 inline void Wire(const eng::Ref<eng::Button>& b, eng::Object* owner, Tap kind, std::function<void()> onTap) {
     Wire(b.get(), owner, kind, std::move(onTap));
 }
-// The same for any object: its button when it has one, else its click listener
-// (which also makes its picture take pointer hits).
+// The same for any object, through its click listener (which also makes its
+// picture and text take pointer hits).
 void Wire(eng::GameObject* target, eng::Object* owner, Tap kind, std::function<void()> onTap);
 inline void Wire(const eng::Ref<eng::GameObject>& target, eng::Object* owner, Tap kind,
                  std::function<void()> onTap) {

@@ -26,6 +26,8 @@ public:
     // Inside a pay-out of this offer's code: true once for the video this offer
     // asked for, then false until the next ask. False for any other pay-out.
     bool TakePayOut();
+    // Drops the request: its video, still on its way, then pays nothing here.
+    void Forget() { asked_ = 0; }
     // What the last ask was for.
     int subject() const { return subject_; }
     bool asked() const { return asked_ != 0; }

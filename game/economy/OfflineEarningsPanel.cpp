@@ -28,9 +28,9 @@ void OfflineEarningsPanel::OnStart() {
         kit::Play(DBMusic::Clik);
         Pay(1);
     });
-    kit::Wire(_double_button, this, kit::Tap::Guarded, [] {
+    kit::Wire(_double_button, this, kit::Tap::Guarded, [this] {
         kit::Play(DBMusic::Clik);
-        if (GameMananger* m = kit::GM()) m->ShowRewardAd(kVideoCode);
+        double_.Ask();
     });
     AddEeve();
 }
@@ -47,7 +47,9 @@ void OfflineEarningsPanel::Active() {
 }
 
 void OfflineEarningsPanel::AddEeve() {
-    EventManager::AddEvent(UIButtonEvent::OfflineEarningsDouble, this, [this] { DoubleGet(); });
+    EventManager::AddEvent(UIButtonEvent::OfflineEarningsDouble, this, [this] {
+        if (double_.TakePayOut()) DoubleGet();
+    });
 }
 
 void OfflineEarningsPanel::RemoveEeve() {

@@ -28,7 +28,7 @@ void UIAddTiLiPanel::Info() {
 
 void UIAddTiLiPanel::ShowVideo() {
     // The advertising layer announces the refill and hides this panel when it pays.
-    if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kVideoCode);
+    refill_.Ask();
 }
 
 void UIAddTiLiPanel::BuyDiamond() {

@@ -32,9 +32,7 @@ void UIGetGoldPanel::OnCreate() {
     AddEeve();
     kit::Wire(_bg_CloseBut, this, kit::Tap::Free, [this] { Close(); });
     kit::Wire(_close, this, kit::Tap::Free, [this] { Close(); });
-    kit::Wire(_getbutton, this, kit::Tap::Guarded, [] {
-        if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kVideoCode);
-    });
+    kit::Wire(_getbutton, this, kit::Tap::Guarded, [this] { gold_.Ask(); });
 }
 
 void UIGetGoldPanel::OnEnable() {
@@ -59,7 +57,9 @@ void UIGetGoldPanel::WaitInfo() {
 }
 
 void UIGetGoldPanel::AddEeve() {
-    EventManager::AddEvent(UIButtonEvent::UIGetGoldPanel, this, [this] { GetGold(); });
+    EventManager::AddEvent(UIButtonEvent::UIGetGoldPanel, this, [this] {
+        if (gold_.TakePayOut()) GetGold();
+    });
 }
 
 void UIGetGoldPanel::RemoveEeve() {

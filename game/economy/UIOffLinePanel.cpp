@@ -63,8 +63,12 @@ void UIOffLinePanel::ShowLevel() {
 }
 
 void UIOffLinePanel::AddEeve() {
-    EventManager::AddEvent(UIButtonEvent::GetOfflineReward, this, [this] { OffLineAddCallBack(); });
-    EventManager::AddEvent(UIButtonEvent::OfflineLevelUp, this, [this] { LevelUpCallBack(); });
+    EventManager::AddEvent(UIButtonEvent::GetOfflineReward, this, [this] {
+        if (double_.TakePayOut()) OffLineAddCallBack();
+    });
+    EventManager::AddEvent(UIButtonEvent::OfflineLevelUp, this, [this] {
+        if (levelUp_.TakePayOut()) LevelUpCallBack();
+    });
 }
 
 void UIOffLinePanel::RemoveEeve() {
@@ -89,12 +93,12 @@ void UIOffLinePanel::Get() {
 
 void UIOffLinePanel::Double() {
     kit::Play(DBMusic::Clik);
-    if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kDoubleCode);
+    double_.Ask();
 }
 
 void UIOffLinePanel::LevelUp() {
     if (playerInfo->OfflineLevel >= kMaxLevel) return;
-    if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kLevelUpCode);
+    levelUp_.Ask();
 }
 
 void UIOffLinePanel::OffLineAddCallBack() {

@@ -108,7 +108,9 @@ void UIParShopPanel::Info() {
 }
 
 void UIParShopPanel::AddEeve() {
-    EventManager::AddEvent(UIButtonEvent::ParShopVideo, this, [this] { VideoCallBack(); });
+    EventManager::AddEvent(UIButtonEvent::ParShopVideo, this, [this] {
+        if (video_.TakePayOut()) VideoCallBack(video_.subject());
+    });
 }
 
 void UIParShopPanel::RemoveEeve() {
@@ -141,10 +143,14 @@ void UIParShopPanel::SetAction(Action a) {
     kit::SetText(text_Button, kit::Str(caption));
 }
 
-void UIParShopPanel::ShowOwned(ParticleObj& row) {
+void UIParShopPanel::MarkOwned(ParticleObj& row) {
     playerInfo->ParticleUnlock[static_cast<size_t>(row.Id - 1)] = 1;
     kit::Show(row.Bottom, true);
     kit::Show(row.unlockObj, false);
+}
+
+void UIParShopPanel::ShowOwned(ParticleObj& row) {
+    MarkOwned(row);
     kit::Show(text_Money, false);
     kit::Show(image_Type, false);
     SetAction(Action::Equip);
@@ -205,7 +211,7 @@ void UIParShopPanel::ComputeBuy() {
         case Action::Unload:
             return Unload();
         case Action::Video:
-            if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kVideoCode);
+            video_.Ask(nowSelect);
             return;
         case Action::Wheel:
             UiMananger::Get()->OpenUi(ClassEnum::UIType::UIPrizePanel);
@@ -256,15 +262,19 @@ void UIParShopPanel::Unload() {
     kit::Play(DBMusic::Unlock);
 }
 
-void UIParShopPanel::VideoCallBack() {
-    if (nowSelect < 0) return;
-    ParticleObj& row = particleObjs[static_cast<size_t>(nowSelect)];
+void UIParShopPanel::VideoCallBack(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= particleObjs.size()) return;
+    ParticleObj& row = particleObjs[static_cast<size_t>(index)];
     const ParticleData* data = Row(row.Id);
     if (!data || Owned(row.Id)) return;
     int& watched = playerInfo->ParticleNowTarget[static_cast<size_t>(row.Id - 1)];
     watched += 1;
-    kit::SetText(text_Money, "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
+    // The side panel shows another effect once the player has moved on.
+    const bool shown = index == nowSelect;
+    if (shown)
+        kit::SetText(text_Money, "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
     if (watched < data->Target) return;
+    if (!shown) return MarkOwned(row);
     ShowOwned(row);
     Equip();
 }

@@ -24,7 +24,9 @@ void UIPurchasePanel::OnStart() {
     kit::Wire(btn_Buy2, this, kit::Tap::Guarded, [this] { Buy2(); });
     kit::Wire(btn_Buy3, this, kit::Tap::Guarded, [this] { Buy3(); });
     kit::Wire(btn_Close, this, kit::Tap::Free, [this] { Close(); });
-    EventManager::AddEvent(UIButtonEvent::PurchaseAdDiamond, this, [this] { AdCallBack(); });
+    EventManager::AddEvent(UIButtonEvent::PurchaseAdDiamond, this, [this] {
+        if (adDiamonds_.TakePayOut()) AdCallBack();
+    });
     DisableSpareButtons();
 }
 
@@ -42,8 +44,7 @@ void UIPurchasePanel::DisableSpareButtons() {
 
 void UIPurchasePanel::OnAdClick() {
     PlayClik();
-    if (!VideoOffer::CanAsk()) return;
-    if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kVideoCode);
+    adDiamonds_.Ask();
 }
 
 void UIPurchasePanel::AdCallBack() {

@@ -97,9 +97,15 @@ void UIStorePanel::AddEeve() {
     wire(btn_FreeDiamond, &UIStorePanel::GetFreeDiamondClick);
     wire(btn_AdGold, &UIStorePanel::GetAdGoldClick);
     wire(btn_DiamondGold, &UIStorePanel::GetDiamondGoldClick);
-    EventManager::AddEvent(UIButtonEvent::Store_AdDaimond, this, [this] { GetAdDiamond(); });
-    EventManager::AddEvent(UIButtonEvent::Store_AdBox, this, [this] { GetAdBox(); });
-    EventManager::AddEvent(UIButtonEvent::Store_AdGold, this, [this] { GetAdGold(); });
+    EventManager::AddEvent(UIButtonEvent::Store_AdDaimond, this, [this] {
+        if (adDiamond_.TakePayOut()) GetAdDiamond();
+    });
+    EventManager::AddEvent(UIButtonEvent::Store_AdBox, this, [this] {
+        if (adBox_.TakePayOut()) GetAdBox();
+    });
+    EventManager::AddEvent(UIButtonEvent::Store_AdGold, this, [this] {
+        if (adGold_.TakePayOut()) GetAdGold();
+    });
 }
 
 void UIStorePanel::RemoveEeve() {
@@ -277,7 +283,7 @@ void UIStorePanel::Bounce(const eng::Ref<eng::Button>& pressed) {
 void UIStorePanel::GetAdDiamondClick() {
     if (_playerInfo->AdDiamondNum >= _maxTimes) return;
     Bounce(btn_AdDiamonds);
-    if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kAdDiamondCode);
+    adDiamond_.Ask();
 }
 
 void UIStorePanel::GetAdDiamond() {
@@ -319,7 +325,7 @@ void UIStorePanel::GetAdGoldClick() {
         GetAdGold();
         return;
     }
-    if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kAdGoldCode);
+    adGold_.Ask();
 }
 
 void UIStorePanel::GetAdGold() {

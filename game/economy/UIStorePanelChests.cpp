@@ -106,7 +106,7 @@ void UIStorePanel::OpenBigBox(bool paid) {
 void UIStorePanel::GetSmallBoxClick() {
     if (_playerInfo->AdSmallBoxNum >= _maxCount) return;
     Bounce(btn_AdBox);
-    if (GameMananger* gm = kit::GM()) gm->ShowRewardAd(kAdBoxCode);
+    adBox_.Ask();
 }
 
 void UIStorePanel::GetAdBox() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Data.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubRules.h"
@@ -9,6 +10,7 @@
 
 namespace ClassEnum {
 namespace {
+using kit::Show;
 template <class T>
 eng::Ref<T> Part(eng::GameObject* item, const char* path) {
     eng::Transform* t = item->transform().Find(path);
@@ -20,12 +22,6 @@ eng::Ref<T> Part(eng::GameObject* item, const char* path) {
     }
 }
 
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
-void Show(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 }  // namespace
 
 EquipCompnent EquipCompnent::FromObject(eng::GameObject* item) {

@@ -8,14 +8,13 @@
 #include "game/core/GameMananger.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/LoadScene.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/hub/HubRules.h"
 
 namespace {
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
+using kit::SetText;
 }  // namespace
 
 void HubBase::HubCreated() {

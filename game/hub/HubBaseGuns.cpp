@@ -9,6 +9,7 @@
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -17,12 +18,10 @@
 
 namespace {
 using ClassEnum::EquipCompnent;
+using kit::Show;
 
 constexpr int kGoldOfferFromWave = 5;
 
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
 void Mark(const eng::Ref<eng::CanvasGroup>& g, bool on) {
     if (eng::CanvasGroup* c = g.get()) c->alpha = on ? 1.0f : 0.0f;
 }
@@ -43,10 +42,9 @@ HubBase::GunItem HubBase::GetEuipCompent(ClassEnum::EquipType equipType, eng::Ga
     auto item = std::make_shared<EquipCompnent>(EquipCompnent::FromObject(InstanceObj));
     item->equipType = equipType;
     std::weak_ptr<EquipCompnent> weak = item;
-    if (eng::GameObject* up = item->upgrade.get())
-        UIEventListener::Get(up)->OnClick += [this, weak](eng::GameObject*) {
-            if (GunItem i = weak.lock()) UpgradeWeapon(i);
-        };
+    kit::Wire(item->upgrade, this, kit::Tap::Guarded, [this, weak] {
+        if (GunItem i = weak.lock()) UpgradeWeapon(i);
+    });
     if (InstanceObj)
         UIEventListener::Get(InstanceObj)->OnClick += [this, weak](eng::GameObject*) {
             PlayClik();

@@ -4,6 +4,7 @@
 #include "engine/ui/RectLayout.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/SetTextValue.h"
 #include "game/core/Tag.h"
@@ -14,6 +15,7 @@ EW_COMPONENT(NoviceGuidePanel);
 eng::Ref<NoviceGuidePanel> NoviceGuidePanel::_instance;
 
 namespace {
+using kit::Show;
 constexpr const char* kRectMaterial = "Material/RectGuidanceMat";
 constexpr const char* kCircleMaterial = "Material/CircleGuidanceMat";
 // Step 5's hand presses towards the right; the others towards the left.
@@ -21,9 +23,6 @@ constexpr int kRightHandStep = 5;
 constexpr float kBubbleGap = 20 * NoviceGuidePanel::kUnit;
 constexpr float kBubbleFlip = -11 * NoviceGuidePanel::kUnit;
 
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get(); o && o->activeSelf() != on) o->SetActive(on);
-}
 }  // namespace
 
 void NoviceGuidePanel::Fields(eng::FieldList<NoviceGuidePanel>& f) {

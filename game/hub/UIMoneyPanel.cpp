@@ -11,11 +11,13 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 
 EW_COMPONENT(UIMoneyPanel);
 
 namespace {
+using kit::GM;
 constexpr float kBurst = 0.28f;
 constexpr float kFlight = 0.5f;
 constexpr float kFade = 0.52f;
@@ -26,10 +28,6 @@ constexpr float kCardScale = 1.44f;
 eng::GameObject* Child(eng::GameObject& g, const char* name) {
     eng::Transform* t = g.transform().Find(name);
     return t ? t->gameObject() : nullptr;
-}
-
-GameMananger* GM() {
-    return GameMananger::_instance.get();
 }
 
 eng::Vec3 LocalOf(const eng::Ref<eng::GameObject>& g) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiBasic.h"
 
@@ -59,5 +60,5 @@ public:
 private:
     ::PlayerInfo* Record() const;
     void ShowSwitch(bool on, const eng::Ref<eng::Image>& image, const eng::Ref<eng::Text>& label);
-    void Wire(const eng::Ref<eng::GameObject>& button, void (UISettingPanel::*fn)());
+    void Wire(const eng::Ref<eng::GameObject>& button, kit::Tap kind, void (UISettingPanel::*fn)());
 };

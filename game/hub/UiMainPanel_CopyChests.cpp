@@ -7,6 +7,7 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
@@ -17,10 +18,8 @@
 
 namespace {
 using ClassEnum::UIType;
+using kit::GM;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
 constexpr int kStarterFragments = 15;
 constexpr int kTutorialRecord = 6;
 // The guide steps the first three waves open: start, the new gun, the timed crate.

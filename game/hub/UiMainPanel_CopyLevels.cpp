@@ -12,6 +12,7 @@
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SeleLevel.h"
@@ -25,19 +26,11 @@
 
 namespace {
 using ClassEnum::GameType;
+using kit::GM;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
 GameType Mode() {
     GameMananger* gm = GM();
     return gm ? gm->gameType : GameType::Start;
-}
-void SetShown(eng::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-void SetShown(const eng::Ref<eng::GameObject>& g, bool on) {
-    SetShown(g.get(), on);
 }
 template <class T>
 T* Part(eng::Transform& root, const char* path) {
@@ -106,7 +99,7 @@ void UiMainPanel_Copy::BuildLevelButtons() {
         b.rotate = Part<eng::Image>(*t, "Select/Rotate");
         b.target = Part<eng::Image>(*t, "Select/Target");
         b.Special = Part<eng::Image>(*t, "Special");
-        if (i == 0) SetShown(b.online.get() ? b.online->gameObject() : nullptr, false);
+        if (i == 0) kit::Show(b.online.get() ? b.online->gameObject() : nullptr, false);
         if (eng::Image* icon = b.icon.get())
             UIEventListener::Get(icon->gameObject())->OnClick +=
                 [this, i](eng::GameObject*) { ChooseLevel(levelArray[static_cast<size_t>(i)]); };
@@ -159,8 +152,8 @@ void UiMainPanel_Copy::LevelDataReset(int i, int w) {
         seleLevel = &b;
         SelectObjEffect(b.select.get());
     }
-    SetShown(b.select, newest);
-    SetShown(b.di, !newest);
+    kit::Show(b.select, newest);
+    kit::Show(b.di, !newest);
     if (SeleLevel* marker = b.seleLevel.get()) marker->gameObject()->SetActive(b.wave == indexLevel);
 }
 
@@ -214,8 +207,8 @@ void UiMainPanel_Copy::SetSectionData() {
 
 void UiMainPanel_Copy::LRButtonStateSet() {
     const HubRules::Arrows a = HubRules::LRButtonStateSet(section, maxSection);
-    if (a.R) SetShown(R, *a.R);
-    if (a.L) SetShown(L, *a.L);
+    if (a.R) kit::Show(R, *a.R);
+    if (a.L) kit::Show(L, *a.L);
 }
 
 void UiMainPanel_Copy::StepSection(int by) {
@@ -232,8 +225,8 @@ bool UiMainPanel_Copy::VerifyTrueIdOpen() {
     eng::GameObject* heroLock = heroGame ? PartObject(*heroGame->transform().parent(), "lock") : nullptr;
     eng::GameObject* trueLock = trueGame ? PartObject(*trueGame->transform().parent(), "lock") : nullptr;
     const bool open = HubCopyRules::SectionOpen(*PlayerInfo, mode, section);
-    SetShown(heroLock, mode == GameType::Hero && !open);
-    SetShown(trueLock, mode == GameType::True && !open);
+    kit::Show(heroLock, mode == GameType::Hero && !open);
+    kit::Show(trueLock, mode == GameType::True && !open);
     return (mode == GameType::Hero || mode == GameType::True) && open;
 }
 
@@ -270,6 +263,7 @@ void UiMainPanel_Copy::StartBattle() {
         PlayClik();
         return;
     }
+    if (!kit::MayAct(SlierButton.get(), kit::Tap::Leaves)) return;
     if (mode == GameType::Hero) {
         RandomIndex();
         gm->SceneIndex = HubCopyRules::LevelOfButton(section, 0);
@@ -292,11 +286,11 @@ void UiMainPanel_Copy::StartBattle() {
 // ---- the mode carousel ----
 
 void UiMainPanel_Copy::GameSortInfo() {
-    WireClick(gameL, [this] {
+    kit::Wire(gameL, this, kit::Tap::Free, [this] {
         PlayClik();
         GameButtonSort(1);
     });
-    WireClick(gameR, [this] {
+    kit::Wire(gameR, this, kit::Tap::Free, [this] {
         PlayClik();
         GameButtonSort(-1);
     });
@@ -389,8 +383,8 @@ void UiMainPanel_Copy::CutGamePanel() {
     if (gameConSeq) gameConSeq->Complete();
     const bool hero = Mode() == GameType::Hero;
     eng::GameObject* shown = hero ? heroCon.get() : levelCon.get();
-    SetShown(levelCon, !hero);
-    SetShown(heroCon, hero);
+    kit::Show(levelCon, !hero);
+    kit::Show(heroCon, hero);
     if (!shown) return;
     shown->transform().SetLocalScale(eng::Vec3(0, 0, 0));
     gameConSeq =

@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -19,13 +20,9 @@
 namespace {
 using ClassEnum::EquipType;
 using ClassEnum::UIType;
+using kit::GM;
+using kit::SetText;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
-void SetShown(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
 template <class T>
 T* Part(const eng::Ref<eng::GameObject>& root, const char* path) {
     eng::GameObject* r = root.get();
@@ -40,9 +37,6 @@ eng::GameObject* Child(const eng::Ref<eng::GameObject>& root, const char* path) 
 eng::Toggle* ToggleOf(const eng::Ref<eng::GameObject>& g) {
     eng::GameObject* o = g.get();
     return o ? o->GetComponent<eng::Toggle>() : nullptr;
-}
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
 }
 // Flips a tab from code with the tab hidden for the moment of the change; its
 // handler runs when the value changes.
@@ -78,7 +72,7 @@ void UiMainPanel_Copy::AddTabEvents() {
     onTurnedOn(ToggleStore, [this] { StoreTab(); });
     // The store page refreshes its offers each time it is shown.
     if (eng::Toggle* t = ToggleOf(ToggleStore))
-        t->onValueChanged.AddListener(this, [this](bool on) { SetShown(StorePane, on); });
+        t->onValueChanged.AddListener(this, [this](bool on) { kit::Show(StorePane, on); });
     onTurnedOn(ToggleweaponB, [this] {
         ShineMove();
         PlayClik();
@@ -138,18 +132,18 @@ void UiMainPanel_Copy::LoadEquipData(EquipType type) {
         eng::Log::Error("开启装甲");
         ShowEquipInfo(0);
         UiMananger::Get()->OpenUi(UIType::UIEquipPanel);
-        SetShown(WeaponCon, false);
-        SetShown(TalentCon, false);
+        kit::Show(WeaponCon, false);
+        kit::Show(TalentCon, false);
         ShowArmourRows(true);
         if (GameMananger* gm = GM(); gm && gm->ShowEquipRed) {
             gm->ShowEquipRed = false;
-            SetShown(EquipRed, false);
+            kit::Show(EquipRed, false);
         }
     }
     if (s.backToGuns) {
         ShowArmourRows(false);
-        SetShown(WeaponCon, true);
-        SetShown(TalentCon, false);
+        kit::Show(WeaponCon, true);
+        kit::Show(TalentCon, false);
         EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
         ResetGun();
     }
@@ -197,9 +191,9 @@ void UiMainPanel_Copy::CutTooggle() {
     if (armour) armour->SetIsOn(true);
     if (talent) talent->SetIsOn(false);
     for (const eng::Ref<eng::GameObject>* tab : {&ToggleArmor, &ToggleweaponB, &ToggleweaponA})
-        SetShown(*tab, false);
+        kit::Show(*tab, false);
     for (const eng::Ref<eng::GameObject>* tab : {&ToggleweaponA, &ToggleweaponB, &ToggleArmor})
-        SetShown(*tab, true);
+        kit::Show(*tab, true);
 }
 
 void UiMainPanel_Copy::ShineMove() {
@@ -264,14 +258,14 @@ void UiMainPanel_Copy::EquipLevelUp(int which) {
 void UiMainPanel_Copy::OpenTalentPanel() {
     if (GameMananger* gm = GM(); gm && gm->ShowTalentRed) {
         gm->ShowTalentRed = false;
-        SetShown(TalentRed, false);
+        kit::Show(TalentRed, false);
     }
     if (equipType == EquipType::Talent) return;
     if (talentItems.empty()) BuildTalentRows();
     ShowArmourRows(false);
-    SetShown(TalentCon, true);
+    kit::Show(TalentCon, true);
     EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
-    SetShown(WeaponCon, false);
+    kit::Show(WeaponCon, false);
     equipType = EquipType::Talent;
 }
 
@@ -291,7 +285,8 @@ void UiMainPanel_Copy::BuildTalentRows() {
         if (eng::GameObject* g = part("Money")) item.text_Money = g->GetComponent<eng::Text>();
         if (eng::GameObject* g = part("LevelUpButton")) {
             item.btn_LevelUp = g->GetComponent<eng::Button>();
-            UIEventListener::Get(g)->OnClick += [this](eng::GameObject* pressed) { TalentLevelUp(pressed); };
+            eng::Ref<eng::GameObject> pressed(g);
+            kit::Wire(g, this, kit::Tap::Guarded, [this, pressed] { TalentLevelUp(pressed.get()); });
         }
         talentItems.push_back(item);
         ShowTalentInfo(i);

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
@@ -18,12 +19,10 @@
 EW_COMPONENT(RankPanel);
 
 namespace {
+using kit::Show;
 constexpr const char* kRowTemplate = "item_Rank";
 constexpr const char* kOnlineAsset = "Server/UiRankingPanel";
 
-void Show(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 }  // namespace
 
 void RankPanel::Fields(eng::FieldList<RankPanel>& f) {

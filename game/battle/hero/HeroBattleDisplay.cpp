@@ -14,13 +14,14 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(HeroBattleDisplay);
 
 namespace {
-constexpr int kReviveAd = 7;
+using kit::Click;
 eng::Ref<HeroBattleDisplay> g_instance;
 
 // Each skill's value name (what its owned-skill icon is named) and the
@@ -52,10 +53,6 @@ const char* TypeName(::SkillType t) {
 
 STR Caption(::SkillType t) {
     return WordsOf(t).caption;
-}
-
-void Click() {
-    if (AudioMananger* a = AudioMananger::GetAudioMananger()) a->SoundPlay(DBMusic::Clik);
 }
 
 eng::GameObject* Child(eng::GameObject* parent, const char* name) {
@@ -154,7 +151,7 @@ void HeroBattleDisplay::SkillInfo() {
                 }
             if (eng::Button* button = b->GetComponent<eng::Button>()) {
                 button->onClick.RemoveAllListeners();
-                button->onClick.AddListener(this, [this, type] { Pick(type); });
+                kit::Wire(button, this, kit::Tap::Guarded, [this, type] { Pick(type); });
             }
         }
     }
@@ -298,12 +295,13 @@ void HeroBattleDisplay::GameResurrection(std::function<void()> Close, std::funct
     if (eng::GameObject* exit = Child(panel, "ButtonExit"))
         if (eng::Button* b = exit->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
-            b->onClick.AddListener(this, [this] { PressGiveUp(); });
+            kit::Wire(b, this, kit::Tap::Leaves, [this] { PressGiveUp(); });
         }
     // Key 33 holds exactly this opening's revive.
     EventManager::Removemag(UIButtonEvent::HeroResurrection);
+    revive_.Forget();
     EventManager::AddEvent<>(UIButtonEvent::HeroResurrection, this, [this, serial] {
-        if (serial == reviveSerial_ && reviveOpen_) FUHUO(resurrection_);
+        if (serial == reviveSerial_ && reviveOpen_ && revive_.TakePayOut()) FUHUO(resurrection_);
     });
     // A video closed without paying is a refusal: the run ends instead of waiting for a reward that never
     // comes.
@@ -314,14 +312,14 @@ void HeroBattleDisplay::GameResurrection(std::function<void()> Close, std::funct
     if (eng::GameObject* rev = Child(panel, "Resurrection"))
         if (eng::Button* b = rev->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
-            b->onClick.AddListener(this, [this] { PressRevive(); });
+            kit::Wire(b, this, kit::Tap::Guarded, [this] { PressRevive(); });
         }
 }
 
 void HeroBattleDisplay::PressRevive() {
     if (!reviveOpen_) return;
     Click();
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowRewardAd(kReviveAd);
+    revive_.Ask();
 }
 
 void HeroBattleDisplay::PressGiveUp() {
@@ -400,7 +398,7 @@ void HeroBattleDisplay::OpenHeroExitHitPanel(std::function<void()> unityAction) 
     if (eng::GameObject* exit = Child(panel, "ButtonExit"))
         if (eng::Button* b = exit->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
-            b->onClick.AddListener(this, [unityAction] {
+            kit::Wire(b, this, kit::Tap::Leaves, [unityAction] {
                 Click();
                 if (GameMananger* gm = GameMananger::_instance.get()) gm->IsGameOverExit = false;
                 if (unityAction) unityAction();
