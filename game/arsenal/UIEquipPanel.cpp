@@ -146,6 +146,9 @@ void UIEquipPanel::Close() {
 }
 
 void UIEquipPanel::OnDestroy() {
+    // Merges cut short were saved at their drops; each still makes its reports, whatever
+    // order the slots go in.
+    for (GridPoolItem* s : gameObject()->GetComponentsInChildren<GridPoolItem>(true)) s->DropMerge();
     if (board_) board_->EndAllMerges();
     UiBasic::OnDestroy();
 }

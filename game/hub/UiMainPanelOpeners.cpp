@@ -101,7 +101,8 @@ void UiMainPanel::OpenStore() {
 }
 
 void UiMainPanel::OpenRank() {
-    Open(PlayerInfo->IsModifyPlayerData ? UIType::RankPanel : UIType::UiPlayerDataPanel);
+    // The rank card shows the local board's record, and opens that board.
+    Open(UIType::RankPanel);
 }
 
 void UiMainPanel::AddDiamondDown() {

@@ -25,6 +25,8 @@
 #include "game/hub/WaveRecommend.h"
 
 namespace {
+constexpr const char* kGoldLevelBadge = "UI/Hub/SpecialGold";
+constexpr const char* kDroneLevelBadge = "UI/Hub/SpecialDrone";
 using ClassEnum::GameType;
 using kit::GM;
 
@@ -139,10 +141,10 @@ void UiMainPanel_Copy::LevelDataReset(int i, int w) {
     if (eng::Image* special = b.Special.get()) {
         const ::SceneData* row = SceneRowOf(b.wave);
         const ClassEnum::GameNpcType kind = row ? row->GameType : ClassEnum::GameNpcType::One;
-        const Resource* r = Resource::Get();
         special->gameObject()->SetActive(kind != ClassEnum::GameNpcType::One);
-        if (r && kind == ClassEnum::GameNpcType::Gold) special->sprite = r->_goldjiBg;
-        if (r && kind == ClassEnum::GameNpcType::Helicopter) special->sprite = r->_wurenjiBg;
+        // Badges of their own: the wide wave banners are unreadable at this size.
+        if (kind == ClassEnum::GameNpcType::Gold) special->sprite = kGoldLevelBadge;
+        if (kind == ClassEnum::GameNpcType::Helicopter) special->sprite = kDroneLevelBadge;
     }
     if (b.num) b.num->text = std::to_string(b.wave);
     if (b.wave < w && b.icon) b.icon->sprite = "Sprite/Yes";
@@ -286,14 +288,18 @@ void UiMainPanel_Copy::StartBattle() {
 // ---- the mode carousel ----
 
 void UiMainPanel_Copy::GameSortInfo() {
-    kit::Wire(gameL, this, kit::Tap::Free, [this] {
-        PlayClik();
-        GameButtonSort(1);
-    });
-    kit::Wire(gameR, this, kit::Tap::Free, [this] {
-        PlayClik();
-        GameButtonSort(-1);
-    });
+    // Wired once: a second set-up must not turn the carousel twice or click twice per tap.
+    if (!carouselWired_) {
+        carouselWired_ = true;
+        kit::Wire(gameL, this, kit::Tap::Free, [this] {
+            PlayClik();
+            GameButtonSort(1);
+        });
+        kit::Wire(gameR, this, kit::Tap::Free, [this] {
+            PlayClik();
+            GameButtonSort(-1);
+        });
+    }
     eng::Transform* hero = heroGame ? heroGame->transform().parent() : nullptr;
     eng::Transform* start = startGame ? startGame->transform().parent() : nullptr;
     eng::Transform* truth = trueGame ? trueGame->transform().parent() : nullptr;
@@ -394,17 +400,28 @@ void UiMainPanel_Copy::CutGamePanel() {
 void UiMainPanel_Copy::OpenNewWave() {
     eng::GameObject* banner = _OpenNewWaveTran.get();
     if (!banner) return;
+    banner->SetActive(true);
     eng::Transform& t = banner->transform();
     eng::RectLayout::SyncChain(t);
-    t.SetLocalPosition(eng::Vec3(-1080, 0, 0));
+    // In from past the left edge, out past the right: measured on the canvas, so
+    // no end of the banner stays in sight at any width.
+    t.SetLocalPosition(eng::Vec3(0, t.localPosition().y, 0));
+    const float in = OffCanvasX(t, -1), out = OffCanvasX(t, 1);
+    t.SetLocalPosition(eng::Vec3(in, t.localPosition().y, 0));
+    eng::Ref<eng::GameObject> ref(banner);
     eng::Tweens::LocalMoveX(t, 0, 0.5f)
         ->SetEase(eng::Ease::Linear)
         ->SetTarget(banner)
-        ->OnComplete([&t, banner] {
-            eng::Tweens::LocalMoveX(t, 1080, 0.5f)
+        ->OnComplete([ref, out] {
+            eng::GameObject* b = ref.get();
+            if (!b) return;
+            eng::Tweens::LocalMoveX(b->transform(), out, 0.5f)
                 ->SetEase(eng::Ease::Linear)
                 ->SetDelay(3)
-                ->SetTarget(banner);
+                ->SetTarget(b)
+                ->OnComplete([ref] {
+                    if (eng::GameObject* g = ref.get()) g->SetActive(false);
+                });
         });
 }
 

@@ -325,9 +325,10 @@ def equip_panel_prefab():
 # ---------------------------------------------------------------- tutorial pages
 
 def tutorial_prefab():
-    """Page 0 is the backdrop (a tap on it is step 1); pages 1 to 3 are cards whose
-    buttons step on (2, 3) and close (4: there is no page 4)."""
-    pages = [node("Page0", anchor=STRETCH, comps=[img("", "#05080EC8", True)])]
+    """The panel itself is the backdrop, which takes every tap while the pages show;
+    page 0 is an empty place holder (the pages start at 1); pages 1 to 3 are cards
+    whose buttons step on (2, 3) and close (4: there is no page 4)."""
+    pages = [node("Page0", anchor=STRETCH)]
     pictures = {1: "Tutorial1", 2: "Tutorial2", 3: "Tutorial3"}
     for i in (1, 2, 3):
         key = "EquipGUide%d" % i
@@ -342,12 +343,13 @@ def tutorial_prefab():
                        "OK" if step == 4 else ">>", 28),
             ]),
         ]))
-    fields = {"type": "UITutorialPanel", "btn_Step1": "Page0", "btn_Step2": "Page1/Card/btn_Step2",
+    fields = {"type": "UITutorialPanel", "btn_Step2": "Page1/Card/btn_Step2",
               "btn_Step3": "Page2/Card/btn_Step3", "btn_Step4": "Page3/Card/btn_Step4"}
     texts = [("EquipGUide%d" % i, "Page%d/Card/Text" % i) for i in (1, 2, 3)]
     texts += [("EQUIPMENT", "Page%d/Card/Title" % i) for i in (1, 2, 3)]
     texts += [("YES", "Page3/Card/btn_Step4/Text")]
-    return node("UITutorialPanel", anchor=STRETCH, comps=[fields, fixed_texts(texts, stars=True)], children=pages)
+    return node("UITutorialPanel", anchor=STRETCH,
+                comps=[img("", "#05080EC8", True), fields, fixed_texts(texts, stars=True)], children=pages)
 
 
 # ---------------------------------------------------------------- novice guide and console

@@ -81,6 +81,13 @@ protected:
             ASSERT_TRUE(StepUntilScene("StartScene")) << "the hub scene never came up";
         }
     }
+    // The save file as written now, read back as a new process would.
+    PlayerInfo SavedOnDisk() const {
+        PlayerInfo p;
+        const std::string text = eng::Storage::ReadAll(eng::Storage::DataDir() + "/VzData").value_or("");
+        EXPECT_EQ(SaveManangr::ReadSaveText(text, p), SaveManangr::ReadResult::Ok);
+        return p;
+    }
     // Quits the running game as a player would (the save is written), then
     // starts it again on the same data folder and boots to the hub.
     void Relaunch() {

@@ -6,6 +6,7 @@
 #include "game/arsenal/UiNewEquip.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
+#include "game/core/GunType.h"
 #include "game/economy/UIBalancePanel.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/support/CaseName.h"
@@ -132,6 +133,12 @@ TEST_P(GiftGun, LevelElevenGivesGunFourAfterOneAndAHalfSecondsUnlessItIsOwned) {
         auto* panel = dynamic_cast<UiNewEquip*>(ui().GetUibasic(UIType::UiNewEquip));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->id, 4);
+        StepSeconds(1);
+        ASSERT_TRUE(Tap(panel->_getbutton->gameObject())) << "equip now";
+        EXPECT_EQ(save().HandA, 4);
+        EXPECT_EQ(HubText("GunCard/WeaponName"), GunTypeName(Data::GetGunRow(4)->gunType))
+            << "the hub's gun card shows the gun now in hand";
+        EXPECT_EQ(HubText("GunCard/WeaponLv"), "LV:1");
     }
 }
 
