@@ -12,10 +12,17 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Sdk.h"
 #include "engine/ui/RectLayout.h"
 #include "game/arsenal/WeaponDataMnanger.h"
+#include "game/battle/body/PlayerMove.h"
+#include "game/battle/display/UICon.h"
+#include "game/battle/display/UiResurgencePanel.h"
+#include "game/battle/hero/SkillMananger.h"
 #include "game/core/IOhelper.h"
+#include "game/core/LoadScene.h"
 #include "game/core/UiBasic.h"
+#include "game/economy/UIBalancePanel.h"
 #include "game/economy/UIParShopPanel.h"
 #include "game/economy/UIRewardPanel.h"
 #include "tests/game/economy/daily/DailyFixture.h"
@@ -32,18 +39,18 @@ struct TapCase {
     // button to tap, or null when it is not there.
     std::function<eng::GameObject*(DoubleTap&)> reach;
     double settle = 2.5;  // real seconds for what the tap started to end (a video lasts one)
+    int taps = 2;         // the fast taps the player gives it
     friend void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DoubleTap : public daily_test::DailyFixture, public ::testing::WithParamInterface<TapCase> {
 public:
-    // The rest of a double tap comes this long after its first half.
-    static constexpr double kSecondHalf = 0.12;
-
     using Fixture = daily_test::DailyFixture;
+    using Fixture::Find;
     using Fixture::gm;
     using Fixture::save;
     using Fixture::StepSeconds;
+    void LoadScene(const std::string& name) { world().LoadScene(name); }
     // A panel of the manager's, opened as the game opens it; the part at path in it.
     eng::GameObject* On(UIType panel, const std::string& path) {
         Open<UiBasic>(panel);
@@ -57,6 +64,32 @@ public:
         StepSeconds(0.2);
         eng::Transform* t = placed_ ? placed_->transform().Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
+    }
+    // Into a level through the loading page, as the hub goes there; the battle scene's first frame.
+    bool Enter(ClassEnum::GameType type, int level) {
+        GameMananger& m = gm();
+        m.gameType = type;
+        m.SceneIndex = level;
+        m._isselectWave = level + 1;
+        m.isNewWave = false;
+        m.SelectedSection = level / 15;
+        LoadScene::CutScene("LoadScene");
+        const ::SceneData* row = Data::GetSceneData(level);
+        if (!row || !StepUntilScene(row->SceneName, 400)) return false;
+        StepSeconds(1);
+        return true;
+    }
+    // The settings panel as the battle display opens it; the part at path in it.
+    eng::GameObject* BattleSettings(const std::string& path) {
+        UiMananger::Get()->CurrntUIType = UIType::UICon;
+        return On(UIType::UISettingPanel, "Window/" + path);
+    }
+    // The player's health to 0 at once.
+    static void Kill() {
+        if (PlayerMove* body = PlayerMove::playerMove.get()) {
+            body->IsResurrectionCd = false;
+            body->damage(body->hp + 100000);
+        }
     }
     // An earlier tap of the player's, spaced as a player spaces separate taps.
     bool TapFirst(eng::GameObject* g) {
@@ -73,6 +106,10 @@ protected:
         WeaponDataMnanger::InstallLink();
         start_ = wallClock_.now;
     }
+    void TearDown() override {
+        Skill::SkillMananger::Clear();
+        Fixture::TearDown();
+    }
     static eng::Vec2 Centre(eng::GameObject* g) {
         eng::EventSystem::current().UpdateLayouts();
         return eng::RectLayout::ScreenRect(g->transform()).center();
@@ -81,10 +118,13 @@ protected:
         eng::Input::PointerDown(0, at);
         eng::Input::PointerUp(0, at);
     }
-    // A new game from boot, the button reached, tapped `taps` times a double tap apart; what the game
+    // A new game from boot, the button reached, tapped `taps` times `gap` real seconds apart (0: all in one
+    // frame, as a slow frame delivers them); what the game
     // holds once the taps' work is done. before, when given, gets what it held just before the first tap.
-    std::string Play(int taps, std::string* before = nullptr) {
+    std::string Play(int taps, double gap, std::string* before = nullptr) {
         const TapCase& c = GetParam();
+        Skill::SkillMananger::InstallLink();  // a Hero run's skills and health, new for each game
+        Skill::SkillMananger::OnEnable();
         BootToHub();
         eng::GameObject* button = c.reach(*this);
         EXPECT_TRUE(button && button->activeInHierarchy()) << "the button is not on screen";
@@ -92,18 +132,22 @@ protected:
         eng::test::PaceTap([this](double s) { StepSeconds(s); });
         if (before) *before = Outcome();
         const eng::Vec2 at = Centre(button);
-        TapAt(at);
-        StepSeconds(kSecondHalf);
-        if (taps == 2) TapAt(at);
+        // Both runs take the same time: one of them only taps fewer times.
+        for (int i = 0; i < c.taps; ++i) {
+            if (i < taps) TapAt(at);
+            if (gap > 0 && i + 1 < c.taps) StepSeconds(gap);
+        }
+        Step();
         StepSeconds(c.settle);
         return Outcome();
     }
     // The same new game once more, on a data folder of its own.
     void Restart() {
         ShutDown();
+        Skill::SkillMananger::Clear();
         Data::Reset();
         MyGame::GameDB.reset();
-        eng::Storage::SetDataDir((tempDir() / "again").string());
+        eng::Storage::SetDataDir((tempDir() / ("run" + std::to_string(++runs_))).string());
         eng::Prefs::Reload();
         wallClock_.now = start_;
         attribution_.events.clear();
@@ -115,6 +159,7 @@ protected:
         o << nlohmann::ordered_json::parse(IOhelper::ObjToString(save())).dump(1) << "\n";
         o << "videos asked: " << gm().videoRequest.serial << "\n";
         o << "scene: " << world().activeSceneName() << "\n";
+        o << "purchase waiting: " << eng::sdk::Purchases().PendingProduct() << "\n";
         for (const auto& e : attribution_.events) o << "report " << static_cast<int>(e.id) << "\n";
         if (eng::GameObject* canvas = Find("Canvas"))
             for (int i = 0; i < canvas->transform().childCount(); ++i) {
@@ -126,7 +171,11 @@ protected:
 
     eng::Ref<eng::GameObject> placed_;
     std::time_t start_ = 0;
+    int runs_ = 0;
 };
+
+// The rest of a double tap comes this long after its first half.
+constexpr double kGap = 0.12;
 
 // The lines of two outcomes that differ, for a failure message.
 std::string Differences(const std::string& a, const std::string& b) {
@@ -144,13 +193,17 @@ std::string Differences(const std::string& a, const std::string& b) {
 }
 
 TEST_P(DoubleTap, TheRestOfADoubleTapDoesNothing) {
+    const int taps = GetParam().taps;
     std::string before;
-    const std::string once = Play(1, &before);
+    const std::string once = Play(1, kGap, &before);
     ASSERT_FALSE(once.empty());
     EXPECT_NE(once, before) << "one tap did nothing: the case shows no guard";
     Restart();
-    const std::string twice = Play(2);
-    EXPECT_TRUE(twice == once) << Differences(once, twice);
+    const std::string quick = Play(taps, kGap);
+    EXPECT_TRUE(quick == once) << "taps " << kGap << " s apart\n" << Differences(once, quick);
+    Restart();
+    const std::string oneFrame = Play(taps, 0);
+    EXPECT_TRUE(oneFrame == once) << "taps in one frame\n" << Differences(once, oneFrame);
 }
 
 // ---- the cases ----
@@ -210,6 +263,66 @@ eng::GameObject* Talents(DoubleTap& t, const char* button) {
     return t.OnHub(std::string("UpgradeMgr/") + button);
 }
 
+// A part of one of the Hero dialogs of the battle display.
+eng::GameObject* HeroPart(eng::Ref<eng::GameObject> UICon::*dialog, const char* path) {
+    UICon* ui = UICon::Instance();
+    eng::GameObject* root = ui ? (ui->*dialog).get() : nullptr;
+    eng::Transform* t = root ? root->transform().Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+eng::GameObject* HeroLeave(DoubleTap& t) {
+    if (!t.Enter(ClassEnum::GameType::Hero, 2)) return nullptr;
+    if (!t.TapFirst(t.BattleSettings("btn_MainPage"))) return nullptr;
+    return HeroPart(&UICon::HeroExitPanel, "ButtonExit");
+}
+
+eng::GameObject* HeroRevive(DoubleTap& t, const char* button) {
+    if (!t.Enter(ClassEnum::GameType::Hero, 2)) return nullptr;
+    DoubleTap::Kill();
+    t.StepSeconds(0.5);  // the dialog pops in
+    return HeroPart(&UICon::ResurrectionPanel, button);
+}
+
+eng::GameObject* Resurgence(DoubleTap& t, const char* button, double wait) {
+    if (!t.Enter(ClassEnum::GameType::Start, 0)) return nullptr;
+    DoubleTap::Kill();
+    t.StepSeconds(wait);
+    eng::GameObject* panel = t.Find("Canvas/UiResurgencePanel");
+    eng::Transform* b = panel ? panel->transform().Find(button) : nullptr;
+    return b ? b->gameObject() : nullptr;
+}
+
+eng::GameObject* Result(DoubleTap& t, eng::Ref<eng::GameObject> UIBalancePanel::*button) {
+    t.save().wave = 6;
+    t.gm().IsFailure = true;  // won
+    t.gm().headCount = {2, 9};
+    t.gm()._isselectWave = 5;
+    t.LoadScene("BalanceScene");
+    t.StepSeconds(3);  // the figures, then both buttons
+    eng::GameObject* o = t.Find("Canvas/UIBalancePanel");
+    UIBalancePanel* panel = o ? o->GetComponent<UIBalancePanel>() : nullptr;
+    return panel ? (panel->*button).get() : nullptr;
+}
+
+eng::GameObject* TaskClaim(DoubleTap& t, const char* button) {
+    const auto& rows = Data::MissionData();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Title == "KILL") t.save().HeadShotNum = rows[i].Target;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string row = "Scroll/Viewport/Content/Task" + std::to_string(i);
+        eng::GameObject* title = t.On(UIType::UITaskPanel, row + "/TitleBg/Title");
+        auto* text = title ? title->GetComponent<eng::Text>() : nullptr;
+        if (text && text->text == "KILL") return t.On(UIType::UITaskPanel, row + "/Btns/" + button);
+    }
+    return nullptr;
+}
+
+eng::GameObject* BuildGun(DoubleTap& t) {
+    if (!t.TapFirst(t.On(UIType::UIBuildGunPanel, "Go_DaySelect/GunListRoot/Gun1"))) return nullptr;
+    return t.On(UIType::UIBuildGunPanel, "Go_DaySelect/Btn_SetPrize");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Buttons, DoubleTap,
     ::testing::Values(
@@ -252,7 +365,32 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"roulette diamond ticket spin",
                 [](DoubleTap& t) { return Roulette(t, "Btn_TicketDiamond", true, 1); }, 6},
         TapCase{"talent power", [](DoubleTap& t) { return Talents(t, "CardPower/Btn_UpPower"); }},
-        TapCase{"talents all by video", [](DoubleTap& t) { return Talents(t, "Btn_UpgradeAll"); }}),
+        TapCase{"talents all by video", [](DoubleTap& t) { return Talents(t, "Btn_UpgradeAll"); }},
+        TapCase{"result collect", [](DoubleTap& t) { return Result(t, &UIBalancePanel::btn_Get); }, 3},
+        TapCase{"result double", [](DoubleTap& t) { return Result(t, &UIBalancePanel::btn_DoubleGet); }, 3},
+        TapCase{"task claim", [](DoubleTap& t) { return TaskClaim(t, "ReceiveButton"); }},
+        TapCase{"task double", [](DoubleTap& t) { return TaskClaim(t, "AdButton"); }},
+        TapCase{"pack buy", [](DoubleTap& t) { return t.On(UIType::UIPurchasePanel, "Window/Pack2/Buy"); }},
+        TapCase{"gift bag buy", [](DoubleTap& t) { return t.On(UIType::UIStoreGiftBags, "Window/Buy"); }},
+        TapCase{"rate us five stars",
+                [](DoubleTap& t) { return t.On(UIType::UIThanksPanel, "Window/Panel1/Stars/btn_5Star"); }, 4},
+        TapCase{"gun build choice", BuildGun},
+        TapCase{"leave a battle",
+                [](DoubleTap& t) {
+                    return t.Enter(ClassEnum::GameType::Start, 0) ? t.BattleSettings("btn_MainPage")
+                                                                  : nullptr;
+                },
+                4},
+        // Leaving a Hero run costs one stamina point, however fast the taps.
+        TapCase{"leave a hero run", HeroLeave, 4, 3},
+        TapCase{"hero revive video", [](DoubleTap& t) { return HeroRevive(t, "Resurrection"); }},
+        TapCase{"hero give up", [](DoubleTap& t) { return HeroRevive(t, "ButtonExit"); }, 4},
+        TapCase{"revive video", [](DoubleTap& t) { return Resurgence(t, "Box/_Resurgence_Buttn", 0.5); }},
+        TapCase{"revive give up",
+                [](DoubleTap& t) {
+                    return Resurgence(t, "Box/_GiveUp_Buttn", UiResurgencePanel::kGiveUpDelay + 0.5);
+                },
+                4}),
     eng::test::NameCase());
 
 }  // namespace
