@@ -26,16 +26,6 @@ const ClassEnum::WeaponData* Owned(const PlayerInfo& p, int id) {
         if (w.id == id) return &w;
     return nullptr;
 }
-template <class T>
-T* Child(eng::Component* btn, const char* name) {
-    eng::Transform* t = btn ? btn->transform().Find(name) : nullptr;
-    if (!t) return nullptr;
-    if constexpr (std::is_same_v<T, eng::GameObject>) {
-        return t->gameObject();
-    } else {
-        return t->gameObject()->GetComponent<T>();
-    }
-}
 }  // namespace
 
 void GetGunManager::Fields(eng::FieldList<GetGunManager>& f) {
@@ -96,10 +86,11 @@ void GetGunManager::DrawTab(const std::vector<eng::Ref<eng::Button>>& btns, cons
         eng::Button* b = btns[i].get();
         if (!b) continue;
         const ClassEnum::WeaponData* w = Owned(p, ids[i]);
-        if (auto* icon = Child<eng::Image>(b, "GunIcon"))
+        if (auto* icon = kit::Get<eng::Image>(kit::Of(b), "GunIcon"))
             icon->color = w ? eng::Color{1, 1, 1, 1} : eng::Color{0, 0, 0, 1};
-        if (auto* lv = Child<eng::Text>(b, "GunLv")) lv->text = "Lv:" + std::to_string(w ? w->lv : 0);
-        eng::GameObject* using_ = Child<eng::GameObject>(b, "Using");
+        if (auto* lv = kit::Get<eng::Text>(kit::Of(b), "GunLv"))
+            lv->text = "Lv:" + std::to_string(w ? w->lv : 0);
+        eng::GameObject* using_ = kit::Object(kit::Of(b), "Using");
         if (w && ids[i] == p.HandA)
             SetUsingImage(using_);
         else if (!w && using_)

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -66,9 +67,15 @@ inline void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
 // ---- parts found by their relative path ("CountDown/Left") ----
 
 eng::GameObject* Object(eng::GameObject* root, std::string_view path);
-template <class T>
-T* Get(eng::GameObject* root, std::string_view path) {
-    eng::GameObject* o = Object(root, path);
+inline eng::GameObject* Object(eng::Transform& root, std::string_view path) {
+    return Object(root.gameObject(), path);
+}
+inline eng::GameObject* Object(const eng::Ref<eng::GameObject>& root, std::string_view path) {
+    return Object(root.get(), path);
+}
+template <class T, class Root>
+T* Get(Root&& root, std::string_view path) {
+    eng::GameObject* o = Object(std::forward<Root>(root), path);
     return o ? o->GetComponent<T>() : nullptr;
 }
 // The part at path as a reference (the object itself, or its component T).

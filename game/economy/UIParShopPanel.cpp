@@ -21,15 +21,6 @@ namespace {
 constexpr float kTypeIconScale = 1.44f;
 constexpr double kScrollDelay = 0.02;
 
-eng::GameObject* Child(eng::GameObject* o, const char* path) {
-    eng::Transform* t = o ? o->transform().Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-template <class T>
-T* ChildOf(eng::GameObject* o, const char* path) {
-    eng::GameObject* c = Child(o, path);
-    return c ? c->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 void UIParShopPanel::Fields(eng::FieldList<UIParShopPanel>& f) {
@@ -81,12 +72,12 @@ void UIParShopPanel::Info() {
         ParticleObj row;
         row.Id = id;
         row.obj = o;
-        row.Select = Child(o, "Select");
-        row.Bottom = Child(o, "NameBg");
-        row.text_Content = ChildOf<eng::Text>(o, "NameBg/Text");
-        row.right = Child(o, "Right");
-        row.unlockObj = Child(o, "Unlock");
-        row.image_Sprite = ChildOf<eng::Image>(o, "Image");
+        row.Select = kit::Object(o, "Select");
+        row.Bottom = kit::Object(o, "NameBg");
+        row.text_Content = kit::Get<eng::Text>(o, "NameBg/Text");
+        row.right = kit::Object(o, "Right");
+        row.unlockObj = kit::Object(o, "Unlock");
+        row.image_Sprite = kit::Get<eng::Image>(o, "Image");
         if (eng::Image* icon = row.image_Sprite.get()) icon->sprite = ResourceMananger::GetParShopSprites(id);
         const bool owned = Owned(id);
         kit::Show(row.Bottom, owned);

@@ -40,7 +40,7 @@ void UIShoPpurchase::OnStart() {
         }
         buttonDatas.push_back({buttons[i], rows[i].Code});
         const std::string code = rows[i].Code;
-        b->onClick.AddListener(this, [code] {
+        kit::Wire(b, this, kit::Tap::Guarded, [code] {
             kit::Play(DBMusic::Clik);
             GameMananger* gm = kit::GM();
             if (gm && gm->ComputeNetwork())

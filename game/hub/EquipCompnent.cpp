@@ -11,17 +11,8 @@
 
 namespace ClassEnum {
 namespace {
+using kit::Part;
 using kit::Show;
-template <class T>
-eng::Ref<T> Part(eng::GameObject* item, const char* path) {
-    eng::Transform* t = item->transform().Find(path);
-    if (!t) return {};
-    if constexpr (std::is_same_v<T, eng::GameObject>) {
-        return eng::Ref<T>(t->gameObject());
-    } else {
-        return eng::Ref<T>(t->gameObject()->GetComponent<T>());
-    }
-}
 
 }  // namespace
 

@@ -34,15 +34,6 @@ GameType Mode() {
     GameMananger* gm = GM();
     return gm ? gm->gameType : GameType::Start;
 }
-template <class T>
-T* Part(eng::Transform& root, const char* path) {
-    eng::Transform* t = root.Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-eng::GameObject* PartObject(eng::Transform& root, const char* path) {
-    eng::Transform* t = root.Find(path);
-    return t ? t->gameObject() : nullptr;
-}
 // The row a level plays, or, past the table's end, the row the first hub would play.
 const ::SceneData* SceneRowOf(int level) {
     if (const ::SceneData* row = Data::GetSceneData(level)) return row;
@@ -91,16 +82,16 @@ void UiMainPanel_Copy::BuildLevelButtons() {
                 b.seleLevel = copy->GetComponent<SeleLevel>();
             }
         }
-        b.icon = Part<eng::Image>(*t, "Icon");
-        b.online = Part<eng::Image>(*t, "onLine");
-        b.select = PartObject(*t, "Select");
-        b.num = Part<eng::Text>(*t, "Di/Num");
-        b.di = PartObject(*t, "Di");
-        b.scale = Part<eng::Image>(*t, "Select/Scale");
-        b.bg = Part<eng::Image>(*t, "Select/Bg");
-        b.rotate = Part<eng::Image>(*t, "Select/Rotate");
-        b.target = Part<eng::Image>(*t, "Select/Target");
-        b.Special = Part<eng::Image>(*t, "Special");
+        b.icon = kit::Get<eng::Image>(*t, "Icon");
+        b.online = kit::Get<eng::Image>(*t, "onLine");
+        b.select = kit::Object(*t, "Select");
+        b.num = kit::Get<eng::Text>(*t, "Di/Num");
+        b.di = kit::Object(*t, "Di");
+        b.scale = kit::Get<eng::Image>(*t, "Select/Scale");
+        b.bg = kit::Get<eng::Image>(*t, "Select/Bg");
+        b.rotate = kit::Get<eng::Image>(*t, "Select/Rotate");
+        b.target = kit::Get<eng::Image>(*t, "Select/Target");
+        b.Special = kit::Get<eng::Image>(*t, "Special");
         if (i == 0) kit::Show(b.online.get() ? b.online->gameObject() : nullptr, false);
         if (eng::Image* icon = b.icon.get())
             UIEventListener::Get(icon->gameObject())->OnClick +=
@@ -224,8 +215,8 @@ void UiMainPanel_Copy::StepSection(int by) {
 
 bool UiMainPanel_Copy::VerifyTrueIdOpen() {
     const GameType mode = Mode();
-    eng::GameObject* heroLock = heroGame ? PartObject(*heroGame->transform().parent(), "lock") : nullptr;
-    eng::GameObject* trueLock = trueGame ? PartObject(*trueGame->transform().parent(), "lock") : nullptr;
+    eng::GameObject* heroLock = heroGame ? kit::Object(*heroGame->transform().parent(), "lock") : nullptr;
+    eng::GameObject* trueLock = trueGame ? kit::Object(*trueGame->transform().parent(), "lock") : nullptr;
     const bool open = HubCopyRules::SectionOpen(*PlayerInfo, mode, section);
     kit::Show(heroLock, mode == GameType::Hero && !open);
     kit::Show(trueLock, mode == GameType::True && !open);

@@ -23,17 +23,6 @@ using ClassEnum::UIType;
 using kit::GM;
 using kit::SetText;
 
-template <class T>
-T* Part(const eng::Ref<eng::GameObject>& root, const char* path) {
-    eng::GameObject* r = root.get();
-    eng::Transform* t = r ? r->transform().Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-eng::GameObject* Child(const eng::Ref<eng::GameObject>& root, const char* path) {
-    eng::GameObject* r = root.get();
-    eng::Transform* t = r ? r->transform().Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 eng::Toggle* ToggleOf(const eng::Ref<eng::GameObject>& g) {
     eng::GameObject* o = g.get();
     return o ? o->GetComponent<eng::Toggle>() : nullptr;
@@ -122,15 +111,15 @@ void UiMainPanel_Copy::GetEquipUIItem() {
                              text_HelmetGold, HelmetDataObjPar},
                          Row{ArmorDataObj, btn_Armor, slider_Armor, level_Armor, health_Armor, text_ArmorGold,
                              ArmorDataObjPar}}) {
-        r.button = Child(r.root, "StrongButton");
-        r.slider = Part<eng::Slider>(r.root, "Slider");
-        r.level = Part<eng::Text>(r.root, "Text");
-        r.health = Part<eng::Text>(r.root, "Health");
-        r.price = Part<eng::Text>(r.root, "StrongButton/Text");
-        r.fx = Child(r.root, "StrongButton/卖金币");
+        r.button = kit::Object(r.root, "StrongButton");
+        r.slider = kit::Get<eng::Slider>(r.root, "Slider");
+        r.level = kit::Get<eng::Text>(r.root, "Text");
+        r.health = kit::Get<eng::Text>(r.root, "Health");
+        r.price = kit::Get<eng::Text>(r.root, "StrongButton/Text");
+        r.fx = kit::Object(r.root, "StrongButton/卖金币");
     }
-    sizebuttonPar = Child(sizebutton, "卖金币");
-    damagebuttonPar = Child(damagebutton, "卖金币");
+    sizebuttonPar = kit::Object(sizebutton, "卖金币");
+    damagebuttonPar = kit::Object(damagebutton, "卖金币");
 }
 
 // ---- tabs ----

@@ -7,24 +7,15 @@
 #include "game/core/AudioMananger.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/server/LogServerManager.h"
 
 EW_COMPONENT(UiRankingPanel);
 
 namespace {
+using kit::Part;
 constexpr const char* kDefaultState = "_0000_1";
-
-template <class T>
-eng::Ref<T> Part(eng::GameObject* row, const char* path) {
-    eng::Transform* t = row->transform().Find(path);
-    if (!t) return {};
-    if constexpr (std::is_same_v<T, eng::GameObject>) {
-        return eng::Ref<T>(t->gameObject());
-    } else {
-        return eng::Ref<T>(t->gameObject()->GetComponent<T>());
-    }
-}
 
 // The own place as the server wrote it; no value when it is not a whole number.
 std::optional<int> PlaceOf(const std::string& text) {

@@ -55,14 +55,8 @@ STR Caption(::SkillType t) {
     return WordsOf(t).caption;
 }
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
-    if (!parent) return nullptr;
-    eng::Transform* t = parent->transform().Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
 void SetCaption(eng::GameObject* parent, const char* path, STR key) {
-    if (eng::GameObject* o = Child(parent, path))
+    if (eng::GameObject* o = kit::Object(parent, path))
         if (eng::Text* t = o->GetComponent<eng::Text>()) t->text = MyGame::GetStrLanguage(key);
 }
 
@@ -144,7 +138,7 @@ void HeroBattleDisplay::SkillInfo() {
                     }
                 }
             }
-            if (eng::GameObject* t = Child(b, "Text"))
+            if (eng::GameObject* t = kit::Object(b, "Text"))
                 if (eng::Text* text = t->GetComponent<eng::Text>()) {
                     text->text = MyGame::GetStrLanguage(Caption(type));
                     text->fontSize = 20;
@@ -291,7 +285,7 @@ void HeroBattleDisplay::GameResurrection(std::function<void()> Close, std::funct
     FadeTo(bg, 0.5f, 0.1f, eng::Ease::Linear, this);
     if (eng::Tween* t = eng::Tweens::Scale(panel->transform(), 1.0f, 0.1f))
         t->SetEase(eng::Ease::Linear)->SetUpdate(true)->SetTarget(this);
-    if (eng::GameObject* exit = Child(panel, "ButtonExit"))
+    if (eng::GameObject* exit = kit::Object(panel, "ButtonExit"))
         if (eng::Button* b = exit->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
             kit::Wire(b, this, kit::Tap::Leaves, [this] { PressGiveUp(); });
@@ -308,7 +302,7 @@ void HeroBattleDisplay::GameResurrection(std::function<void()> Close, std::funct
         ads->ListenDeclined(kReviveAd, this, [this, serial] {
             if (serial == reviveSerial_ && reviveOpen_) PressGiveUp();
         });
-    if (eng::GameObject* rev = Child(panel, "Resurrection"))
+    if (eng::GameObject* rev = kit::Object(panel, "Resurrection"))
         if (eng::Button* b = rev->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
             kit::Wire(b, this, kit::Tap::Guarded, [this] { PressRevive(); });
@@ -390,14 +384,14 @@ void HeroBattleDisplay::OpenHeroExitHitPanel(std::function<void()> unityAction) 
         return;
     }
     panel->transform().SetLocalScale(eng::Vec3(0));
-    eng::GameObject* bgObj = Child(panel, "Bg");
+    eng::GameObject* bgObj = kit::Object(panel, "Bg");
     eng::Image* bg = bgObj ? bgObj->GetComponent<eng::Image>() : nullptr;
     SetAlpha(bg, 0);
     panel->SetActive(true);
     FadeTo(bg, 1, 0.1f, eng::Ease::Linear, this);
     if (eng::Tween* t = eng::Tweens::Scale(panel->transform(), 1.0f, 0.1f))
         t->SetEase(eng::Ease::OutSine)->SetUpdate(true)->SetTarget(this);
-    if (eng::GameObject* exit = Child(panel, "ButtonExit"))
+    if (eng::GameObject* exit = kit::Object(panel, "ButtonExit"))
         if (eng::Button* b = exit->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
             kit::Wire(b, this, kit::Tap::Leaves, [unityAction] {
@@ -406,7 +400,7 @@ void HeroBattleDisplay::OpenHeroExitHitPanel(std::function<void()> unityAction) 
                 if (unityAction) unityAction();
             });
         }
-    if (eng::GameObject* cancel = Child(panel, "ButtonCancel"))
+    if (eng::GameObject* cancel = kit::Object(panel, "ButtonCancel"))
         if (eng::Button* b = cancel->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
             eng::Ref<eng::GameObject> p = panel;

@@ -371,6 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"task claim", [](DoubleTap& t) { return TaskClaim(t, "ReceiveButton"); }},
         TapCase{"task double", [](DoubleTap& t) { return TaskClaim(t, "AdButton"); }},
         TapCase{"pack buy", [](DoubleTap& t) { return t.On(UIType::UIPurchasePanel, "Window/Pack2/Buy"); }},
+        TapCase{"store pack buy",
+                [](DoubleTap& t) { return t.OnPlaced("Panels/UIStorePanel", "Packs/Pack2"); }},
         TapCase{"gift bag buy", [](DoubleTap& t) { return t.On(UIType::UIStoreGiftBags, "Window/Buy"); }},
         TapCase{"rate us five stars",
                 [](DoubleTap& t) { return t.On(UIType::UIThanksPanel, "Window/Panel1/Stars/btn_5Star"); }, 4},
