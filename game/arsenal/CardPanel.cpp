@@ -167,7 +167,6 @@ void CardPanel::MStart() {
     if (eng::GridLayoutGroup* g = gridLayout.get()) g->SetEnabled(false);
     eng::Transform& tpl = *con->transform().GetChild(0);
     templateCard = tpl.gameObject();
-    eng::RectLayout::SyncChain(tpl);
     if (const eng::RectData* r = tpl.rect()) {
         width = r->sizeDelta.x;
         higth = r->sizeDelta.y;
@@ -265,9 +264,6 @@ void CardPanel::Begin(std::vector<CardTypeData> cards) {
         if (k >= cardDatas.size()) {
             eng::GameObject* copy = eng::Instantiate(templateCard.get(), con);
             if (!copy) break;
-            // Settle the copy's rect now: a move made before its first layout
-            // pass would be overwritten by the template's place.
-            eng::RectLayout::SyncChain(copy->transform());
             cardDatas.push_back(GetCardData(copy->transform()));
         }
         CardData& c = cardDatas[k];

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
@@ -204,7 +203,6 @@ eng::Routine GetGunManager::Spin(bool isAd, int prizeAt) {
     for (int hop = 0; hop < kHops; ++hop) {
         const int r = hop + 1 < kHops ? eng::Random::Range(0, n) : prizeAt;
         if (eng::Button* b = list[static_cast<size_t>(r)].get(); select && b) {
-            eng::RectLayout::SyncChain(b->transform());
             select->transform().SetPosition(b->transform().position());
         }
         fade(1, 0.05f);

@@ -133,7 +133,6 @@ float HubBase::OffCanvasX(eng::Transform& banner, int side) {
     const float x = banner.localPosition().x;
     eng::GameObject* canvasObj = eng::GameObject::FindWithTag(Tag::Canvas);
     if (!canvasObj) return x;
-    eng::RectLayout::SyncChain(banner);
     const eng::Rect canvas = eng::RectLayout::ScreenRect(canvasObj->transform());
     const eng::Rect now = eng::RectLayout::ScreenRect(banner);
     const float units = eng::RectLayout::Size(banner).x;

@@ -139,8 +139,6 @@ void NoviceGuidePanel::PlaceOnTarget(const ::NoviceGuideData& row, eng::GameObje
     OnCLickMove();
     eng::GameObject* bubble = _novdesCon.get();
     if (bubble) {
-        // Laid out first: a layer never shown yet would put it back at its anchors.
-        eng::RectLayout::SyncChain(bubble->transform());
         bubble->transform().SetLocalPosition(target.transform().localPosition());
         bubble->transform().SetLocalScale(eng::Vec3(0));
     }
@@ -216,7 +214,6 @@ void NoviceGuidePanel::PlaceHand(eng::GameObject& target) {
     // The hubs lay themselves out, so a hand is put by its target when its step
     // shows: at rest below and beside it, so that the press lands the fingertip on it.
     eng::Transform& t = hand->transform();
-    eng::RectLayout::SyncChain(t);
     eng::Vec2 at;
     if (!eng::RectLayout::ScreenPointToLocalPoint(
             *layer, eng::RectLayout::ScreenRect(target.transform()).center(), at))

@@ -42,7 +42,6 @@ eng::Tween* MoveTo(const eng::Ref<eng::GameObject>& block, const eng::Ref<eng::G
     eng::GameObject* b = block.get();
     eng::GameObject* m = marker.get();
     if (!b || !m) return nullptr;
-    eng::RectLayout::SyncChain(m->transform());
     return eng::Tweens::Move(b->transform(), m->transform().position(), kMove)->SetTarget(b);
 }
 

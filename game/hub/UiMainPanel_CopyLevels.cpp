@@ -176,8 +176,6 @@ void UiMainPanel_Copy::SetSectionData() {
         if (auto* img = g ? g->GetComponent<eng::Image>() : nullptr) img->sprite = std::string("Sprite/") + c;
     };
     if (one && two) {
-        eng::RectLayout::SyncChain(one->transform());
-        eng::RectLayout::SyncChain(two->transform());
         if (section < 10) {
             two->SetActive(false);
             one->transform().SetLocalPosition(eng::Vec3(0, one->transform().localPosition().y, 0));
@@ -298,8 +296,6 @@ void UiMainPanel_Copy::GameSortInfo() {
         eng::Log::Error("UiMainPanel_Copy: the mode carousel is missing a button");
         return;
     }
-    // Laid out first, so the places set here are not replaced by the layout's first pass.
-    for (eng::Transform* t : {hero, start, truth}) eng::RectLayout::SyncChain(*t);
     startpos = start->localPosition();
     gameTypeButton = {GameButtonComponent(hero, GameType::Hero), GameButtonComponent(start, GameType::Start),
                       GameButtonComponent(truth, GameType::True)};
@@ -393,7 +389,6 @@ void UiMainPanel_Copy::OpenNewWave() {
     if (!banner) return;
     banner->SetActive(true);
     eng::Transform& t = banner->transform();
-    eng::RectLayout::SyncChain(t);
     // In from past the left edge, out past the right: measured on the canvas, so
     // no end of the banner stays in sight at any width.
     t.SetLocalPosition(eng::Vec3(0, t.localPosition().y, 0));
@@ -420,7 +415,6 @@ void UiMainPanel_Copy::OnCLickMove() {
     eng::GameObject* hand = _waveGuide.get();
     if (!hand) return;
     eng::Transform& t = hand->transform();
-    eng::RectLayout::SyncChain(t);
     waveguidepo = t.localPosition();
     const eng::Vec3 p = waveguidepo;
     eng::Tweens::LocalMove(t, p + eng::Vec3(-33, 33, 0), 0.4f)->SetEase(eng::Ease::OutCubic)->SetTarget(hand);

@@ -10,6 +10,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScreenOverlay.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Sdk.h"
@@ -107,6 +108,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
+    }
+    // Steps until no advert or purchase dialog covers the screen, as a player
+    // waits one out before tapping the game again; bounded.
+    bool StepUntilUncovered(double maxSeconds = 15) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60) && eng::ScreenOverlay::TopCovering(); ++i)
+            Step();
+        return eng::ScreenOverlay::TopCovering() == nullptr;
     }
     bool StepUntilScene(const std::string& name, int maxFrames = 600) {
         for (int i = 0; i < maxFrames && world().activeSceneName() != name; ++i) Step();

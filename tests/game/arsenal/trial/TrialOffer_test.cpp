@@ -55,6 +55,7 @@ protected:
     PlayerCon* NextBattle() {
         EXPECT_TRUE(StepUntilScene("StartScene"));
         Step(2);
+        EXPECT_TRUE(StepUntilUncovered()) << "the advert after the result screen";
         EXPECT_TRUE(TapHub("GoStartBtn/SlierButton"));
         EXPECT_TRUE(StepUntil([] { return PlayerCon::Instance() != nullptr; }));
         Step();
