@@ -53,7 +53,9 @@ void main() {
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 })";
 // uHole 1 or 2 leaves a rectangle or a circle undrawn (uHoleRect: centre and
-// half-extents or radius, window pixels), with a one-pixel soft edge.
+// half-extents or radius, window pixels), with a one-pixel soft edge. uShine 1
+// adds a band of light (uShineBand: centre, half-width, slant) where the
+// picture is drawn.
 const char* kFlatFs = R"(#version 330 core
 in vec2 vUv;
 uniform vec4 uColor;
@@ -61,9 +63,17 @@ uniform int uTextured;
 uniform sampler2D uTex;
 uniform int uHole;
 uniform vec4 uHoleRect;
+uniform int uShine;
+uniform vec3 uShineBand;
+uniform vec4 uShineColor;
 out vec4 oColor;
 void main() {
     oColor = uTextured == 1 ? texture(uTex, vUv) * uColor : uColor;
+    if (uShine != 0) {
+        float d = abs(vUv.x + uShineBand.z * (1.0 - vUv.y) - uShineBand.x);
+        float light = 1.0 - smoothstep(0.0, uShineBand.y, d);
+        oColor.rgb = min(oColor.rgb + uShineColor.rgb * uShineColor.a * light, vec3(1.0));
+    }
     if (uHole != 0) {
         vec2 d = abs(gl_FragCoord.xy - uHoleRect.xy);
         float outside = uHole == 1 ? max(d.x - uHoleRect.z, d.y - uHoleRect.w) : length(d) - uHoleRect.z;
@@ -154,9 +164,11 @@ bool GlRenderer::InitPrograms(const ShaderSources& shaders) {
     // Looked up once: a name lookup per draw costs more than the draw on small meshes.
     mesh_ = {glGetUniformLocation(meshProgram_, "uViewProj"), glGetUniformLocation(meshProgram_, "uLight")};
     flat_ = {
-        glGetUniformLocation(flatProgram_, "uScreen"),   glGetUniformLocation(flatProgram_, "uColor"),
-        glGetUniformLocation(flatProgram_, "uTextured"), glGetUniformLocation(flatProgram_, "uTex"),
-        glGetUniformLocation(flatProgram_, "uHole"),     glGetUniformLocation(flatProgram_, "uHoleRect")};
+        glGetUniformLocation(flatProgram_, "uScreen"),    glGetUniformLocation(flatProgram_, "uColor"),
+        glGetUniformLocation(flatProgram_, "uTextured"),  glGetUniformLocation(flatProgram_, "uTex"),
+        glGetUniformLocation(flatProgram_, "uHole"),      glGetUniformLocation(flatProgram_, "uHoleRect"),
+        glGetUniformLocation(flatProgram_, "uShine"),     glGetUniformLocation(flatProgram_, "uShineBand"),
+        glGetUniformLocation(flatProgram_, "uShineColor")};
     return true;
 }
 
@@ -330,6 +342,17 @@ void GlRenderer::Begin2D() {
     glUniform2f(flat_.screen, static_cast<float>(width_), static_cast<float>(height_));
     glUniform1i(flat_.tex, 0);
     glUniform1i(flat_.hole, 0);
+    glUniform1i(flat_.shine, 0);
+}
+
+void GlRenderer::SetShine(const Shine2D* shine) {
+    if (!shine) {
+        glUniform1i(flat_.shine, 0);
+        return;
+    }
+    glUniform1i(flat_.shine, 1);
+    glUniform3f(flat_.shineBand, shine->centre, shine->halfWidth, shine->slant);
+    glUniform4f(flat_.shineColor, shine->color.r, shine->color.g, shine->color.b, shine->color.a);
 }
 
 void GlRenderer::SetHole(const Hole2D* hole) {
@@ -356,10 +379,14 @@ void GlRenderer::Draw2D(const float* v, size_t floats, unsigned tex, const Color
 }
 
 void GlRenderer::DrawTexture(const PixelRect& r, unsigned tex, const Color& c, Vec4 uv) {
+    DrawQuad({Vec2(r.x, r.y), Vec2(r.x + r.w, r.y), Vec2(r.x + r.w, r.y + r.h), Vec2(r.x, r.y + r.h)}, tex, c,
+             uv);
+}
+
+void GlRenderer::DrawQuad(const std::array<Vec2, 4>& p, unsigned tex, const Color& c, Vec4 uv) {
     if (c.a <= 0) return;
-    const float v[24] = {r.x,       r.y,       uv.x, uv.y, r.x + r.w, r.y,       uv.z, uv.y,
-                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y,       uv.x, uv.y,
-                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y + r.h, uv.x, uv.w};
+    const float v[24] = {p[0].x, p[0].y, uv.x, uv.y, p[1].x, p[1].y, uv.z, uv.y, p[2].x, p[2].y, uv.z, uv.w,
+                         p[0].x, p[0].y, uv.x, uv.y, p[2].x, p[2].y, uv.z, uv.w, p[3].x, p[3].y, uv.x, uv.w};
     Draw2D(v, 24, tex, c);
 }
 

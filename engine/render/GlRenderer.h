@@ -62,6 +62,15 @@ struct Hole2D {
     bool operator==(const Hole2D&) const = default;
 };
 
+// A band of light that sweeps across a 2D picture, lighting only where the
+// picture is drawn. In texture coordinates: the band's centre runs along
+// u + slant × (1 − v); the light is added, strongest at the centre.
+struct Shine2D {
+    float centre = 0, halfWidth = 0.1f, slant = 0;
+    Color color{1, 1, 1, 1};
+    bool operator==(const Shine2D&) const = default;
+};
+
 // The GLSL programs the renderer draws with: lit meshes, and flat or textured 2D.
 struct ShaderSources {
     const char* meshVertex;
@@ -106,10 +115,16 @@ public:
     void DrawRect(const PixelRect& r, const Color& c);
     // uv = (u0, v0, u1, v1).
     void DrawTexture(const PixelRect& r, unsigned tex, const Color& tint, Vec4 uv = Vec4(0, 0, 1, 1));
+    // Any four-cornered shape (a turned picture): top-left, top-right,
+    // bottom-right and bottom-left of the picture, in pixels from the top-left.
+    void DrawQuad(const std::array<Vec2, 4>& corners, unsigned tex, const Color& tint,
+                  Vec4 uv = Vec4(0, 0, 1, 1));
     // A triangle fan of 2D points (pixels, top-left origin) with texture coordinates.
     void DrawFan(const std::vector<Vec4>& pointsAndUv, unsigned tex, const Color& tint);
     // Cuts a hole out of the 2D drawing that follows; null ends it.
     void SetHole(const Hole2D* hole);
+    // Sweeps a light over the 2D drawing that follows; null ends it.
+    void SetShine(const Shine2D* shine);
     // Clips 2D drawing to r; null turns clipping off.
     void SetClip(const PixelRect* r);
     // Clips all drawing, clears included, to whole pixels.
@@ -160,6 +175,7 @@ private:
     };
     struct FlatUniforms {
         int screen = -1, color = -1, textured = -1, tex = -1, hole = -1, holeRect = -1;
+        int shine = -1, shineBand = -1, shineColor = -1;
     };
     unsigned meshProgram_ = 0, flatProgram_ = 0;
     MeshUniforms mesh_;

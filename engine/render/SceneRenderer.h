@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/MeshCulling.h"
@@ -44,7 +45,9 @@ public:
 
     // One 2D draw as the frame list keeps it, in window pixels from the top-left.
     struct FlatDraw {
-        PixelRect rect;  // the quad; a fan's points are in fan
+        PixelRect rect;  // the quad; a turned quad's corners are in corners, a fan's points in fan
+        bool turned = false;
+        std::array<Vec2, 4> corners{};  // top-left, top-right, bottom-right, bottom-left
         Vec4 uv{0, 0, 1, 1};
         Color tint;
         unsigned texture = 0;
@@ -53,6 +56,8 @@ public:
         PixelRect clip;
         bool holed = false;
         Hole2D hole;
+        bool shone = false;
+        Shine2D shine;
         std::vector<Vec4> fan;
         PixelBox box;  // the pixels it can touch
         bool operator==(const FlatDraw&) const = default;
@@ -70,14 +75,16 @@ private:
         std::vector<Pass> passes;
         std::vector<FlatDraw> flat;
     };
-    // Records 2D drawing into the frame list with the clip and hole in force.
+    // Records 2D drawing into the frame list with the clip, hole and shine in force.
     class FlatList {
     public:
         explicit FlatList(const GlRenderer& gl) : gl_(gl) {}
         void Reset(std::vector<FlatDraw>* out);
         void SetClip(const PixelRect* r);
         void SetHole(const Hole2D* h);
+        void SetShine(const Shine2D* s);
         void DrawTexture(const PixelRect& r, unsigned tex, const Color& tint, Vec4 uv = Vec4(0, 0, 1, 1));
+        void DrawQuad(const std::array<Vec2, 4>& corners, unsigned tex, const Color& tint, Vec4 uv);
         void DrawFan(const std::vector<Vec4>& pointsAndUv, unsigned tex, const Color& tint);
         void DrawRect(const PixelRect& r, const Color& c) { DrawTexture(r, 0, c); }
 
@@ -89,6 +96,8 @@ private:
         PixelRect clip_;
         bool holed_ = false;
         Hole2D hole_;
+        bool shone_ = false;
+        Shine2D shine_;
     };
 
     void Collect(Frame& f);
@@ -96,14 +105,20 @@ private:
     FrameDamage Diff(const Frame& before, const Frame& now) const;
     void Draw(const Frame& f, const PixelBox& box);
     void DrawItem(const UiDrawItem& item);
-    void DrawImage(const UiDrawItem& item, const PixelRect& r);
-    // An image whose material cuts a hole in it; the others as DrawImage.
-    void DrawMaterialImage(const UiDrawItem& item, const PixelRect& r);
-    void DrawText(const UiDrawItem& item, const PixelRect& r);
+    void DrawImage(const UiDrawItem& item);
+    // An image whose material cuts a hole in it or sweeps a light over it; the others as DrawImage.
+    void DrawMaterialImage(const UiDrawItem& item);
+    void DrawText(const UiDrawItem& item);
+    // A part of the item's rect (its own units) with a piece of a texture, turned and scaled as the item is.
+    void DrawPart(const UiDrawItem& item, const Rect& part, unsigned tex, Vec4 uv);
     void DrawOverlays();
     // The texture of a sprite name, or 0 (then the image draws as its colour).
     unsigned Sprite(const std::string& name);
+    // The box around the item on screen, and a point of its own rect, in pixels from the top-left.
     PixelRect ToPixels(const UiDrawItem& item) const;
+    Vec2 ToPixel(const UiDrawItem& item, Vec2 local) const;
+    PixelRect ClipPixels(const UiDrawItem& item) const;
+    static PixelRect Intersect(const PixelRect& a, const PixelRect& b);
 
     GlRenderer gl_;
     std::unique_ptr<TextCache> text_;

@@ -209,8 +209,9 @@ def totals_rows():
         y = 40 - 62 * (r % 3)
         rows.append(node("Row%d" % r, size=(250, 52), pos=(x, y), comps=[img(BTN, "#0E1522C0")], children=[
             node("Icon", size=(36, 36), pos=(-100, 0), comps=[img(GEAR + "Kind%d" % kind)]),
-            label("Title", ROW_TITLES[r], 18, box=(120, 30), pos=(-20, 0), align="MiddleLeft", color="#C9D2DC"),
-            node("Num", size=(90, 30), pos=(72, 0), comps=[txt("+0.00%", 20, "MiddleRight", style="Bold")]),
+            # The title and the total share the row without overlapping: a long total shrinks in its own box.
+            label("Title", ROW_TITLES[r], 18, box=(96, 30), pos=(-32, 0), align="MiddleLeft", color="#C9D2DC"),
+            node("Num", size=(98, 30), pos=(68, 0), comps=[txt("+0.00%", 20, "MiddleRight", style="Bold")]),
         ]))
     return rows
 
