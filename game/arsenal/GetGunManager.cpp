@@ -127,7 +127,7 @@ void GetGunManager::OnToggleChange(bool isAD, bool isOn) {
 // ---- taps ----
 
 void GetGunManager::OnGunClick(eng::Transform* btn, bool, int GunId) {
-    PlayClick();
+    kit::Click();
     PlayerInfo& p = Save();
     if (GunId == p.HandA || !Owned(p, GunId)) return;
     p.HandA = GunId;
@@ -139,7 +139,7 @@ void GetGunManager::OnAdClick() {
 }
 
 void GetGunManager::OnDiamondClick() {
-    PlayClick();
+    kit::Click();
     PlayerInfo& p = Save();
     if (p.diamond < kDiamondPrice) {
         Tip(STR::TiP_DiamondNotEnough);
@@ -162,7 +162,7 @@ void GetGunManager::OnTicketClick(bool isAd) {
 }
 
 void GetGunManager::OnCloseClick() {
-    PlayClick();
+    kit::Click();
     // The hub that holds the sub-panel slides it out; the live hub when none is set.
     eng::GameObject* main = MainPanel.get();
     IHubPanel* hub = main ? main->GetComponent<IHubPanel>() : IHubPanel::Live();
@@ -232,10 +232,6 @@ eng::Routine GetGunManager::Spin(bool isAd, int prizeAt) {
 void GetGunManager::CallBack() {
     FreshInfo();
     Show(Mask, false);
-}
-
-void GetGunManager::PlayClick() {
-    Play(DBMusic::Clik);
 }
 
 void GetGunManager::PlaySoundMove() {

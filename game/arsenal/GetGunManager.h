@@ -56,7 +56,6 @@ public:
     void OnTicketClick(bool isAd);
     void OnCloseClick();
     // The click, the highlight's step and the stop of a spin.
-    static void PlayClick();
     static void PlaySoundMove();
     static void PlaySoundChoose();
 

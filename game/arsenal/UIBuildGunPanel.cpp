@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ToggleGroup.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/DailyRules.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
@@ -173,7 +172,7 @@ eng::Routine UIBuildGunPanel::PlayBuildEff(eng::Ref<eng::GameObject> icon,
                                            eng::Ref<eng::ParticleSystem> particle) {
     _willPlayEff = false;
     if (eng::ParticleSystem* ps = particle.get()) ps->Play();
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::BuildGun, 1, nullptr, 1);
+    kit::Play(DBMusic::BuildGun);
     kit::Show(icon.get(), false);
     co_await eng::Wait::Seconds(kEffectSeconds);
     kit::Show(icon.get(), true);

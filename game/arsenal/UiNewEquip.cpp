@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
@@ -114,7 +113,7 @@ void UiNewEquip::Equip() {
         EventManager::Broadcast(UIButtonEvent::FreshMainSceneGunInfo);
         Close();
     }
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::ChooseGun, 1, nullptr, 1);
+    kit::Play(DBMusic::ChooseGun);
     if (eng::ParticleSystem* p = _par.get()) p->Stop();
     if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(STR::Equipped));
 }

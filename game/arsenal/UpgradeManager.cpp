@@ -84,7 +84,7 @@ void UpgradeManager::OnUpClick(int index) {
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || SaveManangr::Get()->PlayerInfo().gold < price) {
         Tip("Sorry!Your money is not enough!");
-        PlayClick();
+        kit::Click();
         return;
     }
     Play(index == kGold ? Btn_Gold : index == kPower ? Btn_Power : Btn_Hp);
@@ -118,8 +118,4 @@ void UpgradeManager::OnCloseClick() {
     eng::GameObject* main = MainPanel.get();
     IHubPanel* hub = main ? main->GetComponent<IHubPanel>() : IHubPanel::Live();
     if (hub) hub->HideUpgrade();
-}
-
-void UpgradeManager::PlayClick() {
-    kit::Click();
 }

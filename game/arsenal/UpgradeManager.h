@@ -41,7 +41,6 @@ public:
     // The pay-out of the talents' video (event UpGradeSkill): all three gain a level.
     void UpgradeAllCallBack();
     void OnCloseClick();
-    void PlayClick();
 
     // The price of the next level of talent k, and the bonus percent its level gives.
     static int Price(const TalentData& row, int level) { return row.Money + level * row.AddMoney; }

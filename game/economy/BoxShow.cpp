@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/PanelKit.h"
@@ -74,7 +73,7 @@ void BoxShow::RemoveEeve() {
 }
 
 void BoxShow::WaitInfo() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::obtaiBox, 1, nullptr, 1);
+    kit::Play(DBMusic::obtaiBox);
     const int level = LevelOf(eng::Random::Range(0, 100));
     GameMananger* gm = GameMananger::_instance.get();
     if (gm && gm->boxID == 0) gm->boxID = level;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/core/AudioMananger.h"
 #include "game/core/DailyRules.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
@@ -156,7 +155,7 @@ void UIPrizePanel::RotatePanel() {
 }
 
 eng::Routine UIPrizePanel::waitToRotate() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Wheel, 1, nullptr, 1);
+    kit::Play(DBMusic::Wheel);
     // Each frame sets the whole turn so far, so the stop angle does not drift.
     double turned = 0;
     auto setTurn = [this](double deg) {

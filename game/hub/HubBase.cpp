@@ -73,7 +73,7 @@ eng::Routine HubBase::waitToFlyMoney() {
     gm->NeedShowMoney = gm->balanceMoney;
     gm->WhitchRewardShow = 1;
     UiMananger::Get()->OpenUi(ClassEnum::UIType::UIMoneyPanel);
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::GetMoney, 1, nullptr, 1);
+    kit::Play(DBMusic::GetMoney);
 }
 
 void HubBase::CutGame() {

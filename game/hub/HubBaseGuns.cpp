@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
@@ -80,7 +79,7 @@ void HubBase::CutWeaponShow(const GunItem& item) {
         PlayerInfo->HandA = item->id;
         LogEntry("武器_切换武器");
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::CutWeapon, {});
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::ChooseGun);
+        kit::Play(DBMusic::ChooseGun);
     }
     SelectWeapon(item);
     CurrEquipCompnent = item;
@@ -99,7 +98,7 @@ void HubBase::UpgradeWeapon(const GunItem& item) {
         LogEntry("武器_升级武器" + std::to_string(item->id));
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::WeaponUpgradeSuccessfully,
                                                           {{"id", NameOf(*item)}});
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::LevelUp);
+        kit::Play(DBMusic::LevelUp);
         if (eng::ParticleSystem* fx = item->effects.get()) fx->Play();
         item->SetInfo(*PlayerInfo, item->id);
         ShowWeaponData(item, *w);

@@ -7,7 +7,6 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
@@ -195,7 +194,7 @@ eng::Routine UIMoneyPanel::waitToFlyEquip(int count) {
         if (eng::GameObject* light = kit::Object(card, "LightBg"))
             if (auto* img = light->GetComponent<eng::Image>()) eng::UiTweens::Fade(*img, 0.0f, kCardFlight);
         eng::Tweens::LocalMove(card->transform(), bag, kCardFlight)->SetTarget(card);
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::FlyDing);
+        kit::Play(DBMusic::FlyDing);
     }
     if (GameMananger* gm = GM()) {
         gm->GiveEquipNum = 0;

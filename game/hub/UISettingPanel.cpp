@@ -97,12 +97,8 @@ void UISettingPanel::Init() {
     if (eng::Text* t = text_Speed.get()) t->text = std::to_string(p->Sensitivity);
 }
 
-void UISettingPanel::PlayClick() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
-}
-
 void UISettingPanel::Music() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->MusicOpen = !p->MusicOpen;
@@ -115,7 +111,7 @@ void UISettingPanel::Music() {
 }
 
 void UISettingPanel::Sound() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->SoundOpen = !p->SoundOpen;
@@ -128,7 +124,7 @@ void UISettingPanel::Sound() {
 }
 
 void UISettingPanel::Shake() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->ShakeOpen = !p->ShakeOpen;
@@ -177,14 +173,14 @@ void UISettingPanel::SaveSen() {
 }
 
 void UISettingPanel::PanelClose() {
-    PlayClick();
+    kit::Click();
     SaveSen();
     ClosePanel();
     eng::Time::SetTimeScale(1);
 }
 
 void UISettingPanel::Yes() {
-    PlayClick();
+    kit::Click();
     eng::Time::SetTimeScale(1);
     SaveSen();
     ClosePanel();
@@ -200,7 +196,7 @@ void UISettingPanel::ClosePanel() {
 }
 
 void UISettingPanel::MainPage() {
-    PlayClick();
+    kit::Click();
     GameMananger* gm = GM();
     if (gm && gm->gameType == ClassEnum::GameType::Hero) {
         gameObject()->SetActive(false);

@@ -37,7 +37,6 @@ public:
     void OnStart() override;
 
     void Init();
-    void PlayClick();
     void Music();
     void Sound();
     void Shake();

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
@@ -285,7 +284,7 @@ void UiMainPanel::StartBattle() {
     GameMananger* gm = GM();
     if (!gm || gm->_IsStopGameActivity) return;
     if (!kit::MayAct(SlierButton.get(), kit::Tap::Leaves)) return;
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+    kit::Play(DBMusic::Clik);
     if ((PlayerInfo->wave == 1 || PlayerInfo->wave == 2) && NoviceGuidePanel::_instance &&
         NoviceGuidePanel::_instance->_novId != 0)
         NoviceGuidePanel::_instance->NovExit();

@@ -7,7 +7,6 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
@@ -246,7 +245,7 @@ int UiMainPanel_Copy::RandomIndex() {
 void UiMainPanel_Copy::StartBattle() {
     GameMananger* gm = GM();
     if (!gm || gm->_IsStopGameActivity) return;
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+    kit::Play(DBMusic::Clik);
     const GameType mode = gm->gameType;
     if ((mode == GameType::Hero || mode == GameType::True) &&
         !HubCopyRules::SectionOpen(*PlayerInfo, mode, section)) {

@@ -5,7 +5,6 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
@@ -331,7 +330,7 @@ void UiMainPanel_Copy::TalentLevelUp(eng::GameObject* pressed) {
     if (GameMananger* gm = GM()) gm->AddGold(-price, 0);
     level += 1;
     ShowTalentInfo(index);
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Upgrade);
+    kit::Play(DBMusic::Upgrade);
     if (eng::ParticleSystem* fx = LevelUpPar.get()) {
         fx->transform().SetPosition(pressed->transform().position());
         fx->Play();

@@ -7,7 +7,6 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
@@ -137,7 +136,7 @@ void RankPanel::UpdateListItem() {
     tempTime2 += dt;
     const float factor = curve.Evaluate(tempTime);
     if (factor > 0 && tempTime2 > 0.1f / factor) {
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::RandomGun);
+        kit::Play(DBMusic::RandomGun);
         tempTime2 = 0;
     }
 }

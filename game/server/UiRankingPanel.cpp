@@ -4,7 +4,6 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/PanelKit.h"
@@ -66,7 +65,7 @@ void UiRankingPanel::UiInfo() {
         template_ = r->transform().GetChild(0)->gameObject();
     if (eng::Button* b = CloseButton.get())
         b->onClick.AddListener(this, [this] {
-            AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+            kit::Play(DBMusic::Clik);
             Close();
         });
 }

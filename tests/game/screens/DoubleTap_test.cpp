@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Sdk.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/RectLayout.h"
 #include "game/arsenal/WeaponDataMnanger.h"
 #include "game/battle/body/PlayerMove.h"
@@ -38,8 +39,9 @@ struct TapCase {
     // Sets the game up as the player found it and puts the screen up; the
     // button to tap, or null when it is not there.
     std::function<eng::GameObject*(DoubleTap&)> reach;
-    double settle = 2.5;  // real seconds for what the tap started to end (a video lasts one)
-    int taps = 2;         // the fast taps the player gives it
+    double settle = 2.5;              // real seconds for what the tap started to end (a video lasts one)
+    int taps = 2;                     // the fast taps the player gives it
+    const char* hub = "UiMainPanel";  // the hub the game boots to
     friend void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -125,6 +127,7 @@ protected:
         const TapCase& c = GetParam();
         Skill::SkillMananger::InstallLink();  // a Hero run's skills and health, new for each game
         Skill::SkillMananger::OnEnable();
+        EXPECT_TRUE(eng::Settings::Set("hub", c.hub));
         BootToHub();
         eng::GameObject* button = c.reach(*this);
         EXPECT_TRUE(button && button->activeInHierarchy()) << "the button is not on screen";
@@ -377,6 +380,10 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"rate us five stars",
                 [](DoubleTap& t) { return t.On(UIType::UIThanksPanel, "Window/Panel1/Stars/btn_5Star"); }, 4},
         TapCase{"gun build choice", BuildGun},
+        TapCase{"hub start", [](DoubleTap& t) { return t.OnHub("GoStartBtn/SlierButton"); }, 4},
+        TapCase{"second hub start",
+                [](DoubleTap& t) { return t.Find("Canvas/UiMainPanel_Copy/SlierButton"); }, 4, 2,
+                "UiMainPanel_Copy"},
         TapCase{"leave a battle",
                 [](DoubleTap& t) {
                     return t.Enter(ClassEnum::GameType::Start, 0) ? t.BattleSettings("btn_MainPage")
