@@ -9,7 +9,6 @@
 #include "game/core/GameMananger.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
-#include "game/core/ViewParts.h"
 
 namespace ChestGrant {
 namespace {
@@ -51,7 +50,7 @@ GrantedChest Cards(std::vector<CardTypeData> cards) {
 
 GrantedChest Chest(int ID, int rate) {
     GameMananger* gm = Manager();
-    const BoxData* row = ViewParts::ChestRow(ID);
+    const BoxData* row = Data::GetBoxData(ID);
     if (!gm || !row) {
         eng::Log::Error("ChestGrant: no chest row " + std::to_string(ID) + "; nothing to open");
         return {};

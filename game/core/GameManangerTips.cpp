@@ -16,6 +16,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
@@ -26,10 +27,6 @@ constexpr int kTipHolder = 0;
 constexpr int kPowerHolder = 1;
 constexpr float kRise = 100;
 
-IAdManager* AdPlayer() {
-    IAdManagerHost* host = CoreServices::AdManager();
-    return host ? host->AdPlayer() : nullptr;
-}
 }  // namespace
 
 eng::GameObject* GameMananger::TakeFromHolder(int holder, const std::string& prefab) {
@@ -145,7 +142,8 @@ eng::Routine GameMananger::PowerLife(eng::Ref<eng::GameObject> pop, std::shared_
 
 void GameMananger::ShowRewardAd(int ad) {
     WhitchAds = ad;
-    IAdManager* player = AdPlayer();
+    videoRequest = {ad, videoRequest.serial + 1};
+    IAdManager* player = kit::AdPlayer();
     // No advertising object counts as no video: the player hears why nothing plays.
     if (!player || !player->getVideo()) {
         ShowTips(MyGame::GetStrLanguage(STR::Ad_Hit));
@@ -162,7 +160,7 @@ void GameMananger::ShowIntersAd() {
 void GameMananger::ShowInterstitial(bool stopTime) {
     WhitchInterAds = 1;
     ShowIntersAdTime += 1;
-    IAdManager* player = AdPlayer();
+    IAdManager* player = kit::AdPlayer();
     if (!player || !eng::sdk::Ads().IsInterstitialReady()) return;
     if (stopTime) eng::Time::SetTimeScale(0);
     player->ShowInterstitial();
@@ -192,7 +190,7 @@ void GameMananger::WaitToShowInterAd() {
 
 void GameMananger::ShowInterAdRandom() {
     WhitchInterAds = 2;
-    if (IAdManager* player = AdPlayer()) player->ShowInterstitial();
+    if (IAdManager* player = kit::AdPlayer()) player->ShowInterstitial();
 }
 
 void GameMananger::AddWatchedVideo() {

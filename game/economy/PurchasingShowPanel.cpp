@@ -4,8 +4,8 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "game/core/EventManager.h"
+#include "game/core/PanelKit.h"
 #include "game/core/services/HubLinks.h"
-#include "game/economy/EconomyUi.h"
 
 EW_COMPONENT(PurchasingShowPanel);
 
@@ -64,7 +64,7 @@ void PurchasingShowPanel::Fly(List& list, size_t i, eng::Transform* hubTarget,
     eng::Ref<eng::GameObject> self(obj);
     auto arrive = [self] {
         if (eng::GameObject* o = self.get()) o->SetActive(false);
-        econ::Play(DBMusic::Buy);
+        kit::Play(DBMusic::Buy);
     };
     if (hubTarget) {
         // Into the hub's own counter (or button) for the kind, wherever the hub has it.
@@ -90,7 +90,7 @@ void PurchasingShowPanel::Fly(List& list, size_t i, eng::Transform* hubTarget,
 }
 
 eng::Routine PurchasingShowPanel::move() {
-    econ::Show(_light, false);
+    kit::Show(_light, false);
     for (size_t i = 0; i < static_cast<size_t>(kRounds); ++i) {
         using K = ClassEnum::AwaredType;
         Fly(goldlist, i, HubTarget(K::Gold), _Gold_pos, false);

@@ -59,9 +59,9 @@ public:
     void Click(eng::GameObject* row);
     // The action button.
     void ComputeBuy();
-    // Event ParShopVideo: one video paid, counted for the effect it was asked
-    // for, whichever is selected when it ends.
-    void VideoCallBack();
+    // Event ParShopVideo: one video paid for the effect of row `index`, the
+    // one it was asked for; the last one owns it, and equips it if still shown.
+    void VideoCallBack(int index);
     void Buy();
     void Equip();
     void Unload();
@@ -74,6 +74,7 @@ private:
     const ParticleData* Row(int id) const;
     bool Owned(int id) const;
     void SetAction(Action a);
+    void MarkOwned(ParticleObj& row);
     void ShowOwned(ParticleObj& row);
     void ScrollToSelection();
     void StartPreview();
@@ -81,6 +82,5 @@ private:
     eng::Routine Preview();
     void ShowName(ParticleObj& row);
     bool built_ = false;
-    VideoOffer video_{kVideoCode};
-    int videoFor_ = 0;  // the effect the video on its way was asked for
+    VideoOffer video_{kVideoCode, false};  // asked for an effect: its row's index
 };

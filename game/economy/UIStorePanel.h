@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/ArsenalLinks.h"
 
 // The store page: diamonds, gold and chests for rewarded videos, for diamonds
@@ -135,4 +136,7 @@ private:
     static std::time_t MarkOf(const std::string& text);
 
     std::deque<GrantedChest> pendingAdBoxes_;
+
+private:
+    VideoOffer adDiamond_{kAdDiamondCode, false}, adBox_{kAdBoxCode, false}, adGold_{kAdGoldCode, false};
 };
