@@ -110,7 +110,7 @@ STRINGS = [
     ("Recwived", "Claimed", "已领取"),
     ("YOURNAME", "YOUR NAME", "你的名字"),
     ("EquipGUide1", "Drag an item onto*a slot to equip it", "把物品拖到*装备栏即可装备"),
-    ("EquipGUide2", "Drop two equal items*on each other to merge", "把两个相同的物品*叠在一起即可合成"),
+    ("EquipGUide2", "Drop one item*on another to merge them", "把一件物品*拖到另一件上即可合成"),
     ("EquipGUide3", "Drag unwanted items*to the bin to sell them", "把不需要的物品*拖进回收站出售"),
     ("Tip_MoneyNotEnough", "Not enough gold!", "金币不足！"),
     ("TiP_DiamondNotEnough", "Not enough diamonds!", "钻石不足！"),
