@@ -16,6 +16,7 @@
 #include "game/core/RegistrySprites.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
@@ -230,7 +231,7 @@ void CardPanel::Start(const Request& r) {
             NextWaiting();
             return;
         }
-        PlayerInfo->OpenBoxTime += 1;
+        PlayerInfo->OpenBoxTime = SaturatingAdd(PlayerInfo->OpenBoxTime, 1);
         cards = CardDraw::DrawChest(*row, r.rate, *PlayerInfo);
     }
     if (cards.empty()) {

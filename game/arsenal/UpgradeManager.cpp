@@ -4,8 +4,10 @@
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameLimits.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 
@@ -83,6 +85,11 @@ void UpgradeManager::OnUpClick(int index) {
     const TalentData* row = nullptr;
     int* level = nullptr;
     if (!Talent(index - 1, row, level)) return;
+    if (*level >= GameLimits::TopTalentLevel(*row)) {
+        Tip(MyGame::GetStrLanguage(STR::Tip_TalentMax));
+        PlayClick();
+        return;
+    }
     const int price = Price(*row, *level);
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || SaveManangr::Get()->PlayerInfo().gold < price) {
@@ -99,10 +106,12 @@ void UpgradeManager::TalentLevelUp(int index) {
     const TalentData* row = nullptr;
     int* level = nullptr;
     if (!Talent(index - 1, row, level)) return;
+    if (*level >= GameLimits::TopTalentLevel(*row)) return;
     Play(index == kGold ? P_Gold : index == kPower ? P_Power : P_Hp);
     *level += 1;
     AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Upgrade, 1, nullptr, 1);
-    SaveManangr::Get()->PlayerInfo().UpgradeTalent += 1;
+    ::PlayerInfo& info = SaveManangr::Get()->PlayerInfo();
+    info.UpgradeTalent = SaturatingAdd(info.UpgradeTalent, 1);
     FreshInfo();
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/PanelParts.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
@@ -270,7 +271,7 @@ void UIDicePanel::AdCallBack() {
     if (!topUp_.TakePayOut()) return;
     ::PlayerInfo* p = Save();
     if (!p) return;
-    p->DiceCount += kTopUpDice;
+    p->DiceCount = SaturatingAdd(p->DiceCount, kTopUpDice);
     p->FullDiceDate = DailyRules::DiceDateEarlier(p->FullDiceDate, kTopUpDice * DailyRules::kDiceMinutes);
     FreshUI();
 }

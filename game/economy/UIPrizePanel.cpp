@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/PanelParts.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
@@ -131,7 +132,7 @@ void UIPrizePanel::RotateWheel() {
         AttributionEventType::RotatePrize, {{"id", Data::GetEventDes(AttributionEventType::RotatePrize)}});
     const std::time_t now = DateText::Now();
     ClassEnum::FrizeData& w = p->FrizeData;
-    w.TodaySpinTime += 1;
+    w.TodaySpinTime = SaturatingAdd(w.TodaySpinTime, 1);
     if (w.TodaySpinTime % DailyRules::kWheelLockEvery == 0) w.LockedDate = DateText::Format(now);
     w.LeftSpinTime -= 1;
     p->FreePrizeTime = DateText::Format(now);
@@ -196,7 +197,7 @@ void UIPrizePanel::ShowReward() {
     const eRewardType kind = ticket ? eRewardType::DiamondTicket
                                     : (row.Type == "Diamond" ? eRewardType::Diamond : eRewardType::Gold);
     auto done = [this] {
-        if (::PlayerInfo* p = Save()) p->TurnTime += 1;
+        if (::PlayerInfo* p = Save()) p->TurnTime = SaturatingAdd(p->TurnTime, 1);
         IsRotating = false;
         CanRotate = true;
         FreshUI();

@@ -14,6 +14,7 @@
 #include "game/core/MyGame.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceManifest.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 
@@ -262,19 +263,19 @@ eng::GameObject* UIRewardPanel::Grant(int m) {
             if (gm) gm->AddDiamond(amount);
             return nullptr;
         case eRewardType::Wheel:
-            p.FrizeData.LeftSpinTime += amount;
+            p.FrizeData.LeftSpinTime = SaturatingAdd(p.FrizeData.LeftSpinTime, amount);
             return Pos_Wheel.get();
         case eRewardType::Dice:
-            p.DiceCount += amount;
+            p.DiceCount = SaturatingAdd(p.DiceCount, amount);
             // Each die stands for ten minutes of regeneration; with none running
             // (no date) there is nothing to move.
             p.FullDiceDate = DailyRules::DiceDateEarlier(p.FullDiceDate, amount * DailyRules::kDiceMinutes);
             return Pos_Dice.get();
         case eRewardType::AdTicket:
-            p.AdTicketCount += amount;
+            p.AdTicketCount = SaturatingAdd(p.AdTicketCount, amount);
             return Pos_Ticket.get();
         case eRewardType::DiamondTicket:
-            p.DiamondTicketCount += amount;
+            p.DiamondTicketCount = SaturatingAdd(p.DiamondTicketCount, amount);
             return Pos_Ticket.get();
         case eRewardType::Gun:
             break;
