@@ -77,7 +77,9 @@ void UpgradeManager::FreshInfo() {
         if (!Talent(l.k, row, level)) continue;
         SetText(l.lv, std::to_string(*level));
         SetText(l.value, "+" + std::to_string(Bonus(*row, *level)) + "%");
-        SetText(l.cost, std::to_string(Price(*row, *level)));
+        // At the top nothing is for sale: the button says so instead of a price.
+        SetText(l.cost,
+                *level >= GameLimits::TopTalentLevel(*row) ? "MAX" : std::to_string(Price(*row, *level)));
     }
 }
 

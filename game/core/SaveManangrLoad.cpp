@@ -258,6 +258,13 @@ void ClampLists(::PlayerInfo& p, const TableLimits& t, Clamper& c) {
         c.Into(w.count, 0, INT_MAX, "weaponDatas");
         c.Into(w.grade, 0, t.topGrade, "weaponDatas");
     }
+    // Guide steps and new-player awards name rows of their tables.
+    const size_t steps = p._novDatas.size(), awards = p._newWaveAwareds.size();
+    std::erase_if(p._novDatas, [](const ClassEnum::NovData& d) { return !Data::GetNoviceGuideData(d.ID); });
+    std::erase_if(p._newWaveAwareds,
+                  [](const ClassEnum::NewWaveAwared& a) { return !Data::GetNewPlayerWaveAward(a.ID); });
+    if (p._novDatas.size() != steps) c.Note("_novDatas");
+    if (p._newWaveAwareds.size() != awards) c.Note("_newWaveAwareds");
     for (auto& b : p.boxDatas) {
         const BoxData* row = ViewParts::ChestRow(b.Id);
         if (b.Id != 0 && !row) c.Into(b.Id, 0, 0, "boxDatas");

@@ -432,6 +432,15 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(p.boxDatas[0].Min, ViewParts::ChestRow(2)->OpenTime);
                       },
                   .member = "boxDatas"},
+        RangeCase{.name = "GuideStepOutsideTheTable",
+                  .edit = [](auto& j) { j["_novDatas"][0]["ID"] = INT_MAX; },
+                  .check =
+                      [](const auto& p) {
+                          ASSERT_FALSE(p._novDatas.empty());
+                          for (const auto& d : p._novDatas)
+                              EXPECT_NE(Data::GetNoviceGuideData(d.ID), nullptr);
+                      },
+                  .member = "_novDatas"},
         RangeCase{.name = "ProfilePowerPastTheFloatRange",
                   .edit = [](auto& j) { j["RankData"]["power"] = -1e39; },
                   .check = [](const auto& p) { EXPECT_EQ(p.RankData.power, -FLT_MAX); },

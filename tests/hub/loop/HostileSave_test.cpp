@@ -89,6 +89,7 @@ TEST_F(HostileSave, EveryNumberAtTheIntLimitLoadsInRangeAndPlaysABattleATalentAn
     EXPECT_EQ(save().gold, INT_MAX - price);
     EXPECT_EQ(save().UpgradeTalent, INT_MAX) << "the task counter stays at its limit";
     EXPECT_EQ(HubText("UpgradeMgr/CardPower/Txt_PowerLv"), std::to_string(top));
+    EXPECT_EQ(HubText("UpgradeMgr/CardPower/Btn_UpPower/Txt_PowerCost"), "MAX") << "nothing more for sale";
     ASSERT_TRUE(TapHub("UpgradeMgr/Btn_Close"));
     StepSeconds(0.5);
 
