@@ -179,7 +179,8 @@ eng::WorldConfig WorldSettings() {
 
 // Loads the boot scene; false (and a message) when the content has none.
 bool BootGame(eng::World& world) {
-    if (!world.HasSceneBuilder(kBootScene) && !eng::SceneFileReadable(kBootScene)) {
+    if (!world.HasScene(kBootScene) ||
+        (eng::SceneFileExists(kBootScene) && !eng::SceneFileReadable(kBootScene))) {
         std::fprintf(stderr, "emberwatch: the content folder %s has no readable scene '%s'\n",
                      eng::Assets::Root().c_str(), kBootScene);
         return false;

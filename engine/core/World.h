@@ -65,8 +65,6 @@ public:
     // A scene made by code instead of a file (tests, generated levels).
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
-    // The scene is built by code (a registered builder) rather than read from a file.
-    bool HasSceneBuilder(const std::string& name) const { return builders_.count(name) > 0; }
     // Loads at the end of the current frame (at once when no frame is running).
     void LoadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);

@@ -33,7 +33,8 @@ std::vector<std::string> EssentialContent::Missing(const GameDB* db) {
                                                           {"the loading scene", Constant::LoadSceneName},
                                                           {"the result scene", Constant::BalanceSceneName}};
     for (const auto& [what, name] : scenes)
-        if (world && !world->HasSceneBuilder(name) && !eng::SceneFileReadable(name))
+        if (world &&
+            (!world->HasScene(name) || (eng::SceneFileExists(name) && !eng::SceneFileReadable(name))))
             out.push_back(std::string(what) + " '" + name + "' is missing or unreadable");
     // The hub the settings pick is the one the hub scene builds.
     const std::string hub = GameSettings::HubPrefab();
