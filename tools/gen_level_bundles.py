@@ -121,7 +121,18 @@ def level_plan(level, row):
 
 
 SPAWN = [0.0, 0.0, -2.0]
-ESCORT_AT = [1.2, 0.0, 1.0]
+
+def escort_at(posts):
+    """Where the escorted figures are: a little ahead of the yard's last post
+    and to its left (the gun in hand is on the right), so that from every
+    post the player sees them before him."""
+    last = posts[-1]["pos"]
+    return ahead([last[0], 0.0, last[2]], 0.0, -1.4, 3.5)
+
+ESCORT_MODELS = "Models/Escort/"
+# Name, place under the escort's node, heading.
+ESCORT_FIGURES = [("Medic", [0.35, 0.0, 0.5], 180.0), ("Wounded", [0.0, 0.0, 0.0], -90.0),
+                  ("Sapper", [0.0, 0.0, -0.1], -60.0)]
 
 
 def draw_enemy(rng, level, base, post, legs_max, last):
@@ -167,19 +178,20 @@ def player_model(level, row):
                             "IsNov": True}],
         })
     if template == "escort":
-        # The escorted figures stand just ahead of the first post.
-        figure = {"components": [{"type": "Animator", "controller": "Models/Enemies/EscortFigure"}]}
+        # The wounded man lies across the view with the medic kneeling at his
+        # side; in a bomb level the sapper kneels in the same place at his bomb.
         children.append({
-            "name": "PlayerAuxiliary", "pos": r3(ESCORT_AT),
+            "name": "PlayerAuxiliary", "pos": r3(escort_at(posts)),
             "components": [{"type": "PlayerAuxiliary", "_player": "PlayerAuxiliary/Medic",
                             "_shangyuanAndZhadan": "PlayerAuxiliary/Wounded",
                             "_caidan": "PlayerAuxiliary/Sapper"}],
-            "children": [dict(figure, name=n, pos=r3([0.4 * i, 0.0, 0.0]))
-                         for i, n in enumerate(["Medic", "Wounded", "Sapper"])],
+            "children": [{"name": n, "prefab": ESCORT_MODELS + n, "pos": r3(pos), "rot": r3([0.0, yaw, 0.0])}
+                         for n, pos, yaw in ESCORT_FIGURES],
         })
         # Their bar and the bomb's clock come with the level, on a canvas of their own.
         children.append({"name": "EscortBar", "prefab": ESCORT_BAR})
-    figures = [[ESCORT_AT[0] + 0.4 * i, 0.0, ESCORT_AT[2]] for i in range(3)] if template == "escort" else []
+    at = escort_at(posts)
+    figures = [[at[0] + p[0], 0.0, at[2] + p[2]] for _, p, _ in ESCORT_FIGURES] if template == "escort" else []
     # The props draw on their own random numbers, so the battle's plan stays as it was.
     children.append(scenery(template, posts, waves, SPAWN, figures, random.Random(77000 + level)))
     return {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Prefab.h"
@@ -48,6 +49,8 @@ struct FakeArsenal : IArsenalLink {
     }
     void AddUpWave() override {}
     float EquipKindTotal(int) override { return 0; }
+    int trial = 0;  // a trial gun waiting for the next battle
+    int TakePendingTrialGun() override { return std::exchange(trial, 0); }
 };
 
 // A hit-box enemy that records the hits it takes.

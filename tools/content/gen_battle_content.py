@@ -124,6 +124,9 @@ def player_template():
 
 # ---- the battle display ----
 
+# The gold coin the meta-game's counters show, for the gold level's counter and its pay-outs.
+COIN = "UI/Economy/CoinSmall"
+
 def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=(0.5, 0.5)):
     return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "size": list(size), "pos": list(pos),
             "pivot": list(pivot)}
@@ -283,7 +286,7 @@ def display():
         {"name": "_waveHit_Tran", "layer": 5, "rect": center((640, 64), (-900, 236)), "active": False, "children": [
             image("_wavehitImage", full, "#FFFFFF"), text("_waveHit_Text", full, "", 26)]},
         {"name": "_GoldWaveTran", "layer": 5, "rect": rect((0, 1), (0, 1), (220, 44), (130, -150)), "active": False,
-         "children": [image("Coin", rect((0, 0.5), (0, 0.5), (36, 36), (20, 0)), "#F0C020"),
+         "children": [image("Coin", rect((0, 0.5), (0, 0.5), (36, 36), (20, 0)), "#FFFFFF", sprite=COIN),
                       text("_GoldWaveText", rect((0, 0.5), (0, 0.5), (160, 40), (120, 0)), "0", 30,
                            color="#EEB900", align="MiddleLeft")]},
         {"name": "GridPanel", "layer": 5, "rect": rect((1, 1), (1, 1), (380, 240), (-200, -210)),
@@ -313,14 +316,15 @@ def display():
                         {"type": "TextMove", "text": "hpshowPre", "_Gold": "hpshowPre/_Gold"}],
          "children": [{"name": "_Gold", "layer": 5, "rect": center((30, 30), (-60, 0)),
                        "components": [{"type": "CanvasGroup", "alpha": 0}],
-                       "children": [image("Coin", rect((0, 0), (1, 1), (0, 0)), "#F0C020")]}]},
+                       "children": [image("Coin", rect((0, 0), (1, 1), (0, 0)), "#FFFFFF", sprite=COIN)]}]},
         {"name": "WaveDes", "layer": 5, "rect": rect((0.5, 1), (0.5, 1), (600, 36), (0, -240)), "active": False,
          "children": [image("Bg", full, "#00000070"), text("Text", full, "", 24, color="#FFD040")]},
         {"name": "_TipBg", "layer": 5, "rect": center((560, 56), (0, -200))},
         {"name": "WordPool", "layer": 5, "rect": rect((0, 0), (0, 0), (10, 10), (200, 110))},
         text("text_MoveText", center((120, 30)), "", 26, active=False),
+        # The off-screen enemy pointer: an arrow pointing up at rotation 0.
         {"name": "pointoIamge", "layer": 5, "rect": center((40, 40)), "active": False,
-         "components": [{"type": "Image", "color": "#FF4040", "raycastTarget": False}]},
+         "components": [{"type": "Image", "sprite": "UI/Arrow", "color": "#FF4040", "raycastTarget": False}]},
         {"name": "skillConObj", "layer": 5, "rect": full, "active": False, "children": [
             text("bulletcount", rect((1, 0), (1, 0), (100, 30), (-150, 100)), "x0", 22),
             text("gorldCountText", rect((0, 1), (0, 1), (160, 30), (100, -90)), "0", 22),

@@ -108,8 +108,11 @@ def scene_rows():
             "Gold": 150 + 35 * s + (300 if npc_type == 0 else 0), "Diamond": 2 + s // 10,
             "Hp": f(hp), "Attack": f(atk), "SnipeCount": 0 if s < 3 else 1 + s // 30,
             "GrenadeProbability": 1 if s >= 3 and s % 2 == 1 else 0,
-            "DunPai": 0 if s < 4 else min(4, 1 + s // 25),
-            "HuoJianPao": 0 if s < 7 else min(3, 1 + s // 40),
+            # A drone level turns every enemy into a drone once the roles are
+            # handed out, and a hand-out that runs out of enemies stops before
+            # that: its shield and rocket roles would only use enemies up.
+            "DunPai": 0 if s < 4 or npc_type == 1 else min(4, 1 + s // 25),
+            "HuoJianPao": 0 if s < 7 or npc_type == 1 else min(3, 1 + s // 40),
             "UAV": (3 + s // 30) if npc_type == 1 else (0 if s < 10 else min(2, s // 50)),
             "SceneDesA": KEY["Scene5"] if special == 0 else KEY["Scene11"] if special == 1 else KEY["ENEMY"],
             "SceneDesB": KEY["Scene5_1"] if special == 0 else KEY["Scene11_1"] if special == 1 else KEY["WaveTarget"],

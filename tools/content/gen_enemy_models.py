@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the enemy soldier and the parts it carries:
-assets/Resources/Models/Enemies/Soldier.json, Shield.json and Launcher.json.
+"""Writes the enemy soldier and the parts it carries, the escorted figures and
+the projectiles: assets/Resources/Models/Enemies/Soldier.json, Shield.json,
+Launcher.json, Drone.json and EscortFigures.json, and Models/Bullet.json and
+HuoJian.json.
 
 The soldier is a small skeleton of bone nodes with box and sphere parts on
 them. Its rest pose is the aiming stance (rifle shouldered, both hands on it);
 NpcPoser bends the bones from there for walking, crouching, hits and falls.
-The shield and the launcher are mounted on the right hand's bone at fixed
-offsets the enemy code gives, so their own parts are laid out here to land
-in front of the body and on the shoulder once mounted. The bone names and
+The shield, the launcher and the drone are mounted at fixed offsets and scales
+the enemy code gives (the drone over the enemy at scale 2), and the
+projectiles are given fixed scales in flight, so their own parts are laid out
+here to come out at their real size once mounted: each model is built in
+metres and divided by the scale it will get. The bone names and
 the hand's paths are the ones the enemy code looks up.
 
 Deterministic. Run from the repository root:
@@ -18,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shapes import (BOX, CYLINDER, SPHERE, add, box, euler_to_mat, group, mat_mul, mat_to_euler,  # noqa: E402
+from shapes import (BOX, CAPSULE, CYLINDER, SPHERE, add, r3, box, euler_to_mat, group, mat_mul, mat_to_euler,  # noqa: E402
                     mat_vec, mesh, normalise, rotation_between, scale, sub, transpose, write_json)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -267,10 +271,276 @@ def launcher():
     }
 
 
+# The drone rides over its enemy at this scale (set by the enemy code).
+DRONE_SCALE = 2.0
+
+
+def drone():
+    """A hexacopter about 1.6 m across its rotor tips, laid out in metres and
+    divided by the mount's scale. The part "无人机" carries the hit box, the
+    box round the drawn drone; "Mesh" bobs with everything drawn under it and
+    the rotors and the light spin about their local z, so each rotor is laid
+    flat by a quarter turn about x."""
+    k = 1.0 / DRONE_SCALE
+
+    def m(name, kind, pos, dims, color, rot=None, unlit=False):
+        return mesh(name, kind, scale(pos, k), scale(dims, k), color, rot=rot, unlit=unlit)
+
+    arm_r, blade = 0.62, 0.36
+    parts = [
+        m("Hub", BOX, (0, 0, 0), (0.42, 0.14, 0.42), "#3B4250"),
+        m("Shell", SPHERE, (0, 0.07, 0), (0.34, 0.12, 0.34), "#4A5262"),
+        m("Stripe", BOX, (0, 0.0, 0.212), (0.3, 0.04, 0.01), "#D8641E"),
+        m("Pod", BOX, (0, -0.1, 0.2), (0.07, 0.07, 0.22), "#1A1A1A"),
+        m("Lens", SPHERE, (0, -0.09, 0.04), (0.1, 0.1, 0.1), "#101418"),
+    ]
+    rotors = []
+    for i in range(6):
+        a = 30.0 + 60.0 * i
+        ra = math.radians(a)
+        tip = (math.sin(ra) * arm_r, 0.0, math.cos(ra) * arm_r)
+        mid = scale(tip, (0.2 + arm_r) / 2 / arm_r)
+        parts.append(m("Arm%d" % (i + 1), BOX, mid, (0.06, 0.04, arm_r - 0.2), "#2A2F36", rot=(0, a, 0)))
+        parts.append(m("Motor%d" % (i + 1), CYLINDER, add(tip, (0, 0.04, 0)), (0.1, 0.08, 0.1), "#1C1C1C"))
+        # Red at the front, green behind, as a pilot would paint them.
+        nav = "#E03A2A" if i in (0, 5) else ("#3ACB4A" if i in (2, 3) else "#E8E8E8")
+        parts.append(m("Nav%d" % (i + 1), SPHERE, add(tip, (0, -0.02, 0)), (0.05, 0.05, 0.05), nav, unlit=True))
+        # Three blades round a spinner, laid flat: the rotor spins about its local z.
+        blades = []
+        for b in range(3):
+            t = 120.0 * b
+            rb = math.radians(t)
+            blades.append(m("Blade%d" % (b + 1), BOX, (math.cos(rb) * blade / 4, math.sin(rb) * blade / 4, 0),
+                            (blade / 2, 0.045, 0.012), "#202428", rot=(0, 0, t)))
+        blades.append(m("Spinner", SPHERE, (0, 0, 0), (0.04, 0.04, 0.03), "#111111"))
+        rotors.append(group("Ro%d" % (i + 1), scale(add(tip, (0, 0.1, 0)), k), rot=(90, 0, 37.0 * i),
+                            children=blades))
+    for side in (-1, 1):
+        parts.append(m("Skid%s" % ("L" if side < 0 else "R"), BOX, (0.16 * side, -0.18, 0), (0.03, 0.03, 0.5),
+                       "#23272C"))
+        for end in (-1, 1):
+            parts.append(m("Leg%s%s" % ("L" if side < 0 else "R", "F" if end > 0 else "B"), BOX,
+                           (0.16 * side, -0.12, 0.15 * end), (0.025, 0.1, 0.025), "#23272C"))
+    muzzle = scale((0, -0.1, 0.32), k)
+    light = m("Light", SPHERE, (0, -0.1, -0.08), (0.08, 0.08, 0.08), "#FF3030", unlit=True)
+    flash = {"name": "MuzzleFlashEffect", "pos": r3(muzzle), "components": [{
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.1, "startLifetime": 0.08,
+        "startSpeed": 2, "startSize": 0.08, "startColor": "#FFD060", "rateOverTime": 0, "burstCount": 6,
+        "maxParticles": 64}]}
+    body = group("Mesh", children=parts + rotors + [light, {"name": "BulletPos", "pos": r3(muzzle)}, flash])
+    # The hit box holds the discs the spinning rotors sweep.
+    def disc(rotor):
+        return dict(rotor, components=[{"type": "MeshRenderer", "mesh": BOX}], children=[],
+                    scale=scale((blade, blade, 0.012), k), rot=[90.0, 0.0, 0.0])
+
+    swept = dict(body, children=[disc(c) if c["name"].startswith("Ro") else c for c in body["children"]])
+    # The drawn drone bobs 8 cm up and down about its hit box: the box is
+    # the drone at the middle of its bob.
+    lo, hi = drawn_bounds(swept)
+    hit = {"type": "BoxCollider", "size": r3(sub(hi, lo)), "center": r3(scale(add(hi, lo), 0.5))}
+    weapon = {"type": "Weapon", "IsFily": True, "mesh": "无人机/Mesh", "Light": "无人机/Mesh/Light",
+              "explode": "无人机/Explode"}
+    weapon.update({"Ro%d" % (i + 1): "无人机/Mesh/Ro%d" % (i + 1) for i in range(6)})
+    explode = {"name": "Explode", "components": [{
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.8, "startLifetime": 0.8,
+        "startSpeed": 2, "startSize": 0.08, "startColor": "#FF7030", "rateOverTime": 0, "burstCount": 40,
+        "maxParticles": 64}]}
+    part = {"name": "无人机", "tag": "Weapon", "layer": 8, "components": [hit, weapon], "children": [body, explode]}
+    return {"name": "Drone", "children": [part]}
+
+
+def drawn_bounds(node, parent=None):
+    """The box round every mesh drawn under node, in node's parent frame
+    (a unit mesh spans -0.5..0.5 on each axis)."""
+    if parent is None:
+        parent = (IDENT, [0.0, 0.0, 0.0], [1.0, 1.0, 1.0])
+    prot, ppos, pscl = parent
+    rot = mat_mul(prot, euler_to_mat(node.get("rot", (0, 0, 0))))
+    pos = add(ppos, mat_vec(prot, [p * s for p, s in zip(node.get("pos", (0, 0, 0)), pscl)]))
+    scl = [a * b for a, b in zip(pscl, node.get("scale", (1, 1, 1)))]
+    lo, hi = [math.inf] * 3, [-math.inf] * 3
+    if any(c.get("type") == "MeshRenderer" for c in node.get("components", [])):
+        for corner in range(8):
+            c = [(0.5 if corner >> i & 1 else -0.5) * scl[i] for i in range(3)]
+            w = add(pos, mat_vec(rot, c))
+            lo = [min(a, b) for a, b in zip(lo, w)]
+            hi = [max(a, b) for a, b in zip(hi, w)]
+    for child in node.get("children", []):
+        clo, chi = drawn_bounds(child, (rot, pos, scl))
+        lo = [min(a, b) for a, b in zip(lo, clo)]
+        hi = [max(a, b) for a, b in zip(hi, chi)]
+    return lo, hi
+
+
+# ---------------------------------------------------------------- the escorted figures
+
+ESCORT_OUT = os.path.join(ROOT, "assets", "Resources", "Models", "Escort")
+ESCORT_CONTROLLER = "Models/Enemies/EscortFigure"
+
+
+def recolour(node, colours):
+    """Gives each mesh whose node name starts with a key of colours that colour."""
+    for c in node.get("components", []):
+        if c.get("type") == "MeshRenderer":
+            for prefix, colour in colours.items():
+                if node["name"].startswith(prefix):
+                    c["color"] = colour
+    for child in node.get("children", []):
+        recolour(child, colours)
+
+
+def find(node, name):
+    if node.get("name") == name:
+        return node
+    for child in node.get("children", []):
+        hit = find(child, name)
+        if hit:
+            return hit
+    return None
+
+
+def escort_figure(name, colours, extras, visor=False):
+    """The soldier's figure without its rifle and without hit boxes (the
+    player's aim passes the people he guards), posed by the state its
+    Animator plays. extras: (bone name, node) pairs of gear added to bones."""
+    fig = soldier()
+    fig["name"] = name
+    for key in ("tag", "layer"):
+        fig.pop(key, None)
+    fig["components"] = [{"type": "Animator", "controller": ESCORT_CONTROLLER}, {"type": "NpcPoser"}]
+    find(fig, "Bone001")["children"] = []
+    head = find(fig, "Head")
+    for key in ("tag", "layer", "components"):
+        head.pop(key, None)
+    if visor:
+        find(fig, "Visor").pop("active", None)
+    recolour(fig, colours)
+    for bone, node in extras:
+        target = fig if bone is None else find(fig, bone)
+        target.setdefault("children", []).append(node)
+    return fig
+
+
+def red_cross(name, pos, size, facing_z=True):
+    """A red cross on a white patch, flat on a face at pos (size across)."""
+    d = 0.006
+    patch = (size, size, d) if facing_z else (d, size, size)
+    bar_v = (size * 0.22, size * 0.7, d * 1.5) if facing_z else (d * 1.5, size * 0.7, size * 0.22)
+    bar_h = (size * 0.7, size * 0.22, d * 1.5) if facing_z else (d * 1.5, size * 0.22, size * 0.7)
+    return group(name, pos, children=[box("Patch", (0, 0, 0), patch, "#F2F2EE"),
+                                      box("CrossV", (0, 0, 0), bar_v, "#D02020"),
+                                      box("CrossH", (0, 0, 0), bar_h, "#D02020")])
+
+
+def medic():
+    gear = [
+        ("Bip001 Spine", red_cross("BackCross", (0, 0.22, -0.13), 0.16)),
+        ("Bip001 Spine", red_cross("ChestCross", (0, 0.22, 0.13), 0.12)),
+        ("Head", red_cross("HelmetCross", (0, 0.085, 0.118), 0.08)),
+        ("Bip001 R UpperArm", red_cross("Armband", (0.055, -0.1, 0), 0.08, facing_z=False)),
+        (None, group("MedKit", (-0.28, 0.07, 0.25), children=[
+            box("Case", (0, 0, 0), (0.3, 0.14, 0.2), "#F2F2EE"), red_cross("Lid", (0, 0.072, 0), 0.1),
+            box("Handle", (0, 0.09, 0), (0.1, 0.02, 0.02), "#333333")])),
+    ]
+    # A light field uniform and a white helmet, so the medic reads as no enemy.
+    return escort_figure("Medic", {"Uniform": "#7F8C6A", "Vest": "#9AA286", "Helmet": "#ECECE6",
+                                   "Shoulder": "#9AA286", "Pouches": "#9AA286"}, gear)
+
+
+def wounded():
+    gear = [
+        ("Head", box("Bandage", (0, 0.0, 0), (0.245, 0.06, 0.255), "#EDE8DC")),
+        ("Bip001 Spine", box("Blood", (0.08, 0.16, 0.128), (0.12, 0.1, 0.01), "#8A1A14")),
+        ("Bip001 L Thigh", box("Dressing", (0, -0.2, 0), (0.16, 0.09, 0.17), "#EDE8DC")),
+    ]
+    return escort_figure("Wounded", {"Uniform": "#56657A", "Vest": "#44505F", "Helmet": "#44505F",
+                                     "Shoulder": "#44505F", "Pouches": "#44505F"}, gear)
+
+
+def sapper():
+    bomb = group("Bomb", (0, 0, 0.62), children=[
+        box("Casing", (0, 0.1, 0), (0.42, 0.2, 0.3), "#3A3D3A"),
+        box("Band", (0, 0.1, 0), (0.43, 0.05, 0.31), "#C8A020"),
+        box("Panel", (0, 0.205, 0), (0.2, 0.012, 0.14), "#1C1C1C"),
+        box("Timer", (0, 0.214, 0.02), (0.12, 0.008, 0.05), "#FF2A1A", unlit=True),
+        box("WireRed", (-0.12, 0.21, -0.04), (0.14, 0.012, 0.012), "#D02A20"),
+        box("WireBlue", (0.12, 0.21, -0.04), (0.14, 0.012, 0.012), "#2A50D0"),
+    ])
+    gear = [
+        (None, bomb),
+        # The blast suit: a thick collar and chest plate over the vest.
+        ("Bip001 Spine", box("ChestPlate", (0, 0.22, 0.14), (0.44, 0.34, 0.06), "#6E6248")),
+        ("Bip001 Neck", box("Collar", (0, 0.02, 0), (0.3, 0.1, 0.28), "#6E6248")),
+    ]
+    return escort_figure("Sapper", {"Uniform": "#8A7C58", "Vest": "#786A4A", "Helmet": "#5C5440",
+                                    "Shoulder": "#786A4A", "Pouches": "#786A4A"}, gear, visor=True)
+
+
+# ---------------------------------------------------------------- projectiles
+
+PROJECTILE_OUT = os.path.join(ROOT, "assets", "Resources", "Models")
+# The local scales the projectiles are given in flight: the player's tracer,
+# and an enemy's bullet or rocket. One bullet model serves both kinds of shot.
+TRACER_SCALE = (0.1, 0.08, 2.0)
+ENEMY_SHOT_SCALE = (0.2, 0.2, 2.0)
+ALONG_Z = (90, 0, 0)  # capsules and cylinders stand on their local Y
+
+
+def in_flight(name, kind, pos, dims, color, flight_scale, rot=None, unlit=False):
+    """A part of dims metres at pos metres once the projectile has its flight scale.
+    A quarter turn about x swaps a part's y and z, so its own scale is swapped back."""
+    own = list(dims)
+    if rot == ALONG_Z:
+        own = [dims[0], dims[2], dims[1]]
+    # A capsule or a cylinder is two units tall and one across.
+    if kind in (CAPSULE, CYLINDER):
+        own[1] /= 2.0
+    parent = [flight_scale[0], flight_scale[2], flight_scale[1]] if rot == ALONG_Z else list(flight_scale)
+    return mesh(name, kind, [p / f for p, f in zip(pos, flight_scale)], [o / f for o, f in zip(own, parent)], color,
+                rot=rot, unlit=unlit)
+
+
+def bullet():
+    """A bright streak 2 cm thick and 40 cm long as the player's tracer (4 cm
+    thick as an enemy's bullet, which is scaled fatter)."""
+    streak = in_flight("Streak", CAPSULE, (0, 0, 0), (0.02, 0.02, 0.4), "#FFD860", TRACER_SCALE, rot=ALONG_Z,
+                       unlit=True)
+    return {"name": "Bullet", "components": [{"type": "Bullet"}], "children": [streak]}
+
+
+def rocket():
+    """An RPG round about 0.7 m long, with its smoke trail and its blast."""
+    f = ENEMY_SHOT_SCALE
+    parts = [
+        in_flight("Body", CYLINDER, (0, 0, -0.05), (0.07, 0.07, 0.4), "#6B6B5A", f, rot=ALONG_Z),
+        in_flight("Warhead", SPHERE, (0, 0, 0.22), (0.11, 0.11, 0.2), "#A84A2C", f),
+        in_flight("Motor", CYLINDER, (0, 0, -0.3), (0.05, 0.05, 0.1), "#3B3B32", f, rot=ALONG_Z),
+        in_flight("Flame", SPHERE, (0, 0, -0.37), (0.06, 0.06, 0.08), "#FFB040", f, unlit=True),
+        in_flight("FinV", BOX, (0, 0, -0.25), (0.005, 0.14, 0.08), "#3B3B32", f),
+        in_flight("FinH", BOX, (0, 0, -0.25), (0.14, 0.005, 0.08), "#3B3B32", f),
+    ]
+    effects = [
+        {"name": "Trail", "components": [{"type": "ParticleSystem", "playOnAwake": False, "looping": True,
+                                          "duration": 1, "startLifetime": 0.3, "startSpeed": 0.5, "startSize": 0.1,
+                                          "startColor": "#B0B0B0", "rateOverTime": 30, "maxParticles": 64}]},
+        {"name": "Blast", "components": [{"type": "ParticleSystem", "playOnAwake": False, "looping": False,
+                                          "duration": 0.6, "startLifetime": 0.6, "startSpeed": 3, "startSize": 0.2,
+                                          "startColor": "#FF7030", "rateOverTime": 0, "burstCount": 30,
+                                          "maxParticles": 64}]},
+    ]
+    return {"name": "HuoJian", "components": [{"type": "Bullet", "MovePar": "Trail", "HitPar": "Blast"}],
+            "children": parts + effects}
+
+
 def main():
     write_json(os.path.join(OUT, "Soldier.json"), soldier())
     write_json(os.path.join(OUT, "Shield.json"), shield())
     write_json(os.path.join(OUT, "Launcher.json"), launcher())
+    write_json(os.path.join(OUT, "Drone.json"), drone())
+    write_json(os.path.join(PROJECTILE_OUT, "Bullet.json"), bullet())
+    write_json(os.path.join(PROJECTILE_OUT, "HuoJian.json"), rocket())
+    for figure in (medic(), wounded(), sapper()):
+        write_json(os.path.join(ESCORT_OUT, figure["name"] + ".json"), figure)
 
 
 if __name__ == "__main__":

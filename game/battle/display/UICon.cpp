@@ -271,8 +271,10 @@ void UICon::TouchDown(const std::any&) {
 }
 
 void UICon::OpenHitNpcSinght(bool isopen) {
+    // The dot and its four arms are one crosshair: they turn red together.
     if (eng::Image* img = sightBeadImage.get())
-        img->color = isopen ? eng::Color{1, 0, 0, 1} : eng::Color{1, 1, 1, 1};
+        for (eng::Image* part : img->gameObject()->GetComponentsInChildren<eng::Image>(true))
+            part->color = isopen ? eng::Color{1, 0, 0, 1} : eng::Color{1, 1, 1, 1};
     if (!isopen) CloseHitNpcSinght();
 }
 

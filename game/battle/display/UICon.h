@@ -86,6 +86,9 @@ public:
     static int AwardSum(const ClassEnum::GameData& d, bool goldSkill);
     // The pointer's angle in degrees towards (px, py) from the arrow at (x0, y0).
     static float PointerAngle(float px, float py, float x0, float y0);
+    // The local x that puts the level banner just past the canvas's right
+    // edge (right) or just before its left edge.
+    static float BannerOffCanvasX(const eng::Transform& banner, bool right);
     // The numbers the gold and award counters show.
     int goldShown() const { return goldShown_; }
     int goldDisplayed() const { return goldDisplayed_; }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Prefab.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
@@ -95,13 +94,28 @@ eng::Routine UICon::WaveBanner(ClassEnum::GameNpcType kind) {
                 if (c == '*') c = '\n';
         t->text = s;
     }
+    // It comes in from beyond the canvas's left edge and leaves past its
+    // right one, whatever the canvas's width.
+    eng::Transform& bt = banner->transform();
+    bt.SetLocalPosition(eng::Vec3(BannerOffCanvasX(bt, false), bt.localPosition().y, bt.localPosition().z));
     banner->SetActive(true);
     eng::Ref<eng::GameObject> ref(banner);
-    eng::Tweens::LocalMoveX(banner->transform(), 0, 0.3f)->SetEase(eng::Ease::Linear)->OnComplete([ref] {
+    eng::Tweens::LocalMoveX(bt, 0, 0.3f)->SetEase(eng::Ease::Linear)->OnComplete([ref] {
         if (!ref) return;
-        const float out = eng::RectLayout::Size(ref->transform()).x * 0.5f + 540;
+        const float out = BannerOffCanvasX(ref->transform(), true);
         eng::Tweens::LocalMoveX(ref->transform(), out, 0.3f)->SetEase(eng::Ease::Linear)->SetDelay(2);
     });
+}
+
+float UICon::BannerOffCanvasX(const eng::Transform& banner, bool right) {
+    // The banner is placed from its parent's centre: half the canvas, then
+    // the banner's own width on the far side of its pivot, is just out of view.
+    const eng::Transform* parent = banner.parent();
+    const float canvas = parent ? eng::RectLayout::Size(*parent).x : 0.0f;
+    const float width = eng::RectLayout::Size(banner).x;
+    const float pivot = banner.rect() ? banner.rect()->pivot.x : 0.5f;
+    const float x = canvas * 0.5f + width * (right ? pivot : 1 - pivot);
+    return right ? x : -x;
 }
 
 // ---------------------------------------------------------------- enemy counter and pointer
@@ -156,8 +170,10 @@ void UICon::NpcPointTo() {
     const eng::Vec3 p0 = arrowObj->transform().localPosition();
     eng::Vec3 local(0);
     if (!WorldToDisplay(target->transform().position(), r, local)) return;
+    // The arrow keeps to the display's sides, measured on the canvas itself:
+    // screen pixels are canvas units only on a canvas of scale 1.
     const float w =
-        static_cast<float>(eng::Screen::width() / 2) - eng::RectLayout::Size(arrowObj->transform()).x;
+        eng::RectLayout::Size(r->transform()).x * 0.5f - eng::RectLayout::Size(arrowObj->transform()).x;
     arrowObj->transform().SetLocalPosition(eng::Vec3(local.x > 0 ? w : -w, 0, 0));
     arrowObj->transform().SetLocalEulerAngles(eng::Vec3(0, 0, PointerAngle(local.x, local.y, p0.x, p0.y)));
 }

@@ -8,17 +8,23 @@
 EW_COMPONENT(Bullet);
 
 void Bullet::OnCreate() {
-    meshRenderer = gameObject()->GetComponent<eng::MeshRenderer>();
+    for (eng::MeshRenderer* m : gameObject()->GetComponentsInChildren<eng::MeshRenderer>(true))
+        meshRenderers.emplace_back(m);
+}
+
+void Bullet::ShowModel(bool on) {
+    for (const auto& m : meshRenderers)
+        if (m) m->SetEnabled(on);
 }
 
 void Bullet::Move(eng::Vec3 target, float time, std::function<void()> handler) {
     flying_ = true;
-    if (meshRenderer) meshRenderer->SetEnabled(true);
+    ShowModel(true);
     eng::Tweens::Move(transform(), target, time)
         ->SetEase(eng::Ease::InExpo)
         ->SetTarget(this)
         ->OnComplete([this, h = std::move(handler)] {
-            if (meshRenderer) meshRenderer->SetEnabled(false);
+            ShowModel(false);
             if (h) h();
             eng::Tweens::DelayedCall(1, [this] { Return(ClassEnum::BulletType::Bullet); })->SetTarget(this);
         });
@@ -26,7 +32,7 @@ void Bullet::Move(eng::Vec3 target, float time, std::function<void()> handler) {
 
 void Bullet::Move(const eng::Vec3& target, float factor, ClassEnum::BulletType kind) {
     flying_ = true;
-    if (meshRenderer) meshRenderer->SetEnabled(true);
+    ShowModel(true);
     Waittime = 0;
     // The projectile sits under the level root, which stands at the world origin.
     const float distance = glm::length(target - transform().localPosition());
@@ -41,7 +47,7 @@ void Bullet::Move(const eng::Vec3& target, float factor, ClassEnum::BulletType k
                 AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::HuoJianBaoZa, 1, gameObject(), 1);
             }
             if (MovePar) MovePar->Stop();
-            if (meshRenderer) meshRenderer->SetEnabled(false);
+            ShowModel(false);
             if (HitPar) HitPar->Play();
             Waittime = 1;
             eng::Tweens::To([this] { return Waittime; }, [this](const float& v) { Waittime = v; }, 0.0f, 1)

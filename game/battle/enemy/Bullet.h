@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Behaviour.h"
@@ -19,7 +20,8 @@ public:
     eng::Ref<eng::ParticleSystem> HitPar;
     eng::Ref<eng::ParticleSystem> MovePar;
     float Waittime = 0;
-    eng::Ref<eng::MeshRenderer> meshRenderer;
+    // The projectile's model: its parts are drawn in flight and hidden once it lands.
+    std::vector<eng::Ref<eng::MeshRenderer>> meshRenderers;
 
     static void Fields(eng::FieldList<Bullet>& f) { EW_FIELDS(f, Bullet, HitPar, MovePar); }
 
@@ -36,5 +38,6 @@ public:
 
 private:
     void Return(ClassEnum::BulletType kind);
+    void ShowModel(bool on);
     bool flying_ = false;
 };

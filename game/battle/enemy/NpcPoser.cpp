@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/enemy/Npc.h"
@@ -120,6 +121,52 @@ NpcPose Fall(const std::string& clip, float t) {
     return p;
 }
 
+// The escorted figures' states: standing by, treating, lying hurt, defusing.
+// They hold a pose for long, so they rest on the ground, not sunk into it.
+NpcPose Escort(const std::string& state, float t) {
+    const float a = 2 * kPi * Phase(t);
+    NpcPose p;
+    NpcPose kneel = Kneel();
+    kneel.lift = -0.4f;
+    if (state == "jiuzhi") {
+        // Kneeling over the wounded man, pressing on his wound.
+        p = kneel;
+        p.spinePitch = 32 + 4 * std::sin(2 * a);
+        p.headPitch = 18;
+        p.armsPitch = 42 + 6 * std::sin(2 * a);
+        return p;
+    }
+    if (state == "tangzhe") {
+        // On his back, knees up, breathing hard.
+        p.fallPitch = -90;
+        p.lift = -(kHipHeight - kLyingHips) + 0.13f;
+        p.thighL = 35;
+        p.kneeL = 60;
+        p.thighR = 8;
+        p.kneeR = 14;
+        p.armsPitch = 78;
+        p.spinePitch = -2 * std::sin(a);
+        p.headPitch = 10 + 4 * std::sin(a);
+        return p;
+    }
+    if (state == "chaibao") {
+        // Kneeling at the bomb, hands on its wires.
+        p = kneel;
+        p.spinePitch = 26;
+        p.headPitch = 22;
+        p.armsPitch = 30;
+        p.throwArm = 4 * std::sin(3 * a);
+        return p;
+    }
+    p.armsPitch = 72;  // standing by, arms at the sides
+    p.spinePitch = 1.5f * std::sin(a);
+    return p;
+}
+
+bool IsEscortState(const std::string& s) {
+    return s == "Idle" || s == "jiuzhi" || s == "tangzhe" || s == "chaibao";
+}
+
 bool IsDeath(const std::string& c) {
     return Has(c, "Die") || Has(c, "die") || c == "Death_From_Stroke_2" || c == "Baotousiwang";
 }
@@ -146,6 +193,7 @@ NpcPose NpcPose::Lerp(const NpcPose& a, const NpcPose& b, float t) {
 }
 
 NpcPose NpcPoser::PoseFor(const std::string& clip, float t) {
+    if (IsEscortState(clip)) return Escort(clip, t);
     if (IsDeath(clip)) return Fall(clip, t);
     if (clip == "Run") return Stride(t, 40, 60, 14, 35, 0.05f);
     if (clip == "Walk" || clip == "dunpaiMove" || clip == "huojianmove")
@@ -195,6 +243,7 @@ bool NpcPoser::Capture() {
     headBone_ = bones_[kHead].node;
     npc_ = gameObject()->GetComponent<Npc>();
     animation_ = gameObject()->GetComponent<eng::Animation>();
+    animator_ = gameObject()->GetComponent<eng::Animator>();
     if (eng::Transform* h = root.Find("Head")) {
         head_ = h->gameObject();
         eng::Transform& hb = headBone_->transform();
@@ -213,6 +262,16 @@ std::string NpcPoser::PlayingClip(float& t) {
             lastClip_ = best->name();
             lastTime_ = best->normalizedTime();
             lastLoops_ = best->wrapMode == eng::WrapMode::Loop || best->wrapMode == eng::WrapMode::PingPong;
+            t = lastTime_;
+            return lastClip_;
+        }
+    }
+    if (eng::Animator* a = animator_.get()) {
+        const eng::Animator::StateInfo s = a->GetCurrentAnimatorStateInfo();
+        if (!s.name.empty()) {
+            lastClip_ = s.name;
+            lastTime_ = s.normalizedTime;
+            lastLoops_ = s.loop;
             t = lastTime_;
             return lastClip_;
         }

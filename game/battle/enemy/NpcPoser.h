@@ -8,7 +8,8 @@
 class Npc;
 namespace eng {
 class Animation;
-}
+class Animator;
+}  // namespace eng
 
 // Joint angles in degrees and offsets in metres, all relative to the model's
 // rest pose, which is the aiming stance (rifle shouldered).
@@ -31,6 +32,8 @@ struct NpcPose {
 // only, so this bends the soldier's bones by the clip that plays: legs that
 // walk or run, a crouch, a jump, a grenade throw, a flinch on every hit and a
 // fall on death. It also dresses the figure for the role its wave gave it.
+// The escorted figures share the soldier's skeleton and are posed the same
+// way by the state their Animator is in (treating, lying hurt, defusing).
 // It moves the bones below the model's root, never the root, which the walk
 // and dodge tweens move.
 class NpcPoser : public eng::Behaviour {
@@ -69,6 +72,7 @@ private:
     Bone bones_[kBoneCount];
     eng::Ref<Npc> npc_;
     eng::Ref<eng::Animation> animation_;
+    eng::Ref<eng::Animator> animator_;
     eng::Ref<eng::GameObject> headBone_, head_;
     eng::Vec3 headOffset_{0};
     eng::Quat headTurn_{1, 0, 0, 0};

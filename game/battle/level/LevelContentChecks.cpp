@@ -10,6 +10,7 @@
 #include "engine/core/AssetBundle.h"
 #include "engine/core/JsonTypes.h"
 #include "game/battle/level/LevelJson.h"
+#include "game/battle/level/WaveMnanger.h"
 #include "game/core/ABFrameWork/PathTools.h"
 #include "game/core/ContentValidator.h"
 
@@ -56,9 +57,14 @@ std::vector<Post> ReadPosts(const Json& player, const std::string& where, Proble
     return flagged;
 }
 
-int CheckWaves(const Json& waves, const std::vector<Post>& flagged, const std::string& where, Problems& p) {
+struct Count {
+    int enemies = 0;  // in a Hard battle
+    int normal = 0;   // in any other
+};
+
+Count CheckWaves(const Json& waves, const std::vector<Post>& flagged, const std::string& where, Problems& p) {
     if (!Component(waves, "WaveMnanger")) p.push_back(where + ": no wave manager (WaveMnanger) at its root");
-    int enemies = 0;
+    Count enemies;
     std::set<int> numbers;
     for (const Json& w : waves.value("children", Json::array())) {
         const std::string wname = w.value("name", std::string());
@@ -74,7 +80,8 @@ int CheckWaves(const Json& waves, const std::vector<Post>& flagged, const std::s
             const Json* npc = Component(e, "Npc");
             if (!npc) continue;
             const std::string ename = wname + "/" + e.value("name", std::string());
-            ++enemies;
+            ++enemies.enemies;
+            if (!npc->value("HardMode", false)) ++enemies.normal;
             const Json legs = npc->value("movePosList", Json::array());
             if (legs.empty()) {
                 p.push_back(where + ": " + ename + " has no waypoints");
@@ -129,7 +136,12 @@ void CheckLevels(const GameDB& db, Problems& p) {
         if (!player.valid() || !wave.valid()) continue;
         const std::string where = "level " + n;
         const std::vector<Post> flagged = ReadPosts(*player.spec, where, p);
-        const int enemies = CheckWaves(*wave.spec, flagged, where, p);
+        const Count count = CheckWaves(*wave.spec, flagged, where, p);
+        const int enemies = count.enemies;
+        if (row.GameType != ClassEnum::GameNpcType::One && count.normal < WaveMnanger::MostRolePicks(row))
+            p.push_back(where + ": " + std::to_string(count.normal) + " enemies for up to " +
+                        std::to_string(WaveMnanger::MostRolePicks(row)) +
+                        " special roles, so the level's own kind may not be handed out");
         const bool escort = row.SceneType == 1;
         const bool figures =
             Component(*player.spec, "PlayerAuxiliary") || Child(*player.spec, "PlayerAuxiliary");

@@ -82,7 +82,7 @@ void WaveMnanger::RandomSnipe() {
         if (!n) return;
         n->IsfragOut = true;
     }
-    const int snipers = eng::Random::Range(0, 3);
+    const int snipers = eng::Random::Range(0, kMostSnipers + 1);
     for (int i = 0; i < snipers; ++i) {
         NpcBasic* n = GetSpecialWeapon(list);
         if (!n) return;

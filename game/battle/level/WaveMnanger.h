@@ -48,6 +48,13 @@ public:
     // Opens the first wave at once and each timed wave after its own wait, one after another.
     eng::Routine StartWave();
     void RandomSnipe();
+    // The hand-out draws 0 up to this many snipers.
+    static constexpr int kMostSnipers = 2;
+    // The most picks the hand-out of a level's row can take: with fewer
+    // enemies than this the level's own kind (drones, gold) may never come.
+    static int MostRolePicks(const ::SceneData& row) {
+        return (row.GrenadeProbability == 1 ? 1 : 0) + kMostSnipers + row.HuoJianPao + row.DunPai + row.UAV;
+    }
 
     // The victory has been handed to the game manager.
     bool battleWon() const { return won_; }

@@ -97,8 +97,9 @@ void PlayerCon::OnCreate() {
     if (eng::Transform* t = transform().Find("Rotate/GunPosition")) gunPosition = t->gameObject();
     // A trial gun paid for after the last battle is this battle's gun in hand.
     const int trial = CoreServices::Arsenal().TakePendingTrialGun();
-    HeroWeaponInfo(trial, trial != 0);
+    // Set before equipping: the muzzle colour is chosen while the gun is made.
     isTryOutGun = trial != 0;
+    HeroWeaponInfo(trial, trial != 0);
     NextChangeId = playerInfo->HandB;
 }
 
@@ -118,6 +119,10 @@ void PlayerCon::OnStart() {
     if (ResourcesPool* pool = ResourcesPool::Get()) {
         pool->RemoveDesBullet();
         pool->RemoveDesHuoJianList();
+    }
+    if (aniBeforeGunReady_) {
+        aniBeforeGunReady_ = false;
+        CutAni();
     }
     // Escort scenes point the enemies at the escorted character instead.
     ShotTran = gameObject();

@@ -203,4 +203,7 @@ private:
 
     bool swapRunning_ = false;
     bool deathStarted_ = false;
+    // The body sets the gun running while the level is still being made,
+    // before the gun's animator has started: the state is shown once it has.
+    bool aniBeforeGunReady_ = false;
 };

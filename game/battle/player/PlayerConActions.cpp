@@ -393,6 +393,10 @@ void PlayerCon::CutGunAni(Transition tranId) {
 void PlayerCon::CutAni() {
     eng::Animator* a = anim.get();
     if (!a) return;
+    if (!a->created()) {
+        aniBeforeGunReady_ = true;
+        return;
+    }
     UICon* ui = UICon::Instance();
     if (_currState == Transition::ToRun) {
         if (!(ui && ui->_isClickHuanDan)) a->SetTrigger("Tri_Run");

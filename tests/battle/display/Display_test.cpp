@@ -61,13 +61,21 @@ TEST_F(Display, CrosshairStates) {
         p.HandA = 5;
         p.HandB = 1;
     });
+    // The colours of the crosshair's dot and its four arms.
+    auto colours = [this] {
+        std::vector<eng::Color> out;
+        for (eng::Image* part : ui().sightBeadImage->gameObject()->GetComponentsInChildren<eng::Image>(true))
+            out.push_back(part->color);
+        return out;
+    };
+    const eng::Color red{1, 0, 0, 1}, white{1, 1, 1, 1};
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(Scale(ui().sightBeadImage), 1.3f) << "resting";
-    EXPECT_EQ(ui().sightBeadImage->color, (eng::Color{1, 0, 0, 1}))
-        << "red while the centre ray is on an enemy";
+    EXPECT_EQ(colours(), std::vector<eng::Color>(5, red))
+        << "red, arms and all, while the centre ray is on an enemy";
     EnemyAt(eng::Vec3(50, 1.6f, 10));
     Step(3);
-    EXPECT_EQ(ui().sightBeadImage->color, (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(colours(), std::vector<eng::Color>(5, white));
     // Held: 1; lifted: back to 1.3.
     Press(Centre());
     StepSeconds(0.4);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/input/EventSystem.h"
+#include "engine/ui/RectLayout.h"
 #include "game/battle/display/GridPanel.h"
 #include "game/battle/display/TextMove.h"
 #include "game/battle/display/UISceneDesPanel.h"
@@ -323,8 +325,11 @@ TEST_F(DisplayLevel, ADescriptionHoldsTheBattleAndTheBannerFollowsItsClose) {
     StepSeconds(0.45);
     EXPECT_NEAR(ui()._waveHit_Tran->transform().localPosition().x, 0, 1e-3f) << "in 1.3 s after the close";
     StepSeconds(2.4);
-    const float out = eng::RectLayout::Size(ui()._waveHit_Tran->transform()).x * 0.5f + 540;
-    EXPECT_NEAR(ui()._waveHit_Tran->transform().localPosition().x, out, 1e-3f) << "and out 2 s later";
+    // Out 2 s later: just past the display's right edge, none of it left on screen.
+    eng::EventSystem::current().UpdateLayouts();
+    const eng::Rect banner = eng::RectLayout::ScreenRect(ui()._waveHit_Tran->transform());
+    const eng::Rect display = eng::RectLayout::ScreenRect(ui().rect->transform());
+    EXPECT_NEAR(banner.x, display.x + display.width, 0.5f) << "and out 2 s later";
     Row(8).SceneType = keep;
 }
 

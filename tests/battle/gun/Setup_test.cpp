@@ -97,6 +97,23 @@ TEST_F(GunSetup, MuzzleColourFollowsGradeLevelAndTrial) {
     EXPECT_EQ(con().pointLight->color, (eng::Color{0, 0, 0, 0}));
 }
 
+// A trial gun taken between battles is this battle's gun in hand, in the
+// trial colour from the start.
+TEST_F(GunSetup, ATrialGunTakenAtBattleStartShowsTheTrialColour) {
+    arsenal.trial = 13;  // grade 1, not owned
+    EnterBattle([](PlayerInfo& p) {
+        p.HandA = 1;
+        p.weaponDatas.clear();
+    });
+    EXPECT_EQ(con().mainId, 13);
+    EXPECT_TRUE(con().isTryOutGun);
+    const eng::Color second{1, 78 / 255.0f, 23 / 255.0f, 1};
+    ASSERT_TRUE(con().pointLight);
+    EXPECT_EQ(con().pointLight->color, second);
+    ASSERT_FALSE(con().FireEffectList.empty());
+    EXPECT_EQ(con().FireEffectList[0]->startColor, second);
+}
+
 TEST_F(GunSetup, MissingRowOrModelFallsBackInsteadOfCrashing) {
     EnterBattle([](PlayerInfo& p) {
         p.HandA = 77;  // no such gun

@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/JsonTypes.h"
+#include "engine/core/Random.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/core/ContentValidator.h"
 #include "tests/battle/support/LevelValidatorFixture.h"
@@ -82,6 +83,49 @@ TEST_F(LevelValidator, AcceptsASoundLevelAndNamesEachFaultOfABrokenOne) {
     }
 }
 
+// A gold or drone level hands out its special roles first; with fewer
+// enemies than the roles it may ask for, the level's own kind may never come.
+TEST_F(LevelValidator, AGoldOrDroneLevelHasEnemiesForEveryRoleItMayHandOut) {
+    // One enemy in Normal battles, a second one only in Hard battles.
+    auto hardExtra = [](Json&, Json& w) {
+        Json extra = w["children"][0]["children"][1];
+        extra["name"] = "Npc1";
+        extra["components"][0]["HardMode"] = true;
+        w["children"][0]["children"].push_back(extra);
+    };
+    // A hand-out may take one grenadier or none, 0 to 2 snipers, then the row's own roles.
+    const char* six =
+        "level 1: 1 enemies for up to 6 special roles, so the level's own kind may not be handed out";
+    const char* two =
+        "level 1: 1 enemies for up to 2 special roles, so the level's own kind may not be handed out";
+    struct Case {
+        const char* what;
+        int kind;  // GameType: Gold 0, Helicopter 1, One 2
+        int grenade, rockets, shields, drones;
+        const char* problem;  // null: none about roles
+    };
+    const Case cases[] = {
+        {"a drone level asking for a grenadier, 2 snipers and 3 drones", 1, 1, 0, 0, 3, six},
+        {"a gold level asking for 2 snipers, 2 rockets and 2 shields", 0, 0, 2, 2, 0, six},
+        {"a drone level whose second enemy comes only in Hard battles", 1, 0, 0, 0, 0, two},
+        {"an ordinary level, whose roles may run out", 2, 1, 0, 0, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto found = ProblemsWith(hardExtra, [&c](Json& row) {
+            row["GameType"] = c.kind;
+            row["GrenadeProbability"] = c.grenade;
+            row["HuoJianPao"] = c.rockets;
+            row["DunPai"] = c.shields;
+            row["UAV"] = c.drones;
+        });
+        std::vector<std::string> roles;
+        for (const std::string& f : found)
+            if (f.find("special roles") != std::string::npos) roles.push_back(f);
+        EXPECT_EQ(roles, c.problem ? std::vector<std::string>{c.problem} : std::vector<std::string>{});
+    }
+}
+
 // ---- the generated levels in the game ----
 
 class GeneratedLevels : public PlayFixture {};
@@ -112,6 +156,30 @@ TEST_F(GeneratedLevels, EveryLevelLoadsBothModelsWithoutAnErrorAndCountsAWaveFor
         // The body set off from the spawn point towards the first post.
         EXPECT_TRUE(PlayerMove::playerMove->isopen) << "level " << i;
     }
+}
+
+// "DRONE ATTACK" opens a battle of drones, whatever number of snipers the
+// hand-out draws before it reaches the drones.
+TEST_F(GeneratedLevels, EveryDroneLevelFightsOnlyDrones) {
+    int levels = 0;
+    for (const ::SceneData& row : Data::SceneData()) {
+        if (row.GameType != ClassEnum::GameNpcType::Helicopter) continue;
+        ++levels;
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(row.Scene) + ", seed " + std::to_string(seed));
+            eng::Random::Seed(seed);
+            ASSERT_TRUE(Enter(ClassEnum::GameType::Start, row.Scene));
+            WaveMnanger* wm = WaveMnanger::_instance.get();
+            ASSERT_NE(wm, nullptr);
+            int drones = 0, others = 0;
+            for (auto& [number, wave] : wm->waves)
+                for (const auto& n : wave->npcBasics)
+                    (n && n->weaponType == ClassEnum::WeaponType::UAV ? drones : others) += 1;
+            EXPECT_EQ(others, 0);
+            EXPECT_EQ(drones, Enemies());
+        }
+    }
+    EXPECT_GT(levels, 0) << "no drone level to play";
 }
 
 }  // namespace

@@ -7,6 +7,18 @@ class BattlePlay : public PlayFixture {};
 
 const char* kSecondGameOver = "after the battle had ended is ignored";
 
+// The body sets off for the first post while the level is still being made;
+// the gun in hand plays its run from that first run on.
+TEST_F(BattlePlay, TheGunRunsWithTheBodyFromTheFirstRun) {
+    ASSERT_TRUE(Enter(ClassEnum::GameType::Start, 0));
+    PlayerCon* con = PlayerCon::Instance();
+    ASSERT_TRUE(con && PlayerMove::playerMove && con->anim);
+    ASSERT_TRUE(PlayerMove::playerMove->isopen) << "not running";
+    Step(2);
+    EXPECT_EQ(con->anim->GetCurrentAnimatorStateInfo().name, "Run");
+    EXPECT_FALSE(log_.Contains("does not exist")) << "a trigger was asked of a gun not yet set up";
+}
+
 TEST_F(BattlePlay, AScriptedAimerClearsEveryWaveAndTheLastOneWinsTheLevel) {
     ASSERT_TRUE(Enter(ClassEnum::GameType::Start, 0));
     const int enemies = Enemies();

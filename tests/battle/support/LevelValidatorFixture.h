@@ -62,10 +62,19 @@ protected:
         eng::Assets::ClearCache();
         std::filesystem::remove_all(root_);
     }
-    // The level problems of levels 0 and 1 when level 1 is edited.
-    std::vector<std::string> ProblemsWith(const std::function<void(Json&, Json&)>& edit) {
+    // The level problems of levels 0 and 1 when level 1 is edited, its
+    // models and, when given, its scene row.
+    std::vector<std::string> ProblemsWith(const std::function<void(Json&, Json&)>& edit,
+                                          const std::function<void(Json&)>& editRow = {}) {
         Json p1 = GoodPlayer(1), w1 = GoodWave(1);
         edit(p1, w1);
+        const std::string data = (root_ / "Resources/AssetsBundle/Data.json").string();
+        Json db =
+            Json::parse(std::ifstream(std::string(EW_ASSET_ROOT) + "/Resources/AssetsBundle/Data.json"));
+        if (editRow)
+            for (Json& row : db["sceneDatas"])
+                if (row.value("Scene", -1) == 1) editRow(row);
+        std::ofstream(data) << db.dump();
         WriteBundle(root_ / "AssetBundles/playerprefab/playerprefab.ab", {GoodPlayer(0), p1});
         WriteBundle(root_ / "AssetBundles/waveprefab/waveprefab.ab", {GoodWave(0), w1});
         eng::Assets::ClearCache();  // the files were written again
