@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Driver.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LogFile.h"
-#include "engine/platform/Sdk.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
@@ -222,14 +222,18 @@ int RunWindow(const Options& o) {
         std::fprintf(stderr, "emberwatch: OpenGL 3.3 set-up failed\n");
         return 1;
     }
+    renderer.DrawIntoWindow(window.canShowParts());
     // A player hears the game; without a sound device the mixer falls back to silence.
     if (o.screenshot.empty()) eng::AudioSystem::Get().UseMixerBackend();
     if (!BootGame(world)) return 1;
     eng::Time::SetTargetFrameRate(60);
 
     bool minimised = false;
+    // The window shows the kept frame again when the desktop asks, even if nothing changed.
+    bool exposed = true;
     eng::WindowEvents ev;
     ev.onResize = [&](int w, int h) { renderer.Resize(w, h); };
+    ev.onExpose = [&] { exposed = true; };
     // The mouse is the finger: screen points count from the bottom-left.
     auto toScreen = [&](eng::Vec2 p) { return eng::Vec2(p.x, static_cast<float>(window.height()) - p.y); };
     bool fingerDown = false;
@@ -240,22 +244,17 @@ int RunWindow(const Options& o) {
     ev.onPointerMove = [&](eng::Vec2 p) {
         if (fingerDown) eng::Input::PointerMove(0, toScreen(p));
     };
-    ev.onBack = [&] {
-        // The purchase confirmation takes the back key first, as a phone dialog would.
-        if (!eng::sdk::Purchases().PendingProduct().empty()) {
-            eng::sdk::Purchases().Decline();
-            return;
-        }
+    // Whatever covers the screen (an advert, the purchase confirmation) takes
+    // these before the game: the input layer hands them on.
+    ev.onBack = [] {
         eng::Input::KeyDown(eng::Key::Escape);
         eng::Input::KeyUp(eng::Key::Escape);
-    };
-    ev.onConfirm = [&] {
-        if (!eng::sdk::Purchases().PendingProduct().empty()) eng::sdk::Purchases().Confirm();
     };
     ev.onText = [](const std::string& utf8) { eng::Input::TextInput(utf8); };
     ev.onKey = [](eng::Key k, bool down) { down ? eng::Input::KeyDown(k) : eng::Input::KeyUp(k); };
     ev.onMinimise = [&](bool m) {
         minimised = m;
+        if (!m) exposed = true;
         world.AppPause(m);
         world.AppFocus(!m);
     };
@@ -271,9 +270,22 @@ int RunWindow(const Options& o) {
         if (!o.screenshot.empty()) dt = 1.0 / 60;  // screenshots are of a repeatable frame
         world.Step(dt > 0.1 ? 0.1 : dt);
         if (Failed()) return 1;
+        // A frame in which nothing drawn changed is not drawn: a still screen costs
+        // the game's step and no rendering. Where the window can show parts of the frame,
+        // only the parts drawn again go to the screen.
         if (!minimised) {
-            renderer.Render();
-            window.Present();
+            const bool changed = renderer.Render();
+            if (window.canShowParts()) {
+                if (exposed) {
+                    window.ShowParts({{0, 0, window.width(), window.height()}});
+                } else if (changed) {
+                    window.ShowParts(renderer.lastDrawn());
+                }
+            } else if (changed || exposed) {
+                renderer.Show();
+                window.Present();
+            }
+            exposed = false;
         }
         if (o.screenshot.empty()) cap.Wait(eng::Time::targetFrameRate());
     }
@@ -297,6 +309,8 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
+    // The sound libraries load beside the window's opening instead of before it.
+    if (!o.headless && o.screenshot.empty()) eng::MixerAudioBackend::Preload();
     if (!FindAssets(o)) return 1;
     LoadSettings(o);
     if (o.headless) return RunHeadless(o);

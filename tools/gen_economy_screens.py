@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
 from pictures import png, clamp, mix  # noqa: E402
+from textfit import fitted  # noqa: E402
 
 SP = "UI/Economy/"
 
@@ -225,7 +226,7 @@ def image(sprite="", color="#FFFFFF", raycast=False):
 
 def text(t, size, color="#FFFFFF", align="MiddleCenter", bold=False):
     return {"type": "Text", "text": t, "fontSize": size, "alignment": align, "color": color,
-            "fontStyle": "Bold" if bold else "Normal", "raycastTarget": False}
+            "fontStyle": "Bold" if bold else "Normal", "raycastTarget": False, **fitted(size)}
 
 
 def label(name, t, size, pos, box, color="#FFFFFF", align="MiddleCenter", bold=False):

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -12,35 +14,108 @@
 namespace eng {
 namespace {
 constexpr int kChannels = 32;
+
+// SDL2_mixer and the dozens of codec libraries it brings are opened when sound is first
+// wanted, not when the game starts: the window and the first frame do not wait for them.
+struct MixerApi {
+    void* library = nullptr;
+    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+    void (*CloseAudio)() = nullptr;
+    int (*AllocateChannels)(int) = nullptr;
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+    void (*FreeChunk)(Mix_Chunk*) = nullptr;
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    int (*HaltChannel)(int) = nullptr;
+    int (*Volume)(int, int) = nullptr;
+    int (*SetPanning)(int, Uint8, Uint8) = nullptr;
+    void (*Pause)(int) = nullptr;
+    void (*Resume)(int) = nullptr;
+    std::string error;  // why it could not be opened; empty when it was
+};
+
+template <class F>
+bool Bind(MixerApi& api, F& fn, const char* name) {
+    fn = reinterpret_cast<F>(SDL_LoadFunction(api.library, name));
+    if (!fn && api.error.empty()) api.error = std::string("SDL2_mixer has no ") + name;
+    return fn != nullptr;
+}
+
+MixerApi LoadApi() {
+    MixerApi api;
+    api.library = SDL_LoadObject(EW_SDL2_MIXER_LIBRARY);
+    if (!api.library) {
+        api.error = SDL_GetError();
+        return api;
+    }
+    const bool all = Bind(api, api.OpenAudio, "Mix_OpenAudio") & Bind(api, api.CloseAudio, "Mix_CloseAudio") &
+                     Bind(api, api.AllocateChannels, "Mix_AllocateChannels") &
+                     Bind(api, api.LoadWAV_RW, "Mix_LoadWAV_RW") & Bind(api, api.FreeChunk, "Mix_FreeChunk") &
+                     Bind(api, api.PlayChannelTimed, "Mix_PlayChannelTimed") &
+                     Bind(api, api.HaltChannel, "Mix_HaltChannel") & Bind(api, api.Volume, "Mix_Volume") &
+                     Bind(api, api.SetPanning, "Mix_SetPanning") & Bind(api, api.Pause, "Mix_Pause") &
+                     Bind(api, api.Resume, "Mix_Resume");
+    if (!all) {
+        SDL_UnloadObject(api.library);
+        api.library = nullptr;
+    }
+    return api;
+}
+
+struct Loader {
+    std::once_flag started;
+    std::shared_future<MixerApi> api;
+};
+Loader& L() {
+    static Loader l;
+    return l;
+}
+
+// The library, opened on first use unless Preload started it on a worker thread already.
+const MixerApi& Api() {
+    Loader& l = L();
+    std::call_once(l.started, [&] { l.api = std::async(std::launch::deferred, LoadApi).share(); });
+    return l.api.get();
+}
+}  // namespace
+
+void MixerAudioBackend::Preload() {
+    Loader& l = L();
+    std::call_once(l.started, [&] { l.api = std::async(std::launch::async, LoadApi).share(); });
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+    const MixerApi& mix = Api();
+    if (!mix.library) {
+        Log::Info("no sound: SDL2_mixer could not be loaded (" + mix.error + ")");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("no sound: SDL audio did not start (") + SDL_GetError() + ")");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Info(std::string("no sound: the audio device did not open (") + Mix_GetError() + ")");
+    if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Info(std::string("no sound: the audio device did not open (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
+    mix.AllocateChannels(kChannels);
     return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
+    const MixerApi& mix = Api();
+    mix.HaltChannel(-1);
     for (auto& [path, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        if (chunk) mix.FreeChunk(chunk);
+    mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudioBackend::Chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) Log::Error("sound file '" + path + "' could not be loaded: " + Mix_GetError());
+    Mix_Chunk* c = Api().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (!c) Log::Error("sound file '" + path + "' could not be loaded: " + SDL_GetError());
     chunks_[path] = c;  // a failure is remembered too, so it is reported once
     return c;
 }
@@ -53,12 +128,13 @@ int MixerAudioBackend::Channel(VoiceId v) const {
 }
 
 void MixerAudioBackend::Apply(int channel, float gain, float pan) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    const MixerApi& mix = Api();
+    mix.Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     // Equal loudness at the centre, full on one side at the edges.
     const float p = std::clamp(pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p)));
     const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p)));
-    Mix_SetPanning(channel, left, right);
+    mix.SetPanning(channel, left, right);
 }
 
 AudioBackend::VoiceId MixerAudioBackend::Start(const AudioClip& clip, bool loop, float gain, float pan,
@@ -66,7 +142,7 @@ AudioBackend::VoiceId MixerAudioBackend::Start(const AudioClip& clip, bool loop,
     if (clip.path.empty()) return 0;
     Mix_Chunk* chunk = Chunk(clip.path);
     if (!chunk) return 0;
-    const int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int ch = Api().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (ch < 0) return 0;  // every channel busy: this sound is dropped
     Apply(ch, gain, pan);
     const VoiceId v = ++next_;
@@ -80,14 +156,14 @@ void MixerAudioBackend::Set(VoiceId v, float gain, float pan) {
     if (const int ch = Channel(v); ch >= 0) Apply(ch, gain, pan);
 }
 void MixerAudioBackend::Pause(VoiceId v) {
-    if (const int ch = Channel(v); ch >= 0) Mix_Pause(ch);
+    if (const int ch = Channel(v); ch >= 0) Api().Pause(ch);
 }
 void MixerAudioBackend::Resume(VoiceId v) {
-    if (const int ch = Channel(v); ch >= 0) Mix_Resume(ch);
+    if (const int ch = Channel(v); ch >= 0) Api().Resume(ch);
 }
 void MixerAudioBackend::Stop(VoiceId v) {
     if (const int ch = Channel(v); ch >= 0) {
-        Mix_HaltChannel(ch);
+        Api().HaltChannel(ch);
         voiceOn_.erase(ch);
     }
     channelOf_.erase(v);

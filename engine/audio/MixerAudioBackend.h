@@ -9,15 +9,19 @@ struct Mix_Chunk;
 
 namespace eng {
 
-// Plays through SDL2_mixer. Open fails where no sound device opens (a
+// Plays through SDL2_mixer, which is opened at run time rather than linked: the game starts
+// without its dozens of libraries. Open fails where no sound device opens (a
 // machine without sound, a test without a driver); the audio system then
 // keeps the silent backend. SDL2_mixer cannot change a sound's pitch, so
 // pitch only changes how long a voice lasts, not how it sounds.
 class MixerAudioBackend : public AudioBackend {
 public:
     ~MixerAudioBackend() override;
-    // Null, and the reason logged, when the device does not open.
+    // Null, and the reason logged, when the device (or SDL2_mixer itself) does not open.
     static std::unique_ptr<MixerAudioBackend> Open();
+    // Starts opening SDL2_mixer and its codec libraries on a worker thread, so a later Open
+    // does not wait for them; the game calls it first thing, before the window opens.
+    static void Preload();
 
     std::string name() const override { return "SDL2_mixer"; }
     VoiceId Start(const AudioClip& clip, bool loop, float gain, float pan, float pitch) override;

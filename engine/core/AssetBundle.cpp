@@ -1,5 +1,7 @@
 #include "engine/core/AssetBundle.h"
 
+#include <chrono>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -10,7 +12,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& bundle
         Log::Error("asset bundle name '" + bundleName + "' is not a plain relative path");
         return nullptr;
     }
-    auto json = Assets::LoadJsonFile(Assets::Root() + "/AssetBundles/" + bundleName);
+    return FromArchive(bundleName, Assets::LoadJsonFile(Assets::Root() + "/AssetBundles/" + bundleName));
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::FromArchive(const std::string& bundleName,
+                                                      std::shared_ptr<const Json> json) {
     if (!json || !json->is_object() || !json->contains("assets") || !(*json)["assets"].is_object()) {
         Log::Error("asset bundle '" + bundleName + "' could not be read");
         return nullptr;
@@ -50,17 +56,51 @@ Prefab AssetBundle::LoadPrefab(const std::string& asset) const {
     return p;
 }
 
+BundleLoader::~BundleLoader() {
+    // A parse still running finishes before its job goes (the future waits).
+    jobs_.clear();
+}
+
 std::shared_ptr<BundleRequest> BundleLoader::LoadAsync(const std::string& bundleName) {
     auto req = std::make_shared<BundleRequest>();
-    jobs_.push_back({bundleName, req});
+    Job job{bundleName, req, {}};
+    if (Assets::SafeRelative(bundleName)) {
+        // The worker touches nothing shared: the path is made here, the result handed back.
+        const std::string path = Assets::Root() + "/AssetBundles/" + bundleName;
+        job.parsed = std::async(std::launch::async, [path] {
+            Parsed p;
+            auto text = Assets::ReadText(path);
+            if (!text) return p;
+            Json j = Json::parse(*text, nullptr, false);
+            if (j.is_discarded()) {
+                p.error = "content file '" + path + "' is not valid JSON";
+                return p;
+            }
+            p.archive = std::make_shared<const Json>(std::move(j));
+            return p;
+        });
+    }
+    jobs_.push_back(std::move(job));
     return req;
 }
 
 void BundleLoader::EarlyUpdate() {
-    auto jobs = std::move(jobs_);
+    const bool mayWait = !World::Get().realClock().followsWall();
+    std::vector<Job> jobs = std::move(jobs_);
     jobs_.clear();
     for (auto& j : jobs) {
-        j.req->bundle = AssetBundle::LoadFromFile(j.name);
+        if (!j.parsed.valid()) {
+            // Refused before any reading: LoadFromFile says why.
+            j.req->bundle = AssetBundle::LoadFromFile(j.name);
+        } else {
+            if (!mayWait && j.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                jobs_.push_back(std::move(j));
+                continue;
+            }
+            Parsed p = j.parsed.get();
+            if (!p.error.empty()) Log::Error(p.error);
+            j.req->bundle = AssetBundle::FromArchive(j.name, std::move(p.archive));
+        }
         j.req->progress = 1;
         j.req->isDone = true;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,13 +25,19 @@ public:
 
     // Reads a bundle at once; null (and a logged error) when it cannot be read.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& bundleName);
+    // A bundle from an archive read elsewhere; null (and a logged error) when it is no bundle.
+    static std::shared_ptr<AssetBundle> FromArchive(const std::string& bundleName,
+                                                    std::shared_ptr<const Json> archive);
 
 private:
     std::string name_;
     std::shared_ptr<const Json> archive_;
 };
 
-// A bundle opened in the background: it is read on the frame after the request.
+// A bundle opened in the background: read and parsed on a worker thread, handed over at
+// the start of the first frame after it is done (in a world on a manual clock, always the
+// frame after the request: its frames do not follow the wall, so waiting costs nothing and
+// runs stay repeatable).
 struct BundleRequest {
     bool isDone = false;
     float progress = 0;
@@ -39,13 +46,19 @@ struct BundleRequest {
 
 class BundleLoader : public Service {
 public:
+    ~BundleLoader() override;
     std::shared_ptr<BundleRequest> LoadAsync(const std::string& bundleName);
     void EarlyUpdate() override;
 
 private:
+    struct Parsed {
+        std::shared_ptr<const Json> archive;  // null when unreadable
+        std::string error;
+    };
     struct Job {
         std::string name;
         std::shared_ptr<BundleRequest> req;
+        std::future<Parsed> parsed;
     };
     std::vector<Job> jobs_;
 };

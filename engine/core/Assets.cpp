@@ -67,6 +67,10 @@ void Assets::ClearCache() {
     S().jsonCache.clear();
 }
 
+void Assets::ReleaseUnused() {
+    std::erase_if(S().jsonCache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 bool Assets::SafeRelative(const std::string& path) {
     if (path.empty() || path[0] == '/') return false;
     for (const auto& part : fs::path(path))

@@ -39,6 +39,9 @@ public:
     // Names (without extension) of the resources in a folder, sorted.
     static std::vector<std::string> ListResources(const std::string& folder);
     static void ClearCache();
+    // Lets go of the parsed files nothing holds any more (a scene's objects are made from
+    // them and keep what they need): the cache is for the loads of one scene, not the run.
+    static void ReleaseUnused();
 
     // A piece of content (a "sound", "sprite", "prefab") that is missing or will
     // not load: logged once by name at warning level, however often it is asked for.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace eng {
 
@@ -17,9 +18,18 @@ public:
     std::uint32_t slot() const { return slot_; }
     std::uint32_t generation() const { return gen_; }
 
-    static bool IsLive(std::uint32_t slot, std::uint32_t gen);
+    // Inline: every weak handle read and every routine's owner check each frame asks it.
+    static bool IsLive(std::uint32_t slot, std::uint32_t gen) {
+        const Slots& t = table_;
+        return slot < t.gens.size() && t.gens[slot] == gen;
+    }
 
 private:
+    struct Slots {
+        std::vector<std::uint32_t> gens;
+        std::vector<std::uint32_t> free;
+    };
+    static inline Slots table_;
     std::uint32_t slot_;
     std::uint32_t gen_;
 };

@@ -22,7 +22,9 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, std::string name, Routine ro
         Log::Error("Routine '" + name + "' could not start: its object is inactive");
         return 0;
     }
+    const size_t i = entries_.size();
     Entry& e = entries_.emplace_back();
+    hot_.emplace_back();
     e.owner = owner;
     e.ownerKey = owner;
     e.name = std::move(name);
@@ -31,48 +33,57 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, std::string name, Routine ro
     const RoutineId id = e.id;
     // Runs at once up to its first wait, like any call.
     ++running_;
-    if (!Advance(e)) e.dead = true;
+    if (!Advance(i)) Kill(i);
     --running_;
     return id;
 }
 
+void RoutineScheduler::Kill(size_t i) {
+    if (hot_[i].dead) return;
+    hot_[i].dead = true;
+    ++dead_;
+}
+
 void RoutineScheduler::Stop(const Behaviour* owner, std::string_view name) {
-    for (auto& e : entries_)
-        if (e.ownerKey == owner && e.name == name) e.dead = true;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].ownerKey == owner && entries_[i].name == name) Kill(i);
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto& e : entries_)
-        if (e.id == id) e.dead = true;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == id) Kill(i);
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (auto& e : entries_)
-        if (e.ownerKey == owner) e.dead = true;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].ownerKey == owner) Kill(i);
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    for (const auto& e : entries_)
-        if (e.id == id) return !e.dead;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == id) return !hot_[i].dead;
     return false;
 }
 
-void RoutineScheduler::Arm(Entry& e, Wait& w) {
+void RoutineScheduler::Arm(size_t i, Wait& w) {
     const World::TimeState& t = World::Get().time();
-    e.kind = w.kind;
+    Hot& h = hot_[i];
+    Entry& e = entries_[i];
+    h.kind = w.kind;
     e.until = {};
     switch (w.kind) {
         case Wait::Kind::NextFrame:
-            e.armedFrame = t.frameCount;
+            h.armedFrame = t.frameCount;
             break;
         case Wait::Kind::EndOfFrame:
-            e.armedFrame = t.frameCount;
+            h.armedFrame = t.frameCount;
+            endOfFrameWaiting_ = true;
             break;
         case Wait::Kind::Seconds:
-            e.resumeAt = t.time + w.seconds;
+            h.resumeAt = t.time + w.seconds;
             break;
         case Wait::Kind::RealSeconds:
-            e.resumeAt = Time::realtimeSinceStartup() + w.seconds;
+            h.resumeAt = Time::realtimeSinceStartup() + w.seconds;
             break;
         case Wait::Kind::Until:
             e.until = std::move(w.until);
@@ -82,11 +93,12 @@ void RoutineScheduler::Arm(Entry& e, Wait& w) {
     }
 }
 
-bool RoutineScheduler::Advance(Entry& e) {
+bool RoutineScheduler::Advance(size_t i) {
+    Entry& e = entries_[i];  // a deque: stays put while the routine starts others
     while (!e.stack.empty()) {
         Routine::Handle h = e.stack.back();
         h.resume();
-        if (e.dead) return false;  // it stopped itself
+        if (hot_[i].dead) return false;  // it stopped itself
         auto& p = h.promise();
         if (p.failed) {
             Log::Error("Routine '" + e.name + "' stopped on an unexpected error: " + p.error);
@@ -102,48 +114,67 @@ bool RoutineScheduler::Advance(Entry& e) {
             p.wait = Wait{};
             continue;
         }
-        Arm(e, p.wait);
+        Arm(i, p.wait);
         // A condition already true does not hold the routine for a frame.
-        if (e.kind == Wait::Kind::Until && e.until && e.until()) continue;
+        if (hot_[i].kind == Wait::Kind::Until && e.until && e.until()) continue;
         return true;
     }
     return false;
 }
 
-bool RoutineScheduler::Ready(const Entry& e) const {
-    const World::TimeState& t = World::Get().time();
-    switch (e.kind) {
-        case Wait::Kind::NextFrame:
-            return t.frameCount > e.armedFrame;
-        case Wait::Kind::EndOfFrame:
-            return true;
-        // A small tolerance so that sixty steps of 1/60 s count as one second.
-        case Wait::Kind::Seconds:
-            return t.time + 1e-9 >= e.resumeAt;
-        case Wait::Kind::RealSeconds:
-            return Time::realtimeSinceStartup() + 1e-9 >= e.resumeAt;
-        case Wait::Kind::Until:
-            return !e.until || e.until();
-        case Wait::Kind::Child:
-            return true;
-    }
-    return true;
+bool RoutineScheduler::OwnerActive(size_t i) const {
+    const Behaviour* owner = entries_[i].owner.get();
+    return owner && owner->gameObject()->activeInHierarchy();
 }
 
 void RoutineScheduler::Tick(bool endOfFrame) {
+    if (endOfFrame) {
+        if (!endOfFrameWaiting_) {
+            Compact();
+            return;
+        }
+        endOfFrameWaiting_ = false;  // a routine that waits for it again sets it again
+    }
+    const World::TimeState& t = World::Get().time();
+    double realNow = -1;  // read once, when a routine waits on real time
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
-        if (e.dead) continue;
-        Behaviour* owner = e.owner.get();
-        if (!owner || !owner->gameObject()->activeInHierarchy()) {
-            e.dead = true;
+        const Hot h = hot_[i];
+        if (h.dead || (h.kind == Wait::Kind::EndOfFrame) != endOfFrame) continue;
+        bool ready = true;
+        switch (h.kind) {
+            case Wait::Kind::NextFrame:
+                ready = t.frameCount > h.armedFrame;
+                break;
+            // A small tolerance so that sixty steps of 1/60 s count as one second.
+            case Wait::Kind::Seconds:
+                ready = t.time + 1e-9 >= h.resumeAt;
+                break;
+            case Wait::Kind::RealSeconds:
+                if (realNow < 0) realNow = Time::realtimeSinceStartup();
+                ready = realNow + 1e-9 >= h.resumeAt;
+                break;
+            case Wait::Kind::Until:
+                // The condition may look through its owner: asked only while the owner lives.
+                if (!OwnerActive(i)) {
+                    Kill(i);
+                    continue;
+                }
+                ready = !entries_[i].until || entries_[i].until();
+                break;
+            case Wait::Kind::EndOfFrame:
+            case Wait::Kind::Child:
+                break;
+        }
+        if (!ready) continue;
+        // Switching an object off or destroying it stops its routines at once; this catches
+        // an owner that went some other way before its routine runs again.
+        if (!OwnerActive(i)) {
+            Kill(i);
             continue;
         }
-        if ((e.kind == Wait::Kind::EndOfFrame) != endOfFrame) continue;
-        if (!Ready(e)) continue;
         ++running_;
-        if (!Advance(e)) e.dead = true;
+        if (!Advance(i)) Kill(i);
         --running_;
     }
     Compact();
@@ -157,19 +188,21 @@ void RoutineScheduler::TickEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    if (running_ > 0) return;
-    bool any = false;
-    for (auto& e : entries_) any = any || e.dead;
-    if (!any) return;
+    if (running_ > 0 || dead_ == 0) return;
+    dead_ = 0;
     std::deque<Entry> kept;
-    for (auto& e : entries_) {
-        if (e.dead) {
-            Free(e);
+    std::vector<Hot> keptHot;
+    keptHot.reserve(hot_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (hot_[i].dead) {
+            Free(entries_[i]);
         } else {
-            kept.push_back(std::move(e));
+            kept.push_back(std::move(entries_[i]));
+            keptHot.push_back(hot_[i]);
         }
     }
     entries_.swap(kept);
+    hot_.swap(keptHot);
 }
 
 }  // namespace eng

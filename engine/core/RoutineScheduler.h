@@ -30,30 +30,40 @@ public:
     int count() const { return static_cast<int>(entries_.size()); }
 
 private:
+    // What each frame's check reads, kept apart from the rest in one tight array (hot_,
+    // beside entries_ index for index), so a waiting routine costs a few bytes a frame.
+    struct Hot {
+        double resumeAt = 0;
+        std::uint64_t armedFrame = 0;
+        Wait::Kind kind = Wait::Kind::NextFrame;
+        bool dead = false;
+    };
     struct Entry {
         Ref<Behaviour> owner;
         const Behaviour* ownerKey = nullptr;
         std::string name;
         RoutineId id = 0;
         std::vector<Routine::Handle> stack;  // innermost routine last
-        Wait::Kind kind = Wait::Kind::NextFrame;
-        double resumeAt = 0;
-        std::uint64_t armedFrame = 0;
         std::function<bool()> until;
-        bool dead = false;
     };
     // Resumes the innermost routine until it waits on something; false when all done.
-    bool Advance(Entry& e);
-    void Arm(Entry& e, Wait& w);
-    bool Ready(const Entry& e) const;
+    // By index: a routine may start others, which grows hot_.
+    bool Advance(size_t i);
+    void Arm(size_t i, Wait& w);
     void Tick(bool endOfFrame);
+    void Kill(size_t i);
+    bool OwnerActive(size_t i) const;
     void Compact();
     static void Free(Entry& e);
 
     // A deque keeps references to entries valid while a running routine starts others.
     std::deque<Entry> entries_;
+    std::vector<Hot> hot_;
     RoutineId nextId_ = 1;
     int running_ = 0;
+    int dead_ = 0;
+    // Some routine waits for the end of the frame: only then does that pass look at them all.
+    bool endOfFrameWaiting_ = false;
 };
 
 }  // namespace eng

@@ -28,6 +28,13 @@ void ScreenOverlay::DrawAll(OverlayPainter& painter) {
         if (std::find(Live().begin(), Live().end(), o) != Live().end()) o->DrawOverlay(painter);
 }
 
+ScreenOverlay* ScreenOverlay::TopCovering() {
+    ScreenOverlay* top = nullptr;
+    for (ScreenOverlay* o : Live())
+        if (o->Covers() && (!top || o->layer_ >= top->layer_)) top = o;
+    return top;
+}
+
 void ScreenOverlay::DrawDialog(OverlayPainter& painter, const std::string& title, const std::string& line) {
     const Vec2 screen = painter.ScreenSize();
     painter.Fill({0, 0, screen.x, screen.y}, Color{0, 0, 0, 0.85f});

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/input/Key.h"
 
 namespace eng {
 
@@ -29,6 +30,15 @@ public:
 
     virtual void DrawOverlay(OverlayPainter& painter) = 0;
     static void DrawAll(OverlayPainter& painter);
+
+    // Whether it covers the screen now. While one does, the input layer hands
+    // it every key and lets no pointer event through to the game, as a phone's
+    // advert or store dialog takes the screen from the app below.
+    virtual bool Covers() const { return false; }
+    // A key pressed while this is the top covering overlay.
+    virtual void OnKey(Key) {}
+    // The top-most overlay that covers the screen now, or null.
+    static ScreenOverlay* TopCovering();
 
 protected:
     // The stand-ins' dialog look: the screen dimmed, a title above the middle

@@ -27,6 +27,9 @@ class RealClock {
 public:
     virtual ~RealClock() = default;
     virtual double Seconds() = 0;
+    // True when frames follow the wall's time, so a frame that waits costs the player a
+    // picture; a manual clock's frames run back to back and may wait for work to be done.
+    virtual bool followsWall() const { return false; }
 };
 class WallClock {
 public:
@@ -37,6 +40,7 @@ public:
 class SystemRealClock : public RealClock {
 public:
     double Seconds() override;
+    bool followsWall() const override { return true; }
 };
 class SystemWallClock : public WallClock {
 public:

@@ -8,6 +8,26 @@
 #include "engine/core/World.h"
 
 namespace eng {
+namespace {
+Transform::LayoutHook g_resolve = nullptr;
+Transform::LayoutHook g_activated = nullptr;
+}  // namespace
+
+void Transform::SetLayoutHooks(LayoutHook resolve, LayoutHook activated) {
+    g_resolve = resolve;
+    g_activated = activated;
+}
+
+void Transform::Resolve() const {
+    if (!g_resolve || (!rect_ && !(parent_ && parent_->rect_))) return;
+    // Layout is a cache of the rect data: bringing it up to date is no change
+    // a reader could see, and no transform is ever made const.
+    g_resolve(const_cast<Transform&>(*this));
+}
+
+void Transform::NotifyActivated() {
+    if (g_activated && (rect_ || (parent_ && parent_->rect_))) g_activated(*this);
+}
 
 Transform* Transform::root() {
     Transform* t = this;
@@ -15,10 +35,18 @@ Transform* Transform::root() {
     return t;
 }
 
-Mat4 Transform::localToWorld() const {
-    Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+void Transform::RefreshWorld() const {
+    const Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                   glm::scale(Mat4(1), localScale_);
+    world_ = parent_ ? parent_->storedLocalToWorld() * m : m;
+    worldDirty_ = false;
+}
+
+void Transform::Moved() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    if (watchers_) ++watchedMoves_;
+    for (const auto& c : children_) c->transform_.Moved();
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -26,11 +54,15 @@ Mat4 Transform::worldToLocal() const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1)) : localPosition_;
+    Resolve();
+    return parent_ ? Vec3(parent_->storedLocalToWorld() * Vec4(localPosition_, 1)) : localPosition_;
 }
 
 void Transform::SetPosition(const Vec3& p) {
-    localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1)) : p;
+    // Laid out first, so a rect never laid out keeps this place, not its anchors'.
+    Resolve();
+    localPosition_ = parent_ ? Vec3(glm::inverse(parent_->storedLocalToWorld()) * Vec4(p, 1)) : p;
+    Moved();
 }
 
 Quat Transform::rotation() const {
@@ -39,6 +71,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(const Quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Moved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -66,6 +99,7 @@ void Transform::Translate(const Vec3& d, bool worldSpace) {
 
 void Transform::Rotate(const Vec3& e) {
     localRotation_ = glm::normalize(localRotation_ * EulerToQuat(e));
+    Moved();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -141,12 +175,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         owner_->scene_ = s;
         s->roots_.push_back(std::move(self));
     }
+    Moved();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-        localScale_ =
-            Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+        SetLocalScale(
+            Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0));
     }
     World::Get().OnActivationChanged(owner_);
 }
@@ -178,12 +213,13 @@ void Transform::SetAsFirstSibling() {
 void Transform::AdoptChild(std::unique_ptr<GameObject> child) {
     child->transform_.parent_ = this;
     child->scene_ = nullptr;
+    child->transform_.Moved();
     children_.push_back(std::move(child));
 }
 
 RectData& Transform::EnsureRect() {
-    if (!rect_) rect_ = std::make_unique<RectData>();
-    return *rect_;
+    if (!rect_) rect_ = std::make_unique<RectState>();
+    return rect_->data;
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -71,6 +72,7 @@ void World::SetWallClock(WallClock* c) {
 void World::PlaceRoot(std::unique_ptr<GameObject> obj, Scene* scene) {
     GameObject* raw = obj.get();
     raw->transform_.parent_ = nullptr;
+    raw->transform_.Moved();
     raw->scene_ = scene;
     scene->roots_.push_back(std::move(obj));
     OnActivationChanged(raw);
@@ -91,6 +93,8 @@ void World::RefreshActive(GameObject* obj, bool parentActive) {
     if (now == obj->activeInHierarchy_) return;
     obj->activeInHierarchy_ = now;
     if (now) {
+        // Placed before its components hear of it, so they read where it is shown.
+        obj->transform_.NotifyActivated();
         CreateAndEnable(obj);
     } else {
         for (size_t i = 0; i < obj->components_.size(); ++i) {
@@ -330,6 +334,7 @@ void World::DoLoad(const std::string& name) {
     for (const auto& r : roots)
         if (GameObject* g = r.get()) OnActivationChanged(g);
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnSceneLoaded(name);
+    Assets::ReleaseUnused();
 }
 
 void World::RunPendingLoads() {

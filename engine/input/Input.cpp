@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ScreenOverlay.h"
 #include "engine/input/EventSystem.h"
 
 namespace eng {
@@ -196,10 +197,46 @@ void InputService::EarlyUpdate() {
     EventSystem& es = EventSystem::current();
     es.UpdateLayouts();
     std::set<int> touched;
-    for (const Event& e : events) Apply(e, touched);
+    ScreenOverlay* cover = ScreenOverlay::TopCovering();
+    if (cover) {
+        // The screen was taken from under a held finger: the game's press ends without a click.
+        std::vector<int> held;
+        for (const auto& [id, p] : pointers_)
+            if (p.held) held.push_back(id);
+        for (int id : held) Apply({Kind::Cancel, id, Vec2(0), 0, {}, Key::Unknown}, touched);
+    }
+    for (const Event& e : events)
+        if (!TakenByOverlay(e, cover)) Apply(e, touched);
+    if (cover) return;
     // Pointers that stood still are hit-tested again: the UI may have moved under them.
     for (const auto& [id, p] : pointers_)
         if (!touched.count(id)) es.RefreshHover(id);
+}
+
+bool InputService::TakenByOverlay(const Event& e, ScreenOverlay* cover) {
+    switch (e.kind) {
+        case Kind::Down:
+            if (cover) {
+                overlayPointers_.insert(e.id);
+                return true;
+            }
+            // A down with no up in between: the up was lost, and this press is the game's.
+            overlayPointers_.erase(e.id);
+            return false;
+        case Kind::Move:
+            return cover || overlayPointers_.count(e.id) > 0;
+        case Kind::Up:
+        case Kind::Cancel:
+            return overlayPointers_.erase(e.id) > 0 || cover;
+        case Kind::Text:
+            return cover != nullptr;
+        case Kind::KeyDown:
+            if (cover) cover->OnKey(e.key);
+            return cover != nullptr;
+        case Kind::KeyUp:
+            return false;  // a key held before the overlay came up is still let go
+    }
+    return false;
 }
 
 void InputService::LateTick() {

@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class ScreenOverlay;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // One pointer as raw input: a finger, or the mouse fed as touch 0.
@@ -28,6 +30,11 @@ struct Touch {
 // frame, in order. Frame edges (down/up this frame) last one frame. Step edges
 // (…InStep) last until a physics step has run, so a press and release between
 // two physics steps is still seen by the next one.
+//
+// While a screen overlay covers the screen (an advert, a store dialog) the
+// game hears no pointer and no key: presses made on it stay its own until
+// released, a press the game held when it came up is cancelled, and keys go to
+// the overlay.
 class Input {
 public:
     // --- injection (window and tests) ---
@@ -95,8 +102,13 @@ public:
 
 private:
     void Apply(const Event& e, std::set<int>& touched);
+    // True when the event goes to a covering overlay instead of the game.
+    bool TakenByOverlay(const Event& e, ScreenOverlay* cover);
 
     std::vector<Event> queue_;
+    // Pointers that went down on a covering overlay: the rest of their press is
+    // the overlay's, even once it has gone.
+    std::set<int> overlayPointers_;
     std::map<int, Pointer> pointers_;
     double fixedAccumulatorAtStart_ = 0;
 };

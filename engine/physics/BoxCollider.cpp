@@ -15,6 +15,15 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     return true;
 }
 
+Aabb BoxCollider::WorldBounds() const {
+    const Placement p = Placement::Of(transform());
+    const Vec3 half = glm::abs(size) * 0.5f;
+    const Vec3 reach =
+        glm::abs(p.basis[0]) * half.x + glm::abs(p.basis[1]) * half.y + glm::abs(p.basis[2]) * half.z;
+    const Vec3 c = p.Point(center);
+    return {c - reach, c + reach};
+}
+
 EW_COMPONENT(BoxCollider);
 
 }  // namespace eng

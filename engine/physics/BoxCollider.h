@@ -9,6 +9,7 @@ public:
     Vec3 size{1, 1, 1};
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    Aabb WorldBounds() const override;
     static void Fields(FieldList<BoxCollider>& f) {
         ColliderFields(f);
         EW_FIELDS(f, BoxCollider, size);

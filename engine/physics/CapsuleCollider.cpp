@@ -8,7 +8,7 @@
 
 namespace eng {
 
-bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+CapsuleCollider::Segment CapsuleCollider::WorldSegment() const {
     const Placement p = Placement::Of(transform());
     const int d = std::clamp(direction, 0, 2);
     // The radius takes the larger of the two cross scales; the length the scale along the axis.
@@ -17,7 +17,18 @@ bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit
     const float half = std::max(height * along * 0.5f, r);
     const Vec3 axis = along > 0 ? p.basis[d] / along : Vec3(0);
     const Vec3 c = p.Point(center);
-    auto h = Shapes::Capsule(ray, c - axis * (half - r), c + axis * (half - r), r, maxDistance);
+    return {c - axis * (half - r), c + axis * (half - r), r};
+}
+
+Aabb CapsuleCollider::WorldBounds() const {
+    const Segment s = WorldSegment();
+    const Vec3 r(std::fabs(s.radius));
+    return {glm::min(s.a, s.b) - r, glm::max(s.a, s.b) + r};
+}
+
+bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    const Segment s = WorldSegment();
+    auto h = Shapes::Capsule(ray, s.a, s.b, s.radius, maxDistance);
     if (!h) return false;
     hit.collider = const_cast<CapsuleCollider*>(this);
     hit.distance = h->distance;

@@ -11,10 +11,19 @@ public:
     int direction = 1;
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    Aabb WorldBounds() const override;
     static void Fields(FieldList<CapsuleCollider>& f) {
         ColliderFields(f);
         EW_FIELDS(f, CapsuleCollider, radius, height, direction);
     }
+
+private:
+    // The axis segment the radius sweeps, in world space.
+    struct Segment {
+        Vec3 a, b;
+        float radius;
+    };
+    Segment WorldSegment() const;
 };
 
 }  // namespace eng

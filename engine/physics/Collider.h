@@ -5,6 +5,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shapes.h"
 
 namespace eng {
 
@@ -24,6 +25,8 @@ public:
 
     // The nearest hit of the ray within maxDistance, in world units.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+    // A world box that holds the whole shape, for the broad phase.
+    virtual Aabb WorldBounds() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -7,12 +7,9 @@
 namespace eng {
 
 Placement Placement::Of(const Transform& t) {
-    const glm::mat3 r = glm::mat3_cast(t.localRotation());
-    const Vec3 s = t.localScale();
-    Placement local{glm::mat3(r[0] * s.x, r[1] * s.y, r[2] * s.z), t.localPosition()};
-    if (!t.parent()) return local;
-    const Placement up = Of(*t.parent());
-    return {up.basis * local.basis, up.origin + up.basis * local.origin};
+    // The transform keeps its world matrix until something above it moves.
+    const Mat4& m = t.localToWorld();
+    return {glm::mat3(m), Vec3(m[3])};
 }
 
 float Placement::MaxScale() const {

@@ -6,8 +6,8 @@ namespace eng {
 class Transform;
 
 // An object's place in the world as a 3x3 basis (rotation and scale, in its
-// columns) and an origin: cheaper to build and to use than a 4x4 matrix when
-// a ray meets hundreds of colliders.
+// columns) and an origin, read from the transform's kept world matrix: cheaper
+// to use than a 4x4 matrix when a ray meets hundreds of colliders.
 struct Placement {
     glm::mat3 basis{1};
     Vec3 origin{0};

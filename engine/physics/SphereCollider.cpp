@@ -18,6 +18,13 @@ bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
     return true;
 }
 
+Aabb SphereCollider::WorldBounds() const {
+    const Placement p = Placement::Of(transform());
+    const float r = std::fabs(radius) * p.MaxScale();
+    const Vec3 c = p.Point(center);
+    return {c - Vec3(r), c + Vec3(r)};
+}
+
 EW_COMPONENT(SphereCollider);
 
 }  // namespace eng

@@ -9,6 +9,7 @@ public:
     float radius = 0.5f;
 
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    Aabb WorldBounds() const override;
     static void Fields(FieldList<SphereCollider>& f) {
         ColliderFields(f);
         EW_FIELDS(f, SphereCollider, radius);

@@ -33,6 +33,8 @@ public:
     double ShowingSecondsLeft() const override;
     void CloseShowing() override;
     void DrawOverlay(OverlayPainter& painter) override;
+    // An advert on screen takes every tap and key; it plays to its end.
+    bool Covers() const override { return IsShowing(); }
 
     bool initialized() const { return initialized_; }
     const std::string& appKey() const { return appKey_; }

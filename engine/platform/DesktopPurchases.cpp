@@ -16,6 +16,11 @@ void DesktopPurchases::DrawOverlay(OverlayPainter& painter) {
     DrawDialog(painter, "Buy " + pending_ + "?", "Enter: buy    Escape: cancel");
 }
 
+void DesktopPurchases::OnKey(Key key) {
+    if (key == Key::Return) Confirm();
+    if (key == Key::Escape) Decline();
+}
+
 void DesktopPurchases::SetListener(std::function<void(const std::string&)> completed,
                                    std::function<void(const std::string&, const std::string&)> failed) {
     completed_ = std::move(completed);

@@ -10,10 +10,10 @@
 namespace eng {
 
 // In-app purchase stand-in: Buy shows a confirm overlay until the player
-// answers (the window sends Enter and Escape to Confirm and Decline); the
-// answer is reported on the next frame, a completion by its product code. No
-// money changes hands on the desktop. A completion stays on the books until the game
-// consumes it.
+// answers (Enter confirms, Escape declines; while it waits it takes every key
+// and tap); the answer is reported on the next frame, a completion by its
+// product code. No money changes hands on the desktop. A completion stays on
+// the books until the game consumes it.
 class DesktopPurchases : public Service, public sdk::InAppPurchase, public ScreenOverlay {
 public:
     DesktopPurchases();
@@ -24,6 +24,8 @@ public:
     void Confirm() override;
     void Decline() override;
     void DrawOverlay(OverlayPainter& painter) override;
+    bool Covers() const override { return !pending_.empty(); }
+    void OnKey(Key key) override;
     void Consume(const std::string& productCode) override;
     // Completed purchases not yet consumed, oldest first.
     const std::vector<std::string>& Unconsumed() const { return unconsumed_; }

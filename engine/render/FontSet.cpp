@@ -41,6 +41,11 @@ std::string FontSet::FallbackPath() {
                                           "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"});
 }
 
+FontSet& FontSet::Shared() {
+    static FontSet shared;
+    return shared;
+}
+
 bool FontSet::StartTtf() {
     if (ttfReady_) return true;
     if (TTF_Init() != 0) {
@@ -93,7 +98,7 @@ std::vector<FontSet::Span> FontSet::Spans(const Faces& f, const std::string& tex
     return out;
 }
 
-FontSet::Metrics FontSet::MetricsFor(int size, const std::string& text) {
+LineMetrics FontSet::Lines(int size, const std::string& text) {
     const Faces* f = FacesAt(size);
     if (!f) return {};
     int ascent = TTF_FontAscent(f->main), descent = -TTF_FontDescent(f->main);
@@ -107,7 +112,7 @@ FontSet::Metrics FontSet::MetricsFor(int size, const std::string& text) {
     return {std::max(skip, ascent + descent), ascent};
 }
 
-int FontSet::Measure(int size, const std::string& text) {
+int FontSet::Width(int size, const std::string& text) {
     const Faces* f = FacesAt(size);
     if (!f || text.empty()) return 0;
     int total = 0;

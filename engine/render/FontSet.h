@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextFit.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -20,22 +21,18 @@ struct RgbaCanvas {
 // characters it has no glyph for (Chinese above all) a CJK font from the
 // system's fonts. Without a CJK font the game still runs (logged once), and
 // those characters show as DejaVu's empty boxes.
-class FontSet {
+class FontSet final : public TextMetrics {
 public:
     FontSet() = default;
-    ~FontSet();
+    ~FontSet() override;
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
     // False when no font could be opened at this size; text then draws as nothing.
     bool Open(int pixelSize);
-    // The distance between lines, and from a line's top to its baseline, for
-    // a text: taller when the text needs the CJK face.
-    struct Metrics {
-        int lineHeight = 0, ascent = 0;
-    };
-    Metrics MetricsFor(int pixelSize, const std::string& utf8);
-    int Measure(int pixelSize, const std::string& utf8);
+    // Taller lines when the text needs the CJK face.
+    LineMetrics Lines(int pixelSize, const std::string& utf8) override;
+    int Width(int pixelSize, const std::string& utf8) override;
     // Blends the text into the canvas in a colour, its line's top at y.
     void Draw(int pixelSize, const std::string& utf8, const Color& color, int ascent, int x, int y,
               RgbaCanvas& into);
@@ -43,6 +40,9 @@ public:
     // The font files: EW_FONT and EW_CJK_FONT override them; "" when none is installed.
     static std::string MainPath();
     static std::string FallbackPath();
+    // The faces that text is measured with outside the renderer (layout, and
+    // tests reading what is shown): the same files the renderer draws with.
+    static FontSet& Shared();
 
 private:
     struct Faces {

@@ -2,34 +2,45 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshCulling.h"
 #include "engine/render/Meshes.h"
 
 namespace eng {
 namespace {
+// Meshes are drawn instanced: each instance brings its model matrix, colour and
+// whether it ignores the light.
 const char* kMeshVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat3 uNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in float aUnlit;
+uniform mat4 uViewProj;
 out vec3 vNormal;
+out vec4 vColor;
+flat out float vUnlit;
 void main() {
-    vNormal = uNormal * aNormal;
-    gl_Position = uMvp * vec4(aPos, 1.0);
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vColor = aColor;
+    vUnlit = aUnlit;
+    gl_Position = uViewProj * (aModel * vec4(aPos, 1.0));
 })";
 const char* kMeshFs = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColor;
+in vec4 vColor;
+flat in float vUnlit;
 uniform vec3 uLight;
-uniform int uUnlit;
 out vec4 oColor;
 void main() {
-    float d = uUnlit == 1 ? 1.0 : 0.45 + 0.55 * max(dot(normalize(vNormal), -uLight), 0.0);
-    oColor = vec4(uColor.rgb * d, uColor.a);
+    float d = vUnlit > 0.5 ? 1.0 : 0.45 + 0.55 * max(dot(normalize(vNormal), -uLight), 0.0);
+    oColor = vec4(vColor.rgb * d, vColor.a);
 })";
 // 2D: positions in pixels, converted to clip space here.
 const char* kFlatVs = R"(#version 330 core
@@ -42,7 +53,9 @@ void main() {
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 })";
 // uHole 1 or 2 leaves a rectangle or a circle undrawn (uHoleRect: centre and
-// half-extents or radius, window pixels), with a one-pixel soft edge.
+// half-extents or radius, window pixels), with a one-pixel soft edge. uShine 1
+// adds a band of light (uShineBand: centre, half-width, slant) where the
+// picture is drawn.
 const char* kFlatFs = R"(#version 330 core
 in vec2 vUv;
 uniform vec4 uColor;
@@ -50,9 +63,17 @@ uniform int uTextured;
 uniform sampler2D uTex;
 uniform int uHole;
 uniform vec4 uHoleRect;
+uniform int uShine;
+uniform vec3 uShineBand;
+uniform vec4 uShineColor;
 out vec4 oColor;
 void main() {
     oColor = uTextured == 1 ? texture(uTex, vUv) * uColor : uColor;
+    if (uShine != 0) {
+        float d = abs(vUv.x + uShineBand.z * (1.0 - vUv.y) - uShineBand.x);
+        float light = 1.0 - smoothstep(0.0, uShineBand.y, d);
+        oColor.rgb = min(oColor.rgb + uShineColor.rgb * uShineColor.a * light, vec3(1.0));
+    }
     if (uHole != 0) {
         vec2 d = abs(gl_FragCoord.xy - uHoleRect.xy);
         float outside = uHole == 1 ? max(d.x - uHoleRect.z, d.y - uHoleRect.w) : length(d) - uHoleRect.z;
@@ -105,16 +126,17 @@ const Mat4 kFlipZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
 
 GlRenderer::~GlRenderer() {
     // Nothing was made without a context: touch GL only for what Init made.
-    for (auto& [k, g] : meshes_) {
+    for (Gpu& g : meshes_) {
+        if (!g.vao) continue;
         glDeleteBuffers(1, &g.vbo);
         glDeleteVertexArrays(1, &g.vao);
     }
     if (quadVao_) {
         glDeleteBuffers(1, &quadVbo_);
         glDeleteVertexArrays(1, &quadVao_);
-        glDeleteBuffers(1, &lineVbo_);
-        glDeleteVertexArrays(1, &lineVao_);
+        glDeleteBuffers(1, &instanceVbo_);
     }
+    DropKeptFrame();
     if (meshProgram_) glDeleteProgram(meshProgram_);
     if (flatProgram_) glDeleteProgram(flatProgram_);
 }
@@ -140,17 +162,18 @@ bool GlRenderer::InitPrograms(const ShaderSources& shaders) {
         return false;
     }
     // Looked up once: a name lookup per draw costs more than the draw on small meshes.
-    mesh_ = {glGetUniformLocation(meshProgram_, "uMvp"), glGetUniformLocation(meshProgram_, "uNormal"),
-             glGetUniformLocation(meshProgram_, "uColor"), glGetUniformLocation(meshProgram_, "uLight"),
-             glGetUniformLocation(meshProgram_, "uUnlit")};
+    mesh_ = {glGetUniformLocation(meshProgram_, "uViewProj"), glGetUniformLocation(meshProgram_, "uLight")};
     flat_ = {
-        glGetUniformLocation(flatProgram_, "uScreen"),   glGetUniformLocation(flatProgram_, "uColor"),
-        glGetUniformLocation(flatProgram_, "uTextured"), glGetUniformLocation(flatProgram_, "uTex"),
-        glGetUniformLocation(flatProgram_, "uHole"),     glGetUniformLocation(flatProgram_, "uHoleRect")};
+        glGetUniformLocation(flatProgram_, "uScreen"),    glGetUniformLocation(flatProgram_, "uColor"),
+        glGetUniformLocation(flatProgram_, "uTextured"),  glGetUniformLocation(flatProgram_, "uTex"),
+        glGetUniformLocation(flatProgram_, "uHole"),      glGetUniformLocation(flatProgram_, "uHoleRect"),
+        glGetUniformLocation(flatProgram_, "uShine"),     glGetUniformLocation(flatProgram_, "uShineBand"),
+        glGetUniformLocation(flatProgram_, "uShineColor")};
     return true;
 }
 
 void GlRenderer::InitMeshes() {
+    glGenBuffers(1, &instanceVbo_);
     for (MeshKind k : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
                        MeshKind::Plane, MeshKind::Quad}) {
         MeshData d = BuildMesh(k);
@@ -171,26 +194,36 @@ void GlRenderer::InitMeshes() {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                               reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(1);
-        g.count = static_cast<int>(d.positions.size());
-        meshes_[k] = g;
-    }
-    for (auto [vao, vbo, floats] :
-         {std::tuple{&quadVao_, &quadVbo_, 4}, std::tuple{&lineVao_, &lineVbo_, 3}}) {
-        glGenVertexArrays(1, vao);
-        glGenBuffers(1, vbo);
-        glBindVertexArray(*vao);
-        glBindBuffer(GL_ARRAY_BUFFER, *vbo);
-        if (floats == 4) {
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                                  reinterpret_cast<void*>(2 * sizeof(float)));
-            glEnableVertexAttribArray(1);
-        } else {
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-            glEnableVertexAttribArray(0);
+        // Per instance: four columns of the model matrix, the colour, the unlit flag.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        constexpr GLsizei stride = sizeof(Instance);
+        for (unsigned col = 0; col < 4; ++col) {
+            glVertexAttribPointer(
+                2 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(offsetof(Instance, model) + col * 4 * sizeof(float)));
+            glEnableVertexAttribArray(2 + col);
+            glVertexAttribDivisor(2 + col, 1);
         }
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Instance, color)));
+        glEnableVertexAttribArray(6);
+        glVertexAttribDivisor(6, 1);
+        glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Instance, unlit)));
+        glEnableVertexAttribArray(7);
+        glVertexAttribDivisor(7, 1);
+        g.count = static_cast<int>(d.positions.size());
+        meshes_[static_cast<size_t>(k)] = g;
     }
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(1);
     glBindVertexArray(0);
 }
 
@@ -199,10 +232,12 @@ void GlRenderer::SetScreenSize(int w, int h) {
     height_ = h > 0 ? h : 1;
 }
 
-void GlRenderer::BeginFrame(const Color& clear) {
-    drawCalls_ = 0;
+void GlRenderer::BeginFrame(const Color& clear, bool withinScissor) {
+    if (!withinScissor) {
+        drawCalls_ = 0;
+        glDisable(GL_SCISSOR_TEST);
+    }
     glViewport(0, 0, width_, height_);
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -211,22 +246,7 @@ Mat4 GlRenderer::ViewFromCamera(const Mat4& cameraLocalToWorld) {
     return kFlipZ * glm::inverse(cameraLocalToWorld);
 }
 
-void GlRenderer::DrawMesh(MeshKind kind, const Mat4& model, const Color& color, bool unlit,
-                          const CameraView& cam) {
-    auto it = meshes_.find(kind);
-    if (it == meshes_.end()) return;
-    const Mat4 mvp = cam.proj * cam.view * model;
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(mesh_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(mesh_.normal, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4f(mesh_.color, color.r, color.g, color.b, color.a);
-    glUniform1i(mesh_.unlit, unlit ? 1 : 0);
-    glBindVertexArray(it->second.vao);
-    glDrawArrays(GL_TRIANGLES, 0, it->second.count);
-    ++drawCalls_;
-}
-
-void GlRenderer::DrawMeshes(const CameraView& cam) {
+void GlRenderer::BeginMeshes(const CameraView& cam) {
     glViewport(static_cast<int>(cam.viewport.x), static_cast<int>(cam.viewport.y),
                static_cast<int>(cam.viewport.z), static_cast<int>(cam.viewport.w));
     glEnable(GL_DEPTH_TEST);
@@ -242,31 +262,75 @@ void GlRenderer::DrawMeshes(const CameraView& cam) {
     glUseProgram(meshProgram_);
     const Vec3 light = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
     glUniform3f(mesh_.light, light.x, light.y, light.z);
+    const Mat4 viewProj = cam.proj * cam.view;
+    glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+}
+
+void GlRenderer::DrawInstances(MeshKind kind, const std::vector<Instance>& inst) {
+    if (inst.empty()) return;
+    const Gpu& g = meshes_[static_cast<size_t>(kind)];
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(inst.size() * sizeof(Instance)), inst.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(g.vao);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, g.count, static_cast<GLsizei>(inst.size()));
+    ++drawCalls_;
+}
+
+void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
+    auto instance = [](const MeshDraw& d) {
+        Instance i;
+        std::copy_n(glm::value_ptr(d.model), 16, i.model);
+        i.color[0] = d.color.r;
+        i.color[1] = d.color.g;
+        i.color[2] = d.color.b;
+        i.color[3] = d.color.a;
+        i.unlit = d.unlit ? 1.0f : 0.0f;
+        return i;
+    };
+    // Solid meshes in one call per mesh kind: the depth test sorts them.
+    for (auto& list : byKind_) list.clear();
+    for (const MeshDraw* d : draws)
+        if (d->color.a >= 1) byKind_[static_cast<size_t>(d->kind)].push_back(instance(*d));
+    for (size_t k = 0; k < kMeshKinds; ++k) DrawInstances(static_cast<MeshKind>(k), byKind_[k]);
+    // See-through ones after them, in the order given, so they blend over what is behind;
+    // neighbours of one kind still share a call.
+    std::vector<Instance>& run = byKind_[0];
+    run.clear();
+    MeshKind runKind = MeshKind::Box;
+    for (const MeshDraw* d : draws) {
+        if (d->color.a >= 1) continue;
+        if (!run.empty() && d->kind != runKind) {
+            DrawInstances(runKind, run);
+            run.clear();
+        }
+        runKind = d->kind;
+        run.push_back(instance(*d));
+    }
+    DrawInstances(runKind, run);
+}
+
+void GlRenderer::DrawMeshes(const CameraView& cam) {
+    BeginMeshes(cam);
+    std::vector<MeshDraw> all;
+    CollectMeshes(all);
+    const Mat4 viewProj = cam.proj * cam.view;
+    std::vector<const MeshDraw*> seen;
+    for (const MeshDraw& d : all)
+        if (MeshInView(d, viewProj)) seen.push_back(&d);
+    DrawBatch(seen);
+}
+
+void GlRenderer::CollectMeshes(std::vector<MeshDraw>& out) {
     World& w = World::Get();
     for (Scene* s : {&w.activeScene(), &w.persistentScene()}) {
         for (const auto& root : s->roots()) {
             for (MeshRenderer* mr : root->GetComponentsInChildren<MeshRenderer>()) {
                 if (!mr->enabled()) continue;
-                DrawMesh(mr->mesh, mr->transform().localToWorld(), mr->color, mr->unlit, cam);
+                out.push_back({mr->transform().localToWorld(), mr->color, mr->mesh, mr->unlit});
             }
         }
     }
-}
-
-void GlRenderer::DrawLine(const Vec3& a, const Vec3& b, const Color& color, const CameraView& cam) {
-    glUseProgram(meshProgram_);
-    const Mat4 mvp = cam.proj * cam.view;
-    const glm::mat3 normal(1);
-    glUniformMatrix4fv(mesh_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(mesh_.normal, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4f(mesh_.color, color.r, color.g, color.b, color.a);
-    glUniform1i(mesh_.unlit, 1);
-    const float v[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
-    glBindVertexArray(lineVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
-    glDrawArrays(GL_LINES, 0, 2);
-    ++drawCalls_;
 }
 
 void GlRenderer::Begin2D() {
@@ -278,6 +342,17 @@ void GlRenderer::Begin2D() {
     glUniform2f(flat_.screen, static_cast<float>(width_), static_cast<float>(height_));
     glUniform1i(flat_.tex, 0);
     glUniform1i(flat_.hole, 0);
+    glUniform1i(flat_.shine, 0);
+}
+
+void GlRenderer::SetShine(const Shine2D* shine) {
+    if (!shine) {
+        glUniform1i(flat_.shine, 0);
+        return;
+    }
+    glUniform1i(flat_.shine, 1);
+    glUniform3f(flat_.shineBand, shine->centre, shine->halfWidth, shine->slant);
+    glUniform4f(flat_.shineColor, shine->color.r, shine->color.g, shine->color.b, shine->color.a);
 }
 
 void GlRenderer::SetHole(const Hole2D* hole) {
@@ -304,10 +379,14 @@ void GlRenderer::Draw2D(const float* v, size_t floats, unsigned tex, const Color
 }
 
 void GlRenderer::DrawTexture(const PixelRect& r, unsigned tex, const Color& c, Vec4 uv) {
+    DrawQuad({Vec2(r.x, r.y), Vec2(r.x + r.w, r.y), Vec2(r.x + r.w, r.y + r.h), Vec2(r.x, r.y + r.h)}, tex, c,
+             uv);
+}
+
+void GlRenderer::DrawQuad(const std::array<Vec2, 4>& p, unsigned tex, const Color& c, Vec4 uv) {
     if (c.a <= 0) return;
-    const float v[24] = {r.x,       r.y,       uv.x, uv.y, r.x + r.w, r.y,       uv.z, uv.y,
-                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y,       uv.x, uv.y,
-                         r.x + r.w, r.y + r.h, uv.z, uv.w, r.x,       r.y + r.h, uv.x, uv.w};
+    const float v[24] = {p[0].x, p[0].y, uv.x, uv.y, p[1].x, p[1].y, uv.z, uv.y, p[2].x, p[2].y, uv.z, uv.w,
+                         p[0].x, p[0].y, uv.x, uv.y, p[2].x, p[2].y, uv.z, uv.w, p[3].x, p[3].y, uv.x, uv.w};
     Draw2D(v, 24, tex, c);
 }
 
@@ -324,14 +403,23 @@ void GlRenderer::DrawRect(const PixelRect& r, const Color& c) {
     DrawTexture(r, 0, c);
 }
 
+PixelBox GlRenderer::ScissorBox(const PixelRect& r) {
+    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+    return {x, y, x + (w > 0 ? w : 0), y + (h > 0 ? h : 0)};
+}
+
 void GlRenderer::SetClip(const PixelRect* r) {
     if (!r) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
+    SetScissor(ScissorBox(*r));
+}
+
+void GlRenderer::SetScissor(const PixelBox& b) {
     glEnable(GL_SCISSOR_TEST);
-    const int x = static_cast<int>(r->x), w = static_cast<int>(r->w), h = static_cast<int>(r->h);
-    glScissor(x, height_ - static_cast<int>(r->y) - h, w > 0 ? w : 0, h > 0 ? h : 0);
+    glScissor(b.x0, height_ - b.y1, std::max(0, b.x1 - b.x0), std::max(0, b.y1 - b.y0));
 }
 
 unsigned GlRenderer::UploadTexture(int w, int h, const std::uint8_t* rgba) {
@@ -344,25 +432,89 @@ unsigned GlRenderer::UploadTexture(int w, int h, const std::uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textureSerials_[t] = ++lastSerial_;
     return t;
 }
 
 void GlRenderer::DeleteTexture(unsigned tex) {
     glDeleteTextures(1, &tex);
+    textureSerials_.erase(tex);
+}
+
+std::uint64_t GlRenderer::TextureSerial(unsigned tex) const {
+    const auto it = textureSerials_.find(tex);
+    return it == textureSerials_.end() ? 0 : it->second;
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() {
-    glFinish();
-    std::vector<std::uint8_t> raw(static_cast<size_t>(width_) * height_ * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    std::vector<std::uint8_t> out(raw.size());
-    const size_t row = static_cast<size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(raw.data() + static_cast<size_t>(height_ - 1 - y) * row, row,
-                    out.data() + static_cast<size_t>(y) * row);
-    for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+    std::vector<std::uint8_t> out;
+    ReadPixels(out);
     return out;
+}
+
+void GlRenderer::ReadPixels(std::vector<std::uint8_t>& out) {
+    glFinish();
+    const size_t row = static_cast<size_t>(width_) * 4;
+    out.resize(row * static_cast<size_t>(height_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    // GL's rows come from the bottom: turn them over in place.
+    for (int y = 0; y < height_ / 2; ++y)
+        std::swap_ranges(out.begin() + static_cast<long>(static_cast<size_t>(y) * row),
+                         out.begin() + static_cast<long>(static_cast<size_t>(y + 1) * row),
+                         out.begin() + static_cast<long>(static_cast<size_t>(height_ - 1 - y) * row));
+    for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+}
+
+void GlRenderer::Finish() {
+    glFinish();
+}
+
+void GlRenderer::UseKeptFrame() {
+    if (keptFbo_ && keptW_ == width_ && keptH_ == height_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, keptFbo_);
+        return;
+    }
+    DropKeptFrame();
+    glGenFramebuffers(1, &keptFbo_);
+    glGenRenderbuffers(1, &keptColor_);
+    glGenRenderbuffers(1, &keptDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, keptDepth_);
+    keptW_ = width_;
+    keptH_ = height_;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("the kept frame buffer could not be made; frames are drawn whole");
+        DropKeptFrame();
+    }
+}
+
+bool GlRenderer::HasKeptFrame() const {
+    return keptFbo_ != 0;
+}
+
+void GlRenderer::ShowKeptFrame() {
+    if (!keptFbo_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, keptW_, keptH_, 0, 0, keptW_, keptH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFbo_);
+}
+
+void GlRenderer::DropKeptFrame() {
+    if (!keptFbo_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &keptFbo_);
+    glDeleteRenderbuffers(1, &keptColor_);
+    glDeleteRenderbuffers(1, &keptDepth_);
+    keptFbo_ = keptColor_ = keptDepth_ = 0;
+    keptW_ = keptH_ = 0;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/render/Meshes.h"
 
+#include <array>
 #include <cmath>
 
 namespace eng {
@@ -106,6 +107,23 @@ MeshData BuildMesh(MeshKind kind) {
         }
     }
     return {};
+}
+
+const MeshExtent& ExtentOf(MeshKind kind) {
+    static const std::array<MeshExtent, 6> kExtents = [] {
+        std::array<MeshExtent, 6> out{};
+        for (size_t k = 0; k < out.size(); ++k) {
+            const MeshData m = BuildMesh(static_cast<MeshKind>(k));
+            MeshExtent e{m.positions.front(), m.positions.front()};
+            for (const Vec3& p : m.positions) {
+                e.lo = glm::min(e.lo, p);
+                e.hi = glm::max(e.hi, p);
+            }
+            out[k] = e;
+        }
+        return out;
+    }();
+    return kExtents[static_cast<size_t>(kind)];
 }
 
 }  // namespace eng

@@ -15,4 +15,10 @@ struct MeshData {
 
 MeshData BuildMesh(MeshKind kind);
 
+// The box around every vertex of a built-in mesh, in its own units.
+struct MeshExtent {
+    Vec3 lo{0}, hi{0};
+};
+const MeshExtent& ExtentOf(MeshKind kind);
+
 }  // namespace eng

@@ -8,9 +8,12 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/ScreenOverlay.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,6 +39,7 @@ bool SceneRenderer::Init(int w, int h) {
 void SceneRenderer::Resize(int w, int h) {
     gl_.SetScreenSize(w, h);
     Screen::SetSize(w, h);
+    whole_ = true;
 }
 
 unsigned SceneRenderer::Sprite(const std::string& name) {
@@ -69,11 +73,26 @@ PixelRect SceneRenderer::ToPixels(const UiDrawItem& item) const {
     return {minX, h - maxY, maxX - minX, maxY - minY};
 }
 
-void SceneRenderer::DrawImage(const UiDrawItem& item, const PixelRect& r) {
+Vec2 SceneRenderer::ToPixel(const UiDrawItem& item, Vec2 local) const {
+    const Vec4 p = item.localToScreen * Vec4(local, 0, 1);
+    return {p.x, static_cast<float>(gl_.height()) - p.y};
+}
+
+void SceneRenderer::DrawPart(const UiDrawItem& item, const Rect& part, unsigned tex, Vec4 uv) {
+    // Top-left, top-right, bottom-right, bottom-left: local y grows upwards.
+    flat_.DrawQuad({ToPixel(item, {part.x, part.y + part.height}),
+                    ToPixel(item, {part.x + part.width, part.y + part.height}),
+                    ToPixel(item, {part.x + part.width, part.y}), ToPixel(item, {part.x, part.y})},
+                   tex, item.color, uv);
+}
+
+void SceneRenderer::DrawImage(const UiDrawItem& item) {
+    // Drawn in the image's own space and mapped to the screen, so a turned image shows turned.
     const Image& img = *item.image;
     const unsigned tex = Sprite(img.sprite);
+    const Rect& r = item.localRect;
     if (img.type != Image::Type::Filled || img.fillAmount() >= 1) {
-        gl_.DrawTexture(r, tex, item.color);
+        DrawPart(item, r, tex, Vec4(0, 0, 1, 1));
         return;
     }
     const float f = img.fillAmount();
@@ -82,19 +101,19 @@ void SceneRenderer::DrawImage(const UiDrawItem& item, const PixelRect& r) {
         case Image::FillMethod::Horizontal: {
             // Origin 0 fills from the left, 1 from the right.
             const bool fromRight = img.fillOrigin == 1;
-            PixelRect part = r;
-            part.w = r.w * f;
-            if (fromRight) part.x = r.x + r.w - part.w;
-            gl_.DrawTexture(part, tex, item.color, fromRight ? Vec4(1 - f, 0, 1, 1) : Vec4(0, 0, f, 1));
+            Rect part = r;
+            part.width = r.width * f;
+            if (fromRight) part.x = r.x + r.width - part.width;
+            DrawPart(item, part, tex, fromRight ? Vec4(1 - f, 0, 1, 1) : Vec4(0, 0, f, 1));
             return;
         }
         case Image::FillMethod::Vertical: {
             // Origin 0 fills from the bottom, 1 from the top.
             const bool fromTop = img.fillOrigin == 1;
-            PixelRect part = r;
-            part.h = r.h * f;
-            if (!fromTop) part.y = r.y + r.h - part.h;
-            gl_.DrawTexture(part, tex, item.color, fromTop ? Vec4(0, 0, 1, f) : Vec4(0, 1 - f, 1, 1));
+            Rect part = r;
+            part.height = r.height * f;
+            if (fromTop) part.y = r.y + r.height - part.height;
+            DrawPart(item, part, tex, fromTop ? Vec4(0, 0, 1, f) : Vec4(0, 1 - f, 1, 1));
             return;
         }
         default: {
@@ -102,93 +121,126 @@ void SceneRenderer::DrawImage(const UiDrawItem& item, const PixelRect& r) {
             const float sweep = img.fillMethod == Image::FillMethod::Radial90    ? 90.0f
                                 : img.fillMethod == Image::FillMethod::Radial180 ? 180.0f
                                                                                  : 360.0f;
-            const Vec2 c(r.x + r.w / 2, r.y + r.h / 2);
-            std::vector<Vec4> pts{{c.x, c.y, 0.5f, 0.5f}};
+            const Vec2 c(r.x + r.width / 2, r.y + r.height / 2);
+            const Vec2 cp = ToPixel(item, c);
+            std::vector<Vec4> pts{{cp.x, cp.y, 0.5f, 0.5f}};
             const int steps = std::max(2, static_cast<int>(48 * f * sweep / 360));
             for (int i = 0; i <= steps; ++i) {
                 const float a = glm::radians(sweep * f * static_cast<float>(i) / static_cast<float>(steps));
                 const float dir = img.fillClockwise ? 1.0f : -1.0f;
                 // A unit square's edge point in the direction a (from 12 o'clock).
-                float dx = std::sin(a) * dir, dy = -std::cos(a);
+                float dx = std::sin(a) * dir, dy = std::cos(a);
                 const float m = std::max(std::fabs(dx), std::fabs(dy));
                 dx /= m;
                 dy /= m;
-                pts.push_back({c.x + dx * r.w / 2, c.y + dy * r.h / 2, 0.5f + dx / 2, 0.5f + dy / 2});
+                const Vec2 p = ToPixel(item, {c.x + dx * r.width / 2, c.y + dy * r.height / 2});
+                pts.push_back({p.x, p.y, 0.5f + dx / 2, 0.5f - dy / 2});
             }
-            gl_.DrawFan(pts, tex, item.color);
+            flat_.DrawFan(pts, tex, item.color);
         }
     }
 }
 
-void SceneRenderer::DrawMaterialImage(const UiDrawItem& item, const PixelRect& r) {
+void SceneRenderer::DrawMaterialImage(const UiDrawItem& item) {
     const UiHole hole = UiMaterial::HoleOf(*item.image);
-    if (hole.shape == UiHole::Shape::None) {
-        DrawImage(item, r);
+    const UiShine shine = UiMaterial::ShineOf(*item.image);
+    if (hole.shape != UiHole::Shape::None) {
+        // Canvas units to window pixels: the hole scales with the canvas.
+        const Mat4& m = item.canvasToScreen;
+        Hole2D px;
+        px.shape = hole.shape == UiHole::Shape::Rect ? Hole2D::Shape::Rect : Hole2D::Shape::Circle;
+        px.centre = Vec2(m * Vec4(hole.centre, 0, 1));
+        px.half = Vec2(hole.half.x * glm::length(Vec3(m[0])), hole.half.y * glm::length(Vec3(m[1])));
+        flat_.SetHole(&px);
+        DrawImage(item);
+        flat_.SetHole(nullptr);
         return;
     }
-    // Canvas units to window pixels: the hole scales with the canvas.
-    const Mat4& m = item.canvasToScreen;
-    Hole2D px;
-    px.shape = hole.shape == UiHole::Shape::Rect ? Hole2D::Shape::Rect : Hole2D::Shape::Circle;
-    px.centre = Vec2(m * Vec4(hole.centre, 0, 1));
-    px.half = Vec2(hole.half.x * glm::length(Vec3(m[0])), hole.half.y * glm::length(Vec3(m[1])));
-    gl_.SetHole(&px);
-    DrawImage(item, r);
-    gl_.SetHole(nullptr);
+    if (shine.on) {
+        // On real time, so it goes on sweeping while the game stands still under a pop-up.
+        const Shine2D band{shine.Centre(Time::unscaledTime()), shine.width / 2, shine.slant, shine.color};
+        flat_.SetShine(&band);
+        DrawImage(item);
+        flat_.SetShine(nullptr);
+        return;
+    }
+    DrawImage(item);
 }
 
-void SceneRenderer::DrawText(const UiDrawItem& item, const PixelRect& r) {
+void SceneRenderer::DrawText(const UiDrawItem& item) {
     const Text& t = *item.text;
-    std::vector<GlyphRun> runs;
-    const auto& lines = t.lines();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) runs.push_back({"\n", t.color});
-        for (const auto& run : lines[i].runs) runs.push_back({run.text, t.RunColor(run, item.alpha)});
-    }
-    const int px =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(t.fontSize) * item.pixelsPerUnit)));
+    const Mat4& m = item.localToScreen;
+    const float sx = glm::length(Vec3(m[0])), sy = item.pixelsPerUnit;
+    if (sx <= 0 || sy <= 0) return;
+    const Rect& r = item.localRect;
     const int anchor = static_cast<int>(t.alignment);
     const int column = anchor % 3, row = anchor / 3;
     const TextAlign align =
         column == 0 ? TextAlign::Left : (column == 1 ? TextAlign::Center : TextAlign::Right);
-    const int wrap = t.horizontalOverflow == Text::Overflow::Wrap ? static_cast<int>(r.w) : 0;
-    const TextImage* img = text_->Get(runs, px, wrap, align);
+    const TextImage* img = text_->Get(t.Runs(item.alpha), t.BoxFor({r.width * sx, r.height * sy}, sy), align);
     if (!img) return;
-    const float w = static_cast<float>(img->width), h = static_cast<float>(img->height);
-    const float x = column == 0 ? r.x : (column == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w);
-    const float y = row == 0 ? r.y : (row == 1 ? r.y + (r.h - h) / 2 : r.y + r.h - h);
-    gl_.DrawTexture({std::floor(x), std::floor(y), w, h}, img->texture, Color{1, 1, 1, 1});
+    // Placed in the text's own units; a text cut at its rect shows its start.
+    const float w = static_cast<float>(img->width) / sx, h = static_cast<float>(img->height) / sy;
+    const bool wide = t.fitsItsRect() && w > r.width, tall = t.fitsItsRect() && h > r.height;
+    const float x = column == 0 || wide ? r.x : (column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w);
+    const float top = row == 0 || tall ? r.y + r.height : (row == 1 ? r.y + (r.height + h) / 2 : r.y + h);
+    if (t.fitsItsRect()) {
+        PixelRect clip = ToPixels(item);
+        if (item.clipped) clip = Intersect(clip, ClipPixels(item));
+        flat_.SetClip(&clip);
+    }
+    const bool upright = std::fabs(m[0].y) < 1e-4f && std::fabs(m[1].x) < 1e-4f && m[0].x > 0 && m[1].y > 0;
+    if (upright) {
+        // Whole pixels keep the glyphs sharp.
+        const Vec2 at = ToPixel(item, {x, top});
+        flat_.DrawTexture({std::floor(at.x), std::floor(at.y), static_cast<float>(img->width),
+                           static_cast<float>(img->height)},
+                          img->texture, Color{1, 1, 1, 1});
+    } else {
+        UiDrawItem quad = item;
+        quad.color = Color{1, 1, 1, 1};
+        DrawPart(quad, Rect{x, top - h, w, h}, img->texture, Vec4(0, 0, 1, 1));
+    }
+}
+
+PixelRect SceneRenderer::ClipPixels(const UiDrawItem& item) const {
+    return {item.clipRect.x, static_cast<float>(gl_.height()) - item.clipRect.y - item.clipRect.height,
+            item.clipRect.width, item.clipRect.height};
+}
+
+PixelRect SceneRenderer::Intersect(const PixelRect& a, const PixelRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 void SceneRenderer::DrawItem(const UiDrawItem& item) {
     if (item.color.a <= 0 && !item.text) return;
     if (item.clipped) {
-        const PixelRect clip{item.clipRect.x,
-                             static_cast<float>(gl_.height()) - item.clipRect.y - item.clipRect.height,
-                             item.clipRect.width, item.clipRect.height};
-        gl_.SetClip(&clip);
+        const PixelRect clip = ClipPixels(item);
+        flat_.SetClip(&clip);
     } else {
-        gl_.SetClip(nullptr);
+        flat_.SetClip(nullptr);
     }
-    const PixelRect r = ToPixels(item);
     if (item.image) {
-        DrawMaterialImage(item, r);
+        DrawMaterialImage(item);
     } else if (item.text) {
-        DrawText(item, r);
+        DrawText(item);
     } else {
-        gl_.DrawRect(r, item.color);
+        DrawPart(item, item.localRect, 0, Vec4(0, 0, 1, 1));
     }
 }
 
 namespace {
 // Lets overlays draw through the 2D pass without knowing the renderer.
+template <class Flat>
 class Painter final : public OverlayPainter {
 public:
-    Painter(GlRenderer& gl, TextCache& text) : gl_(gl), text_(text) {}
+    Painter(const GlRenderer& gl, Flat& flat, TextCache& text) : gl_(gl), flat_(flat), text_(text) {}
     Vec2 ScreenSize() const override {
         return {static_cast<float>(gl_.width()), static_cast<float>(gl_.height())};
     }
-    void Fill(const Vec4& r, const Color& c) override { gl_.DrawRect({r.x, r.y, r.z, r.w}, c); }
+    void Fill(const Vec4& r, const Color& c) override { flat_.DrawRect({r.x, r.y, r.z, r.w}, c); }
     Vec2 MeasureText(const std::string& text, int size) override {
         const TextImage* img = Line(text, size);
         return img ? Vec2(static_cast<float>(img->width), static_cast<float>(img->height)) : Vec2(0);
@@ -196,48 +248,157 @@ public:
     void DrawText(const std::string& text, int size, const Color& c, Vec2 at) override {
         // Drawn white and tinted, so one texture serves every colour.
         if (const TextImage* img = Line(text, size))
-            gl_.DrawTexture({std::floor(at.x), std::floor(at.y), static_cast<float>(img->width),
-                             static_cast<float>(img->height)},
-                            img->texture, c);
+            flat_.DrawTexture({std::floor(at.x), std::floor(at.y), static_cast<float>(img->width),
+                               static_cast<float>(img->height)},
+                              img->texture, c);
     }
 
 private:
     const TextImage* Line(const std::string& text, int size) {
         return text_.Get({{text, Color{1, 1, 1, 1}}}, size, 0, TextAlign::Left);
     }
-    GlRenderer& gl_;
+    const GlRenderer& gl_;
+    Flat& flat_;
     TextCache& text_;
 };
 }  // namespace
 
 void SceneRenderer::DrawOverlays() {
-    gl_.SetClip(nullptr);
-    Painter painter(gl_, *text_);
+    flat_.SetClip(nullptr);
+    flat_.SetHole(nullptr);
+    Painter<FlatList> painter(gl_, flat_, *text_);
     ScreenOverlay::DrawAll(painter);
 }
 
-void SceneRenderer::DrawParticles(const CameraView& v, const Quat& facing) {
-    // Particles live in world space; each is a small quad turned to the camera.
-    World& w = World::Get();
-    for (Scene* s : {&w.activeScene(), &w.persistentScene()}) {
-        for (const auto& root : s->roots()) {
-            for (ParticleSystem* ps : root->GetComponentsInChildren<ParticleSystem>()) {
-                for (const auto& p : ps->particles()) {
-                    const Mat4 m = glm::translate(Mat4(1), p.position) * glm::mat4_cast(facing) *
-                                   glm::scale(Mat4(1), Vec3(p.size * 0.1f));
-                    gl_.DrawMesh(MeshKind::Quad, m, p.color, true, v);
-                }
-            }
-        }
-    }
+// ---------------------------------------------------------------- the frame list
+
+void SceneRenderer::FlatList::Reset(std::vector<FlatDraw>* out) {
+    out_ = out;
+    out_->clear();
+    clipped_ = holed_ = shone_ = false;
+    clip_ = {};
+    hole_ = {};
+    shine_ = {};
 }
 
-void SceneRenderer::Render() {
-    gl_.BeginFrame(Color{0.05f, 0.05f, 0.07f, 1});
+void SceneRenderer::FlatList::SetClip(const PixelRect* r) {
+    clipped_ = r != nullptr;
+    clip_ = r ? *r : PixelRect{};
+}
+
+void SceneRenderer::FlatList::SetHole(const Hole2D* h) {
+    holed_ = h != nullptr;
+    hole_ = h ? *h : Hole2D{};
+}
+
+void SceneRenderer::FlatList::SetShine(const Shine2D* s) {
+    shone_ = s != nullptr;
+    shine_ = s ? *s : Shine2D{};
+}
+
+SceneRenderer::FlatDraw& SceneRenderer::FlatList::Push(unsigned tex, const Color& tint) {
+    FlatDraw& d = out_->emplace_back();
+    d.texture = tex;
+    d.textureSerial = gl_.TextureSerial(tex);
+    d.tint = tint;
+    d.clipped = clipped_;
+    d.clip = clip_;
+    d.holed = holed_;
+    d.hole = hole_;
+    d.shone = shone_;
+    d.shine = shine_;
+    return d;
+}
+
+namespace {
+PixelBox Around(float x0, float y0, float x1, float y1) {
+    // A pixel of margin: a pixel is drawn when its centre is inside.
+    auto in = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    return {in(std::floor(x0)) - 1, in(std::floor(y0)) - 1, in(std::ceil(x1)) + 1, in(std::ceil(y1)) + 1};
+}
+}  // namespace
+
+void SceneRenderer::FlatList::DrawTexture(const PixelRect& r, unsigned tex, const Color& tint, Vec4 uv) {
+    if (tint.a <= 0) return;  // draws nothing
+    FlatDraw& d = Push(tex, tint);
+    d.rect = r;
+    d.uv = uv;
+    d.box = Around(r.x, r.y, r.x + r.w, r.y + r.h);
+    if (d.clipped) d.box = d.box.Intersect(GlRenderer::ScissorBox(d.clip));
+}
+
+void SceneRenderer::FlatList::DrawQuad(const std::array<Vec2, 4>& corners, unsigned tex, const Color& tint,
+                                       Vec4 uv) {
+    if (tint.a <= 0) return;
+    FlatDraw& d = Push(tex, tint);
+    d.turned = true;
+    d.corners = corners;
+    d.uv = uv;
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Vec2& p : corners) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    d.rect = {x0, y0, x1 - x0, y1 - y0};
+    d.box = Around(x0, y0, x1, y1);
+    if (d.clipped) d.box = d.box.Intersect(GlRenderer::ScissorBox(d.clip));
+}
+
+void SceneRenderer::FlatList::DrawFan(const std::vector<Vec4>& pts, unsigned tex, const Color& tint) {
+    if (tint.a <= 0 || pts.size() < 3) return;
+    FlatDraw& d = Push(tex, tint);
+    d.fan = pts;
+    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (const Vec4& p : pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    d.box = Around(x0, y0, x1, y1);
+    if (d.clipped) d.box = d.box.Intersect(GlRenderer::ScissorBox(d.clip));
+}
+
+void SceneRenderer::CollectWorld(std::vector<MeshDraw>& meshes,
+                                 std::vector<const ParticleSystem*>& particles) {
+    // One walk for both: the meshes and the particle systems of the active objects.
+    struct Walk {
+        std::vector<MeshDraw>& meshes;
+        std::vector<const ParticleSystem*>& particles;
+        void Visit(GameObject& g) {
+            if (!g.activeInHierarchy()) return;
+            for (const auto& c : g.components()) {
+                if (c->destroyPending()) continue;
+                if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+                    if (mr->enabled())
+                        meshes.push_back({g.transform().localToWorld(), mr->color, mr->mesh, mr->unlit});
+                } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+                    if (!ps->particles().empty()) particles.push_back(ps);
+                }
+            }
+            const Transform& t = g.transform();
+            for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i)->gameObject());
+        }
+    } walk{meshes, particles};
+    World& w = World::Get();
+    for (Scene* s : {&w.activeScene(), &w.persistentScene()})
+        for (const auto& root : s->roots()) walk.Visit(*root);
+}
+
+void SceneRenderer::Collect(Frame& f) {
+    f.width = gl_.width();
+    f.height = gl_.height();
+    f.passes.clear();
+    std::vector<MeshDraw> meshes;
+    std::vector<const ParticleSystem*> particles;
+    CollectWorld(meshes, particles);
     std::vector<Camera*> cams = Camera::allCameras();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* cam : cams) {
-        CameraView v;
+        Pass& p = f.passes.emplace_back();
+        CameraView& v = p.view;
         v.view = cam->viewMatrix();
         v.proj = cam->projectionMatrix();
         v.position = cam->transform().position();
@@ -246,10 +407,20 @@ void SceneRenderer::Render() {
                        cam->clearFlags == Camera::ClearFlags::SolidColor;
         const Rect pr = cam->pixelRect();
         v.viewport = Vec4(pr.x, pr.y, pr.width, pr.height);
-        gl_.DrawMeshes(v);
-        DrawParticles(v, cam->transform().rotation());
+        p.meshes = meshes;
+        // Particles live in world space; each is a small quad turned to the camera.
+        const Mat4 facing = glm::mat4_cast(cam->transform().rotation());
+        for (const ParticleSystem* ps : particles)
+            for (const auto& q : ps->particles())
+                p.meshes.push_back(
+                    {glm::translate(Mat4(1), q.position) * facing * glm::scale(Mat4(1), Vec3(q.size * 0.1f)),
+                     q.color, MeshKind::Quad, true});
+        const Mat4 viewProj = v.proj * v.view;
+        p.screen.clear();
+        p.screen.reserve(p.meshes.size());
+        for (const MeshDraw& d : p.meshes) p.screen.push_back(ProjectMesh(d, viewProj, v.viewport, f.height));
     }
-    gl_.Begin2D();
+    flat_.Reset(&f.flat);
     std::vector<Canvas*> canvases = Canvas::RootCanvases();
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -257,7 +428,91 @@ void SceneRenderer::Render() {
         for (const UiDrawItem& item : c->BuildDrawList()) DrawItem(item);
     }
     DrawOverlays();
+}
+
+FrameDamage SceneRenderer::Diff(const Frame& before, const Frame& now) const {
+    FrameDamage damage({0, 0, now.width, now.height});
+    if (before.width != now.width || before.height != now.height ||
+        before.passes.size() != now.passes.size()) {
+        damage.AddWhole();
+        return damage;
+    }
+    for (size_t p = 0; p < now.passes.size() && !damage.whole(); ++p) {
+        const Pass& a = before.passes[p];
+        const Pass& b = now.passes[p];
+        if (!(a.view == b.view)) {
+            // A camera that moved changes all it shows; one that clears clears the whole screen.
+            if (b.view.clearColor || a.view.clearColor) {
+                damage.AddWhole();
+            } else {
+                damage.Add(ViewportBox(a.view.viewport, now.height));
+                damage.Add(ViewportBox(b.view.viewport, now.height));
+            }
+            continue;
+        }
+        auto add = [&](const MeshOnScreen& s) {
+            if (s.visible) damage.Add(s.box);
+        };
+        DiffInOrder(
+            a.meshes.size(), b.meshes.size(), [&](size_t i, size_t j) { return a.meshes[i] == b.meshes[j]; },
+            [&](size_t i) { add(a.screen[i]); }, [&](size_t j) { add(b.screen[j]); });
+    }
+    DiffInOrder(
+        before.flat.size(), now.flat.size(),
+        [&](size_t i, size_t j) { return before.flat[i] == now.flat[j]; },
+        [&](size_t i) { damage.Add(before.flat[i].box); }, [&](size_t j) { damage.Add(now.flat[j].box); });
+    return damage;
+}
+
+void SceneRenderer::Draw(const Frame& f, const PixelBox& box) {
+    auto meets = [&box](const PixelBox& b) { return !b.Intersect(box).empty(); };
+    gl_.SetScissor(box);
+    gl_.BeginFrame(Color{0.05f, 0.05f, 0.07f, 1}, true);
+    for (const Pass& p : f.passes) {
+        gl_.BeginMeshes(p.view);
+        batch_.clear();
+        for (size_t i = 0; i < p.meshes.size(); ++i)
+            if (p.screen[i].visible && meets(p.screen[i].box)) batch_.push_back(&p.meshes[i]);
+        gl_.DrawBatch(batch_);
+    }
+    gl_.Begin2D();
+    for (const FlatDraw& d : f.flat) {
+        if (!meets(d.box)) continue;
+        gl_.SetScissor(d.clipped ? GlRenderer::ScissorBox(d.clip).Intersect(box) : box);
+        gl_.SetHole(d.holed ? &d.hole : nullptr);
+        gl_.SetShine(d.shone ? &d.shine : nullptr);
+        if (d.turned) {
+            gl_.DrawQuad(d.corners, d.texture, d.tint, d.uv);
+        } else if (d.fan.empty()) {
+            gl_.DrawTexture(d.rect, d.texture, d.tint, d.uv);
+        } else {
+            gl_.DrawFan(d.fan, d.texture, d.tint);
+        }
+    }
+    gl_.SetHole(nullptr);
+    gl_.SetShine(nullptr);
     gl_.SetClip(nullptr);
+}
+
+bool SceneRenderer::Render() {
+    Collect(next_);
+    if (!intoWindow_) gl_.UseKeptFrame();
+    // Without a kept frame nothing survives a present: every frame is drawn whole.
+    const bool kept = intoWindow_ || gl_.HasKeptFrame();
+    FrameDamage damage = Diff(shown_, next_);
+    if (whole_ || !kept) damage.AddWhole();
+    whole_ = false;
+    std::swap(shown_, next_);
+    lastDrawn_.clear();
+    if (damage.empty()) return false;
+    lastDrawn_ = damage.Boxes();
+    gl_.ResetDrawCalls();
+    for (const PixelBox& box : lastDrawn_) Draw(shown_, box);
+    return true;
+}
+
+void SceneRenderer::Show() {
+    if (!intoWindow_) gl_.ShowKeptFrame();
 }
 
 }  // namespace eng

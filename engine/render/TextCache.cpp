@@ -9,9 +9,15 @@ namespace eng {
 namespace {
 constexpr size_t kMaxEntries = 512;
 
-std::string Key(const std::vector<GlyphRun>& runs, int size, int maxWidth, TextAlign align) {
-    std::string k =
-        std::to_string(size) + "|" + std::to_string(maxWidth) + "|" + std::to_string(static_cast<int>(align));
+std::string Key(const std::vector<GlyphRun>& runs, const TextBox& b, TextAlign align) {
+    // Only what changes the picture: a text that neither wraps nor fits its box
+    // looks the same in a box of any size.
+    const int w = b.wrap || b.bounded ? b.width : 0, h = b.bounded ? b.height : 0;
+    const int min = b.bounded ? b.minPixelSize : b.pixelSize;
+    char head[128];
+    std::snprintf(head, sizeof head, "%d,%d,%d,%d,%d%d%d,%d", w, h, b.pixelSize, min, b.wrap, b.bounded,
+                  b.ellipsis, static_cast<int>(align));
+    std::string k = head;
     for (const auto& r : runs) {
         char c[64];
         std::snprintf(c, sizeof c, "|%.3f,%.3f,%.3f,%.3f|", r.color.r, r.color.g, r.color.b, r.color.a);
@@ -25,20 +31,15 @@ TextCache::~TextCache() {
     for (auto& e : lru_) gl_.DeleteTexture(e.image.texture);
 }
 
-RgbaCanvas TextCache::Rasterise(const std::vector<GlyphRun>& runs, int size, int maxWidth, TextAlign align) {
-    if (!fonts_.Open(size)) return {};
-    const auto lines =
-        TextLayout::LayOut(runs, maxWidth, [&](const std::string& s) { return fonts_.Measure(size, s); });
-    std::string all;
-    for (const auto& r : runs) all += r.text;
-    const FontSet::Metrics m = fonts_.MetricsFor(size, all);
+RgbaCanvas TextCache::Rasterise(const FittedText& fit, TextAlign align) {
+    const int size = fit.pixelSize;
+    const LineMetrics& m = fit.metrics;
     RgbaCanvas c;
-    c.width = 1;
-    for (const auto& l : lines) c.width = std::max(c.width, l.width);
-    c.height = std::max(1, m.lineHeight * static_cast<int>(lines.size()));
+    c.width = std::max(1, fit.width);
+    c.height = std::max(1, fit.height);
     c.pixels.assign(static_cast<size_t>(c.width) * c.height * 4, 0);
-    for (size_t li = 0; li < lines.size(); ++li) {
-        const auto& l = lines[li];
+    for (size_t li = 0; li < fit.lines.size(); ++li) {
+        const auto& l = fit.lines[li];
         int x = align == TextAlign::Left
                     ? 0
                     : (align == TextAlign::Center ? (c.width - l.width) / 2 : c.width - l.width);
@@ -53,16 +54,24 @@ RgbaCanvas TextCache::Rasterise(const std::vector<GlyphRun>& runs, int size, int
 
 const TextImage* TextCache::Get(const std::vector<GlyphRun>& runs, int pixelSize, int maxWidth,
                                 TextAlign align) {
-    if (pixelSize <= 0) return nullptr;
-    const std::string key = Key(runs, pixelSize, maxWidth, align);
+    TextBox box;
+    box.pixelSize = box.minPixelSize = pixelSize;
+    box.width = std::max(0, maxWidth);
+    box.wrap = maxWidth > 0;
+    return Get(runs, box, align);
+}
+
+const TextImage* TextCache::Get(const std::vector<GlyphRun>& runs, const TextBox& box, TextAlign align) {
+    if (box.pixelSize <= 0 || !fonts_.Open(box.pixelSize)) return nullptr;
+    const std::string key = Key(runs, box, align);
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return &it->second->image;
     }
-    const RgbaCanvas c = Rasterise(runs, pixelSize, maxWidth, align);
-    if (c.pixels.empty()) return nullptr;
-    TextImage img{gl_.UploadTexture(c.width, c.height, c.pixels.data()), c.width, c.height};
-    lru_.push_front({key, img});
+    FittedText fit = TextFit::Fit(runs, box, fonts_);
+    const RgbaCanvas c = Rasterise(fit, align);
+    TextImage img{gl_.UploadTexture(c.width, c.height, c.pixels.data()), c.width, c.height, std::move(fit)};
+    lru_.push_front({key, std::move(img)});
     index_[key] = lru_.begin();
     if (lru_.size() > kMaxEntries) {
         gl_.DeleteTexture(lru_.back().image.texture);

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "engine/render/PartialPresent.h"
+
 namespace eng {
 
 Window::~Window() {
@@ -49,6 +51,7 @@ bool Window::Open(const std::string& title, int w, int h, bool offscreen, std::s
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
     SDL_StartTextInput();       // typed text reaches the text fields as SDL_TEXTINPUT
     SDL_GL_GetDrawableSize(win, &w_, &h_);
+    showParts_ = !offscreen && partial_present::Available();
     return true;
 }
 
@@ -105,7 +108,6 @@ bool Window::Pump(const WindowEvents& ev) {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && ev.onBack) ev.onBack();
-                if (e.key.keysym.sym == SDLK_RETURN && !e.key.repeat && ev.onConfirm) ev.onConfirm();
                 [[fallthrough]];
             case SDL_KEYUP:
                 // Escape already went out as the back key.
@@ -118,6 +120,7 @@ bool Window::Pump(const WindowEvents& ev) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && ev.onMinimise) ev.onMinimise(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED && ev.onMinimise) ev.onMinimise(false);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED && ev.onExpose) ev.onExpose();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w_, &h_);
                     if (ev.onResize) ev.onResize(w_, h_);
@@ -132,6 +135,10 @@ bool Window::Pump(const WindowEvents& ev) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
+
+void Window::ShowParts(const std::vector<PixelBox>& boxes) {
+    for (const PixelBox& b : boxes) partial_present::Copy(b.x0, h_ - b.y1, b.x1 - b.x0, b.y1 - b.y0);
 }
 
 bool WritePng(const std::string& path, int w, int h, const unsigned char* rgba) {

@@ -29,20 +29,25 @@ void Place(const UiTree& tree, Transform& t, Vec2 size) {
 
 }  // namespace
 
-void CanvasLayout::Update(Canvas& canvas) {
+void CanvasLayout::PlaceRoot(Canvas& canvas) {
     Transform& root = canvas.transform();
     RectData& r = root.EnsureRect();
-    if (canvas.isRootCanvas()) {
-        const float s = canvas.scaleFactor();
-        const Vec2 screen = canvas.CanvasToScreen(canvas.size());
-        r.anchorMin = r.anchorMax = Vec2(0);
-        r.pivot = Vec2(0.5f);
-        r.sizeDelta = canvas.size();
-        r.anchoredPosition = screen * 0.5f;
-        root.SetLocalPosition(Vec3(screen * 0.5f, 0));
-        root.SetLocalRotation(Quat(1, 0, 0, 0));
-        root.SetLocalScale(Vec3(s, s, 1));
-    }
+    const float s = canvas.scaleFactor();
+    const Vec2 screen = canvas.CanvasToScreen(canvas.size());
+    r.anchorMin = r.anchorMax = Vec2(0);
+    r.pivot = Vec2(0.5f);
+    r.sizeDelta = canvas.size();
+    r.anchoredPosition = screen * 0.5f;
+    root.SetStoredLocalPosition(Vec3(screen * 0.5f, 0));
+    root.SetLocalRotation(Quat(1, 0, 0, 0));
+    root.SetLocalScale(Vec3(s, s, 1));
+}
+
+void CanvasLayout::Update(Canvas& canvas) {
+    const RectLayout::Pass pass;
+    Transform& root = canvas.transform();
+    root.EnsureRect();
+    if (canvas.isRootCanvas()) PlaceRoot(canvas);
     const UiTree& tree = UiTree::Get();
     Fit(tree, root);
     Place(tree, root, RectLayout::Size(root));

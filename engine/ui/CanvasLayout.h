@@ -10,6 +10,8 @@ class Transform;
 class CanvasLayout {
 public:
     static void Update(Canvas& canvas);
+    // Puts a root canvas on the screen: centred, at the scale of its scale mode.
+    static void PlaceRoot(Canvas& canvas);
 };
 
 }  // namespace eng

@@ -7,7 +7,8 @@ namespace eng {
 class Transform;
 
 // Resizes its object to the preferred size of the layout group on it, so a
-// scroll view's content grows with its rows.
+// scroll view's content grows with its rows; without a group, to the size of
+// the text on it.
 class ContentSizeFitter : public Behaviour {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };

@@ -53,6 +53,10 @@ float LayoutGroup::ChildPreferred(Transform& child, int axis) {
     }
     if (auto* group = g->GetComponent<LayoutGroup>(); group && group->enabled())
         return group->PreferredSize(child)[axis];
+    // A text wants its lines: as wide as the widest, as tall as they are when
+    // they wrap at the width it has now.
+    if (const auto* text = g->GetComponent<Text>(); text && text->enabled())
+        return axis == 0 ? text->PreferredSize(0).x : text->PreferredSize(RectLayout::Size(child).x).y;
     // Not the current rect size: a group that sizes its children would feed its
     // own result back in and grow them every pass.
     if (const auto* img = g->GetComponent<Image>(); img && img->enabled())

@@ -35,7 +35,8 @@ public:
     // data, and not marked to be ignored.
     static std::vector<Transform*> LayoutChildren(Transform& self);
     // The size a group that controls its children's sizes gives a child: its
-    // layout element's preferred size, its own group's, its sprite's, or none.
+    // layout element's preferred size, its own group's, its text's, its
+    // sprite's, or none.
     static float ChildPreferred(Transform& child, int axis);
     // Puts a child at pos from the parent's left (axis 0) or top (axis 1) edge.
     static void PlaceChild(Transform& child, int axis, float pos, float size);

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/ui/UiTree.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace eng {
 namespace {
@@ -14,7 +16,82 @@ const RectData* ParentRect(const Transform& t) {
     return t.parent() ? t.parent()->rect() : nullptr;
 }
 
+int g_passes = 0;
+
+// The canvas at the top of the chain's UI tree, if the chain has one.
+Canvas* TopCanvas(const std::vector<Transform*>& chain) {
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Transform& c = **it;
+        if (c.rect() && !(c.parent() && c.parent()->rect()))
+            if (auto* canvas = c.gameObject()->GetComponent<Canvas>()) return canvas;
+    }
+    return nullptr;
+}
+
+void Chain(Transform& t, bool placeByGroup) {
+    if (RectLayout::Pass::Running()) return;
+    // Kept between calls: places are read often, and a chain is never laid out inside another.
+    static std::vector<Transform*> chain;
+    chain.clear();
+    for (Transform* p = &t; p; p = p->parent()) chain.push_back(p);
+    // Rects under no canvas (a prefab being built, a tree not yet placed) have
+    // nothing to be laid out against.
+    Canvas* top = TopCanvas(chain);
+    if (!top) return;
+    const RectLayout::Pass pass;
+    Vec2 parentSize(0);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Transform& c = **it;
+        Transform* parent = c.parent();
+        RectData* r = c.rect();
+        const RectData* pr = parent ? parent->rect() : nullptr;
+        if (&c == &top->transform() && top->isRootCanvas()) {
+            // A root canvas covers the screen.
+            CanvasLayout::PlaceRoot(*top);
+            parentSize = RectLayout::SizeFor(*r, Vec2(0));
+            continue;
+        }
+        if (r && parent) {
+            const bool fresh = !c.rectSync()->valid;
+            if (fresh)
+                if (auto* f = c.gameObject()->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit();
+            if (fresh || (placeByGroup && &c == &t))
+                if (auto* g = parent->gameObject()->GetComponent<LayoutGroup>(); g && g->enabled())
+                    g->SetLayout(*parent, parentSize);
+        }
+        RectLayout::SyncWith(c, pr, parentSize);
+        parentSize = r ? RectLayout::SizeFor(*r, parentSize) : Vec2(0);
+    }
+}
+
+void LayOutForRead(Transform& t) {
+    Chain(t, false);
+}
+// An object becoming active is also placed among its siblings by its parent's
+// layout group: its components start from where it shows.
+void LayOutActivated(Transform& t) {
+    Chain(t, true);
+}
+
+// The engine core reads and sets places through these; registered as the
+// program starts, before any object exists.
+[[maybe_unused]] const bool g_hooked = (Transform::SetLayoutHooks(&LayOutForRead, &LayOutActivated), true);
+
 }  // namespace
+
+RectLayout::Pass::Pass() {
+    ++g_passes;
+}
+RectLayout::Pass::~Pass() {
+    --g_passes;
+}
+bool RectLayout::Pass::Running() {
+    return g_passes > 0;
+}
+
+void RectLayout::LayoutChain(Transform& t) {
+    Chain(t, false);
+}
 
 Vec2 RectLayout::Size(const Transform& t) {
     const RectData* r = t.rect();
@@ -39,18 +116,18 @@ void RectLayout::SyncWith(Transform& t, const RectData* parentRect, Vec2 parentS
     // A root rect (the canvas) places itself; there is nothing to resolve against.
     if (!r || !t.parent()) return;
     const Vec2 ref = AnchorReference(*r, parentRect, parentSize);
-    RectSyncEntry* e = &UiTree::Get().Sync(*t.gameObject());
+    RectSync* e = t.rectSync();
     const bool fresh = !e->valid;
-    Vec3 lp = t.localPosition();
+    Vec3 lp = t.storedLocalPosition();
     const Vec2 local(lp.x, lp.y);
     if (!fresh && local != e->local) {
         r->anchoredPosition = local - ref;
     } else if (fresh || r->anchoredPosition != e->anchored || ref != e->ref) {
         lp.x = ref.x + r->anchoredPosition.x;
         lp.y = ref.y + r->anchoredPosition.y;
-        t.SetLocalPosition(lp);
+        t.SetStoredLocalPosition(lp);
     }
-    e->local = Vec2(t.localPosition().x, t.localPosition().y);
+    e->local = Vec2(lp.x, lp.y);
     e->anchored = r->anchoredPosition;
     e->ref = ref;
     e->valid = true;
@@ -59,12 +136,6 @@ void RectLayout::SyncWith(Transform& t, const RectData* parentRect, Vec2 parentS
 void RectLayout::Sync(Transform& t) {
     const RectData* pr = ParentRect(t);
     SyncWith(t, pr, pr ? Size(*t.parent()) : Vec2(0));
-}
-
-void RectLayout::SyncChain(Transform& t) {
-    std::vector<Transform*> chain;
-    for (Transform* p = &t; p; p = p->parent()) chain.push_back(p);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) Sync(**it);
 }
 
 Vec2 RectLayout::GetAnchoredPosition(Transform& t) {
@@ -100,9 +171,9 @@ void RectLayout::SetSize(Transform& t, Vec2 size) {
 }
 
 std::array<Vec3, 4> RectLayout::GetWorldCorners(Transform& t) {
-    SyncChain(t);
+    LayoutChain(t);
     const Rect lr = LocalRect(t);
-    const Mat4 m = t.localToWorld();
+    const Mat4 m = t.storedLocalToWorld();
     auto w = [&](float x, float y) { return Vec3(m * Vec4(x, y, 0, 1)); };
     return {w(lr.x, lr.y), w(lr.x, lr.y + lr.height), w(lr.x + lr.width, lr.y + lr.height),
             w(lr.x + lr.width, lr.y)};
@@ -119,8 +190,8 @@ Rect RectLayout::ScreenRect(Transform& t) {
 }
 
 bool RectLayout::ScreenPointToLocalPoint(Transform& t, Vec2 screen, Vec2& local) {
-    SyncChain(t);
-    const Mat4 m = t.localToWorld();
+    LayoutChain(t);
+    const Mat4 m = t.storedLocalToWorld();
     if (std::fabs(glm::determinant(m)) < 1e-12f) return false;
     const Mat4 inv = glm::inverse(m);
     // Cast along the view axis and meet the object's own plane.

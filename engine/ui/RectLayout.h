@@ -37,8 +37,24 @@ public:
     // Brings the local position and the anchored position of one object in step.
     static void Sync(Transform& t);
     static void SyncWith(Transform& t, const RectData* parentRect, Vec2 parentSize);
-    // Syncs every object from the root down to t, so t's world placement is current.
-    static void SyncChain(Transform& t);
+    // Lays out the chain from the root down to t, so that t's place is the one
+    // the player will see: a root canvas is put on the screen, each rect is
+    // synced against its parent, and a rect never laid out before is first
+    // sized by its content size fitter and placed by its parent's layout group.
+    // Reading a UI object's place runs this by itself (see Transform's layout
+    // hooks), as does an object's activation; inside a layout pass it does nothing.
+    static void LayoutChain(Transform& t);
+
+    // Held by a layout pass over many rects: reads of places made inside it
+    // take the rects as they stand instead of starting a layout of their own.
+    class Pass {
+    public:
+        Pass();
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        static bool Running();
+    };
 
     static Vec2 GetAnchoredPosition(Transform& t);
     // Sets the anchored position and moves the object at once.

@@ -15,7 +15,7 @@ Transform& RecycledList::Content() {
 }
 
 float RecycledList::ViewHeight() {
-    RectLayout::SyncChain(Content());
+    RectLayout::LayoutChain(Content());
     return RectLayout::Size(Content()).y;
 }
 

@@ -16,7 +16,7 @@ Transform* ScrollRect::View() {
 }
 
 Rect ScrollRect::ViewBounds() {
-    RectLayout::SyncChain(*View());
+    RectLayout::LayoutChain(*View());
     return RectLayout::LocalRect(*View());
 }
 

@@ -16,7 +16,7 @@ namespace eng {
 namespace {
 
 Mat4 LocalMatrix(const Transform& t) {
-    return glm::translate(Mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+    return glm::translate(Mat4(1), t.storedLocalPosition()) * glm::mat4_cast(t.localRotation()) *
            glm::scale(Mat4(1), t.localScale());
 }
 
@@ -83,7 +83,7 @@ struct Walker {
 void UiDrawList::Collect(Canvas& canvas, std::vector<UiDrawItem>& out) {
     Walker w{out, canvas.sortingOrder, UiTree::Get()};
     Transform& root = canvas.transform();
-    const Mat4 parent = root.parent() ? root.parent()->localToWorld() : Mat4(1);
+    const Mat4 parent = root.parent() ? root.parent()->storedLocalToWorld() : Mat4(1);
     w.canvasToScreen = parent * LocalMatrix(root);
     w.Visit(root, parent, Vec2(0), CanvasGroup::State{}, false, Rect{});
 }

@@ -23,7 +23,7 @@ bool IntoChild(const Transform& t, const LocalRay& in, LocalRay& out) {
     const Vec3 s = t.localScale();
     if (s.x == 0 || s.y == 0 || s.z == 0) return false;  // squashed flat: nothing below can be hit
     const Quat inv = glm::conjugate(t.localRotation());
-    out.o = (inv * (in.o - t.localPosition())) / s;
+    out.o = (inv * (in.o - t.storedLocalPosition())) / s;
     out.d = (inv * in.d) / s;
     return true;
 }
@@ -67,7 +67,7 @@ Graphic* UiRaycaster::Raycast(const Canvas& canvas, Vec2 screen) {
     const Transform& root = canvas.transform();
     LocalRay ray{Vec3(screen, -1), Vec3(0, 0, 1)};
     if (root.parent()) {
-        const Mat4 inv = glm::inverse(root.parent()->localToWorld());
+        const Mat4 inv = glm::inverse(root.parent()->storedLocalToWorld());
         ray = {Vec3(inv * Vec4(ray.o, 1)), Vec3(inv * Vec4(ray.d, 0))};
     }
     Caster c{screen, UiTree::Get()};

@@ -13,7 +13,7 @@ UiTree::Entry& UiTree::Slot(const GameObject& g) {
     if (s >= entries_.size()) entries_.resize(s + 1 + s / 2);
     Entry& e = entries_[s];
     // A slot reused by a new object starts afresh.
-    if (e.gen != g.generation()) e = Entry{g.generation(), {}, {}};
+    if (e.gen != g.generation()) e = Entry{g.generation(), {}};
     return e;
 }
 

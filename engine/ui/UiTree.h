@@ -25,19 +25,12 @@ struct UiParts {
     ContentSizeFitter* fitter = nullptr;
 };
 
-// What the rect layout last saw of an object (see RectLayout::SyncWith).
-struct RectSyncEntry {
-    Vec2 local{0}, anchored{0}, ref{0};
-    bool valid = false;
-};
-
 class UiTree : public Service {
 public:
     static UiTree& Get() { return World::Get().GetService<UiTree>(); }
 
     // The enabled pieces of an object (null where it has none, or they are off).
     UiParts Parts(const GameObject& g) const;
-    RectSyncEntry& Sync(const GameObject& g) { return Slot(g).sync; }
 
     template <class T>
     void Set(const GameObject& g, T* UiParts::*member, T* value) {
@@ -56,7 +49,6 @@ private:
     struct Entry {
         std::uint32_t gen = 0;
         UiParts parts;
-        RectSyncEntry sync;
     };
     Entry& Slot(const GameObject& g);
     const Entry* Find(const GameObject& g) const;

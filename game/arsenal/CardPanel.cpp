@@ -11,6 +11,7 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
 #include "game/core/RegistrySprites.h"
@@ -21,6 +22,7 @@
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/core/ViewParts.h"
+#include "game/core/services/GuideLinks.h"
 #include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(CardPanel);
@@ -32,6 +34,8 @@ using ViewParts::Show;
 constexpr float kDealGap = 0.1f;
 constexpr float kAutoCollect = 2;
 constexpr int kPerRow = 4;
+// The card icon's box: square for most kinds, two by one for a gun, within the 180-wide card.
+const eng::Vec2 kIconBox(100, 100), kGunBox(160, 80);
 
 void Play(DBMusic id) {
     AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
@@ -91,7 +95,10 @@ void CardPanel::CardData::Info(const CardTypeData& card) {
     cardTypeData = card;
     isopencard = false;
     eng::Image* i = icon.get();
-    if (i) i->transform().SetLocalScale(eng::Vec3(1.44f));
+    if (i) {
+        i->transform().SetLocalScale(eng::Vec3(1.44f));
+        eng::RectLayout::SetSize(i->transform(), kIconBox);
+    }
     RegistrySprites::Put(bg.get(), CardBack(card.awaredType));
     std::string label;
     std::string picture;
@@ -101,7 +108,11 @@ void CardPanel::CardData::Info(const CardTypeData& card) {
                 picture = ResourceMananger::GetWeaponIconSprite(row->gunType);
                 label = GunTypeName(row->gunType);
             }
-            if (i) i->transform().SetLocalScale(eng::Vec3(2));
+            // Gun pictures are twice as wide as high: drawn at that shape, inside the card.
+            if (i) {
+                i->transform().SetLocalScale(eng::Vec3(1));
+                eng::RectLayout::SetSize(i->transform(), kGunBox);
+            }
             break;
         case Kind::Equip:
             if (const EquipData* row = Data::GetEquipData(card.id)) {
@@ -159,7 +170,6 @@ void CardPanel::MStart() {
     if (eng::GridLayoutGroup* g = gridLayout.get()) g->SetEnabled(false);
     eng::Transform& tpl = *con->transform().GetChild(0);
     templateCard = tpl.gameObject();
-    eng::RectLayout::SyncChain(tpl);
     if (const eng::RectData* r = tpl.rect()) {
         width = r->sizeDelta.x;
         higth = r->sizeDelta.y;
@@ -231,9 +241,10 @@ void CardPanel::Start(const Request& r) {
             NextWaiting();
             return;
         }
-        PlayerInfo->OpenBoxTime = SaturatingAdd(PlayerInfo->OpenBoxTime, 1);
         cards = CardDraw::DrawChest(*row, r.rate, *PlayerInfo);
     }
+    // Airdrop crates are opened chests too, for the daily open-chest task.
+    PlayerInfo->OpenBoxTime = SaturatingAdd(PlayerInfo->OpenBoxTime, 1);
     if (cards.empty()) {
         eng::Log::Error("CardPanel: chest " + std::to_string(r.ID) + " gives no cards");
         Close();
@@ -257,9 +268,6 @@ void CardPanel::Begin(std::vector<CardTypeData> cards) {
         if (k >= cardDatas.size()) {
             eng::GameObject* copy = eng::Instantiate(templateCard.get(), con);
             if (!copy) break;
-            // Settle the copy's rect now: a move made before its first layout
-            // pass would be overwritten by the template's place.
-            eng::RectLayout::SyncChain(copy->transform());
             cardDatas.push_back(GetCardData(copy->transform()));
         }
         CardData& c = cardDatas[k];
@@ -314,6 +322,10 @@ void CardPanel::Turn(size_t index) {
     eng::GameObject* card = c.obj.get();
     if (c.isopencard || !card || flying_) return;
     c.isopencard = true;
+    // The guide's open-the-crate step is done with the first card turned.
+    if (IGuideStep* guide = IGuideStep::Live();
+        guide && GuideSteps::Is(guide->NovId(), GuideSteps::kOpenCrate))
+        guide->NovExit();
     count += 1;
     switch (c.cardTypeData.awaredType) {
         case Kind::Gold:

@@ -69,7 +69,15 @@ bool EquipBoard::TutorialRunning() const {
 }
 
 bool EquipBoard::TutorialCanStart() const {
-    return !info_.FirstOpenEquip && !info_.GridList.empty() && info_.GridList[0] == kTutorialItem;
+    const int step = info_.EquipPanelStep;
+    if (info_.FirstOpenEquip || step < 0 || step >= kTutorialDone) return false;
+    // The first page needs the new game's helmet; a later one (the panel left or the
+    // game restarted part way) needs the move its page asks for to be there to make.
+    const TutorialMove& move = kTutorial[step];
+    const Item from = At({Place::Bag, move.from});
+    if (step == 0) return from.id == kTutorialItem && At(move.to).id != 0;
+    const bool intoBag = move.to.place == Place::Bag;
+    return from.id != 0 && (intoBag ? At(move.to).id != 0 : At(move.to).id == 0);
 }
 
 void EquipBoard::EndTutorial() {
@@ -79,6 +87,11 @@ void EquipBoard::EndTutorial() {
 bool EquipBoard::Locked(Slot slot) const {
     return std::any_of(pending_.begin(), pending_.end(),
                        [&](const Pending& p) { return p.source == slot || p.target == slot; });
+}
+
+bool EquipBoard::MergeWaiting(Slot target) const {
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [&](const Pending& p) { return p.target == target; });
 }
 
 std::vector<bool> EquipBoard::EndMerge(Slot target) {

@@ -74,6 +74,8 @@ public:
 
     // True while the slot takes part in a merge whose result is not shown yet.
     bool Locked(Slot slot) const;
+    // A merge onto the slot waits to be shown (its result is in the lists already).
+    bool MergeWaiting(Slot target) const;
     bool MergePending() const { return !pending_.empty(); }
     // The view has shown the merge on the target: the lock ends. Returns the
     // tutorial's page signals the merge earned (shown with the result).
@@ -81,9 +83,10 @@ public:
     // Ends every pending merge (the panel is going away); their results are in the lists already.
     void EndAllMerges() { pending_.clear(); }
 
-    // The bag tutorial runs while it is not over; it can start only over the
-    // new game's helmet in bag slot 1. One that cannot start ends itself, so
-    // the gate never confines a player who has no instructions on screen.
+    // The bag tutorial runs while it is not over; it starts (again) on the page
+    // it reached when that page's move can be made: the first page over the new
+    // game's helmet in bag slot 1. One that cannot start ends itself, so the gate
+    // never confines a player who has no instructions on screen.
     bool TutorialRunning() const;
     bool TutorialCanStart() const;
     void EndTutorial();
@@ -93,6 +96,7 @@ public:
     const PlayerInfo& info() const { return info_; }
 
 private:
+    // The one record of a merge between its drop and its reveal.
     struct Pending {
         Slot source, target;
         std::vector<bool> tutorialStep;

@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -121,11 +121,15 @@ void GetGunManager::ShowTabParts(bool isAd, bool on) {
     Show((isAd ? Btn_Ad : Btn_Diamond).get(), on && tickets < 1);
 }
 
-void GetGunManager::FreshInfo() {
+void GetGunManager::DrawTicketCounts() {
     const PlayerInfo& p = Save();
     if (eng::Text* t = AdTicketCount.get()) t->text = "X" + std::to_string(p.AdTicketCount);
-    DrawTab(AdGunBtns, AdGunID);
     if (eng::Text* t = DiamondTicketCount.get()) t->text = "X" + std::to_string(p.DiamondTicketCount);
+}
+
+void GetGunManager::FreshInfo() {
+    DrawTicketCounts();
+    DrawTab(AdGunBtns, AdGunID);
     DrawTab(DiamondGunBtns, DiamondGunID);
     const bool ad = TogAd && TogAd->isOn();
     ShowTabParts(ad, true);
@@ -166,6 +170,7 @@ void GetGunManager::OnDiamondClick() {
         Tip(STR::TiP_DiamondNotEnough);
         return;
     }
+    if (!HasPrizes(false)) return;
     p.diamond -= kDiamondPrice;
     EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
     GetGun(false);
@@ -175,8 +180,9 @@ void GetGunManager::OnTicketClick(bool isAd) {
     PlayerInfo& p = Save();
     int& tickets = isAd ? p.AdTicketCount : p.DiamondTicketCount;
     // The ticket buttons show only while a ticket is held; a stray call spends nothing.
-    if (tickets < 1) return;
+    if (tickets < 1 || !HasPrizes(isAd)) return;
     tickets -= 1;
+    DrawTicketCounts();  // the ticket is gone now, not when the spin has shown its gun
     GetGun(isAd);
 }
 
@@ -190,29 +196,38 @@ void GetGunManager::OnCloseClick() {
 
 // ---- the spin ----
 
-void GetGunManager::GetGun(bool isAd) {
-    Show(Mask, true);
-    StartRoutine(Spin(isAd));
+bool GetGunManager::HasPrizes(bool isAd) const {
+    const size_t n = isAd ? std::min(AdGunBtns.size(), AdGunID.size())
+                          : std::min(DiamondGunBtns.size(), DiamondGunID.size());
+    if (n == 0) eng::Log::Error("GetGunManager: the tab has no guns to spin");
+    return n > 0;
 }
 
-eng::Routine GetGunManager::Spin(bool isAd) {
-    const std::vector<eng::Ref<eng::Button>>& list = isAd ? AdGunBtns : DiamondGunBtns;
+void GetGunManager::GetGun(bool isAd) {
+    if (!HasPrizes(isAd)) return;
     const std::vector<int>& ids = isAd ? AdGunID : DiamondGunID;
-    const int n = static_cast<int>(std::min(list.size(), ids.size()));
-    if (n == 0) {
-        eng::Log::Error("GetGunManager: the tab has no guns to spin");
-        Show(Mask, false);
-        co_return;
-    }
+    const int n = static_cast<int>(std::min(ids.size(), (isAd ? AdGunBtns : DiamondGunBtns).size()));
+    // The prize is won and saved with the payment the caller has just taken;
+    // the spin only shows it, so leaving the game mid-spin loses nothing.
+    const int at = eng::Random::Range(0, n);
+    const int id = ids[static_cast<size_t>(at)];
+    RewardGrant::Gun(Save(), id);
+    SaveManangr::Get()->ManualSave();
+    lastGun_ = id;
+    Show(Mask, true);
+    StartRoutine(Spin(isAd, at));
+}
+
+eng::Routine GetGunManager::Spin(bool isAd, int prizeAt) {
+    const std::vector<eng::Ref<eng::Button>>& list = isAd ? AdGunBtns : DiamondGunBtns;
+    const int n = static_cast<int>(std::min(list.size(), (isAd ? AdGunID : DiamondGunID).size()));
     eng::Image* select = Image_Select.get();
     auto fade = [select](float to, float d) {
         if (select) eng::UiTweens::Fade(*select, to, d);
     };
-    int r = 0;
     for (int hop = 0; hop < kHops; ++hop) {
-        r = eng::Random::Range(0, n);
+        const int r = hop + 1 < kHops ? eng::Random::Range(0, n) : prizeAt;
         if (eng::Button* b = list[static_cast<size_t>(r)].get(); select && b) {
-            eng::RectLayout::SyncChain(b->transform());
             select->transform().SetPosition(b->transform().position());
         }
         fade(1, 0.05f);
@@ -221,8 +236,7 @@ eng::Routine GetGunManager::Spin(bool isAd) {
         fade(0, 0.1f);
         co_await eng::Wait::Seconds(0.1);
     }
-    const int id = ids[static_cast<size_t>(r)];
-    lastGun_ = id;
+    const int id = lastGun_;
     PlaySoundChoose();
     // The highlight blinks on the chosen gun; the fades are not waited for.
     for (double hold : {0.1, 0.1, 0.3}) {
@@ -232,18 +246,12 @@ eng::Routine GetGunManager::Spin(bool isAd) {
         fade(0, 0.1f);
         co_await eng::Wait::NextFrame();
     }
-    UiMananger* m = UiMananger::Get();
-    m->OpenUi(ClassEnum::UIType::UIRewardPanel);
-    auto* popup = dynamic_cast<IRewardPopup*>(m->GetUibasic(ClassEnum::UIType::UIRewardPanel));
-    if (!popup) {
-        // The pop-up is missing (already logged): the roulette does not stay locked.
-        CallBack();
-        co_return;
-    }
     eng::Ref<GetGunManager> self(this);
-    popup->InitReward(ClassEnum::eRewardType::Gun, id, false, [self] {
+    const bool shown = IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, id, [self] {
         if (GetGunManager* g = self.get()) g->CallBack();
     });
+    // Without the pop-up (already logged) the roulette does not stay locked.
+    if (!shown) CallBack();
 }
 
 void GetGunManager::CallBack() {

@@ -59,15 +59,17 @@ public:
     static void PlaySoundMove();
     static void PlaySoundChoose();
 
-    // The gun the last spin stopped on (0 before any).
+    // The gun the last spin won (0 before any).
     int lastSpinGun() const { return lastGun_; }
 
 private:
     void InitEvent();
+    void DrawTicketCounts();
     void DrawTab(const std::vector<eng::Ref<eng::Button>>& btns, const std::vector<int>& ids);
     void ShowTabParts(bool isAd, bool on);
     void SetUsingImage(eng::GameObject* marker);
-    eng::Routine Spin(bool isAd);
+    bool HasPrizes(bool isAd) const;
+    eng::Routine Spin(bool isAd, int prizeAt);
     ::PlayerInfo& Save() const;
 
     eng::Ref<eng::GameObject> _gunUsing;

@@ -41,7 +41,7 @@ void GridPoolItem::OnCreate() {
 
 void GridPoolItem::OnDestroy() {
     // A merge cut short by the panel closing was saved at the drop; only its report is left.
-    if (merging_) Reveal(false);
+    DropMerge();
 }
 
 EquipBoard::Slot GridPoolItem::slot() const {
@@ -190,8 +190,6 @@ void GridPoolItem::Compose(GridPoolItem& source, const EquipMerge::Result& resul
     const eng::Vec3 at = b ? b->transform().position() : transform().position();
     EventManager::Broadcast(E::SetLeftAndRight, a && a->Item ? a->Item->sprite : std::string(),
                             b && b->Item ? b->Item->sprite : std::string(), at);
-    merging_ = true;
-    result_ = result;
     ChangeMusic = result.tierUpSoundAtDrop;
     if (ChangeMusic) Play(DBMusic::ColorCompose);
     if (a) eng::Destroy(a->gameObject());
@@ -206,26 +204,31 @@ eng::Routine GridPoolItem::waitToFresh() {
 }
 
 void GridPoolItem::Reveal(bool onScreen) {
-    if (!merging_) return;
-    merging_ = false;
+    // The board holds the one record of the merge; its result is in the lists already.
+    EquipBoard* board = Board();
+    if (!board || !board->MergeWaiting(slot())) return;
     if (onScreen) {
+        const EquipBoard::Item result = board->At(slot());
         // Every merge sounds once: at the drop when its tier rose, else now.
         if (!ChangeMusic) Play(DBMusic::ColorCompose);
         GridItem* b = gridItem.get();
         const eng::Vec3 at = b ? b->transform().position() : transform().position();
-        EventManager::Broadcast(E::ShowComposePar, EquipItem::Jie(result_.item.id) - 1, at);
-        if (b) b->ShowItem(result_.item.id, result_.item.level);
+        EventManager::Broadcast(E::ShowComposePar, EquipItem::Jie(result.id) - 1, at);
+        if (b) b->ShowItem(result.id, result.level);
     }
-    if (EquipBoard* board = Board())
-        for (bool signal : board->EndMerge(slot())) EventManager::Broadcast(E::SetEquipTutorial, signal);
+    for (bool signal : board->EndMerge(slot())) EventManager::Broadcast(E::SetEquipTutorial, signal);
     if (ILogServer* log = CoreServices::LogServerManager()) log->LogStringEvent("合成装备", "");
     CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::SyntheticEquipment, {});
 }
 
 void GridPoolItem::FinishMerge() {
-    if (!merging_) return;
     StopRoutine("waitToFresh");
     Reveal(true);
+}
+
+void GridPoolItem::DropMerge() {
+    StopRoutine("waitToFresh");
+    Reveal(false);
 }
 
 // ---- trash highlight and tooltip ----

@@ -56,6 +56,8 @@ public:
     bool IsTrash() const { return slot().place == EquipBoard::Place::Trash; }
     // Shows the merge result now, if one is waiting on this slot.
     void FinishMerge();
+    // The panel is going away: a merge waiting on this slot makes its reports only.
+    void DropMerge();
 
 private:
     EquipBoard* Board() const;
@@ -71,8 +73,4 @@ private:
     void ShowRedTrash(bool on);
     eng::Routine WaitShowProp(int id, int level);
     eng::Routine waitToFresh();
-
-    // The result a merge onto this slot is about to reveal.
-    bool merging_ = false;
-    EquipMerge::Result result_;
 };

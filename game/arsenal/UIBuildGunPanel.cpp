@@ -10,6 +10,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/PanelParts.h"
 #include "game/core/ResourceMananger.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/HubLinks.h"
 
@@ -115,6 +116,8 @@ void UIBuildGunPanel::DrawChoice() {
 void UIBuildGunPanel::DrawPrize(eng::GameObject* view, int prize) {
     const ::GunData* row = Data::GetGunRow(prize);
     if (!row) return;
+    // A build effect cut short by closing the panel left its icon hidden.
+    PanelParts::Show(view, "GunIcon", true);
     PanelParts::SetSprite(view, "GunIcon", GunIcon(*row));
     PanelParts::SetText(view, "GunName", row->HeroesName);
 }
@@ -187,7 +190,14 @@ void UIBuildGunPanel::OnToggleChange(eng::Toggle* tog, bool ison, int ID) {
     if (ison) {
         PlayClik();
         ::PlayerInfo* p = Save();
-        if (p && ID < static_cast<int>(p->PrizePool.size())) _currentSellectGun = p->PrizePool[ID];
+        if (p && ID < static_cast<int>(p->PrizePool.size())) {
+            _currentSellectGun = p->PrizePool[ID];
+            selectedEntry_ = ID;
+        }
+    } else if (ID == selectedEntry_) {
+        // The marked entry tapped off: nothing is chosen, as nothing is marked.
+        _currentSellectGun = -1;
+        selectedEntry_ = -1;
     }
     PanelParts::Show(tog->gameObject(), "Quality", ison);
 }
@@ -221,11 +231,13 @@ void UIBuildGunPanel::OnGetClick() {
     ::PlayerInfo* p = Save();
     if (!p || p->BuildStep != kBuilding || DateText::Now() < StepEnd(*p, DateText::Now())) return;
     const int prize = p->SelectedPrize;
-    // The build is over only once the pop-up holds the gun: without one it stays ready to collect.
-    if (!IRewardPopup::Offer(ClassEnum::eRewardType::Gun, prize, false, [this] { FreshUI(); })) return;
+    if (!RewardGrant::Gun(*p, prize)) return;
+    // The gun, the end of the build and the new offer are saved together before the pop-up shows them.
     FreshCallBack(false);
     p->SelectedPrize = -1;
     p->BuildStep = -1;
+    SaveManangr::Get()->ManualSave();
+    if (!IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, prize, [this] { FreshUI(); })) FreshUI();
 }
 
 void UIBuildGunPanel::OnFreshClick() {
@@ -237,6 +249,7 @@ void UIBuildGunPanel::FreshCallBack(bool isFresh) {
     ::PlayerInfo* p = Save();
     if (!p) return;
     _currentSellectGun = -1;
+    selectedEntry_ = -1;
     if (eng::GameObject* root = GunListRoot.get())
         if (auto* group = root->GetComponent<eng::ToggleGroup>()) {
             group->allowSwitchOff = true;

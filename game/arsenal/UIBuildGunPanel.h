@@ -69,6 +69,7 @@ private:
     BuildGunPool pool_;
     VideoOffer reroll_{kRerollCode};
     int _currentSellectGun = -1;
+    int selectedEntry_ = -1;  // the pool entry whose toggle is on
     std::time_t _targetTime = 0;
     eng::Ref<eng::Text> _txtCountDown;
     bool _willPlayEff = false;

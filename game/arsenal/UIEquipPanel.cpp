@@ -68,8 +68,6 @@ void UIEquipPanel::StartHint() {
     }
     eng::Transform& t = hint->transform();
     t.SetLocalScale(eng::Vec3(0.95f));
-    // Laid out first, so the bob starts from where the hint is placed.
-    eng::RectLayout::SyncChain(t);
     const eng::Vec3 p = t.localPosition();
     Tween1 = eng::Tweens::LocalMoveY(t, p.y + 3, 1.5f)
                  ->SetEase(eng::Ease::InOutQuad)
@@ -148,6 +146,9 @@ void UIEquipPanel::Close() {
 }
 
 void UIEquipPanel::OnDestroy() {
+    // Merges cut short were saved at their drops; each still makes its reports, whatever
+    // order the slots go in.
+    for (GridPoolItem* s : gameObject()->GetComponentsInChildren<GridPoolItem>(true)) s->DropMerge();
     if (board_) board_->EndAllMerges();
     UiBasic::OnDestroy();
 }
@@ -254,7 +255,6 @@ void UIEquipPanel::SetIconSprite(const std::string& sprite) {
     icon->sprite = sprite;
     if (icon->SetNativeSize()) icon->transform().rect()->sizeDelta *= kIconScale;
     icon->gameObject()->SetActive(true);
-    eng::RectLayout::SyncChain(icon->transform());
     SetIconClonePos();
 }
 
@@ -284,8 +284,6 @@ eng::Image* UIEquipPanel::Half(std::vector<eng::Ref<eng::Image>>& pool, eng::Ima
 
 void UIEquipPanel::PlayHalf(eng::Image& half, const std::string& sprite, eng::Vec3 at, float dx) {
     half.sprite = sprite;
-    // A half never laid out yet would be put back at its anchors by its first layout.
-    eng::RectLayout::SyncChain(half.transform());
     half.transform().SetPosition(at);
     half.gameObject()->SetActive(true);
     eng::Transform& t = half.transform();

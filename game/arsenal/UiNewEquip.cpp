@@ -109,6 +109,8 @@ void UiNewEquip::Equip() {
     } else {
         PlayerInfo->HandA = id;
         EventManager::Broadcast(UIButtonEvent::ResetWeapon);
+        // The hub's gun card shows the gun in hand.
+        EventManager::Broadcast(UIButtonEvent::FreshMainSceneGunInfo);
         Close();
     }
     AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::ChooseGun, 1, nullptr, 1);

@@ -114,7 +114,7 @@ void UiWeaponTryOut::CutWeapon() {
     if (inBattle)
         EventManager::Broadcast(UIButtonEvent::TryOutNewWeapons, gun);
     else
-        w->_pendingTrialGun = gun;  // offered between battles: the next battle takes it
+        WeaponDataMnanger::HoldTrialGun(gun);  // offered between battles: the next battle takes it
     Close();
 }
 

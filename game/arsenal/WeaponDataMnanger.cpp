@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
 #include "game/arsenal/EquipItem.h"
 #include "game/arsenal/UiWeaponTryOut.h"
 #include "game/core/Data.h"
@@ -33,13 +34,7 @@ public:
     }
     void AddUpWave() override { WeaponDataMnanger::Get()->AddUpWave(); }
     void TrialWeapon(bool Isvictory) override { WeaponDataMnanger::Get()->TrialWeapon(Isvictory); }
-    int TakePendingTrialGun() override {
-        WeaponDataMnanger* w = WeaponDataMnanger::instance.get();
-        if (!w) return 0;
-        const int gun = w->_pendingTrialGun;
-        w->_pendingTrialGun = 0;
-        return gun;
-    }
+    int TakePendingTrialGun() override { return WeaponDataMnanger::TakePendingTrialGun(); }
     float EquipKindTotal(int kind) override {
         return EquipItem::KindTotal(SaveManangr::Get()->PlayerInfo(), kind);
     }
@@ -174,6 +169,25 @@ void WeaponDataMnanger::AddUpWave() {
     if (!_trialWeaponTime.empty() && GetDateTime(DateText::NowText(), _trialWeaponTime) <= kTrialGapMinutes)
         return;
     _addUpWave = std::clamp(_addUpWave + 1, 0, kTrialBattles);
+}
+
+namespace {
+// Kept with the integer preferences, which are written at once on every change.
+constexpr const char* kPendingTrialKey = "PendingTrialGun";
+}  // namespace
+
+void WeaponDataMnanger::HoldTrialGun(int gun) {
+    eng::Prefs::Set(kPendingTrialKey, gun);
+}
+
+int WeaponDataMnanger::PendingTrialGun() {
+    return eng::Prefs::Get(kPendingTrialKey, 0);
+}
+
+int WeaponDataMnanger::TakePendingTrialGun() {
+    const int gun = PendingTrialGun();
+    if (eng::Prefs::Has(kPendingTrialKey)) eng::Prefs::Delete(kPendingTrialKey);
+    return gun;
 }
 
 void WeaponDataMnanger::TrialWeapon(bool Isvictory) {

@@ -40,8 +40,6 @@ public:
     std::string _trialWeaponTime;  // moment of the last offer (a saved-date text)
     int _addUpWave = 0;            // battles counted towards the next offer, 0..5
     int _trialWeaponId = 0;
-    // A trial gun paid for between battles, waiting for the next battle to take it.
-    int _pendingTrialGun = 0;
 
     float GetbulletEquipAdd() const { return bulletEquipAdd; }
     float GetdamageEquipAdd() const { return damageEquipAdd; }
@@ -66,6 +64,12 @@ public:
     float GetDateTime(const std::string& stnow, const std::string& stcurr) const;
     // Opens the trial offer when it is due.
     void TrialWeapon(bool Isvictory);
+    // A trial gun paid for between battles waits on disk for the next battle,
+    // so leaving the game first does not lose it; a new game clears it.
+    static void HoldTrialGun(int gun);
+    static int PendingTrialGun();
+    // The held trial gun, now spent (0 when none is held).
+    static int TakePendingTrialGun();
     // The gun to offer: one of the grade the table maps the gun in hand to,
     // never the starting gun 13; 0 when the table has none.
     int GetWepaonId();

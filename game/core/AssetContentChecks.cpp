@@ -16,6 +16,7 @@
 #include "game/core/ContentValidator.h"
 #include "game/core/GameLimits.h"
 #include "game/core/GunType.h"
+#include "game/core/RankData.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceManifest.h"
 #include "game/core/SkillType.h"
@@ -154,6 +155,13 @@ void CheckShownPictures(const Resource& r, Problems& p) {
     bool fresh = false;
     for (const StateSprite& s : r.RankSprites) fresh = fresh || (s.name == "_0000_1" && !s.sprite.empty());
     Need(fresh, "no ranking state _0000_1, the state of a new profile (RankSprites)", p);
+    // A new profile takes the icon of the local flag; each flag needs its icon.
+    for (int f = 0; f < kFlags; ++f) {
+        const std::string want = RankData::StateOfCountry(f);
+        bool found = false;
+        for (const StateSprite& s : r.RankSprites) found = found || (s.name == want && !s.sprite.empty());
+        Need(found, "no ranking state " + want + " for flag " + std::to_string(f) + " (RankSprites)", p);
+    }
     Need(r.seleSprites.size() >= 2, "needs the level-button pictures of two modes (seleSprites)", p);
     for (size_t i = 0; i < r.seleSprites.size(); ++i) {
         const SeleSprite& s = r.seleSprites[i];
@@ -167,7 +175,9 @@ void CheckShownPictures(const Resource& r, Problems& p) {
 void CheckPathPictures(Problems& p) {
     std::vector<std::string> paths;
     for (int d = 0; d <= 9; ++d) paths.push_back("Sprite/" + std::to_string(d));
-    for (const char* s : {"Sprite/E", "Sprite/F", "Sprite/Yes", "Sprite/Lock"}) paths.push_back(s);
+    for (const char* s :
+         {"Sprite/E", "Sprite/F", "Sprite/Yes", "Sprite/Lock", "UI/Hub/SpecialGold", "UI/Hub/SpecialDrone"})
+        paths.push_back(s);
     for (const std::string& s : paths)
         Need(!eng::Assets::FindResourceFile(s, {".png"}).empty(), "no picture at " + s, p);
 }

@@ -351,6 +351,9 @@ void SaveManangr::NewGameValues(::PlayerInfo& p, std::time_t now) {
     p.totalRank = p.NowRank + kLeaderboardRowsBelow;
     p.PlayerName = "Player" + digits;
     p.Country = eng::Random::Range(0, GameLimits::kCountryFlags);
+    // One identity for a new player: the online profile starts as the local one.
+    p.RankData.name = p.PlayerName;
+    p.RankData.state = ::RankData::StateOfCountry(p.Country);
     p.AB = eng::Random::Range(0, 2) == 0 ? "A" : "B";
     p.lastWave = 1;
 }
@@ -366,7 +369,9 @@ SaveManangr::ReadResult SaveManangr::ReadSaveText(std::string_view fileText, ::P
     out = ::PlayerInfo();
     if (!eng::ReadRecordJson(j, out)) return ReadResult::NotARecord;
     RepairMembers(j, out, r.replaced);
-    // A profile missing or of the wrong type has just been replaced by a fresh one.
+    // A profile missing or of the wrong type starts again as the record's own local one.
+    if (std::find(r.replaced.begin(), r.replaced.end(), "RankData") != r.replaced.end())
+        out.RankData = ::RankData::Local(out.PlayerName, out.Country);
     r.hasRankData = true;
     ClampRanges(out, &r.clamped);
     return ReadResult::Ok;
@@ -381,7 +386,7 @@ void SaveManangr::ClampRanges(::PlayerInfo& p, std::vector<std::string>* clamped
 }
 
 void SaveManangr::Repair(::PlayerInfo& p, bool hasRankData, std::time_t now) {
-    if (!hasRankData) p.RankData = ::RankData::Fresh();
+    if (!hasRankData) p.RankData = ::RankData::Local(p.PlayerName, p.Country);
     // DataRe: missing store dates count from long ago.
     for (std::string* d : {&p.LastAdDiamondTime, &p.LastSmallBox, &p.LastFreeDiamond})
         if (d->empty()) *d = EarlyDate(2019, 10, 10);

@@ -10,6 +10,7 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
@@ -27,6 +28,10 @@ using ViewParts::Show;
 int GuideStepNow() {
     IGuideStep* g = IGuideStep::Live();
     return g ? g->NovId() : 0;
+}
+// The guide step that points at the timed crate.
+bool CrateStep(int step) {
+    return GuideSteps::Is(step, GuideSteps::kClaimTimedCrate);
 }
 int SecondAwardId() {
     const NewPlayerWaveAward* row = Data::GetNewPlayerWaveAward(2);
@@ -78,7 +83,7 @@ void MainBoxMananger::MStart() {
         b._time_text = Part<eng::Text>(child, "TimeCon/Text");
         b._mask = Part<eng::GameObject>(child, "Mask");
         b.mainBoxData = static_cast<MainBoxData>(i);
-        if (_playerInfo->wave <= 3 && step == kGuideStep) {
+        if (_playerInfo->wave <= 3 && CrateStep(step)) {
             const NoviceGuideData* row = Data::GetNoviceGuideData(step);
             bool done = false;
             for (const auto& n : _playerInfo->_novDatas)
@@ -167,7 +172,7 @@ bool MainBoxMananger::GuideChest() const {
 }
 
 void MainBoxMananger::GetAward(int i) {
-    if (GuideStepNow() == kGuideStep) EventManager::Broadcast(UIButtonEvent::NextNov);
+    if (CrateStep(GuideStepNow())) EventManager::Broadcast(UIButtonEvent::NextNov);
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || i < 0 || i >= kBoxes) return;
     if (_playerInfo->wave == 3 && i == static_cast<int>(MainBoxData::Box) && GuideChest()) {
@@ -186,12 +191,10 @@ void MainBoxMananger::AdGetAwared(int i) {
     if (Elapsed(i) < GetCd(i)) return;
     GameMananger* gm = GameMananger::_instance.get();
     videoAsked_[static_cast<size_t>(i)] = false;
-    std::time_t exit = DateText::Now();
-    if (i == static_cast<int>(MainBoxData::Box) && !_playerInfo->_mainboxIsGet && GuideChest()) {
-        _playerInfo->_mainboxIsGet = true;
-        exit -= 10 * 60;
-    }
-    _playerInfo->mianBoxDates[static_cast<size_t>(i)].exitTime = DateText::Format(exit);
+    // The guide's free crate starts its wait as any other: the guide's next step
+    // opens the crate's reveal, not a second crate.
+    if (i == static_cast<int>(MainBoxData::Box) && GuideChest()) _playerInfo->_mainboxIsGet = true;
+    _playerInfo->mianBoxDates[static_cast<size_t>(i)].exitTime = DateText::Format(DateText::Now());
     BoxComponent& b = dataDic[static_cast<size_t>(i)];
     b.isOpen = false;
     switch (static_cast<MainBoxData>(i)) {

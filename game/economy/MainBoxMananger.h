@@ -21,7 +21,6 @@ public:
     static constexpr int kBoxes = 3;
     static constexpr int kFirstVideoCode = 16;
     static constexpr int kChest = 2;
-    static constexpr int kGuideStep = 5;
 
     struct BoxComponent {
         eng::Ref<eng::GameObject> _get_button;

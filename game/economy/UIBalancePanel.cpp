@@ -243,25 +243,22 @@ void UIBalancePanel::TextShow(float count) {
     Show(go_WinDiamond, won_);
     shown_ = true;
 
-    if (eng::GameObject* dbl = _doubleButton.get()) {
-        eng::Tween* grow = eng::Tweens::Scale(dbl->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear);
-        eng::Ref<eng::GameObject> home = _GetHomeButotn;
-        const bool lost = !won_;
-        grow->OnComplete([home, lost] {
-            eng::Tweens::DelayedCall(1.5f, [home, lost] {
-                eng::GameObject* h2 = home.get();
-                if (!h2) return;
-                h2->SetActive(true);
-                eng::Tween* in = eng::Tweens::Scale(h2->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear);
-                // A lost battle is when a stronger gun is worth a try. The offer
-                // stops game time, so it waits until this screen is all up; a gun
-                // paid for here goes into the next battle.
-                if (lost) in->OnComplete([] { CoreServices::Arsenal().TrialWeapon(false); });
-                in->SetTarget(h2);
-            })->SetTarget(home.get());
-        });
-        grow->SetTarget(dbl);
-    }
+    StartRoutine("ButtonsIn", ButtonsIn(!won_));
+}
+
+eng::Routine UIBalancePanel::ButtonsIn(bool lost) {
+    if (eng::GameObject* dbl = _doubleButton.get())
+        eng::Tweens::Scale(dbl->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear)->SetTarget(dbl);
+    co_await eng::Wait::Seconds(0.1 + 1.5);
+    eng::GameObject* home = _GetHomeButotn.get();
+    if (!home) co_return;
+    home->SetActive(true);
+    eng::Tweens::Scale(home->transform(), 1.0f, 0.1f)->SetEase(eng::Ease::Linear)->SetTarget(home);
+    co_await eng::Wait::Seconds(0.1);
+    // A lost battle is when a stronger gun is worth a try. The offer stops game
+    // time, so it waits until this screen is all up; a gun paid for here goes
+    // into the next battle.
+    if (lost) CoreServices::Arsenal().TrialWeapon(false);
 }
 
 void UIBalancePanel::OnceGet() {

@@ -4,6 +4,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ClassEnum.h"
@@ -68,6 +69,8 @@ public:
     bool figuresShown() const { return shown_; }
 
 private:
+    // The collect buttons come in; after a loss the trial-gun offer follows them.
+    eng::Routine ButtonsIn(bool lost);
     void StartUp();
     void TitleAnimation(eng::Image* title);
     float HeroGoldFactor() const;

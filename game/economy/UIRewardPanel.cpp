@@ -14,6 +14,7 @@
 #include "game/core/MyGame.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceManifest.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
@@ -156,47 +157,61 @@ std::string UIRewardPanel::KindSprite(eRewardType tp) const {
 }
 
 void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) {
+    if (tp == eRewardType::Gun) {
+        GameMananger* gm = GameMananger::_instance.get();
+        ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
+        // Callers pass only guns of the table; an unknown id grants nothing and shows nothing.
+        if (!RewardGrant::Gun(p, count)) return;
+        ShowGranted(tp, count, std::move(callBack));
+        return;
+    }
     _callBack = std::move(callBack);
-    _rewardType = tp;
     _canDouble = canDouble;
-    _rewardCount = count;
     granted_ = false;
+    ShowAmount(tp, count);
+}
+
+void UIRewardPanel::ShowGranted(eRewardType tp, int count, std::function<void()> callBack) {
+    _callBack = std::move(callBack);
+    _canDouble = false;
+    granted_ = true;  // the caller granted it; collecting grants nothing more
+    if (tp == eRewardType::Gun)
+        ShowGun(count);
+    else
+        ShowAmount(tp, count);
+}
+
+void UIRewardPanel::ShowAmount(eRewardType tp, int count) {
+    _rewardType = tp;
+    _rewardCount = count;
     videoAsked_ = false;
     onShow_ = true;
     StopRoutine("ShowReward");
-    if (tp != eRewardType::Gun) {
-        const std::string sprite = KindSprite(tp);
-        for (const auto* img : {&ImageReward, &RewardImage})
-            if (eng::Image* i = img->get()) {
-                i->sprite = sprite;
-                i->SetNativeSize();
-            }
-        if (eng::Text* t = txt_RewardCount.get()) t->text = "+" + std::to_string(count);
-        StartRoutine("ShowReward", ShowReward(GoReward.get(), false));
-        return;
-    }
+    const std::string sprite = KindSprite(tp);
+    for (const auto* img : {&ImageReward, &RewardImage})
+        if (eng::Image* i = img->get()) {
+            i->sprite = sprite;
+            i->SetNativeSize();
+        }
+    if (eng::Text* t = txt_RewardCount.get()) t->text = "+" + std::to_string(count);
+    StartRoutine("ShowReward", ShowReward(GoReward.get(), false));
+}
+
+void UIRewardPanel::ShowGun(int gunId) {
+    _rewardType = eRewardType::Gun;
+    _rewardCount = gunId;
+    videoAsked_ = false;
+    onShow_ = true;
+    StopRoutine("ShowReward");
     GameMananger* gm = GameMananger::_instance.get();
-    ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
-    auto row = Data::GetGunData(count);
-    ClassEnum::WeaponData* owned = nullptr;
-    for (auto& w : p.weaponDatas)
-        if (w.id == count) owned = &w;
-    if (owned) {
-        if (owned->lv < kMaxGunLevel) owned->lv += 1;
-    } else if (row) {
-        p.weaponDatas.emplace_back(count, 1, row->Grade);
-        owned = &p.weaponDatas.back();
-    }
-    if (!owned) {
-        // Callers pass only guns of the table; an unknown id grants nothing.
-        eng::Log::Error("UIRewardPanel: no gun " + std::to_string(count) + " to reward");
-        onShow_ = false;
-        return;
-    }
-    granted_ = true;  // a gun is granted here, never again on collect
+    const ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
+    int lv = 0;
+    for (const auto& w : p.weaponDatas)
+        if (w.id == gunId) lv = w.lv;
+    auto row = Data::GetGunData(gunId);
     const std::string model = row ? GunTypeName(row->gunType) : "";
     if (eng::Text* t = txt_GunName.get()) t->text = model;
-    if (eng::Text* t = txt_GunLv.get()) t->text = "Lv:" + std::to_string(owned->lv);
+    if (eng::Text* t = txt_GunLv.get()) t->text = "Lv:" + std::to_string(lv);
     if (eng::Image* i = ImageGun.get()) {
         // A gun without its own picture keeps the screen's stand-in silhouette.
         const std::string sprite = GunSprite(model);
@@ -251,36 +266,32 @@ void UIRewardPanel::DoubleCallBack() {
     StartRoutine(GetReward(true));
 }
 
-eng::GameObject* UIRewardPanel::Grant(int m) {
+void UIRewardPanel::Grant(int m) {
     GameMananger* gm = GameMananger::_instance.get();
     ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
-    const int amount = _rewardCount * m;
-    switch (_rewardType) {
-        case eRewardType::Gold:
-            if (gm) gm->AddGold(amount, 0);
-            return nullptr;
-        case eRewardType::Diamond:
-            if (gm) gm->AddDiamond(amount);
-            return nullptr;
+    const int amount = SaturatingMul(_rewardCount, m);
+    // Gold and diamonds go through the game manager, which flies them to the counters.
+    if (_rewardType == eRewardType::Gold) {
+        if (gm) gm->AddGold(amount, 0);
+    } else if (_rewardType == eRewardType::Diamond) {
+        if (gm) gm->AddDiamond(amount);
+    } else {
+        RewardGrant::Amount(p, _rewardType, amount);
+    }
+}
+
+eng::GameObject* UIRewardPanel::FlyTarget(eRewardType tp) const {
+    switch (tp) {
         case eRewardType::Wheel:
-            p.FrizeData.LeftSpinTime = SaturatingAdd(p.FrizeData.LeftSpinTime, amount);
             return Pos_Wheel.get();
         case eRewardType::Dice:
-            p.DiceCount = SaturatingAdd(p.DiceCount, amount);
-            // Each die stands for ten minutes of regeneration; with none running
-            // (no date) there is nothing to move.
-            p.FullDiceDate = DailyRules::DiceDateEarlier(p.FullDiceDate, amount * DailyRules::kDiceMinutes);
             return Pos_Dice.get();
         case eRewardType::AdTicket:
-            p.AdTicketCount = SaturatingAdd(p.AdTicketCount, amount);
-            return Pos_Ticket.get();
         case eRewardType::DiamondTicket:
-            p.DiamondTicketCount = SaturatingAdd(p.DiamondTicketCount, amount);
             return Pos_Ticket.get();
-        case eRewardType::Gun:
-            break;
+        default:
+            return nullptr;
     }
-    return nullptr;
 }
 
 eng::Routine UIRewardPanel::GetReward(bool isDouble) {
@@ -288,15 +299,14 @@ eng::Routine UIRewardPanel::GetReward(bool isDouble) {
     onShow_ = false;  // from here on no button or pay-out grants again
     StopRoutine("ShowReward");
     const int m = isDouble ? 2 : 1;
-    if (granted_) {  // a gun: granted when it was shown
-        Finish();
-        co_return;
+    if (!granted_) {  // a reward granted before it was shown only flies
+        if (isDouble)
+            CoreServices::Attribution().TrackAttributionEvent(
+                AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
+        granted_ = true;
+        Grant(m);
     }
-    if (isDouble)
-        CoreServices::Attribution().TrackAttributionEvent(
-            AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
-    granted_ = true;
-    eng::GameObject* target = Grant(m);
+    eng::GameObject* target = _rewardType == eRewardType::Gun ? nullptr : FlyTarget(_rewardType);
     eng::Image* flying = RewardImage.get();
     if (!target || !flying) {
         Finish();

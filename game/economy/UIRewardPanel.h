@@ -22,7 +22,6 @@ class UIRewardPanel : public UiBasic, public IRewardPopup {
 public:
     using eRewardType = ClassEnum::eRewardType;
     static constexpr int kVideoCode = 104;
-    static constexpr int kMaxGunLevel = 50;
 
     eng::Ref<eng::GameObject> Root;  // the reward display with its buttons
     eng::Ref<eng::GameObject> GoReward, GoGun;
@@ -50,6 +49,7 @@ public:
     // Shows reward tp of amount count (for Gun: the gun with id count, granted
     // here); canDouble adds the video offer; callBack runs whenever the pop-up closes.
     void InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) override;
+    void ShowGranted(eRewardType tp, int count, std::function<void()> callBack) override;
     void OnGetClick();
     void OnDoubleClick();
     void OnEquipClick();
@@ -63,8 +63,12 @@ public:
 private:
     eng::Routine ShowReward(eng::GameObject* go, bool isGun);
     eng::Routine GetReward(bool isDouble);
-    // Applies the grant of an amount kind; returns where its picture flies, or null.
-    eng::GameObject* Grant(int m);
+    // Applies the grant of an amount kind.
+    void Grant(int m);
+    // Where the picture of an amount kind flies on collect, or null.
+    eng::GameObject* FlyTarget(eRewardType tp) const;
+    void ShowGun(int gunId);
+    void ShowAmount(eRewardType tp, int count);
     void Finish();
     std::string KindSprite(eRewardType tp) const;
     void StartRays();

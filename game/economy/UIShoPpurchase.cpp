@@ -13,10 +13,21 @@ void UIShoPpurchase::Fields(eng::FieldList<UIShoPpurchase>& f) {
     EW_FIELDS(f, UIShoPpurchase, buttons, _stroegold_text, _stroeDia_text, _POWER_text);
 }
 
-void UIShoPpurchase::OnStart() {
+void UIShoPpurchase::FreshCounters() {
     const ::PlayerInfo& p = SaveManangr::Get()->PlayerInfo();
+    shownDiamond_ = p.diamond;
+    shownGold_ = p.gold;
     econ::SetText(_stroeDia_text, GameStateHelp::INTToK(p.diamond));
     econ::SetText(_stroegold_text, GameStateHelp::INTToK(p.gold));
+}
+
+void UIShoPpurchase::OnUpdate() {
+    const ::PlayerInfo& p = SaveManangr::Get()->PlayerInfo();
+    if (p.gold != shownGold_ || p.diamond != shownDiamond_) FreshCounters();
+}
+
+void UIShoPpurchase::OnStart() {
+    FreshCounters();
     const auto& rows = Data::GetPurchasers();
     buttonDatas.clear();
     // Rows and buttons pair up to the shorter list; a button without a row is off.

@@ -22,4 +22,10 @@ public:
     std::vector<ButtonData> buttonDatas;
 
     void OnStart() override;
+    // The counters follow the save while the page is up, whoever changed it.
+    void OnUpdate() override;
+
+private:
+    void FreshCounters();
+    int shownGold_ = -1, shownDiamond_ = -1;
 };

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
-#include "engine/ui/RectLayout.h"
 #include "game/core/AttributionEventType.h"
 #include "game/core/DailyRules.h"
 #include "game/core/DateText.h"
@@ -217,9 +216,6 @@ void UIStorePanel::BoxShade() {
     eng::GameObject* box = _dimaondBox.get();
     if (!box) return;
     if (eng::Tween* old = Tween2.get()) old->Kill();
-    // The shake starts from where the layout puts the chest: a page shown for the first
-    // time has not been laid out yet.
-    eng::RectLayout::SyncChain(box->transform());
     eng::Tween* shake = eng::Tweens::PunchPosition(box->transform(), eng::Vec3(10, 2, 0), kShake, 20, 1);
     shake->SetEase(eng::Ease::Linear)->SetTarget(box)->OnComplete([this] {
         // The rest between shakes is a value running down from 4 to 0.

@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
-#include "engine/ui/RectLayout.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/economy/UiParadropPanel.h"
@@ -52,9 +51,6 @@ void UiParachute::Info() {
     MoveTime = life;
     const int r = eng::Random::Range(0, 2);
     _IsL = (r == 1 ? std::fabs(_Tip_X) : _Tip_X) > 0;
-    // Settle the crate's rect first: a move made before its first layout pass
-    // would be overwritten by the place its rect holds.
-    eng::RectLayout::SyncChain(con->transform());
     con->transform().SetLocalPosition(eng::Vec3(_IsL ? _Tip_X : std::fabs(_Tip_X), kTop, 0));
     Ro();
     if (_IsL)

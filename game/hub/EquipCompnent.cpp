@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Data.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubRules.h"
@@ -70,7 +71,8 @@ void EquipCompnent::SetInfo(PlayerInfo& playerInfo, int gunId) {
     Show(UpgradeIcon.get(), enough);
     if (eng::CanvasGroup* g = zhuanbei.get()) g->alpha = gunId == playerInfo.HandA ? 1.0f : 0.0f;
     // The guide's gun step on the second mission points at choosing a gun, not upgrading one.
-    if (playerInfo.wave == 2 && NoviceGuidePanel::_instance && NoviceGuidePanel::_instance->_novId == 2)
+    if (playerInfo.wave == 2 && NoviceGuidePanel::_instance &&
+        GuideSteps::Is(NoviceGuidePanel::_instance->_novId, GuideSteps::kLookAtNewGun))
         Show(upgrade, false);
     if (eng::Image* b = bg.get(); b && row) {
         const Resource* r = Resource::Get();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/ui/UiMaterial.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/PrefabJson.h"
 #include "game/core/Tag.h"
 
@@ -46,6 +47,15 @@ void GuideContentChecks::GuideLayer(const GameDB& db, const Json& layer, Problem
     int last = 0;
     if (db.noviceGuideDatas)
         for (const auto& row : *db.noviceGuideDatas) last = std::max(last, row.ID);
+    // The hubs open and test steps by these names.
+    for (std::string_view name :
+         {GuideSteps::kStartFirstLevel, GuideSteps::kLookAtNewGun, GuideSteps::kEquipNewGun,
+          GuideSteps::kStartWithNewGun, GuideSteps::kClaimTimedCrate, GuideSteps::kOpenCrate}) {
+        bool found = false;
+        if (db.noviceGuideDatas)
+            for (const auto& row : *db.noviceGuideDatas) found = found || row.NovDes == name;
+        if (!found) p.push_back("the guide table has no step named " + std::string(name));
+    }
     auto hands = guide->find("_Click_sprites");
     if (hands == guide->end() || !hands->is_array() || static_cast<int>(hands->size()) < last)
         p.push_back(std::string(kLayer) + ": fewer hands than guide steps");

@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
+#include "engine/ui/RectLayout.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/LoadScene.h"
+#include "game/core/Tag.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/hub/HubRules.h"
@@ -126,4 +128,17 @@ bool HubBase::StoreOffersLeftNow() const {
     limits.maxFreeDiamond = _maxFreeDiamondNum;
     limits.freeDiamondPeriod = _FreeDiamondInvernal;
     return PlayerInfo && HubRules::StoreOffersLeft(*PlayerInfo, limits, DateText::Now());
+}
+
+float HubBase::OffCanvasX(eng::Transform& banner, int side) {
+    const float x = banner.localPosition().x;
+    eng::GameObject* canvasObj = eng::GameObject::FindWithTag(Tag::Canvas);
+    if (!canvasObj) return x;
+    const eng::Rect canvas = eng::RectLayout::ScreenRect(canvasObj->transform());
+    const eng::Rect now = eng::RectLayout::ScreenRect(banner);
+    const float units = eng::RectLayout::Size(banner).x;
+    if (units <= 0 || now.width <= 0) return x;
+    const float perUnit = now.width / units;  // screen pixels per local unit
+    const float shift = side < 0 ? canvas.x - (now.x + now.width) : canvas.x + canvas.width - now.x;
+    return x + shift / perUnit;
 }

@@ -49,9 +49,10 @@ public:
     // Events FreshMainGold and FreshMainDiamond: the counters in full digits.
     void FreshGold();
     void FreshDiamond();
-    // Event GoldAndDiamond: both counters count up from 0 over 0.3 s and show
-    // the short form when they arrive. The argument is not used.
-    void AddGoldAndDiamond(bool);
+    // Event GoldAndDiamond: both counters count up over 0.3 s and show the
+    // short form when they arrive; here from 0, the second hub from what they
+    // show. The argument is not used.
+    virtual void AddGoldAndDiamond(bool);
     // The fly-in of the last battle's gold (GameMananger.balanceMoney), if any.
     void BalanceAwared();
     // Loads the loading page of the chosen battle.
@@ -96,6 +97,10 @@ public:
     // The sway's next step after a turn reached `yAngle` (any range): back down
     // from 30 degrees, up again from −30, else `step` as it is.
     static float SwayStep(float yAngle, float step);
+    // The local x at which a sliding banner lies just past the canvas's left
+    // (side < 0) or right edge, wherever its parent sits and however wide the
+    // canvas is; its current x when there is no canvas to measure.
+    static float OffCanvasX(eng::Transform& banner, int side);
 
     // ---- the gold upgrades of both hubs' upgrade panes ----
     // One clip (i == 1) or damage (any other i) level of gun `gunId` for gold,

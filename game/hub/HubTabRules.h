@@ -18,9 +18,11 @@ public:
     };
     static Switch LoadEquipData(EquipType from, EquipType to);
 
-    // The gun list's x for the item at position k (-1 when it is not in the
-    // list): the first two items need no scroll, the 19th and later the most.
-    static float ScrollX(int k);
+    // How far the gun list scrolls to bring the item at position k (-1 when it
+    // is not in the list) into view: none for the first two, else the item
+    // before it at the view's left edge, never past the list's end. `pitch` is
+    // one item and its gap, `hidden` the part of the list wider than the view.
+    static float ScrollOffset(int k, float pitch, float hidden);
 
     // The number a talent row is named by ("1" for the first); false when the
     // name is not a plain number.

@@ -4,6 +4,7 @@
 #include "engine/ui/RectLayout.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/SetTextValue.h"
 #include "game/core/Tag.h"
@@ -16,8 +17,6 @@ eng::Ref<NoviceGuidePanel> NoviceGuidePanel::_instance;
 namespace {
 constexpr const char* kRectMaterial = "Material/RectGuidanceMat";
 constexpr const char* kCircleMaterial = "Material/CircleGuidanceMat";
-// Step 5's hand presses towards the right; the others towards the left.
-constexpr int kRightHandStep = 5;
 constexpr float kBubbleGap = 20 * NoviceGuidePanel::kUnit;
 constexpr float kBubbleFlip = -11 * NoviceGuidePanel::kUnit;
 
@@ -62,6 +61,7 @@ void NoviceGuidePanel::OpenNov(int novID) {
     }
     if (novID == _novId) {
         if (ClassEnum::NovData* d = NovData()) d->IsNov = true;
+        waitingRow_ = nullptr;
         Show(_NovComponentCon, false);
         return;
     }
@@ -70,7 +70,8 @@ void NoviceGuidePanel::OpenNov(int novID) {
 }
 
 void NoviceGuidePanel::Info() {
-    if (_novId == 2) EventManager::Broadcast(UIButtonEvent::SetNovWeaponItemShowPOS);
+    if (GuideSteps::Is(_novId, GuideSteps::kLookAtNewGun))
+        EventManager::Broadcast(UIButtonEvent::SetNovWeaponItemShowPOS);
     noviceGuideData = Data::GetNoviceGuideData(_novId);
     novDataIndex_ = -1;
     if (!noviceGuideData || !_playerinfo) return;
@@ -92,33 +93,70 @@ void NoviceGuidePanel::ReportStep(const std::string& id) {
 }
 
 void NoviceGuidePanel::ShowStep(const ::NoviceGuideData& row) {
-    eng::GameObject* target = eng::GameObject::FindWithTag(std::string(Tag::Nov) + std::to_string(row.Tag));
     StopHand();
-    if (target) PlaceHand(*target);
     OnCLickMove();
     if (eng::GameObject* hand = Hand()) hand->SetActive(true);
     ReportStep(std::to_string(_novId));
     Show(_NovComponentCon, true);
-    eng::GameObject* bubble = _novdesCon.get();
-    if (target && bubble) {
-        // Laid out first: a layer never shown yet would put it back at its anchors.
-        eng::RectLayout::SyncChain(bubble->transform());
-        bubble->transform().SetLocalPosition(target->transform().localPosition());
-        bubble->transform().SetLocalScale(eng::Vec3(0));
-    }
     if (eng::Text* t = _Novdes.get()) t->text = SetTextValue::StarLines(static_cast<STR>(row.Des));
     // Shown again only with a hole to tap through.
     if (eng::Image* mask = _mask.get()) mask->gameObject()->SetActive(false);
+    eng::GameObject* target = eng::GameObject::FindWithTag(std::string(Tag::Nov) + std::to_string(row.Tag));
+    const eng::Rect at = target ? eng::RectLayout::ScreenRect(target->transform()) : eng::Rect{};
+    if (target && at.width > 0 && at.height > 0) {
+        PlaceOnTarget(row, *target);
+        return;
+    }
+    // Not on screen yet: a panel the same tap opens brings it, or it is still growing in.
+    waitingRow_ = &row;
+    lastTargetRect_.reset();
+}
+
+void NoviceGuidePanel::OnUpdate() {
+    if (waitingRow_) PlaceWhenSettled();
+}
+
+void NoviceGuidePanel::PlaceWhenSettled() {
+    // The step points at a late target once it stands still on screen.
+    eng::GameObject* target =
+        eng::GameObject::FindWithTag(std::string(Tag::Nov) + std::to_string(waitingRow_->Tag));
     if (!target) return;
+    const eng::Rect now = eng::RectLayout::ScreenRect(target->transform());
+    const bool settled = lastTargetRect_ && now.width > 0 && now.height > 0 && now.x == lastTargetRect_->x &&
+                         now.y == lastTargetRect_->y && now.width == lastTargetRect_->width &&
+                         now.height == lastTargetRect_->height;
+    lastTargetRect_ = now;
+    if (!settled) return;
+    const ::NoviceGuideData& row = *waitingRow_;
+    waitingRow_ = nullptr;
+    // It came up in a panel over the guide: the bubble and the hand go over that panel.
+    transform().SetAsLastSibling();
+    PlaceOnTarget(row, *target);
+}
+
+void NoviceGuidePanel::PlaceOnTarget(const ::NoviceGuideData& row, eng::GameObject& target) {
+    StopHand();
+    PlaceHand(target);
+    OnCLickMove();
+    eng::GameObject* bubble = _novdesCon.get();
+    if (bubble) {
+        bubble->transform().SetLocalPosition(target.transform().localPosition());
+        bubble->transform().SetLocalScale(eng::Vec3(0));
+    }
     // A target without a picture has no rect to cut a hole for; a mask without
     // a hole would stop every tap, so the step goes without one.
-    if (eng::Image* picture = target->GetComponent<eng::Image>()) PlaceMask(row, picture);
+    if (eng::Image* picture = target.GetComponent<eng::Image>()) PlaceMask(row, picture);
     eng::Canvas* canvas = GuidanceController::GuideCanvas();
     if (!bubble || !canvas) return;
     const eng::Vec2 at =
-        BubblePlace(GuidanceController::WorldToCanvasPos(*canvas, target->transform().position()));
+        BubblePlace(GuidanceController::WorldToCanvasPos(*canvas, target.transform().position()));
     eng::Tweens::Scale(bubble->transform(), 1.0f, 1.0f);
     eng::Tweens::LocalJump(bubble->transform(), eng::Vec3(at, 0), 10 * kUnit, 1, 1.0f);
+}
+
+bool NoviceGuidePanel::PressRight() const {
+    // The timed crates sit at the left edge: that hand presses towards the right.
+    return GuideSteps::Is(_novId, GuideSteps::kClaimTimedCrate);
 }
 
 eng::Vec2 NoviceGuidePanel::BubblePlace(eng::Vec2 targetCanvas) {
@@ -148,6 +186,7 @@ void NoviceGuidePanel::PlaceMask(const ::NoviceGuideData& row, eng::Image* targe
 
 void NoviceGuidePanel::NovExit() {
     if (_novId == 0 || !noviceGuideData) return;
+    waitingRow_ = nullptr;
     StopHand();
     if (eng::GameObject* hand = Hand()) hand->SetActive(false);
     ClassEnum::NovData* d = NovData();
@@ -176,12 +215,11 @@ void NoviceGuidePanel::PlaceHand(eng::GameObject& target) {
     // The hubs lay themselves out, so a hand is put by its target when its step
     // shows: at rest below and beside it, so that the press lands the fingertip on it.
     eng::Transform& t = hand->transform();
-    eng::RectLayout::SyncChain(t);
     eng::Vec2 at;
     if (!eng::RectLayout::ScreenPointToLocalPoint(
             *layer, eng::RectLayout::ScreenRect(target.transform()).center(), at))
         return;
-    const float dx = _novId == kRightHandStep ? x : -x;
+    const float dx = PressRight() ? x : -x;
     t.SetLocalPosition(eng::Vec3(at.x - dx - kFingertip.x, at.y - y - kFingertip.y, t.localPosition().z));
     const size_t i = static_cast<size_t>(_novId - 1);
     if (restPos_.size() <= i) restPos_.resize(i + 1);
@@ -196,7 +234,7 @@ void NoviceGuidePanel::OnCLickMove() {
     if (restPos_.size() <= i) restPos_.resize(i + 1);
     if (!restPos_[i]) restPos_[i] = t.localPosition();
     startpos = t.localPosition();
-    const float dx = _novId == kRightHandStep ? x : -x;
+    const float dx = PressRight() ? x : -x;
     _Click_Tween1 =
         eng::Tweens::LocalMove(t, startpos + eng::Vec3(dx, y, 0), 0.4f)->SetEase(eng::Ease::OutCubic);
     _Click_Tween2 = eng::Tweens::Scale(t, 0.45f, 0.4f)->SetEase(eng::Ease::OutCubic);

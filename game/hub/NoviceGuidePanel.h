@@ -55,6 +55,7 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
     // The hub asks for step novID.
     void OpenNov(int novID) override;
@@ -75,9 +76,14 @@ private:
     eng::GameObject* Hand() const;
     void StopHand();
     void ShowStep(const ::NoviceGuideData& row);
+    void PlaceWhenSettled();
+    void PlaceOnTarget(const ::NoviceGuideData& row, eng::GameObject& target);
+    bool PressRight() const;
     void PlaceHand(eng::GameObject& target);
     void PlaceMask(const ::NoviceGuideData& row, eng::Image* target);
     void ReportStep(const std::string& id);
     int novDataIndex_ = -1;
+    const ::NoviceGuideData* waitingRow_ = nullptr;  // a shown step whose target is not placed yet
+    std::optional<eng::Rect> lastTargetRect_;
     std::vector<std::optional<eng::Vec3>> restPos_;  // each hand's place before its first press
 };

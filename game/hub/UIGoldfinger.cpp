@@ -1,12 +1,15 @@
 #include "game/hub/UIGoldfinger.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/platform/Settings.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/Data.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
@@ -115,7 +118,14 @@ void UIGoldfinger::Run(const Command& c) {
         save->PlayerInfo().wave = *c.number;
         Tip("关卡切换到_" + n);
     } else if (c.word == "Gun") {
-        save->PlayerInfo().HandA = *c.number;
+        ::PlayerInfo& p = save->PlayerInfo();
+        // Only an owned gun is held: a gun not owned yet is given first, at level 1.
+        const bool owned = std::any_of(p.weaponDatas.begin(), p.weaponDatas.end(),
+                                       [&](const ClassEnum::WeaponData& w) { return w.id == *c.number; });
+        if (!owned && !RewardGrant::Gun(p, *c.number)) return;
+        p.HandA = *c.number;
+        EventManager::Broadcast(UIButtonEvent::ResetWeapon);
+        EventManager::Broadcast(UIButtonEvent::FreshMainSceneGunInfo);
         Tip("武器切换到_" + n);
     } else if (c.word == "Equip") {
         UiMananger::Get()->OpenUi(ClassEnum::UIType::UIEquipPanel);

@@ -73,9 +73,16 @@ void UIMoneyPanel::NeedToAdd() {
     }
     for (auto& coin : list)
         if (eng::Image* img = coin.get()) InitToMove(*img);
-    // A second gain while coins still fly starts over from the burst.
-    StopRoutine("waitToEnd");
-    StartRoutine("waitToEnd", waitToEnd(gold));
+    // A second gain of the same kind while its coins still fly starts that
+    // kind over from the burst; the other kind flies on.
+    const char* name = gold ? "waitToEndGold" : "waitToEndDiamond";
+    StopRoutine(name);
+    (gold ? goldFlying_ : diamondFlying_) = true;
+    StartRoutine(name, waitToEnd(gold));
+}
+
+void UIMoneyPanel::OnDisable() {
+    goldFlying_ = diamondFlying_ = false;
 }
 
 void UIMoneyPanel::InitToMove(eng::Image& image) {
@@ -107,6 +114,8 @@ eng::Routine UIMoneyPanel::waitToEnd(bool gold) {
         }
         co_await eng::Wait::Seconds(kCoinGap);
     }
+    (gold ? goldFlying_ : diamondFlying_) = false;
+    if (goldFlying_ || diamondFlying_) co_return;  // the other kind closes the panel
     if (eng::Text* t = text_money.get()) eng::UiTweens::Fade(*t, 0.0f, kFade);
     eng::Image* bg = Bg.get();
     if (!bg) {

@@ -51,4 +51,9 @@ private:
     // What the background fade's end decides about the chest display.
     void Finish();
     eng::Vec3 OriginLocal() const;
+    void OnDisable() override;
+
+    // Gold and diamonds gained together fly side by side; the panel fades
+    // out once neither is still flying.
+    bool goldFlying_ = false, diamondFlying_ = false;
 };

@@ -11,6 +11,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/ResourceMananger.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiDraEvent.h"
@@ -236,14 +237,16 @@ int UiMainPanel::GetIsGetScetionReward(int s) {
 void UiMainPanel::CheckSectionReward() {
     const std::optional<HubRules::SectionReward> reward = HubRules::PendingSectionReward(*PlayerInfo);
     if (!reward) return;
-    UiMananger* m = UiMananger::Get();
-    m->OpenUi(UIType::UIRewardPanel);
-    auto* popup = dynamic_cast<IRewardPopup*>(m->GetUibasic(UIType::UIRewardPanel));
-    if (!popup) return;  // no pop-up to grant it in (already logged): it stays pending
-    // Claimed once the pop-up has granted it, so a reward is never marked and lost.
+    // Granted, marked claimed and saved here, before the card and the badges are
+    // drawn; the pop-up only shows it, so leaving before collecting loses nothing.
     const HubRules::SectionReward r = *reward;
-    popup->InitReward(r.kind, r.amount, false,
-                      [r] { HubRules::Claim(::SaveManangr::Get()->PlayerInfo(), r); });
+    const bool granted = r.kind == ClassEnum::eRewardType::Gun
+                             ? RewardGrant::Gun(*PlayerInfo, r.amount) != nullptr
+                             : RewardGrant::Amount(*PlayerInfo, r.kind, r.amount);
+    if (!granted) return;
+    HubRules::Claim(*PlayerInfo, r);
+    ::SaveManangr::Get()->ManualSave();
+    IRewardPopup::OfferGranted(r.kind, r.amount, {});
 }
 
 int UiMainPanel::RandomIndex() {

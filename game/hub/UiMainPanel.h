@@ -140,6 +140,7 @@ public:
     // ---- the older panes (this hub's layout has none; their upgrades are HubBase's) ----
     eng::Ref<eng::ParticleSystem> sizebuttonPar, damagebuttonPar, HelmetDataObjPar, ArmorDataObjPar;
     eng::Ref<eng::GameObject> levelCon, gameL, gameR;  // the older mode carousel
+    bool carouselWired_ = false;                       // the carousel arrows have their handlers
     std::array<GunItem, 2> SaveEquip{};                // the older gun pages; nothing fills them
     int WhitchWeaponPage = 1;
     std::time_t FutureTime = 0, nowTime = 0;  // the older stamina countdown

@@ -14,7 +14,7 @@
 #include "game/hub/UiMainPanel.h"
 
 namespace {
-constexpr float kBannerSide = 1080, kBannerMove = 0.5f, kBannerRest = 3;
+constexpr float kBannerMove = 0.5f, kBannerRest = 3;
 constexpr float kHandPress = 0.4f, kHandBack = 0.1f, kHandWait = 0.5f;
 constexpr float kHandPressed = 0.45f, kHandRest = 0.5f;
 constexpr double kThanksDelay = 0.04, kGiftDelay = 1.5;
@@ -67,12 +67,14 @@ void UiMainPanel::OpenNewWave() {
     eng::Transform& t = banner->transform();
     // In step with its rect first, or its first layout pass would put it back where the prefab has it.
     eng::RectLayout::Sync(t);
-    t.SetLocalPosition(eng::Vec3(-kBannerSide, 0, 0));
+    t.SetLocalPosition(eng::Vec3(0, 0, 0));
+    const float in = OffCanvasX(t, -1), out = OffCanvasX(t, 1);
+    t.SetLocalPosition(eng::Vec3(in, 0, 0));
     eng::Ref<eng::GameObject> ref(banner);
     eng::Tweens::LocalMoveX(t, 0, kBannerMove)
         ->SetEase(eng::Ease::Linear)
         ->SetTarget(banner)
-        ->OnComplete([ref] {
+        ->OnComplete([ref, out] {
             // The rest in the middle is a value running down from 3 to 0.
             auto rest = std::make_shared<float>(kBannerRest);
             eng::GameObject* b = ref.get();
@@ -80,11 +82,10 @@ void UiMainPanel::OpenNewWave() {
             eng::Tweens::To([rest] { return *rest; }, [rest](const float& v) { *rest = v; }, 0.0f,
                             kBannerRest)
                 ->SetTarget(b)
-                ->OnComplete([ref] {
+                ->OnComplete([ref, out] {
                     eng::GameObject* o = ref.get();
                     if (!o) return;
-                    // Gone once off to the right: a banner wider than its travel would stay in sight.
-                    eng::Tweens::LocalMoveX(o->transform(), kBannerSide, kBannerMove)
+                    eng::Tweens::LocalMoveX(o->transform(), out, kBannerMove)
                         ->SetTarget(o)
                         ->OnComplete([ref] {
                             if (eng::GameObject* g = ref.get()) g->SetActive(false);

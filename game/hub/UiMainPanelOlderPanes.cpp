@@ -42,6 +42,8 @@ eng::Routine UiMainPanel::ComputeRecoverTime() {
 }
 
 void UiMainPanel::GameSortInfo() {
+    if (carouselWired_) return;  // one click sound per tap, however often this runs
+    carouselWired_ = true;
     for (const eng::Ref<eng::GameObject>* arrow : {&gameL, &gameR})
         if (eng::GameObject* a = arrow->get())
             UIEventListener::Get(a)->OnClick += [this](eng::GameObject*) { PlayClik(); };

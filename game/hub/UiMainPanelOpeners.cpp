@@ -48,7 +48,6 @@ eng::Tween* MoveTo(const eng::Ref<eng::GameObject>& block, const eng::Ref<eng::G
     eng::GameObject* b = block.get();
     eng::GameObject* m = marker.get();
     if (!b || !m) return nullptr;
-    eng::RectLayout::SyncChain(m->transform());
     return eng::Tweens::Move(b->transform(), m->transform().position(), kMove)->SetTarget(b);
 }
 
@@ -107,7 +106,8 @@ void UiMainPanel::OpenStore() {
 }
 
 void UiMainPanel::OpenRank() {
-    Open(PlayerInfo->IsModifyPlayerData ? UIType::RankPanel : UIType::UiPlayerDataPanel);
+    // The rank card shows the local board's record, and opens that board.
+    Open(UIType::RankPanel);
 }
 
 void UiMainPanel::AddDiamondDown() {

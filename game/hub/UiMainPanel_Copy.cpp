@@ -138,12 +138,15 @@ void UiMainPanel_Copy::Info() {
 void UiMainPanel_Copy::InfoComponent() {
     HubBase::InfoComponent();
     if (!PlayerInfo) return;
-    SetText(_zhanli, std::to_string(PlayerInfo->fighting));
+    FreshFight();
     SetText(tili, std::to_string(PlayerInfo->tili));
 }
 
 void UiMainPanel_Copy::OnUpdate() {
     TurnSelected();
+    // Upgrades, merges and equipping change the combat power from many places;
+    // the counter follows it the frame it changes.
+    if (PlayerInfo && PlayerInfo->fighting != shownFighting_) FreshFight();
 }
 
 void UiMainPanel_Copy::OnFixedUpdate() {

@@ -61,6 +61,7 @@ public:
     eng::Ref<eng::GameObject> SlierButton, _OpenNewWaveTran, _waveGuide;
     // ---- scene fields: mode carousel ----
     eng::Ref<eng::GameObject> startGame, heroGame, trueGame, gameL, gameR;
+    bool carouselWired_ = false;  // the carousel arrows have their handlers
     eng::Ref<eng::Image> heroScrollbarSlider;
     eng::Ref<eng::Text> heroSlidertext;
     // ---- scene fields: tabs ----
@@ -191,7 +192,7 @@ public:
     void SetMissionRed(int n);
     void SetStoreRed();
     void XuSetStoreRed();
-    void AddGoldAndDiamond(bool toHub);
+    void AddGoldAndDiamond(bool) override;
     void ResetStoreBoxShow();
     void OpenStoreBox();
     void OpenRank();
@@ -205,6 +206,8 @@ public:
     void AddTabEvents();
     void LoadEquipData(ClassEnum::EquipType type);
     void StoreTab();  // the store tab turned on
+    // Tells the equipment panel to close when a tab switch leaves it.
+    void CloseEquipPanel();
     void OutOpenEquip();
     void OutOpenTalent();
     void OpenStore();
@@ -237,6 +240,8 @@ public:
     // Hides the items from `index` on.
     void GetEquipCompnent(int index);
     void SetScrollPos(const GunItem& item);
+    // Fits the gun list (or grid) to the guns it shows.
+    void FitListContent();
     void CutWeaponShow(const GunItem& item) override;
     void UpgradeWeapon(const GunItem& item) override;
     // The detail card pops in, or restarts its 2 s when it is up.
@@ -249,6 +254,9 @@ public:
     // The clip and damage figures and prices of the item's gun (the gun in hand without one).
     void Show(const GunItem& item);
     void FreshFight();
+    // Whether the save marks guide step `id` done.
+    bool GuideDone(int id) const;
+    int shownFighting_ = 0;  // the combat power _zhanli shows
     // The corner gun model of the page's gun (the gun in hand while no page holds one),
     // made under Show3DWeaponCon the first time; without outSide only the first one.
     void ShowLeftConerWeapon(bool outSide);

@@ -132,28 +132,19 @@ void UiMainPanel_Copy::XuSetStoreRed() {
 
 // ---- counters ----
 
-void UiMainPanel_Copy::AddGoldAndDiamond(bool toHub) {
-    // The store page's own counters, when it is up and the count-up is for it.
-    eng::Ref<eng::Text> goldText = gold, diamondText = Diamond;
-    if (!toHub) {
-        eng::GameObject* page = eng::GameObject::Find("_storeGold_text");
-        eng::GameObject* dia = eng::GameObject::Find("_storeDia_text");
-        goldText = page ? page->GetComponent<eng::Text>() : nullptr;
-        diamondText = dia ? dia->GetComponent<eng::Text>() : nullptr;
-    }
-    auto countUp = [this](eng::Ref<eng::Text> target, eng::Ref<eng::Text> hubText, int to) {
+void UiMainPanel_Copy::AddGoldAndDiamond(bool) {
+    // The hub's counters count up from what they show; the store page keeps its
+    // own counters in step with the save.
+    auto countUp = [this](eng::Ref<eng::Text> target, int to) {
         auto value = std::make_shared<int>(target ? GameStateHelp::STRTOINT(target->text) : 0);
         eng::Tween* t =
             eng::Tweens::To([value] { return *value; }, [value](const int& v) { *value = v; }, to, 0.3f);
         t->SetEase(eng::Ease::Linear)->SetTarget(this);
         t->OnUpdate([target, value] { SetText(target, GameStateHelp::INTToK(*value)); });
-        t->OnComplete([target, hubText, to] {
-            SetText(target, GameStateHelp::INTToK(to));
-            SetText(hubText, GameStateHelp::INTToK(to));
-        });
+        t->OnComplete([target, to] { SetText(target, GameStateHelp::INTToK(to)); });
     };
-    countUp(goldText, gold, PlayerInfo->gold);
-    countUp(diamondText, Diamond, PlayerInfo->diamond);
+    countUp(gold, PlayerInfo->gold);
+    countUp(Diamond, PlayerInfo->diamond);
 }
 
 void UiMainPanel_Copy::ResetStoreBoxShow() {

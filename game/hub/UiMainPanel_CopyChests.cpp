@@ -7,6 +7,7 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
@@ -22,25 +23,20 @@ GameMananger* GM() {
     return GameMananger::_instance.get();
 }
 constexpr int kStarterFragments = 15;
-constexpr int kTutorialRecord = 6;
-// The guide steps the first three waves open: start, the new gun, the timed crate.
-constexpr int kStartStep = 1, kNewGunStep = 2, kTimedRewardStep = 5;
-constexpr const char* kNewGunTag = "Nov2";  // the guide's new-gun step points at this gun's item
 
-bool GuideDone(const PlayerInfo& p, int id) {
-    for (const ClassEnum::NovData& d : p._novDatas)
+// Puts `tag` on `target` and takes it off any other object of `items` that had it.
+void MoveTag(eng::GameObject* target, const std::string& tag, const std::vector<eng::GameObject*>& items) {
+    for (eng::GameObject* o : items)
+        if (o && o != target && o->tag == tag) o->tag.clear();
+    if (target && !tag.empty()) target->tag = tag;
+}
+}  // namespace
+
+bool UiMainPanel_Copy::GuideDone(int id) const {
+    for (const ClassEnum::NovData& d : PlayerInfo->_novDatas)
         if (d.ID == id) return d.IsNov;
     return false;
 }
-void MarkGuideDone(PlayerInfo& p, int id) {
-    for (ClassEnum::NovData& d : p._novDatas)
-        if (d.ID == id) {
-            d.IsNov = true;
-            return;
-        }
-    p._novDatas.push_back({id, true});
-}
-}  // namespace
 
 void UiMainPanel_Copy::ShowBox() {
     if (boxObjs) boxObjs->ShowBox();
@@ -119,9 +115,12 @@ eng::Routine UiMainPanel_Copy::WaitSendingWeapons(int id) {
 void UiMainPanel_Copy::NextNov() {
     if (PlayerInfo->_iscloseNov) return;
     IGuideStep* guide = IGuideStep::Live();
+    auto open = [guide](std::string_view step) {
+        if (const int id = GuideSteps::Id(step); guide && id) guide->OpenNov(id);
+    };
     switch (PlayerInfo->wave) {
         case 1:
-            if (guide) guide->OpenNov(kStartStep);
+            open(GuideSteps::kStartFirstLevel);
             break;
         case 2: {
             // The gun comes before the step, so the step can point at its place in the list.
@@ -134,24 +133,29 @@ void UiMainPanel_Copy::NextNov() {
                 PlayerInfo->weaponDatas.push_back(gun);
                 EventManager::Broadcast(UIButtonEvent::ResetWeapon);
             }
-            // Items are reused for other guns, so the mark moves with the gun.
-            for (const GunItem& item : equipGameobjs) {
-                eng::GameObject* o = item ? item->obj.get() : nullptr;
-                if (!o) continue;
-                if (item->id == id)
-                    o->tag = kNewGunTag;
-                else if (o->tag == kNewGunTag)
-                    o->tag.clear();
+            // The look step points at the new gun's item and the take-in-hand step at
+            // its picture; items are reused for other guns, so the tags move with the gun.
+            std::vector<eng::GameObject*> items, icons;
+            eng::GameObject *item = nullptr, *icon = nullptr;
+            for (const GunItem& g : equipGameobjs) {
+                if (!g) continue;
+                items.push_back(g->obj.get());
+                icons.push_back(g->icon ? g->icon->gameObject() : nullptr);
+                if (g->id == id) {
+                    item = items.back();
+                    icon = icons.back();
+                }
             }
-            if (guide) guide->OpenNov(kNewGunStep);
+            MoveTag(item, GuideSteps::TargetTag(GuideSteps::kLookAtNewGun), items);
+            MoveTag(icon, GuideSteps::TargetTag(GuideSteps::kEquipNewGun), icons);
+            open(GuideSteps::kLookAtNewGun);
             break;
         }
         case 3:
-            if (guide) guide->OpenNov(kTimedRewardStep);
+            open(GuideSteps::kClaimTimedCrate);
             break;
         case 4:
-            if (GuideDone(*PlayerInfo, kTutorialRecord)) break;
-            MarkGuideDone(*PlayerInfo, kTutorialRecord);
+            // The tutorial pages end the guide, once: with them it closes for good.
             UiMananger::Get()->OpenUi(UIType::UITutorialPanel);
             PlayerInfo->_iscloseNov = true;
             break;

@@ -6,13 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GuideSteps.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/UIEventListener.h"
+#include "game/core/services/GuideLinks.h"
 #include "game/hub/HubRules.h"
 #include "game/hub/HubTabRules.h"
 #include "game/hub/HubUpgrades.h"
@@ -77,6 +82,8 @@ void UiMainPanel_Copy::SetGunListView() {
     if (!view) return;
     view->content = grid;
     if (eng::Transform* up = grid->transform().parent()) view->viewport = up->gameObject();
+    view->horizontal = false;  // three columns that always fit: the grid scrolls up and down only
+    view->vertical = true;
 }
 
 // ---- the list ----
@@ -87,6 +94,7 @@ void UiMainPanel_Copy::ResetGun() {
     for (size_t i = 0; i < PlayerInfo->weaponDatas.size(); ++i)
         GetEquipCompnent(PlayerInfo->weaponDatas[i].id, static_cast<int>(i), EquipType::WeaponB);
     GetEquipCompnent(static_cast<int>(PlayerInfo->weaponDatas.size()));
+    FitListContent();
     Show(CurrEquipCompnent);
 }
 
@@ -127,17 +135,42 @@ void UiMainPanel_Copy::SetScrollPos(const GunItem& item) {
     for (size_t i = 0; item && i < equipGameobjs.size(); ++i)
         if (equipGameobjs[i] == item) k = static_cast<int>(i);
     eng::GameObject* list = scrollbar.get();
-    if (!list) return;
-    eng::Vec3 at = list->transform().localPosition();
-    at.x = HubTabRules::ScrollX(k);
-    at.z = 0;
-    list->transform().SetLocalPosition(at);
+    eng::ScrollRect* view = list ? list->GetComponentInParent<eng::ScrollRect>() : nullptr;
+    if (!list || !view || view->content.get() != list) return;
+    // Measured on the list as laid out now: one item and its gap, and how much of
+    // the list the view cannot show.
+    FitListContent();
+    auto* row = list->GetComponent<eng::HorizontalLayoutGroup>();
+    const eng::Transform* first = list->transform().childCount() ? list->transform().GetChild(0) : nullptr;
+    const float pitch = (first ? eng::RectLayout::Size(*first).x : 0) + (row ? row->spacing : 0);
+    const float hidden =
+        eng::RectLayout::Size(list->transform()).x - eng::RectLayout::Size(view->transform()).x;
+    const float offset = HubTabRules::ScrollOffset(k, pitch, hidden);
+    view->SetHorizontalNormalizedPosition(hidden > 0 ? offset / hidden : 0);
+}
+
+void UiMainPanel_Copy::FitListContent() {
+    // The list or grid is as long as its guns, so a drag never shows empty space;
+    // it scrolls only along its own direction.
+    for (eng::GameObject* content : {scrollbar.get(), scrollbar2.get()})
+        if (content && content->activeInHierarchy())
+            if (auto* fit = content->GetComponent<eng::ContentSizeFitter>()) fit->Fit();
 }
 
 // ---- choosing and raising a gun ----
 
 void UiMainPanel_Copy::CutWeaponShow(const GunItem& item) {
-    if (!item || CurrEquipCompnent == item) return;  // the gun already chosen: no sound, no guide step
+    if (!item) return;
+    IGuideStep* guide = IGuideStep::Live();
+    const int step = guide ? guide->NovId() : 0;
+    if (CurrEquipCompnent == item) {
+        // The gun already chosen: no sound. The take-in-hand step asks for exactly
+        // this tap on the new gun, which the look step has put in hand already.
+        if (GuideSteps::Is(step, GuideSteps::kEquipNewGun)) NextNov();
+        return;
+    }
+    if (GuideSteps::Is(step, GuideSteps::kLookAtNewGun) && !GuideDone(step))
+        if (eng::ParticleSystem* hint = _novCutGun.get()) hint->Play();
     HubBase::CutWeaponShow(item);
     NextNov();
     Show(item);
@@ -256,7 +289,8 @@ void UiMainPanel_Copy::Show(const GunItem& item) {
 }
 
 void UiMainPanel_Copy::FreshFight() {
-    SetText(_zhanli, std::to_string(PlayerInfo->fighting));
+    shownFighting_ = PlayerInfo->fighting;
+    SetText(_zhanli, std::to_string(shownFighting_));
 }
 
 void UiMainPanel_Copy::ShowLeftConerWeapon(bool outSide) {

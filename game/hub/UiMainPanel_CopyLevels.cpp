@@ -24,6 +24,8 @@
 #include "game/hub/WaveRecommend.h"
 
 namespace {
+constexpr const char* kGoldLevelBadge = "UI/Hub/SpecialGold";
+constexpr const char* kDroneLevelBadge = "UI/Hub/SpecialDrone";
 using ClassEnum::GameType;
 
 GameMananger* GM() {
@@ -146,10 +148,10 @@ void UiMainPanel_Copy::LevelDataReset(int i, int w) {
     if (eng::Image* special = b.Special.get()) {
         const ::SceneData* row = SceneRowOf(b.wave);
         const ClassEnum::GameNpcType kind = row ? row->GameType : ClassEnum::GameNpcType::One;
-        const Resource* r = Resource::Get();
         special->gameObject()->SetActive(kind != ClassEnum::GameNpcType::One);
-        if (r && kind == ClassEnum::GameNpcType::Gold) special->sprite = r->_goldjiBg;
-        if (r && kind == ClassEnum::GameNpcType::Helicopter) special->sprite = r->_wurenjiBg;
+        // Badges of their own: the wide wave banners are unreadable at this size.
+        if (kind == ClassEnum::GameNpcType::Gold) special->sprite = kGoldLevelBadge;
+        if (kind == ClassEnum::GameNpcType::Helicopter) special->sprite = kDroneLevelBadge;
     }
     if (b.num) b.num->text = std::to_string(b.wave);
     if (b.wave < w && b.icon) b.icon->sprite = "Sprite/Yes";
@@ -190,8 +192,6 @@ void UiMainPanel_Copy::SetSectionData() {
         if (auto* img = g ? g->GetComponent<eng::Image>() : nullptr) img->sprite = std::string("Sprite/") + c;
     };
     if (one && two) {
-        eng::RectLayout::SyncChain(one->transform());
-        eng::RectLayout::SyncChain(two->transform());
         if (section < 10) {
             two->SetActive(false);
             one->transform().SetLocalPosition(eng::Vec3(0, one->transform().localPosition().y, 0));
@@ -292,14 +292,18 @@ void UiMainPanel_Copy::StartBattle() {
 // ---- the mode carousel ----
 
 void UiMainPanel_Copy::GameSortInfo() {
-    WireClick(gameL, [this] {
-        PlayClik();
-        GameButtonSort(1);
-    });
-    WireClick(gameR, [this] {
-        PlayClik();
-        GameButtonSort(-1);
-    });
+    // Wired once: a second set-up must not turn the carousel twice or click twice per tap.
+    if (!carouselWired_) {
+        carouselWired_ = true;
+        WireClick(gameL, [this] {
+            PlayClik();
+            GameButtonSort(1);
+        });
+        WireClick(gameR, [this] {
+            PlayClik();
+            GameButtonSort(-1);
+        });
+    }
     eng::Transform* hero = heroGame ? heroGame->transform().parent() : nullptr;
     eng::Transform* start = startGame ? startGame->transform().parent() : nullptr;
     eng::Transform* truth = trueGame ? trueGame->transform().parent() : nullptr;
@@ -307,8 +311,6 @@ void UiMainPanel_Copy::GameSortInfo() {
         eng::Log::Error("UiMainPanel_Copy: the mode carousel is missing a button");
         return;
     }
-    // Laid out first, so the places set here are not replaced by the layout's first pass.
-    for (eng::Transform* t : {hero, start, truth}) eng::RectLayout::SyncChain(*t);
     startpos = start->localPosition();
     gameTypeButton = {GameButtonComponent(hero, GameType::Hero), GameButtonComponent(start, GameType::Start),
                       GameButtonComponent(truth, GameType::True)};
@@ -400,17 +402,27 @@ void UiMainPanel_Copy::CutGamePanel() {
 void UiMainPanel_Copy::OpenNewWave() {
     eng::GameObject* banner = _OpenNewWaveTran.get();
     if (!banner) return;
+    banner->SetActive(true);
     eng::Transform& t = banner->transform();
-    eng::RectLayout::SyncChain(t);
-    t.SetLocalPosition(eng::Vec3(-1080, 0, 0));
+    // In from past the left edge, out past the right: measured on the canvas, so
+    // no end of the banner stays in sight at any width.
+    t.SetLocalPosition(eng::Vec3(0, t.localPosition().y, 0));
+    const float in = OffCanvasX(t, -1), out = OffCanvasX(t, 1);
+    t.SetLocalPosition(eng::Vec3(in, t.localPosition().y, 0));
+    eng::Ref<eng::GameObject> ref(banner);
     eng::Tweens::LocalMoveX(t, 0, 0.5f)
         ->SetEase(eng::Ease::Linear)
         ->SetTarget(banner)
-        ->OnComplete([&t, banner] {
-            eng::Tweens::LocalMoveX(t, 1080, 0.5f)
+        ->OnComplete([ref, out] {
+            eng::GameObject* b = ref.get();
+            if (!b) return;
+            eng::Tweens::LocalMoveX(b->transform(), out, 0.5f)
                 ->SetEase(eng::Ease::Linear)
                 ->SetDelay(3)
-                ->SetTarget(banner);
+                ->SetTarget(b)
+                ->OnComplete([ref] {
+                    if (eng::GameObject* g = ref.get()) g->SetActive(false);
+                });
         });
 }
 
@@ -418,7 +430,6 @@ void UiMainPanel_Copy::OnCLickMove() {
     eng::GameObject* hand = _waveGuide.get();
     if (!hand) return;
     eng::Transform& t = hand->transform();
-    eng::RectLayout::SyncChain(t);
     waveguidepo = t.localPosition();
     const eng::Vec3 p = waveguidepo;
     eng::Tweens::LocalMove(t, p + eng::Vec3(-33, 33, 0), 0.4f)->SetEase(eng::Ease::OutCubic)->SetTarget(hand);

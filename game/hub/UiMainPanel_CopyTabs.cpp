@@ -91,6 +91,15 @@ void UiMainPanel_Copy::AddTabEvents() {
         PlayClik();
         LoadEquipData(EquipType::Armor);
     });
+    // The equipment window's own close leaves the armour tab lit over the armour
+    // rows; a tap on the lit tab, which changes no toggle, brings the window back.
+    WireClick(ToggleArmor, [this] {
+        if (equipType != EquipType::Armor) return;
+        UiBasic* panel = UiMananger::Get()->GetUibasic(UIType::UIEquipPanel);
+        if (panel && panel->gameObject()->activeInHierarchy()) return;
+        PlayClik();
+        UiMananger::Get()->OpenUi(UIType::UIEquipPanel);
+    });
     auto armourButton = [this](const eng::Ref<eng::GameObject>& button, int which) {
         if (eng::GameObject* b = button.get())
             UIEventListener::Get(b)->OnClick += [this, which](eng::GameObject* pressed) {
@@ -151,7 +160,7 @@ void UiMainPanel_Copy::LoadEquipData(EquipType type) {
         ShowArmourRows(false);
         SetShown(WeaponCon, true);
         SetShown(TalentCon, false);
-        EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
+        CloseEquipPanel();
         ResetGun();
     }
     if (s.page != 0) {
@@ -166,6 +175,10 @@ void UiMainPanel_Copy::StoreTab() {
     PlayerInfo->IsCliksStore = true;
     XuSetStoreRed();
     OpenStore();
+    CloseEquipPanel();
+}
+
+void UiMainPanel_Copy::CloseEquipPanel() {
     EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
 }
 
@@ -271,7 +284,7 @@ void UiMainPanel_Copy::OpenTalentPanel() {
     if (talentItems.empty()) BuildTalentRows();
     ShowArmourRows(false);
     SetShown(TalentCon, true);
-    EventManager::Broadcast(UIButtonEvent::OutCloseEquipPanel);
+    CloseEquipPanel();
     SetShown(WeaponCon, false);
     equipType = EquipType::Talent;
 }

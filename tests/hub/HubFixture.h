@@ -70,13 +70,6 @@ protected:
         }
         return this->world().activeSceneName() == "BalanceScene";
     }
-    // The save file as written now, read back as a new process would.
-    PlayerInfo SavedOnDisk() const {
-        PlayerInfo p;
-        const std::string text = eng::Storage::ReadAll(eng::Storage::DataDir() + "/VzData").value_or("");
-        EXPECT_EQ(SaveManangr::ReadSaveText(text, p), SaveManangr::ReadResult::Ok);
-        return p;
-    }
     static UiMananger& ui() { return *UiMananger::Get(); }
 
     flow::AttributionRecorder attribution_;

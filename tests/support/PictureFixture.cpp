@@ -55,6 +55,36 @@ float PictureFixture::ShareNear(const Rect& r, std::array<int, 3> rgb, int tol) 
     return area > 0 ? static_cast<float>(CountNear(r, rgb, tol)) / area : 0.0f;
 }
 
+PictureFixture::Change PictureFixture::ChangedSince(const std::vector<std::uint8_t>& before, const Rect& r,
+                                                    int tol) const {
+    return ChangedSince(before, std::vector<Rect>{r}, tol);
+}
+
+PictureFixture::Change PictureFixture::ChangedSince(const std::vector<std::uint8_t>& before,
+                                                    const std::vector<Rect>& rects, int tol) const {
+    Change c;
+    if (before.size() != pixels_.size()) return c;
+    // A pixel is inside a rect when its centre is; rows count from the top here.
+    auto inside = [&](float cx, float cy) {
+        for (const Rect& r : rects) {
+            const float top = static_cast<float>(height()) - r.y - r.height;
+            if (cx >= r.x && cx <= r.x + r.width && cy >= top && cy <= top + r.height) return true;
+        }
+        return false;
+    };
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x) {
+            const size_t i =
+                (static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 4;
+            bool same = true;
+            for (size_t k = 0; k < 3; ++k) same = same && std::abs(pixels_[i + k] - before[i + k]) <= tol;
+            if (same) continue;
+            ++c.total;
+            if (!inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) ++c.outside;
+        }
+    return c;
+}
+
 bool PictureFixture::NotBlank() const {
     std::set<std::uint32_t> colours;
     for (size_t i = 0; i + 3 < pixels_.size() && colours.size() < 8; i += 4 * 97)

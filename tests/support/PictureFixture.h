@@ -27,6 +27,18 @@ protected:
     int CountNear(const Rect& screen, std::array<int, 3> rgb, int tolerance = 40) const;
     // The share (0..1) of a screen rect's pixels close to a colour; 0 for an empty rect.
     float ShareNear(const Rect& screen, std::array<int, 3> rgb, int tolerance = 40) const;
+    // The pixels that differ from an earlier picture (pixels()): how many, and
+    // how many of them lie outside a screen rect (bottom-left origin). With
+    // two pictures that differ in one text, what the text draws and where.
+    struct Change {
+        int total = 0, outside = 0;
+    };
+    Change ChangedSince(const std::vector<std::uint8_t>& before, const Rect& inside,
+                        int tolerance = 24) const;
+    // The same with several rects: outside is outside all of them.
+    Change ChangedSince(const std::vector<std::uint8_t>& before, const std::vector<Rect>& inside,
+                        int tolerance = 24) const;
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // True when the picture has more than a few distinct colours.
     bool NotBlank() const;
     // Writes the last picture, for a person to look at.

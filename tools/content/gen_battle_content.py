@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures import png  # noqa: E402
+from textfit import fitted  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -144,10 +145,11 @@ def image(name, r, color, raycast=False, sprite="", children=None, active=True, 
     return o
 
 
-def text(name, r, value, size, color="#FFFFFF", align="MiddleCenter", active=True):
+def text(name, r, value, size, color="#FFFFFF", align="MiddleCenter", active=True, fit=False):
+    """A one-line text; fit keeps it inside its rect (texts of the panels, which show the string tables)."""
     o = {"name": name, "layer": 5, "rect": r, "components": [
         {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
-         "raycastTarget": False, "horizontalOverflow": "Overflow"}]}
+         "raycastTarget": False, "horizontalOverflow": "Overflow", **(fitted(size) if fit else {})}]}
     if not active:
         o["active"] = False
     return o
@@ -375,7 +377,8 @@ def display():
 # ---- the battle's panels ----
 
 def button(name, r, color, label):
-    return image(name, r, color, raycast=True, children=[text("Text", rect((0, 0), (1, 1), (0, 0)), label, 28)])
+    return image(name, r, color, raycast=True,
+                 children=[text("Text", rect((0, 0), (1, 1), (0, 0)), label, 28, fit=True)])
 
 
 def resurgence_panel():
@@ -384,8 +387,8 @@ def resurgence_panel():
     children = [
         image("Shade", full, "#000000B0", raycast=True),
         image("Box", box, "#1C2430F0", children=[
-            text("_des", center((560, 60), (0, 130)), "", 34),
-            text("_Countdown_Text", center((200, 90), (0, 40)), "10", 72, color="#FFD040"),
+            text("_des", center((560, 60), (0, 130)), "", 34, fit=True),
+            text("_Countdown_Text", center((200, 90), (0, 40)), "10", 72, color="#FFD040", fit=True),
             {"name": "Bar", "layer": 5, "rect": center((480, 18), (0, -30)), "children": [
                 image("Back", full, "#00000090"),
                 {"name": "_Slider", "layer": 5, "rect": full, "components": [
@@ -408,10 +411,10 @@ def scene_des_panel():
         image("Shade", full, "#000000B0", raycast=True),
         image("Box", center((720, 460)), "#1C2430F0", children=[
             image("_icon", center((96, 96), (-260, 140)), "#FFFFFF", sprite="UI/LevelIcon"),
-            text("_t2", center((460, 50), (40, 160)), "", 34),
-            text("_t1", center((620, 60), (0, 70)), "", 26),
-            text("_TipText", center((620, 40), (0, 10)), "", 24, color="#FFD040"),
-            text("_t3", center((620, 60), (0, -50)), "", 26),
+            text("_t2", center((460, 50), (40, 160)), "", 34, fit=True),
+            text("_t1", center((620, 60), (0, 70)), "", 26, fit=True),
+            text("_TipText", center((620, 40), (0, 10)), "", 24, color="#FFD040", fit=True),
+            text("_t3", center((620, 60), (0, -50)), "", 26, fit=True),
             button("_buttonGet", center((240, 80), (0, -160)), "#2E9A48", ""),
             button("_close", center((56, 56), (330, 200)), "#A03030", "X"),
         ]),

@@ -197,7 +197,8 @@ CARD_W, CARD_H, GAP_X, GAP_Y = 180, 240, 30, 24
 def card_template():
     kinds = [particles(k, (0, 0), 24) for k in ("Weapon", "Equip", "Diamond", "Gold")]
     return obj("Card", rect((CARD_W, CARD_H), (-(3 * (CARD_W + GAP_X)) / 2, 132)), [], [
-        pic("Bg", "", (CARD_W, CARD_H), (0, 0), raycast=True),
+        # The first card dealt is the template: the guide's open-the-crate step points at it.
+        dict(pic("Bg", "", (CARD_W, CARD_H), (0, 0), raycast=True), tag="Nov6"),
         pic("Icon", "", (100, 100), (0, 28)),
         pic("Fragment", SP + "Fragment", (44, 44), (-62, 92)),
         label("Name", "", 22, (0, -62), (CARD_W - 10, 34), "#FFFFFF", "MiddleCenter", True),
@@ -320,24 +321,28 @@ def slot(n, x):
     con = obj("Con", rect((200, 230), (0, 0)), [], [
         pic("LvBg", "", (200, 230), (0, 0), raycast=True),
         pic("Box", "", (130, 130), (0, 28)),
-        label("OpenText", "OPEN", 24, (0, -44), (190, 34), "#FFFFFF", "MiddleCenter", True),
+        # Shown while the chest counts down: no word, the bar below tells the time left
+        # (a counting chest does not open on a tap).
+        label("OpenText", "", 24, (0, -44), (190, 34), "#FFFFFF", "MiddleCenter", True),
         obj("Slider", rect((170, 26), (0, -80)), [{"type": "Slider", "fillRect": here + "Con/Slider/Fill", "minValue": 0,
                                                      "maxValue": 1, "value": 0, "interactable": False}], [
             pic("Back", SP + "BarBack", (170, 26), (0, 0)),
             obj("Fill", rect(anchor=((0, 0), (1, 1))), [image(SP + "BarFill")]),
             label("SliderText", "00:00", 20, (0, 0), (170, 26), "#FFFFFF", "MiddleCenter", True)]),
         button("Open", "ButtonGreen", (170, 56), (0, -80), "OPEN", active=False, component=False),
-        obj("Ad", rect((170, 56), (0, -136)), [image(EC + "ButtonGreen", raycast=True)], [
+        # The selected slot's two ways to open now stand above it: the row sits at the
+        # bottom of the hub, where anything below a slot would be off the screen.
+        obj("Ad", rect((170, 56), (0, 146)), [image(EC + "ButtonGreen", raycast=True)], [
             pic("Video", EC + "Video", (36, 36), (-58, 0)),
             label("Text", "OPEN", 25, (18, 0), (120, 44), "#FFFFFF", "MiddleCenter", True)], active=False),
-        obj("Diamond", rect((170, 56), (0, -196)), [image(EC + "ButtonBlue", raycast=True),
+        obj("Diamond", rect((170, 56), (0, 206)), [image(EC + "ButtonBlue", raycast=True),
                                                     {"type": "CanvasGroup", "alpha": 1}], [
             pic("Icon", EC + "DiamondSmall", (32, 32), (-50, 0)),
             label("DiamondText", "0", 26, (16, 0), (110, 44), "#FFFFFF", "MiddleCenter", True)],
             active=False),
     ], active=False)
     mask = obj("Mask", rect((200, 230), (0, 0)), [image("", "#00000001", raycast=True)], active=False)
-    texts = labels([("OPEN", here + "Con/OpenText"), ("OPEN", here + "Con/Open/Label")])
+    texts = labels([("OPEN", here + "Con/Open/Label")])
     return obj("Box_%d" % n, rect((200, 230), (x, 0)), [{"type": "BoxObj", "_Mask": here + "Mask"}, texts], [
         pic("Bg", SP + "SlotEmpty", (200, 230), (0, 0)),
         con,

@@ -208,8 +208,10 @@ GUIDE = [  # id, shape, chains on, text key, target tag, name
     (2, 1, 1, "GUIDE2", 2, "look_at_new_gun"),
     (3, 0, 1, "GUIDE3", 3, "equip_new_gun"),
     (4, 0, 0, "GUIDE4", 4, "start_with_new_gun"),
-    (5, 1, 1, "OpenClick", 5, "claim_timed_crate"),
-    (6, 0, 0, "Open_Box", 6, "open_crate"),
+    # The crate step asks for the crate; the next one points at the first card of its
+    # reveal, where the reveal's own hint says the same.
+    (5, 1, 1, "Open_Box", 5, "claim_timed_crate"),
+    (6, 0, 0, "OpenClick", 6, "open_crate"),
 ]
 
 # Ads rewarded rows carry "AD" in their token, so the platform exchange keeps them.

@@ -22,8 +22,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shapes import (BOX, CAPSULE, CYLINDER, SPHERE, add, r3, box, euler_to_mat, group, mat_mul, mat_to_euler,  # noqa: E402
-                    mat_vec, mesh, normalise, rotation_between, scale, sub, transpose, write_json)
+from shapes import (BOX, CAPSULE, CYLINDER, MESH_SIZE, SPHERE, add, r3, box, cylinder, euler_to_mat,  # noqa: E402
+                    group, mat_mul, mat_to_euler, mat_vec, mesh, normalise, rotation_between, scale, scale_for,
+                    sub, transpose, write_json)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "Resources", "Models", "Enemies")
@@ -150,8 +151,9 @@ def kit():
     grenades["active"] = False
     rockets = group("Kit_RocketPack", (0, 0, 0), children=[
         box("Pack", (0, 0.2, -0.19), (0.3, 0.34, 0.14), "#5E5238"),
-        mesh("Rocket1", CYLINDER, (-0.07, 0.45, -0.19), (0.06, 0.12, 0.06), "#6B6B5A"),
-        mesh("Rocket2", CYLINDER, (0.07, 0.45, -0.19), (0.06, 0.12, 0.06), "#6B6B5A"),
+        # Each rocket stands in the pack with its warhead's dome on its top end.
+        cylinder("Rocket1", (-0.07, 0.45, -0.19), (0.06, 0.24, 0.06), "#6B6B5A"),
+        cylinder("Rocket2", (0.07, 0.45, -0.19), (0.06, 0.24, 0.06), "#6B6B5A"),
         mesh("Tip1", SPHERE, (-0.07, 0.57, -0.19), (0.06, 0.08, 0.06), "#8A2A20"),
         mesh("Tip2", SPHERE, (0.07, 0.57, -0.19), (0.06, 0.08, 0.06), "#8A2A20")])
     rockets["active"] = False
@@ -252,18 +254,20 @@ def launcher():
 
     def place(name, kind, at, rot, dims, color):
         p = scale(mat_vec(inv, sub(at, root_pos)), 1.0 / s)
-        return mesh(name, kind, p, scale(dims, 1.0 / s), color, rot=mat_to_euler(mat_mul(inv, euler_to_mat(rot))))
+        return mesh(name, kind, p, scale(scale_for(kind, dims), 1.0 / s), color,
+                    rot=mat_to_euler(mat_mul(inv, euler_to_mat(rot))))
 
-    # A tube on the right shoulder, pointing ahead; the hand holds its grip.
+    # A 1.2 m tube on the right shoulder, pointing ahead, banded at both ends;
+    # the hand holds its grip and the rocket leaves from its mouth.
     x, y = 0.17, 1.52
     along_z = (90, 0, 0)  # the cylinder's axis is its local Y
     muzzle = (x, y, 0.78)
     return {
         "name": "Launcher",
         "children": [
-            place("Tube", CYLINDER, (x, y, 0.18), along_z, (0.13, 0.6, 0.13), "#556B2F"),
-            place("Mouth", CYLINDER, (x, y, 0.76), along_z, (0.16, 0.04, 0.16), "#3B4A20"),
-            place("Rear", CYLINDER, (x, y, -0.42), along_z, (0.16, 0.04, 0.16), "#3B4A20"),
+            place("Tube", CYLINDER, (x, y, 0.18), along_z, (0.13, 1.2, 0.13), "#556B2F"),
+            place("Mouth", CYLINDER, (x, y, 0.76), along_z, (0.16, 0.08, 0.16), "#3B4A20"),
+            place("Rear", CYLINDER, (x, y, -0.42), along_z, (0.16, 0.08, 0.16), "#3B4A20"),
             place("Sight", BOX, (x - 0.09, y + 0.04, 0.3), (0, 0, 0), (0.04, 0.07, 0.08), "#1E1E1E"),
             place("Handle", BOX, (x, y - 0.11, 0.25), (0, 0, 0), (0.04, 0.12, 0.05), "#1E1E1E"),
             {"name": "BulletPos", "pos": [round(c, 4) for c in scale(mat_vec(inv, sub(muzzle, root_pos)), 1.0 / s)]},
@@ -284,7 +288,7 @@ def drone():
     k = 1.0 / DRONE_SCALE
 
     def m(name, kind, pos, dims, color, rot=None, unlit=False):
-        return mesh(name, kind, scale(pos, k), scale(dims, k), color, rot=rot, unlit=unlit)
+        return mesh(name, kind, scale(pos, k), scale(scale_for(kind, dims), k), color, rot=rot, unlit=unlit)
 
     arm_r, blade = 0.62, 0.36
     parts = [
@@ -350,8 +354,7 @@ def drone():
 
 
 def drawn_bounds(node, parent=None):
-    """The box round every mesh drawn under node, in node's parent frame
-    (a unit mesh spans -0.5..0.5 on each axis)."""
+    """The box round every mesh drawn under node, in node's parent frame."""
     if parent is None:
         parent = (IDENT, [0.0, 0.0, 0.0], [1.0, 1.0, 1.0])
     prot, ppos, pscl = parent
@@ -359,9 +362,9 @@ def drawn_bounds(node, parent=None):
     pos = add(ppos, mat_vec(prot, [p * s for p, s in zip(node.get("pos", (0, 0, 0)), pscl)]))
     scl = [a * b for a, b in zip(pscl, node.get("scale", (1, 1, 1)))]
     lo, hi = [math.inf] * 3, [-math.inf] * 3
-    if any(c.get("type") == "MeshRenderer" for c in node.get("components", [])):
+    for kind in [c.get("mesh", BOX) for c in node.get("components", []) if c.get("type") == "MeshRenderer"]:
         for corner in range(8):
-            c = [(0.5 if corner >> i & 1 else -0.5) * scl[i] for i in range(3)]
+            c = [(0.5 if corner >> i & 1 else -0.5) * MESH_SIZE[kind][i] * scl[i] for i in range(3)]
             w = add(pos, mat_vec(rot, c))
             lo = [min(a, b) for a, b in zip(lo, w)]
             hi = [max(a, b) for a, b in zip(hi, w)]
@@ -492,9 +495,7 @@ def in_flight(name, kind, pos, dims, color, flight_scale, rot=None, unlit=False)
     own = list(dims)
     if rot == ALONG_Z:
         own = [dims[0], dims[2], dims[1]]
-    # A capsule or a cylinder is two units tall and one across.
-    if kind in (CAPSULE, CYLINDER):
-        own[1] /= 2.0
+    own = scale_for(kind, own)
     parent = [flight_scale[0], flight_scale[2], flight_scale[1]] if rot == ALONG_Z else list(flight_scale)
     return mesh(name, kind, [p / f for p, f in zip(pos, flight_scale)], [o / f for o, f in zip(own, parent)], color,
                 rot=rot, unlit=unlit)

@@ -209,8 +209,9 @@ def totals_rows():
         y = 40 - 62 * (r % 3)
         rows.append(node("Row%d" % r, size=(250, 52), pos=(x, y), comps=[img(BTN, "#0E1522C0")], children=[
             node("Icon", size=(36, 36), pos=(-100, 0), comps=[img(GEAR + "Kind%d" % kind)]),
-            label("Title", ROW_TITLES[r], 18, box=(120, 30), pos=(-20, 0), align="MiddleLeft", color="#C9D2DC"),
-            node("Num", size=(90, 30), pos=(72, 0), comps=[txt("+0.00%", 20, "MiddleRight", style="Bold")]),
+            # The title and the total share the row without overlapping: a long total shrinks in its own box.
+            label("Title", ROW_TITLES[r], 18, box=(96, 30), pos=(-32, 0), align="MiddleLeft", color="#C9D2DC"),
+            node("Num", size=(98, 30), pos=(68, 0), comps=[txt("+0.00%", 20, "MiddleRight", style="Bold")]),
         ]))
     return rows
 
@@ -325,9 +326,10 @@ def equip_panel_prefab():
 # ---------------------------------------------------------------- tutorial pages
 
 def tutorial_prefab():
-    """Page 0 is the backdrop (a tap on it is step 1); pages 1 to 3 are cards whose
-    buttons step on (2, 3) and close (4: there is no page 4)."""
-    pages = [node("Page0", anchor=STRETCH, comps=[img("", "#05080EC8", True)])]
+    """The panel itself is the backdrop, which takes every tap while the pages show;
+    page 0 is an empty place holder (the pages start at 1); pages 1 to 3 are cards
+    whose buttons step on (2, 3) and close (4: there is no page 4)."""
+    pages = [node("Page0", anchor=STRETCH)]
     pictures = {1: "Tutorial1", 2: "Tutorial2", 3: "Tutorial3"}
     for i in (1, 2, 3):
         key = "EquipGUide%d" % i
@@ -342,12 +344,13 @@ def tutorial_prefab():
                        "OK" if step == 4 else ">>", 28),
             ]),
         ]))
-    fields = {"type": "UITutorialPanel", "btn_Step1": "Page0", "btn_Step2": "Page1/Card/btn_Step2",
+    fields = {"type": "UITutorialPanel", "btn_Step2": "Page1/Card/btn_Step2",
               "btn_Step3": "Page2/Card/btn_Step3", "btn_Step4": "Page3/Card/btn_Step4"}
     texts = [("EquipGUide%d" % i, "Page%d/Card/Text" % i) for i in (1, 2, 3)]
     texts += [("EQUIPMENT", "Page%d/Card/Title" % i) for i in (1, 2, 3)]
     texts += [("YES", "Page3/Card/btn_Step4/Text")]
-    return node("UITutorialPanel", anchor=STRETCH, comps=[fields, fixed_texts(texts, stars=True)], children=pages)
+    return node("UITutorialPanel", anchor=STRETCH,
+                comps=[img("", "#05080EC8", True), fields, fixed_texts(texts, stars=True)], children=pages)
 
 
 # ---------------------------------------------------------------- novice guide and console

@@ -13,6 +13,7 @@ pictures. Laid out for 1280x720. Output is deterministic (sorted JSON).
 usage: tools/content/gen_hub2_screens.py [--out ASSETS_DIR]
 """
 import argparse
+import math
 import os
 import sys
 
@@ -20,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_hub_screens import (BTN, DISC, ICONS, STRETCH, badge, button, img, label, node, tag_guide_targets,  # noqa: E402
                              txt, write_json)
 import gen_hub2_tabs as tabs  # noqa: E402
+from pictures import clamp, png  # noqa: E402
 
 TOP_LEFT, TOP_RIGHT = ((0, 1), (0, 1)), ((1, 1), (1, 1))
 BOTTOM = ((0.5, 0), (0.5, 0))
@@ -185,22 +187,28 @@ def gun_pane():
             "constraintCount": 3, "childAlignment": "UpperCenter"}
     row = {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleLeft", "childControlWidth": False,
            "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}
+    # The list scrolls sideways only; the hub turns the view up and down for the grid.
+    # Each is as long as its guns (the fitters), so a drag never shows empty space.
     view = {"type": "ScrollRect", "content": P + "Mask/Origin/scrollbar", "viewport": P + "Mask",
-            "horizontal": True, "vertical": True}
+            "horizontal": True, "vertical": False}
+    fit_row = {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}
+    fit_grid = {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}
     return node("WeaponCon", anchor=STRETCH, children=[
         node("Mask", size=(420, 230), pos=(0, 70), comps=[img("", "#00000001", True), {"type": "RectMask"}, view],
              children=[
                  node("Origin", size=(0, GUN_CELL[1]), pos=(540 - 210, 0), children=[
-                     node("scrollbar", size=(3000, GUN_CELL[1]), pos=(-540, 0), pivot=(0, 0.5), comps=[row],
+                     node("scrollbar", size=(3000, GUN_CELL[1]), pos=(-540, 0), pivot=(0, 0.5), comps=[row, fit_row],
                           children=[tabs.gun_item(P + "Mask/Origin/scrollbar/Item", GUN_CELL)])]),
                  # The guide's new-gun step puts this holder at x 240, where it rests, so the
                  # grid is where the player always sees it.
                  node("GridSlide", size=(0, 0), pos=(240, 0), children=[
-                     node("scrollbar2", size=(420, 1000), pos=(-240, 115), pivot=(0.5, 1), comps=[grid])]),
+                     node("scrollbar2", size=(420, 1000), pos=(-240, 115), pivot=(0.5, 1), comps=[grid, fit_grid])]),
              ]),
         card,
         tabs.detail_card(P + "weaponPanel", (0, 60)),
         node("Show3DWeaponCon", size=(10, 10), pos=(0, 60)),
+        # The sparkle over the list when the guide's new-gun step has a gun chosen.
+        tabs.fx("NovCutGun", (0, 70)),
     ])
 
 
@@ -229,7 +237,9 @@ def store_pane():
 STORE_SCALE = 0.78
 # The guide's steps on this hub point at these (step n at the object tagged "Nov" + n;
 # the crate steps' slots are tagged where their rows are placed, the new gun's item by the hub).
-GUIDE_TARGETS = {"SlierButton": "Nov1", "Panes/WeaponCon/Show3DWeaponCon": "Nov3", "light_Button": "Nov4"}
+# The new-gun steps point at the new gun's item and its picture, which the hub tags
+# when it adds the gun; the crate's second step points at the first card of its reveal.
+GUIDE_TARGETS = {"SlierButton": "Nov1", "light_Button": "Nov4"}
 
 
 def hub2_prefab():
@@ -245,7 +255,8 @@ def hub2_prefab():
         counter("DiamondBar", "UI/Hub/Diamond", "Diamond", "ADDDiamond", -160),
         button("setting", (56, 56), (-1, 0), "#FFFFFF", "", 30, sprite=ICONS + "Setting"),
     ]
-    top[-1]["rect"].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pos": [-40, -100]})
+    # At the right end of the top bar, clear of the tab badges below it.
+    top[-1]["rect"].update({"anchorMin": [1, 1], "anchorMax": [1, 1], "pos": [-30, -40], "size": [48, 48]})
     left = [
         side_button("zhuanpan", (60, 175), "Wheel", "WHEEL", "ZhuanPanRed"),
         side_button("task", (60, 85), "Tasks", "TASKS", "MissionRed", "text_MissionRed"),
@@ -253,7 +264,7 @@ def hub2_prefab():
         side_button("parShop", (60, -95), "Guns", "EFFECTS", "ParShopRed"),
     ]
     idle = node("GetAwared", size=(84, 84), pos=(60, 110), anchor=((0, 0), (0, 0)),
-                comps=[img(ICONS + "Free", "#FFFFFF", True)], children=[
+                comps=[img(ICONS + "IdleGold", "#FFFFFF", True)], children=[
                     node("light_Award", size=(104, 104), comps=[img("UI/Hub/Shine", "#FFE27A70")], active=False),
                     label("DifAwared", "0", 20, box=(100, 28), pos=(0, -52), color="#FFE27A", style="Bold")])
     glow = node("light_Button", size=(324, 104), pos=(-188, 50), anchor=BOTTOM, comps=[img(BTN, "#FFD070")])
@@ -270,14 +281,20 @@ def hub2_prefab():
     for t, red in (("ToggleweaponB", "TalentRed"), ("ToggleArmor", "EquipRed"), ("ToggleStore", "StoreRed")):
         node_of = next(c for c in tabs["children"] if c["name"] == t)
         node_of["children"].append(badge(red, pos=(50, 18)))
-    store_box = node("_storeBox", size=(84, 84), pos=(-60, -150), anchor=RIGHT,
+    # Beside the chest slots it fills, clear of the gun and talent panes.
+    store_box = node("_storeBox", size=(84, 84), pos=(-560, -300), anchor=RIGHT,
                      comps=[img(ICONS + "Store", "#FFFFFF", True)], active=False, children=[
                          label("_storeCount", "0", 20, box=(40, 28), pos=(30, 30), style="Bold")])
+    # The airdrop crate drifts above the level card but under every control, so
+    # it never covers a button or takes its taps; its lane stays above the levels.
+    crate = {"prefab": "Hub/Parachute", "name": "Parachute", "overrides": [
+        {"path": "", "type": "UiParachute", "Lpos": [-667, 540, 0], "Rpos": [667, 540, 0]}]}
     children = [
         node("cutboxBg", anchor=STRETCH, comps=[img("UI/Hub/Backdrop", "#FFFFFF", True)]),
+        level_selector(),
+        crate,
     ] + top + left + [
         idle,
-        level_selector(),
         carousel(),
         glow,
         start,
@@ -285,12 +302,11 @@ def hub2_prefab():
         button("btnStore", (70, 40), (-44, -250), GOLD, "SHOP", 18, anchor=RIGHT),
         store_box,
         # The three chest slots, the timed rewards and the airdrop crate are shared pieces;
-        # the guide's two crate steps point at the timed crate (the first one given comes back at once).
+        # the guide's crate step points at the timed crate.
         dict({"prefab": "Hub/ChestSlotRow", "name": "boxTran"},
              rect={"size": [680, 240], "pos": [360, -290], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
-        dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow", "overrides": [{"path": "Box", "tag": "Nov5"},
-                                                                          {"path": "Box/Bg", "tag": "Nov6"}]},
+        dict({"prefab": "Hub/MainBoxRow", "name": "MainBoxRow", "overrides": [{"path": "Box", "tag": "Nov5"}]},
              rect={"size": [500, 180], "pos": [-195, 300], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]},
              scale=[0.5, 0.5, 1]),
         store_pane(),
@@ -302,7 +318,6 @@ def hub2_prefab():
         node("selePrefab", size=(64, 64), active=False, comps=[
             {"type": "SeleLevel", "spot": "selePrefab/Spot"}], children=[
             node("Spot", size=(70, 70), comps=[img("UI/Hub/SelectFrame", "#FFFFFF")])]),
-        {"prefab": "Hub/Parachute", "name": "Parachute"},
     ]
     lc = "LevelCard/"
     fields = {
@@ -332,7 +347,8 @@ def hub2_prefab():
         "WeaponCon": "Panes/WeaponCon", "TalentCon": "Panes/TalentCon", "TalentPool": "Panes/TalentCon/TalentPool",
         "ShineImage": "Panes/ShineImage",
         "scrollbar": "Panes/WeaponCon/Mask/Origin/scrollbar", "scrollbar2": "Panes/WeaponCon/Mask/GridSlide/scrollbar2",
-        "_weaponMaskGridLayoutGroup": "Panes/WeaponCon/Mask/GridSlide/scrollbar2", "weaponPanel": "Panes/WeaponCon/weaponPanel",
+        "_weaponMaskGridLayoutGroup": "Panes/WeaponCon/Mask/GridSlide/scrollbar2",
+        "_novCutGun": "Panes/WeaponCon/NovCutGun", "weaponPanel": "Panes/WeaponCon/weaponPanel",
         "Show3DWeaponCon": "Panes/WeaponCon/Show3DWeaponCon",
         "damagebutton": "Panes/WeaponCon/StatsPane/damagebutton",
         "sizebutton": "Panes/WeaponCon/StatsPane/sizebutton",
@@ -351,6 +367,31 @@ def hub2_prefab():
                                   children=children), GUIDE_TARGETS)
 
 
+def special_badge(kind, n=44):
+    """The small mark of a special level on its level button: a gold coin for a gold
+    level, a four-rotor drone on red for a drone level. Readable at 22 pixels."""
+    def px(x, y):
+        u, v = (x + 0.5) / n - 0.5, (y + 0.5) / n - 0.5
+        d = math.hypot(u, v)
+        a = max(0.0, min(1.0, (0.5 - d) * n))
+        if kind == "gold":
+            rim = d > 0.38
+            c = (214, 142, 28) if rim else (250, 200, 60)
+            # a bold upright bar, the coin's mark
+            if not rim and abs(u) < 0.07 and abs(v) < 0.24:
+                c = (150, 96, 10)
+        else:
+            c = (196, 52, 44) if d < 0.42 else (120, 24, 20)
+            body = abs(u) < 0.08 and abs(v) < 0.08
+            arms = abs(abs(u) - abs(v)) < 0.05 and max(abs(u), abs(v)) < 0.26
+            rotors = any(math.hypot(u - sx * 0.24, v - sy * 0.24) < 0.09 for sx in (-1, 1) for sy in (-1, 1))
+            if body or arms or rotors:
+                c = (246, 246, 246)
+        return (clamp(c[0]), clamp(c[1]), clamp(c[2]), clamp(255 * a))
+
+    return px
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
@@ -359,6 +400,10 @@ def main():
     res = os.path.join(a.out, "Resources")
     os.makedirs(os.path.join(res, "Hub"), exist_ok=True)
     write_json(os.path.join(res, "Hub", "UiMainPanel_Copy.json"), hub2_prefab())
+    ui = os.path.join(res, "UI", "Hub")
+    os.makedirs(ui, exist_ok=True)
+    png(os.path.join(ui, "SpecialGold.png"), 44, 44, special_badge("gold"))
+    png(os.path.join(ui, "SpecialDrone.png"), 44, 44, special_badge("drone"))
 
 
 if __name__ == "__main__":

@@ -83,7 +83,8 @@ def gun_item(path=None, size=ITEM):
                    [node("Sum", anchor=STRETCH, comps=[img("", "#E0A030")], active=False)]),
             label("SliderText", "0/1", max(12, int(16 * k)), box=(150 * k, 20 * k), pos=(30 * k, -10 * k)),
             node("Mask", anchor=STRETCH, comps=[img("", "#00000080")], active=False)]),
-        node("Upgrade", size=(120 * k, 40 * k), pos=at(0, -92), comps=[img(BTN, "#F08A24", True)], active=False,
+        # Over the level bar it replaces, inside the item: below it the next row would cover it.
+        node("Upgrade", size=(120 * k, 40 * k), pos=at(0, -44), comps=[img(BTN, "#F08A24", True)], active=False,
              children=[node("Coin", size=(28 * k, 28 * k), pos=(-38 * k, 0), comps=[img("UI/Hub/Coin")]),
                        label("Gold", "0", max(12, int(20 * k)), box=(80 * k, 36 * k), pos=(14 * k, 0),
                              style="Bold")]),
@@ -108,7 +109,8 @@ CARD = "WeaponCon/weaponPanel"
 
 def detail_card(card=CARD, pos=(420, 140)):
     # The two sub-bars live under the first bars, as the card reads them.
-    card_node = node("weaponPanel", size=(360, 200), pos=pos, comps=[img(BTN, "#101826E6")], active=False,
+    # Opaque: it stands over the gun list, whose texts must not show through.
+    card_node = node("weaponPanel", size=(360, 200), pos=pos, comps=[img(BTN, "#101826")], active=False,
                      children=[
                     label("Name", "", 22, box=(330, 30), pos=(0, 78), style="Bold"),
                     node("WeaponIcon", size=(150, 70), pos=(0, 30), comps=[img("")]),

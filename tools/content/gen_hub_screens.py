@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures import png, clamp, mix  # noqa: E402
+from textfit import fitted  # noqa: E402
 
 # ---------------------------------------------------------------- pictures
 
@@ -162,9 +163,13 @@ def img(sprite="", color="#FFFFFF", raycast=False, **extra):
     return c
 
 
-def txt(text, size=24, align="MiddleCenter", color="#FFFFFF", style="Normal"):
-    return {"type": "Text", "text": text, "fontSize": size, "alignment": align, "color": color,
-            "fontStyle": style, "raycastTarget": False}
+def txt(text, size=24, align="MiddleCenter", color="#FFFFFF", style="Normal", one_line=False):
+    """A text; one_line keeps it from wrapping (names, which a break would only split)."""
+    c = {"type": "Text", "text": text, "fontSize": size, "alignment": align, "color": color,
+         "fontStyle": style, "raycastTarget": False, **fitted(size)}
+    if one_line:
+        c["horizontalOverflow"] = "Overflow"
+    return c
 
 
 def label(name, text, size=24, box=(200, 40), pos=(0, 0), anchor=None, **kw):
@@ -252,7 +257,8 @@ def hub_prefab():
                 children=[
                     node("RankIcon", size=(56, 56), pos=(-134, 0), comps=[img(ICONS + "Rank")]),
                     node("image_Country", size=(60, 40), pos=(-72, 0), comps=[img("", "#FFFFFF00")]),
-                    label("text_Name", "Watcher", 24, box=(160, 34), pos=(55, 14), align="MiddleLeft", style="Bold"),
+                    label("text_Name", "Watcher", 24, box=(160, 34), pos=(55, 14), align="MiddleLeft", style="Bold",
+                          one_line=True),
                     # The place is a bare number: the caption says what it is.
                     label("NumberCaption", "RANK", 18, box=(60, 30), pos=(5, -18), align="MiddleLeft",
                           color="#E0A030", style="Bold"),

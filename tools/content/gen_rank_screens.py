@@ -40,7 +40,8 @@ def rank_row(name, size, base, own=False):
     w, h = size
     kids = [
         node("Flag", size=(48, 32), pos=(-w / 2 + 125, 0), comps=[img("", "#FFFFFF")]),
-        node("Name", size=(300, h), pos=(-w / 2 + 300, 0), comps=[txt("", 24, "MiddleLeft", style="Bold")]),
+        node("Name", size=(300, h), pos=(-w / 2 + 300, 0),
+             comps=[txt("", 24, "MiddleLeft", style="Bold", one_line=True)]),
         node("Star", size=(120, h), pos=(w / 2 - 250, 0), comps=[txt("1-1", 22, color="#C9D2DC")]),
         node("Rank", size=(96, h), pos=(-w / 2 + 50, 0), comps=[txt("0", 22, color="#E0A030", style="Bold")]),
     ]
@@ -161,7 +162,7 @@ def board_row():
         node("Con", anchor=STRETCH, comps=[img("", "#2A3A5880")], children=[
             node("Rank", size=(54, 30), pos=(-170, 0), comps=[txt("0", 18, color="#E0A030", style="Bold")]),
             node("State", size=(36, 24), pos=(-120, 0), comps=[img("", "#FFFFFF")]),
-            node("Name", size=(200, 30), pos=(0, 0), comps=[txt("", 18, "MiddleLeft")]),
+            node("Name", size=(200, 30), pos=(0, 0), comps=[txt("", 18, "MiddleLeft", one_line=True)]),
             node("Power", size=(90, 30), pos=(150, 0), comps=[txt("", 18, "MiddleRight", color="#4CC460")]),
         ]),
     ])

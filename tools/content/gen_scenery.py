@@ -19,7 +19,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shapes import BOX, CYLINDER, PLANE, SPHERE, box, group, mesh, r3, write_json  # noqa: E402
+from shapes import BOX, PLANE, SPHERE, box, cylinder, group, mesh, r3, write_json  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -114,8 +114,8 @@ def low_crate():
 def barrels():
     parts = []
     for i, (x, z, c) in enumerate(((-0.35, 0, "#3F5A7A"), (0.35, 0.1, "#8A3A2A"), (0.0, 0.6, "#3F5A7A"))):
-        parts.append(mesh("Barrel%d" % i, CYLINDER, (x, 0.45, z), (0.6, 0.45, 0.6), c))
-        parts.append(mesh("Hoop%d" % i, CYLINDER, (x, 0.6, z), (0.62, 0.03, 0.62), "#2A2A2A"))
+        parts.append(cylinder("Barrel%d" % i, (x, 0.45, z), (0.6, 0.9, 0.6), c))
+        parts.append(cylinder("Hoop%d" % i, (x, 0.6, z), (0.62, 0.06, 0.62), "#2A2A2A"))
     return (1.4, 0.9, 1.3), parts
 
 
@@ -125,7 +125,7 @@ def container(color):
     for i in range(9):
         z = -d / 2 + 0.3 + i * (d - 0.6) / 8
         parts.append(box("Rib%d" % i, (0, h / 2, z), (w + 0.08, h - 0.2, 0.1), mix(color, "#000000", 0.18)))
-    parts.append(box("Doors", (0, h / 2, d / 2 + 0.04), (w - 0.1, h - 0.1, 0.04), mix(color, "#000000", 0.3)))
+    parts.append(box("Doors", (0, h / 2, d / 2 + 0.02), (w - 0.1, h - 0.1, 0.04), mix(color, "#000000", 0.3)))
     parts.append(box("Top", (0, h + 0.02, 0), (w, 0.04, d), mix(color, "#FFFFFF", 0.1)))
     return (w + 0.1, h, d + 0.1), parts
 
@@ -146,8 +146,8 @@ def truck(color):
              box("Tarp", (0, 2.85, -0.9), (2.44, 0.12, 4.44), mix(color, "#FFFFFF", 0.1))]
     for i, z in enumerate((2.2, -0.6, -2.2)):
         for j, x in enumerate((-1.1, 1.1)):
-            parts.append(mesh("Wheel%d%d" % (i, j), CYLINDER, (x, 0.5, z), (1.0, 0.15, 1.0), "#1A1A1A",
-                              rot=(0, 0, 90)))
+            parts.append(cylinder("Wheel%d%d" % (i, j), (x, 0.5, z), (1.0, 0.3, 1.0), "#1A1A1A",
+                                  rot=(0, 0, 90)))
     return (2.6, 2.9, 6.6), parts
 
 
@@ -158,8 +158,8 @@ def car(color):
              box("GlassBack", (0, 1.25, -1.32), (1.5, 0.45, 0.04), "#2B3440")]
     for i, z in enumerate((1.35, -1.35)):
         for j, x in enumerate((-0.85, 0.85)):
-            parts.append(mesh("Wheel%d%d" % (i, j), CYLINDER, (x, 0.35, z), (0.7, 0.12, 0.7), "#1A1A1A",
-                              rot=(0, 0, 90)))
+            parts.append(cylinder("Wheel%d%d" % (i, j), (x, 0.35, z), (0.7, 0.24, 0.7), "#1A1A1A",
+                                  rot=(0, 0, 90)))
     return (1.9, 1.55, 4.3), parts
 
 
@@ -170,7 +170,7 @@ def rock(color, big=False):
              box("Stone2", (0.9 * s, 0.35 * s, 0.4 * s), (1.1 * s, 0.9 * s, 1.0 * s), dark, rot=(-10, -20, 15)),
              box("Stone3", (-0.8 * s, 0.3 * s, -0.3 * s), (0.9 * s, 0.7 * s, 1.1 * s), mix(color, "#FFFFFF", 0.1),
                  rot=(5, 40, -10))]
-    return (2.8 * s, 1.35 * s, 2.2 * s), parts
+    return (2.8 * s, 1.47 * s, 2.2 * s), parts
 
 
 def ledge(color):
@@ -179,12 +179,12 @@ def ledge(color):
     parts = [box("Step", (0, 0.5, 0), (1.8, 1.0, 1.8), color),
              box("Face", (0.1, 0.42, 0.85), (1.5, 0.84, 0.3), dark, rot=(0, 8, 0)),
              box("Chunk", (-0.75, 0.35, -0.6), (0.6, 0.7, 0.7), dark, rot=(0, 30, 0)),
-             box("Top", (0, 0.99, 0), (1.76, 0.02, 1.76), mix(color, "#FFFFFF", 0.12))]
+             box("Top", (0, 1.0, 0), (1.76, 0.02, 1.76), mix(color, "#FFFFFF", 0.12))]
     return (1.9, 1.0, 1.9), parts
 
 
 def tree(trunk, leaves):
-    parts = [mesh("Trunk", CYLINDER, (0, 1.6, 0), (0.35, 1.6, 0.35), trunk),
+    parts = [cylinder("Trunk", (0, 1.6, 0), (0.35, 3.2, 0.35), trunk),
              mesh("Crown1", SPHERE, (0, 3.9, 0), (2.8, 2.4, 2.8), leaves),
              mesh("Crown2", SPHERE, (0.7, 3.3, 0.4), (1.9, 1.7, 1.9), mix(leaves, "#000000", 0.15)),
              mesh("Crown3", SPHERE, (-0.6, 4.6, -0.3), (1.6, 1.4, 1.6), mix(leaves, "#FFFFFF", 0.1))]
@@ -192,11 +192,11 @@ def tree(trunk, leaves):
 
 
 def pine(trunk, leaves):
-    parts = [mesh("Trunk", CYLINDER, (0, 1.0, 0), (0.3, 1.0, 0.3), trunk)]
+    parts = [cylinder("Trunk", (0, 1.0, 0), (0.3, 2.0, 0.3), trunk)]
     for i, (y, s) in enumerate(((2.0, 2.6), (3.3, 2.0), (4.4, 1.4))):
         parts.append(box("Layer%d" % i, (0, y, 0), (s * 0.72, s * 0.72, s * 0.72), mix(leaves, "#000000", 0.08 * i),
                          rot=(45, 0, 45)))
-    return (1.0, 5.4, 1.0), parts
+    return (1.0, 5.26, 1.0), parts
 
 
 def tent(color):
@@ -214,7 +214,7 @@ def tower():
               box("Rail", (0, 5.0, 1.45), (3.0, 1.0, 0.1), wood),
               box("RailBack", (0, 5.0, -1.45), (3.0, 1.0, 0.1), wood),
               box("Roof", (0, 6.6, 0), (3.4, 0.2, 3.4), roof),
-              box("Brace", (0, 2.2, 1.2), (0.14, 3.2, 0.14), wood, rot=(0, 0, 35)),
+              box("Brace", (0, 2.2, 1.2), (0.14, 4.0, 0.14), wood, rot=(0, 0, 35)),
               box("Post1", (-1.4, 5.5, 1.4), (0.14, 2.2, 0.14), wood),
               box("Post2", (1.4, 5.5, 1.4), (0.14, 2.2, 0.14), wood)]
     return (3.4, 6.7, 3.4), parts

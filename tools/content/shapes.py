@@ -8,13 +8,19 @@ import os
 
 BOX, SPHERE, CAPSULE, CYLINDER, PLANE, QUAD = 0, 1, 2, 3, 4, 5
 
+# Each mesh's size at scale 1 along its own axes. The capsule and the cylinder
+# stand two units tall on their local Y, so their scale is not their size.
+MESH_SIZE = {BOX: (1, 1, 1), SPHERE: (1, 1, 1), CAPSULE: (1, 2, 1), CYLINDER: (1, 2, 1), PLANE: (10, 0, 10),
+             QUAD: (1, 1, 0)}
+
 
 def r3(v):
     return [round(float(x), 4) + 0.0 for x in v]
 
 
 def mesh(name, kind, pos, scale, color, rot=None, unlit=False, children=None, extra=None):
-    """A node drawing one mesh: a unit mesh scaled to size at pos."""
+    """A node drawing one mesh at pos, at the mesh's own scale (a box's is its
+    size in metres; a cylinder's is not, see MESH_SIZE and cylinder())."""
     comp = {"type": "MeshRenderer", "mesh": kind, "color": color}
     if unlit:
         comp["unlit"] = True
@@ -41,6 +47,16 @@ def group(name, pos=(0, 0, 0), rot=None, children=None, scale=None, extra=None):
 
 def box(name, pos, size, color, rot=None, **kw):
     return mesh(name, BOX, pos, size, color, rot, **kw)
+
+
+def scale_for(kind, size):
+    """The scale that draws a mesh of kind at size (metres along its own axes)."""
+    return [s / m if m else s for s, m in zip(size, MESH_SIZE[kind])]
+
+
+def cylinder(name, pos, size, color, rot=None, **kw):
+    """A cylinder size[1] metres long on its local Y and size[0] by size[2] across."""
+    return mesh(name, CYLINDER, pos, scale_for(CYLINDER, size), color, rot, **kw)
 
 
 # ---------------------------------------------------------------- rotations

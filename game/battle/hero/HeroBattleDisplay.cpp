@@ -234,11 +234,10 @@ void HeroBattleDisplay::SkillInfoReset() {
     if (!ui) return;
     const ClassEnum::HeroData* run = Skill::SkillMananger::GetHero();
     if (eng::Text* t = ui->gorldCountText.get()) {
-        const float factor = run && run->Gold == 1 ? 1.3f : 1;
         GameMananger* gm = GameMananger::_instance.get();
         const ClassEnum::GameData d = gm ? gm->GetGameData() : ClassEnum::GameData{};
-        const float gold = static_cast<float>(d.headCount * 10 + d.killCount * 10) * factor;
-        t->text = std::to_string(static_cast<int>(gold));
+        // The same sum the award counter and the settlement use.
+        t->text = std::to_string(UICon::AwardSum(d, run && run->Gold == 1));
     }
     ResetSkillUiShow();
     eng::GameObject* icons = ui->skillIconCon.get();
@@ -369,7 +368,10 @@ void HeroBattleDisplay::ResetEvent() {
     PlayerMove* body = PlayerMove::playerMove.get();
     // The record follows the revive, so the health shown is the health the body has.
     if (ClassEnum::HeroData* run = Skill::SkillMananger::GetHero(); run && body) run->CurrentHp = body->hp;
-    if (UICon* ui = display_.get()) ui->HeroResetUiShow();
+    if (UICon* ui = display_.get()) {
+        ui->HeroResetUiShow();
+        ui->ShowHpTip(0);  // back at full health: the low-health warning goes
+    }
     ResetSkillUiShow();
     eng::Time::SetTimeScale(1);
     // Five seconds of cover after coming back, so the revive is not spent on the shots already in flight.

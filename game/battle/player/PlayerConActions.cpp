@@ -350,7 +350,7 @@ eng::Routine PlayerCon::PlayerResurgence() {
 // ---------------------------------------------------------------- gun actions
 
 void PlayerCon::ToIdle() {
-    eng::Log::Error("ToIdle");
+    eng::Log::Info("ToIdle");
     CutGunAni(Transition::ToDaiji);
 }
 

@@ -277,6 +277,48 @@ TEST_F(HeroBattle, EveryDeathOffersTheDialogAndEachPaidVideoRevivesOnce) {
     EXPECT_FALSE(gm().battleOver());
 }
 
+TEST_F(HeroBattle, ARevivedBodyAtFullHealthShowsNoLowHealthWarning) {
+    EnterHero(2);
+    PlayerMove& body = *PlayerMove::playerMove;
+    body.IsResurrectionCd = false;
+    body.damage(body.m_hp * 0.7f);
+    body.damage(1);  // hit again while below half: the warning shows
+    ASSERT_GT(ui()._HpzTip_image->color.a, 0);
+    Kill();
+    ASSERT_TRUE(hero().reviveOpen());
+    hero().PressRevive();
+    ASSERT_TRUE(StepUntil([this, &body] { return !hero().reviveOpen() && body.hp > 0; }, 5));
+    Frames(2);
+    EXPECT_FLOAT_EQ(body.hp, body.m_hp);
+    EXPECT_FLOAT_EQ(ui()._HpzTip_image->color.a, 0);
+}
+
+TEST_F(HeroBattle, TheGoldCounterShowsTheAwardTheBattlePays) {
+    struct Case {
+        const char* what;
+        bool goldSkill;
+        int heads, kills;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"nine kills", false, 0, 9, "90"},
+        {"nine kills with the gold skill", true, 0, 9, "117"},
+        {"three heads and four kills with the gold skill", true, 3, 4, "91"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkillMananger::Clear();
+        SkillMananger::OnEnable();
+        if (c.goldSkill) SkillMananger::AddState(SkillType::Gold);
+        EnterHero(2);
+        gm().headCount.headCount = c.heads;
+        gm().headCount.killCount = c.kills;
+        hero().SkillInfoReset();
+        EXPECT_EQ(ui().gorldCountText->text, c.shown);
+        EXPECT_EQ(std::to_string(UICon::AwardSum(gm().headCount, c.goldSkill)), c.shown);
+    }
+}
+
 TEST_F(HeroBattle, GivingUpRestoresTimeAndLosesTheBattle) {
     EnterHero(2);
     Kill();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -54,6 +55,9 @@ public:
             const eng::MeshData& mesh = Mesh(m->mesh);
             const eng::Mat4 w = m->transform().localToWorld();
             Part part;
+            part.name = m->gameObject()->name;
+            part.kind = m->mesh;
+            part.toLocal = m->transform().worldToLocal();
             for (const eng::Vec3& p : mesh.positions) {
                 part.tris.push_back(eng::Vec3(w * eng::Vec4(p, 1)));
                 part.bounds.Add(part.tris.back());
@@ -82,6 +86,44 @@ public:
         return parts_.empty() ? eng::Vec3(0) : hi - lo;
     }
     bool hasHitBoxes() const { return !colliders_.empty(); }
+    // The drawn model's reach along a line: the nearest and farthest distance
+    // from origin along dir (a unit vector) of anything drawn.
+    eng::Vec2 Span(const eng::Vec3& origin, const eng::Vec3& dir) const {
+        eng::Vec2 s(std::numeric_limits<float>::max(), -std::numeric_limits<float>::max());
+        for (const Part& p : parts_)
+            for (const eng::Vec3& v : p.tris) {
+                const float d = glm::dot(v - origin, dir);
+                s = eng::Vec2(std::min(s.x, d), std::max(s.y, d));
+            }
+        return s;
+    }
+    // The drawn parts no one can see, each lying wholly inside another
+    // ("Spinner in Motor1"): a part grown past its size swallows what sits on it.
+    std::vector<std::string> HiddenParts() const {
+        std::vector<std::string> out;
+        for (const Part& inner : parts_)
+            for (const Part& outer : parts_) {
+                if (&inner == &outer || !Holds(outer, inner)) continue;
+                out.push_back(inner.name + " in " + outer.name);
+                break;
+            }
+        return out;
+    }
+    // The drawn parts that touch no other part, for a model held in one piece:
+    // a part cut short leaves what sat at its end hanging in the air.
+    std::vector<std::string> LooseParts(float gap = 0.01f) const {
+        const auto touch = [gap](const Box3& a, const Box3& b) {
+            return glm::all(glm::lessThanEqual(a.lo, b.hi + gap)) &&
+                   glm::all(glm::lessThanEqual(b.lo, a.hi + gap));
+        };
+        std::vector<std::string> out;
+        for (const Part& p : parts_) {
+            bool touches = parts_.size() < 2;
+            for (const Part& q : parts_) touches = touches || (&p != &q && touch(p.bounds, q.bounds));
+            if (!touches) out.push_back(p.name);
+        }
+        return out;
+    }
 
     // Rays along dir (a unit vector) through a grid of cell-sized squares
     // over the drawn model and a margin round it.
@@ -119,9 +161,38 @@ public:
 
 private:
     struct Part {
+        std::string name;
+        eng::MeshKind kind;
+        eng::Mat4 toLocal;
         std::vector<eng::Vec3> tris;
         Box3 bounds;
     };
+
+    // Whether a world point lies in the solid a part's mesh closes (on its surface counts).
+    static bool Inside(const Part& part, const eng::Vec3& world) {
+        constexpr float e = 1e-3f;
+        const eng::Vec3 p(part.toLocal * eng::Vec4(world, 1));
+        const float across = p.x * p.x + p.z * p.z;
+        switch (part.kind) {
+            case eng::MeshKind::Box:
+                return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}) <= 0.5f + e;
+            case eng::MeshKind::Sphere:
+                return glm::length(p) <= 0.5f + e;
+            case eng::MeshKind::Cylinder:
+                return across <= (0.5f + e) * (0.5f + e) && std::fabs(p.y) <= 1 + e;
+            case eng::MeshKind::Capsule:
+                return glm::length(eng::Vec3(p.x, std::max(0.0f, std::fabs(p.y) - 0.5f), p.z)) <= 0.5f + e;
+            case eng::MeshKind::Plane:
+            case eng::MeshKind::Quad:
+                return false;  // no solid: nothing hides in a sheet
+        }
+        return false;
+    }
+    static bool Holds(const Part& outer, const Part& inner) {
+        for (const eng::Vec3& v : inner.tris)
+            if (!Inside(outer, v)) return false;
+        return !inner.tris.empty();
+    }
 
     static const eng::MeshData& Mesh(eng::MeshKind kind) {
         static std::map<eng::MeshKind, eng::MeshData> cache;

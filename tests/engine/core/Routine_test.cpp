@@ -155,6 +155,35 @@ TEST_F(Routines, EndOfFrameResumesInTheSameFrame) {
     EXPECT_EQ(r->trace, std::vector<std::string>{"eof:3"});
 }
 
+TEST_F(Routines, EndOfFrameWaitsStartedAtAnyStageResumeAtTheEndOfTheirFrame) {
+    // Started from the update stage, from the late stage, and again from an end-of-frame
+    // resume (which waits for the next frame's end); a frame with none waiting lets them be.
+    struct Starter : Behaviour {
+        Runner* runner = nullptr;
+        int startAtUpdate = -1, startAtLate = -1;
+        static Routine Twice(Runner* self) {
+            co_await Wait::EndOfFrame();
+            self->trace.push_back("first:" + std::to_string(Time::frameCount()));
+            co_await Wait::EndOfFrame();
+            self->trace.push_back("second:" + std::to_string(Time::frameCount()));
+        }
+        void OnUpdate() override {
+            if (static_cast<int>(Time::frameCount()) == startAtUpdate)
+                runner->StartRoutine(Runner::AtEndOfFrame(runner));
+        }
+        void OnLateUpdate() override {
+            if (static_cast<int>(Time::frameCount()) == startAtLate) runner->StartRoutine(Twice(runner));
+        }
+    };
+    Runner* r = MakeRunner();
+    auto* s = GameObject::Create("S")->AddComponent<Starter>();
+    s->runner = r;
+    s->startAtUpdate = 3;
+    s->startAtLate = 5;
+    Step(7);
+    EXPECT_EQ(r->trace, (std::vector<std::string>{"eof:3", "first:5", "second:6"}));
+}
+
 TEST_F(Routines, ARoutineMayStopItselfAndStartOthers) {
     struct SelfStopper : Behaviour {
         int after = 0;

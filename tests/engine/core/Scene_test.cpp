@@ -143,6 +143,24 @@ TEST_F(Content, SceneFileLoadsItsObjectsInOrder) {
     EXPECT_NE(Find("Canvas/Panel"), nullptr);
 }
 
+TEST_F(Content, ASceneLoadLetsGoOfTheParsedFilesNothingHolds) {
+    // Parsed once and served from the cache while a scene is built; once the scene's objects
+    // are made, a file nothing holds is read afresh next time, one still held stays as it was.
+    Write("Scenes/Menu.json", R"({"objects": [{"name": "First"}]})");
+    Write("Resources/UI/Held.json", R"({"name": "Held"})");
+    Write("Resources/UI/Loose.json", R"({"name": "Loose"})");
+    const std::shared_ptr<const Json> held = Assets::LoadResourceJson("UI/Held");
+    ASSERT_NE(Assets::LoadResourceJson("UI/Loose"), nullptr);
+    // Changed on disk behind the cache's back.
+    std::ofstream(root_ / "Resources/UI/Held.json") << R"({"name": "Held2"})";
+    std::ofstream(root_ / "Resources/UI/Loose.json") << R"({"name": "Loose2"})";
+    EXPECT_EQ((*Assets::LoadResourceJson("UI/Loose"))["name"], "Loose");  // still cached
+    world().LoadScene("Menu");
+    EXPECT_EQ(world().activeScene().Root(0)->name, "First");
+    EXPECT_EQ(Assets::LoadResourceJson("UI/Held"), held);
+    EXPECT_EQ((*Assets::LoadResourceJson("UI/Loose"))["name"], "Loose2");
+}
+
 TEST_F(Content, BackgroundLoadWaitsAtNinetyPercentUntilAllowed) {
     Write("Scenes/Battle.json", R"({"objects": [{"name": "Level"}]})");
     auto op = world().LoadSceneAsync("Battle");

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "tests/support/WorldFixture.h"
 
@@ -49,6 +51,79 @@ TEST_F(Transforms, SetParentKeepsOrResetsWorldPlacement) {
     d->transform().SetParent(nullptr, true);
     EXPECT_TRUE(Near(d->transform().position(), Vec3(10, 0, -2)));
     EXPECT_EQ(d->transform().parent(), nullptr);
+}
+
+// The world matrix worked out from scratch, parent by parent.
+Mat4 FromScratch(const Transform& t) {
+    const Mat4 local = glm::translate(Mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                       glm::scale(Mat4(1), t.localScale());
+    return t.parent() ? FromScratch(*t.parent()) * local : local;
+}
+
+bool Near(const Mat4& a, const Mat4& b) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (std::fabs(a[c][r] - b[c][r]) > 1e-4f) return false;
+    return true;
+}
+
+TEST_F(Transforms, KeptWorldPlacementFollowsEveryMoveAboveAndBelow) {
+    // A chain root > mid > leaf, each read once so its matrix is kept, then one move; every
+    // link must read as worked out from scratch afterwards.
+    struct Case {
+        const char* what;
+        void (*move)(Transform& root, Transform& mid, Transform& leaf, Transform& other);
+    };
+    const Case cases[] = {
+        {"root local position",
+         [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalPosition(Vec3(4, 0, 1)); }},
+        {"root world position",
+         [](Transform& r, Transform&, Transform&, Transform&) { r.SetPosition(Vec3(-2, 3, 0)); }},
+        {"root rotation",
+         [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalEulerAngles(Vec3(0, 90, 0)); }},
+        {"root world rotation", [](Transform& r, Transform&, Transform&,
+                                   Transform&) { r.SetRotation(EulerToQuat(Vec3(30, 0, 0))); }},
+        {"root scale",
+         [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalScale(Vec3(2, 1, 3)); }},
+        {"mid turned", [](Transform&, Transform& m, Transform&, Transform&) { m.Rotate(Vec3(0, 0, 45)); }},
+        {"mid moved",
+         [](Transform&, Transform& m, Transform&, Transform&) { m.Translate(Vec3(1, 1, 0), true); }},
+        {"mid looks", [](Transform&, Transform& m, Transform&, Transform&) { m.LookAt(Vec3(10, 0, 10)); }},
+        {"mid quaternion", [](Transform&, Transform& m, Transform&,
+                              Transform&) { m.SetLocalRotation(EulerToQuat(Vec3(0, 0, 10))); }},
+        {"mid to another parent, kept",
+         [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(&o, true); }},
+        {"mid to another parent, reset",
+         [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(&o, false); }},
+        {"mid to the scene root",
+         [](Transform&, Transform& m, Transform&, Transform&) { m.SetParent(nullptr, false); }},
+        {"leaf moved",
+         [](Transform&, Transform&, Transform& l, Transform&) { l.SetLocalPosition(Vec3(0, 0, 7)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* root = GameObject::Create("Root");
+        auto* mid = GameObject::Create("Mid", root);
+        auto* leaf = GameObject::Create("Leaf", mid);
+        auto* other = GameObject::Create("Other");
+        root->transform().SetLocalPosition(Vec3(1, 2, 3));
+        mid->transform().SetLocalPosition(Vec3(0, 1, 0));
+        mid->transform().SetLocalScale(Vec3(0.5f));
+        leaf->transform().SetLocalEulerAngles(Vec3(0, 45, 0));
+        leaf->transform().SetLocalPosition(Vec3(2, 0, 0));
+        other->transform().SetLocalPosition(Vec3(0, -5, 0));
+        other->transform().SetLocalEulerAngles(Vec3(90, 0, 0));
+        for (auto* g : {root, mid, leaf, other}) (void)g->transform().localToWorld();
+
+        c.move(root->transform(), mid->transform(), leaf->transform(), other->transform());
+        for (auto* g : {root, mid, leaf, other}) {
+            SCOPED_TRACE(g->name);
+            EXPECT_TRUE(Near(g->transform().localToWorld(), FromScratch(g->transform())));
+            EXPECT_TRUE(Near(g->transform().position(), Vec3(FromScratch(g->transform())[3])));
+        }
+        for (auto* g : {root, other}) Destroy(g);
+        Step();
+    }
 }
 
 TEST_F(Transforms, ReparentingUnderItsOwnChildIsRefused) {

@@ -1,4 +1,9 @@
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -206,6 +211,126 @@ TEST_F(Raycast, HitBoxesMoveWithTheirParentsAndHitsForgetDeadColliders) {
     EXPECT_EQ(hit.gameObject(), nullptr);
     EXPECT_FALSE(Physics::Raycast(Ray(Vec3(5, 2, 0), Vec3(0, 0, 1))));
     EXPECT_TRUE(Physics::Colliders().empty());
+}
+
+// Every collider tried in turn, nearest first, the one enabled first of equals: what a cast must
+// find however it skips colliders.
+std::optional<RaycastHit> EveryCollider(const Ray& ray, float reach, int mask) {
+    std::optional<RaycastHit> best;
+    for (Collider* c : Physics::Colliders()) {
+        if (!(mask & (1 << c->layer()))) continue;
+        RaycastHit h;
+        if (c->Raycast(ray, reach, h) && (!best || h.distance < best->distance)) best = h;
+    }
+    return best;
+}
+
+TEST_F(Raycast, CastsIntoACrowdFindWhatTryingEveryColliderFinds) {
+    // A crowd of every shape, turned, scaled and nested, some moving between casts: the
+    // casts may skip what a ray cannot meet, never what it meets first.
+    std::vector<Transform*> movers;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* parent = i % 7 == 0 ? GameObject::Create("Group") : nullptr;
+        GameObject* g = GameObject::Create("Npc", parent);
+        g->layer = i % 5 == 0 ? 3 : 8;
+        Transform& t = parent ? parent->transform() : g->transform();
+        t.SetPosition(
+            Vec3(Random::Range(-20.0f, 20.0f), Random::Range(-4.0f, 8.0f), Random::Range(5.0f, 80.0f)));
+        if (parent) parent->transform().SetLocalScale(Vec3(Random::Range(0.5f, 2.0f)));
+        g->transform().SetLocalEulerAngles(Vec3(Random::Range(0.0f, 90.0f), Random::Range(0.0f, 360.0f), 0));
+        switch (i % 3) {
+            case 0:
+                g->AddComponent<BoxCollider>()->size = Vec3(1, Random::Range(0.5f, 3.0f), 1);
+                break;
+            case 1:
+                g->AddComponent<SphereCollider>()->radius = Random::Range(0.2f, 1.0f);
+                break;
+            default:
+                g->AddComponent<CapsuleCollider>()->direction = i % 2;
+                break;
+        }
+        if (i % 11 == 0) movers.push_back(&t);
+    }
+    int hits = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 400; ++i) {
+            const Ray ray(Vec3(Random::Range(-5.0f, 5.0f), 1.5f, 0),
+                          Vec3(Random::Range(-0.4f, 0.4f), Random::Range(-0.15f, 0.2f), 1));
+            const int mask = i % 4 == 0 ? Physics::kAllLayers : 1 << 8;
+            const std::optional<RaycastHit> want = EveryCollider(ray, 1000, mask);
+            RaycastHit got;
+            ASSERT_EQ(Physics::Raycast(ray, got, 1000, mask), want.has_value())
+                << "round " << round << " ray " << i;
+            if (!want) continue;
+            ++hits;
+            EXPECT_EQ(got.collider.get(), want->collider.get());
+            EXPECT_FLOAT_EQ(got.distance, want->distance);
+            const std::vector<RaycastHit> all = Physics::RaycastAll(ray, 1000, mask);
+            ASSERT_FALSE(all.empty());
+            EXPECT_EQ(all.front().collider.get(), want->collider.get());
+            for (size_t k = 1; k < all.size(); ++k) EXPECT_LE(all[k - 1].distance, all[k].distance);
+        }
+        // Moved within the frame, and across frames.
+        for (Transform* t : movers)
+            t->Translate(Vec3(Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)), true);
+        if (round % 2) Step();
+    }
+    EXPECT_GT(hits, 200);  // the crowd stands where the rays go
+}
+
+TEST_F(Raycast, ACastSeesAMoveMadeEarlierInTheSameFrame) {
+    // Through the object's own transform, a parent's, and a new parent.
+    auto* box = Make<BoxCollider>("Box", Vec3(0, 0, 10));
+    ASSERT_TRUE(Physics::Raycast(forward_));
+    box->transform().SetPosition(Vec3(5, 0, 10));
+    EXPECT_FALSE(Physics::Raycast(forward_));
+
+    GameObject* holder = GameObject::Create("Holder");
+    box->transform().SetParent(&holder->transform(), false);
+    box->transform().SetLocalPosition(Vec3(0));
+    holder->transform().SetPosition(Vec3(0, 0, 20));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward_, hit));
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
+    holder->transform().SetLocalScale(Vec3(4));
+    ASSERT_TRUE(Physics::Raycast(forward_, hit));
+    EXPECT_NEAR(hit.distance, 18.0f, 1e-4f);
+
+    GameObject* far = GameObject::Create("Far");
+    far->transform().SetPosition(Vec3(0, 50, 0));
+    box->transform().SetParent(&far->transform(), false);
+    EXPECT_FALSE(Physics::Raycast(forward_));
+}
+
+TEST_F(Raycast, EqualDistancesGoToTheColliderEnabledFirst) {
+    // Two spheres in the same place: the first enabled wins, as it did when every collider
+    // was tried in order, whatever order the casts look at them in.
+    auto* first = Make<SphereCollider>("First", Vec3(0, 0, 10));
+    auto* second = Make<SphereCollider>("Second", Vec3(0, 0, 10));
+    for (int i = 0; i < 40; ++i) Make<SphereCollider>("Other", Vec3(static_cast<float>(i) * 3 + 5, 0, 10));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward_, hit));
+    EXPECT_EQ(hit.collider.get(), first);
+    const auto all = Physics::RaycastAll(forward_);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider.get(), first);
+    EXPECT_EQ(all[1].collider.get(), second);
+    // Switched off and on again it comes after the other.
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    ASSERT_TRUE(Physics::Raycast(forward_, hit));
+    EXPECT_EQ(hit.collider.get(), second);
+}
+
+TEST_F(Raycast, AShapeGrownBetweenFramesIsMetAtItsNewSize) {
+    auto* sphere = Make<SphereCollider>("Ball", Vec3(3, 0, 10));
+    sphere->radius = 0.5f;
+    EXPECT_FALSE(Physics::Raycast(forward_));
+    sphere->radius = 4;
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward_, hit));
+    EXPECT_NEAR(hit.distance, 10 - std::sqrt(7.0f), 1e-4f);
 }
 
 TEST_F(Raycast, CollidersComeFromPrefabJson) {

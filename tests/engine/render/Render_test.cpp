@@ -102,6 +102,83 @@ TEST_F(Picture, NarrowFieldOfViewMagnifies) {
     EXPECT_GT(greenColumns(20), 2 * greenColumns(60));
 }
 
+TEST_F(Picture, MeshesOfAKindShareOneCallAndWhatTheCameraCannotSeeCostsNone) {
+    // 200 boxes in two colours in a wall in front of the camera, and 100 behind it.
+    for (int i = 0; i < 300; ++i) {
+        auto* box = GameObject::Create("Box");
+        const float z = i < 200 ? 12.0f : -12.0f;
+        box->transform().SetPosition(
+            Vec3(static_cast<float>(i % 20) * 0.6f - 6, static_cast<float>(i / 20 % 10) * 0.6f - 3, z));
+        box->transform().SetLocalScale(Vec3(0.5f));
+        auto* mr = box->AddComponent<MeshRenderer>();
+        mr->unlit = true;
+        mr->color = i % 2 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+    }
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.DrawMeshes(Camera(Vec3(0)));
+    EXPECT_EQ(gl_.drawCalls(), 1);
+    auto px = gl_.ReadPixels();
+    int red = 0, blue = 0;
+    for (int y = 0; y < gl_.height(); ++y)
+        for (int x = 0; x < gl_.width(); ++x) {
+            const auto c = At(px, x, y);
+            red += c == std::array<int, 3>{255, 0, 0};
+            blue += c == std::array<int, 3>{0, 0, 255};
+        }
+    EXPECT_GT(red, 500);
+    EXPECT_GT(blue, 500);
+
+    // Turned round, the camera sees only the hundred behind it; turned up, none.
+    CameraView back = Camera(Vec3(0));
+    back.view = GlRenderer::ViewFromCamera(glm::rotate(Mat4(1), glm::radians(180.0f), Vec3(0, 1, 0)));
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.DrawMeshes(back);
+    EXPECT_EQ(gl_.drawCalls(), 1);
+    CameraView up = Camera(Vec3(0));
+    up.view = GlRenderer::ViewFromCamera(glm::rotate(Mat4(1), glm::radians(-90.0f), Vec3(1, 0, 0)));
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.DrawMeshes(up);
+    EXPECT_EQ(gl_.drawCalls(), 0);
+    px = gl_.ReadPixels();
+    EXPECT_EQ(At(px, 160, 90), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(Picture, ASeeThroughMeshBlendsOverWhatIsBehindItWhateverTheSceneOrder) {
+    // The see-through pane comes first in the scene, the solid wall behind it second.
+    auto* pane = GameObject::Create("Pane");
+    pane->transform().SetPosition(Vec3(0, 0, 4));
+    auto* glass = pane->AddComponent<MeshRenderer>();
+    glass->unlit = true;
+    glass->color = Color{0, 0, 1, 0.5f};
+    auto* wall = GameObject::Create("Wall");
+    wall->transform().SetPosition(Vec3(0, 0, 8));
+    wall->transform().SetLocalScale(Vec3(6, 6, 1));
+    auto* solid = wall->AddComponent<MeshRenderer>();
+    solid->unlit = true;
+    solid->color = Color{1, 0, 0, 1};
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.DrawMeshes(Camera(Vec3(0)));
+    const auto c = At(gl_.ReadPixels(), 160, 90);
+    EXPECT_NEAR(c[0], 128, 2);  // the wall shows through
+    EXPECT_EQ(c[1], 0);
+    EXPECT_NEAR(c[2], 128, 2);
+}
+
+TEST_F(Picture, PixelsReadIntoAKeptBufferMatchAndReuseIt) {
+    gl_.BeginFrame(Color{0, 0, 0, 1});
+    gl_.Begin2D();
+    gl_.DrawRect({10, 20, 30, 40}, Color{0, 1, 0, 1});
+    std::vector<std::uint8_t> kept;
+    gl_.ReadPixels(kept);
+    const std::uint8_t* storage = kept.data();
+    EXPECT_EQ(kept, gl_.ReadPixels());
+    EXPECT_EQ(At(kept, 15, 25), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(At(kept, 15, 65), (std::array<int, 3>{0, 0, 0}));  // rows run from the top
+    gl_.ReadPixels(kept);
+    EXPECT_EQ(kept.data(), storage);
+    EXPECT_EQ(kept.size(), static_cast<size_t>(gl_.width() * gl_.height() * 4));
+}
+
 TEST_F(Picture, RectsAndClippingIn2D) {
     gl_.BeginFrame(Color{0, 0, 0, 1});
     gl_.Begin2D();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ScreenOverlay.h"
@@ -113,6 +116,129 @@ TEST_F(SceneRender, PlayingParticlesShowInFrontOfTheCamera) {
     Step();
     Render();
     EXPECT_EQ(CountNear(600, 320, 80, 80, {255, 255, 0}), 0);
+}
+
+// The area of the boxes the last render drew again.
+long DrawnArea(const SceneRenderer& r) {
+    long a = 0;
+    for (const PixelBox& b : r.lastDrawn()) a += b.area();
+    return a;
+}
+
+TEST_F(SceneRender, OnlyWhatChangedIsDrawnAgainAndTheFrameMatchesAWholeDrawing) {
+    // A lit scene under a canvas: a box, a see-through ball, a panel, a label, a clipped
+    // icon, sparks. Each change below is drawn over the kept frame; the result must be
+    // the picture a whole drawing gives, and cost less than the whole screen where the
+    // change is small.
+    MakeCamera();
+    auto* box = GameObject::Create("Box");
+    box->transform().SetPosition(Vec3(-1, 0, 6));
+    box->AddComponent<MeshRenderer>()->color = Color{0.9f, 0.3f, 0.2f, 1};
+    auto* ball = GameObject::Create("Ball");
+    ball->transform().SetPosition(Vec3(1, 0.5f, 7));
+    auto* glass = ball->AddComponent<MeshRenderer>();
+    glass->mesh = MeshKind::Sphere;
+    glass->color = Color{0.2f, 0.4f, 1, 0.5f};
+    auto* fx = GameObject::Create("Sparks");
+    fx->transform().SetPosition(Vec3(2, -1, 5));
+    auto* sparks = fx->AddComponent<ParticleSystem>();
+    sparks->startSpeed = 0;
+    sparks->startSize = 4;
+    sparks->burstCount = 3;
+    sparks->startColor = Color{1, 1, 0, 1};
+    sparks->Play();
+    Step(2);
+    ASSERT_FALSE(sparks->particles().empty());
+    MakeCanvas();
+    auto* panel = MakeUi<Image>("Panel", Vec2(0, 0), Vec2(300, 200), Vec2(20, 20));
+    panel->color = Color{0, 0, 1, 0.8f};
+    auto* label = MakeUi<Text>("Label", Vec2(0, 0), Vec2(300, 100), Vec2(20, 70));
+    label->text = "GOLD 1.5K";
+    label->fontSize = 40;
+    label->alignment = TextAnchor::MiddleCenter;
+    auto* icon = MakeUi<Image>("Icon", Vec2(1, 1), Vec2(80, 80), Vec2(-60, -60));
+    icon->color = Color{0, 1, 0, 1};
+    Step();
+    Render();
+    const long screen = static_cast<long>(width()) * height();
+    EXPECT_EQ(DrawnArea(renderer()), screen);  // the first frame is drawn whole
+
+    // Nothing changed: nothing drawn.
+    Step();
+    EXPECT_FALSE(renderer().Render());
+    EXPECT_TRUE(renderer().lastDrawn().empty());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool small;  // the change covers a small part of the screen
+    };
+    const Case cases[] = {
+        {"panel colour",
+         [&] {
+             panel->color = Color{1, 0, 1, 0.8f};
+         },
+         true},
+        {"label text", [&] { label->text = "GOLD 2.5K"; }, true},
+        {"icon hidden", [&] { icon->gameObject()->SetActive(false); }, true},
+        {"icon shown", [&] { icon->gameObject()->SetActive(true); }, true},
+        {"box turned", [&] { box->transform().Rotate(Vec3(0, 20, 0)); }, true},
+        {"ball moved behind the box", [&] { ball->transform().SetPosition(Vec3(-1, 0.2f, 8)); }, true},
+        {"box coloured",
+         [&] {
+             box->GetComponent<MeshRenderer>()->color = Color{0.2f, 0.9f, 0.2f, 1};
+         },
+         true},
+        {"sparks cleared", [&] { sparks->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear); },
+         true},
+        {"sparks again",
+         [&] {
+             sparks->Play();
+             Step();  // they are emitted on the frame after
+         },
+         true},
+        {"a new panel in the middle of the list",
+         [&] {
+             auto* extra = MakeUi<Image>("Extra", Vec2(0.5f, 0.5f), Vec2(120, 60), Vec2(0, 0));
+             extra->color = Color{1, 1, 1, 1};
+             extra->transform().SetSiblingIndex(1);
+         },
+         true},
+        {"camera moved", [&] { Camera::main()->transform().SetPosition(Vec3(0.3f, 0, 0)); }, false},
+    };
+    std::vector<std::uint8_t> partial, whole;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Step();
+        ASSERT_TRUE(renderer().Render());
+        const long drawn = DrawnArea(renderer());
+        EXPECT_GT(drawn, 0);
+        if (c.small) {
+            EXPECT_LT(drawn, screen / 4);
+        }
+        renderer().gl().ReadPixels(partial);
+        renderer().Invalidate();
+        ASSERT_TRUE(renderer().Render());
+        renderer().gl().ReadPixels(whole);
+        ASSERT_EQ(partial.size(), whole.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < partial.size(); ++i) differ += partial[i] != whole[i];
+        EXPECT_EQ(differ, 0u);
+    }
+}
+
+TEST_F(SceneRender, AResizeDrawsTheWholeFrameAgain) {
+    MakeCanvas();
+    MakeUi<Image>("Panel", Vec2(0, 0), Vec2(300, 200), Vec2(20, 20))->color = Color{0, 0, 1, 1};
+    Step();
+    Render();
+    EXPECT_FALSE(renderer().Render());
+    Resize(800, 600);
+    Step();
+    ASSERT_TRUE(renderer().Render());
+    EXPECT_EQ(DrawnArea(renderer()), 800L * 600L);
+    Resize(1280, 720);
 }
 
 // An overlay that fills one rect.

@@ -2,6 +2,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestKit.h"
 
@@ -190,6 +191,54 @@ TEST_F(LayoutGroups, ContentSizeFitterGrowsWithTheRows) {
     q->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 0; i < 7; ++i) Child(q, {1, 1});
     EXPECT_NEAR(ScreenRectOf(q).height, 3 * 100 + 2 * 20, 1e-3f);
+}
+
+// A tip's bar: a column around one text, fitted to it, as tall as its lines.
+TEST_F(LayoutGroups, ABarFittedToItsTextGrowsWithTheTextsLines) {
+    GameObject* bar = Parent({300, 40});
+    auto* g = bar->AddComponent<VerticalLayoutGroup>();
+    g->padding = {10, 10, 6, 6};
+    g->childControlWidth = g->childControlHeight = g->childForceExpandWidth = true;
+    bar->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    GameObject* label = MakeRect("Text", bar, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, 0}, {0, 0}});
+    auto* text = label->AddComponent<Text>();
+    text->fontSize = 20;
+    float oneLine = 0;
+    for (const char* words : {"No video", "No video is ready yet, please try again later"}) {
+        SCOPED_TRACE(words);
+        text->text = words;
+        const Rect box = ScreenRectOf(bar), inner = ScreenRectOf(label);
+        const FittedText shown = text->Shown();
+        ASSERT_FALSE(shown.lines.empty());
+        EXPECT_FALSE(shown.cut);
+        EXPECT_NEAR(inner.width, 280, 1e-3f);
+        EXPECT_NEAR(inner.height, static_cast<float>(shown.height), 1e-3f)
+            << "the text's rect holds its lines";
+        EXPECT_NEAR(box.height, inner.height + 12, 1e-3f);
+        if (oneLine == 0) {
+            EXPECT_EQ(shown.lines.size(), 1u);
+            oneLine = box.height;
+        } else {
+            EXPECT_GE(shown.lines.size(), 2u);
+            EXPECT_GT(box.height, oneLine + 10);
+        }
+    }
+}
+
+TEST_F(LayoutGroups, AFitterOnATextSizesItToTheText) {
+    GameObject* label = Parent({10, 10});
+    auto* text = label->AddComponent<Text>();
+    text->fontSize = 20;
+    auto* fit = label->AddComponent<ContentSizeFitter>();
+    fit->horizontalFit = fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    text->text = "Gold";
+    const Rect shortWord = ScreenRectOf(label);
+    text->text = "Gold 999999999";
+    const Rect longer = ScreenRectOf(label);
+    EXPECT_GT(shortWord.width, 20);
+    EXPECT_GT(longer.width, shortWord.width * 2);
+    EXPECT_NEAR(longer.height, shortWord.height, 1e-3f) << "one line, however wide";
+    EXPECT_FALSE(text->Shown().cut);
 }
 
 }  // namespace

@@ -253,8 +253,9 @@ TEST_F(SaveFixture, FirstStartWritesTheNewGameAndClearsPreferences) {
     EXPECT_TRUE(p.Country >= 0 && p.Country <= 41);
     EXPECT_TRUE(p.AB == "A" || p.AB == "B");
     EXPECT_EQ(p.RankData.gameID, "VZ");
-    EXPECT_EQ(p.RankData.state, "_0000_1");
-    EXPECT_EQ(p.RankData.name.rfind("player", 0), 0u);
+    // The online profile starts as the local record: one name, one country.
+    EXPECT_EQ(p.RankData.name, p.PlayerName);
+    EXPECT_EQ(p.RankData.state, RankData::StateOfCountry(p.Country));
 
     // The file is our cipher text, not JSON in the clear.
     const std::string text = FileText();
@@ -370,10 +371,11 @@ TEST_F(SaveFixture, LoadRepairs) {
          }},
         {"the gift-bag flag is reset each load", [](auto& j) { j["_ISPopStoreiftBag"] = true; },
          [](const ::PlayerInfo& p) { EXPECT_FALSE(p._ISPopStoreiftBag); }},
-        {"a missing profile gets a fresh one", [](auto& j) { j.erase("RankData"); },
+        {"a missing profile starts as the local record", [](auto& j) { j.erase("RankData"); },
          [](const ::PlayerInfo& p) {
              EXPECT_EQ(p.RankData.gameID, "VZ");
-             EXPECT_EQ(p.RankData.state, "_0000_1");
+             EXPECT_EQ(p.RankData.name, p.PlayerName);
+             EXPECT_EQ(p.RankData.state, RankData::StateOfCountry(p.Country));
          }},
         {"a kept profile is left alone", [](auto& j) { j["RankData"]["name"] = "Ana"; },
          [](const ::PlayerInfo& p) { EXPECT_EQ(p.RankData.name, "Ana"); }},

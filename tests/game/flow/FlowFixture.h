@@ -10,6 +10,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScreenOverlay.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Sdk.h"
@@ -81,6 +82,13 @@ protected:
             ASSERT_TRUE(StepUntilScene("StartScene")) << "the hub scene never came up";
         }
     }
+    // The save file as written now, read back as a new process would.
+    PlayerInfo SavedOnDisk() const {
+        PlayerInfo p;
+        const std::string text = eng::Storage::ReadAll(eng::Storage::DataDir() + "/VzData").value_or("");
+        EXPECT_EQ(SaveManangr::ReadSaveText(text, p), SaveManangr::ReadResult::Ok);
+        return p;
+    }
     // Quits the running game as a player would (the save is written), then
     // starts it again on the same data folder and boots to the hub.
     void Relaunch() {
@@ -100,6 +108,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
+    }
+    // Steps until no advert or purchase dialog covers the screen, as a player
+    // waits one out before tapping the game again; bounded.
+    bool StepUntilUncovered(double maxSeconds = 15) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60) && eng::ScreenOverlay::TopCovering(); ++i)
+            Step();
+        return eng::ScreenOverlay::TopCovering() == nullptr;
     }
     bool StepUntilScene(const std::string& name, int maxFrames = 600) {
         for (int i = 0; i < maxFrames && world().activeSceneName() != name; ++i) Step();

@@ -6,6 +6,7 @@
 #include "game/arsenal/UiNewEquip.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
+#include "game/core/GunType.h"
 #include "game/economy/UIBalancePanel.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/support/CaseName.h"
@@ -22,6 +23,7 @@ protected:
     // Starts the hub's battle, ends it won, collects on the result screen and
     // steps until the hub is back; then records what opens, frame by frame.
     void WinABattle() {
+        ASSERT_TRUE(StepUntilUncovered()) << "the advert after the last battle";
         ASSERT_TRUE(TapHub("GoStartBtn/SlierButton"));
         const std::string battle = Data::GetSceneData(gm().SceneIndex)->SceneName;
         ASSERT_TRUE(StepUntilScene(battle)) << "the battle never started";
@@ -132,6 +134,13 @@ TEST_P(GiftGun, LevelElevenGivesGunFourAfterOneAndAHalfSecondsUnlessItIsOwned) {
         auto* panel = dynamic_cast<UiNewEquip*>(ui().GetUibasic(UIType::UiNewEquip));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->id, 4);
+        StepSeconds(1);
+        ASSERT_TRUE(StepUntilUncovered()) << "the advert after the battle";
+        ASSERT_TRUE(Tap(panel->_getbutton->gameObject())) << "equip now";
+        EXPECT_EQ(save().HandA, 4);
+        EXPECT_EQ(HubText("GunCard/WeaponName"), GunTypeName(Data::GetGunRow(4)->gunType))
+            << "the hub's gun card shows the gun now in hand";
+        EXPECT_EQ(HubText("GunCard/WeaponLv"), "LV:1");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/hub/UIGoldfinger.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "engine/platform/Settings.h"
@@ -46,6 +47,13 @@ TEST_P(ConsoleCommands, EachWordRunsWithItsNumberAndBadInputChangesNothing) {
     EXPECT_EQ(gm()._IsInvincible, c.invincible);
     EXPECT_EQ(save().wave, c.wave);
     EXPECT_EQ(save().HandA, c.gun < 0 ? hand : c.gun);
+    const auto held = std::find_if(save().weaponDatas.begin(), save().weaponDatas.end(),
+                                   [&](const ClassEnum::WeaponData& w) { return w.id == save().HandA; });
+    ASSERT_NE(held, save().weaponDatas.end()) << "the gun in hand is owned";
+    EXPECT_GE(held->lv, 1);
+    if (c.gun > 0) {
+        EXPECT_EQ(HubText("GunCard/WeaponLv"), "LV:" + std::to_string(held->lv)) << "the card shows it";
+    }
     EXPECT_EQ(ui().GetUibasic(ClassEnum::UIType::UIEquipPanel) != nullptr, c.equipPanel);
     std::vector<std::string> tips;
     for (eng::GameObject* t : ShownTips()) tips.push_back(TipText(t));
@@ -57,11 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Command{.name = "gold", .text = "Gold_5", .gold = 5, .tips = {"金币增加5"}},
         Command{.name = "diamonds", .text = "Dia_40", .diamonds = 40, .tips = {"钻石增加40"}},
-        Command{.name = "gold and gun in one text",
+        Command{.name = "gold and a gun not owned yet in one text",
                 .text = "GoldGun_5",
                 .gold = 5,
                 .gun = 5,
                 .tips = {"金币增加5", "武器切换到_5"}},
+        Command{.name = "an owned gun", .text = "Gun_14", .gun = 14, .tips = {"武器切换到_14"}},
         Command{.name = "invulnerable without a number",
                 .text = "Invi",
                 .invincible = true,

@@ -1,5 +1,9 @@
+#include <functional>
+
 #include "bench/support/ScriptedAimer.h"
+#include "engine/core/ScreenOverlay.h"
 #include "game/core/Data.h"
+#include "game/economy/PurchaserManager.h"
 #include "game/economy/UIBalancePanel.h"
 #include "tests/hub/HubFixture.h"
 
@@ -81,6 +85,40 @@ TEST_F(Loop, FromAFreshFolderAWonNormalBattlePaysAndAdvancesTheSection) {
 
 // A Hard replay (Hard opens once a section is done, so the save starts at
 // level 16) that the enemies win: nothing advances, and the result is saved.
+// The purchase confirmation and adverts take the whole screen, as a phone's do.
+TEST_F(Loop, TheStartButtonUnderThePurchaseDialogOrAnAdvertStartsNoBattle) {
+    BootToHub();
+    struct Cover {
+        const char* what;
+        std::function<void()> up, down;
+    };
+    const Cover covers[] = {
+        {"the purchase dialog", [] { PurchaserManager::Buy("dia.100"); },
+         [] { eng::sdk::Purchases().Decline(); }},
+        {"a rewarded video", [] { eng::sdk::Ads().ShowRewarded(); }, [] { eng::sdk::Ads().CloseShowing(); }},
+        {"an interstitial",
+         [this] {
+             eng::sdk::Ads().LoadInterstitial();
+             Step();
+             eng::sdk::Ads().ShowInterstitial();
+         },
+         [] { eng::sdk::Ads().CloseShowing(); }},
+    };
+    for (const Cover& c : covers) {
+        SCOPED_TRACE(c.what);
+        c.up();
+        Step();
+        ASSERT_NE(eng::ScreenOverlay::TopCovering(), nullptr);
+        ASSERT_TRUE(TapHub("GoStartBtn/SlierButton")) << "the button is on screen under it";
+        Step(3);
+        EXPECT_EQ(world().activeSceneName(), "StartScene");
+        c.down();
+        Step(3);
+        ASSERT_EQ(eng::ScreenOverlay::TopCovering(), nullptr);
+    }
+    StartFromHub(1);
+}
+
 TEST_F(Loop, AHardBattleLostChangesNoProgress) {
     SeedSave([](PlayerInfo& p) {
         p.wave = 16;
@@ -132,9 +170,11 @@ TEST_F(Loop, TheHubShowsTheProgressOfTheLastBattleAndItIsSaved) {
     EXPECT_EQ(HubText("GoldBar/gold"), "1.21K");
 
     // A Hard replay of section 1, lost.
-    // The gold flies in over the hub first; the card takes taps once it is done.
+    // The gold flies in over the hub first; the card takes taps once it is done
+    // and the advert after the battle has gone.
     for (int frame = 0; frame < 600 && MoneyFlying(); ++frame) Step();
     ASSERT_FALSE(MoneyFlying());
+    ASSERT_TRUE(StepUntilUncovered());
     ASSERT_TRUE(TapHub("SectionCard/L"));
     ASSERT_EQ(gm().gameType, ClassEnum::GameType::Hard);
     StartFromHub(1);

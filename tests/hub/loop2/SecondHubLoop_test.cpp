@@ -131,6 +131,7 @@ TEST_F(SecondHubLoop, AHeroRunFromTheCarouselAdvancesTheHeroProgressAndATrueBatt
     ASSERT_NO_FATAL_FAILURE(CollectToHub());
     EXPECT_EQ(gm().gameType, GameType::Hero);  // the hub comes back on the Hero mode
     StepSeconds(3);                            // the gold flies in and its panel closes
+    ASSERT_TRUE(StepUntilUncovered());         // and the advert after the battle goes
 
     // Two turns to the right bring True to the centre; its battle plays the True progress.
     ASSERT_TRUE(Tap2("Modes/gameR"));

@@ -81,6 +81,37 @@ TEST_F(MoneyFlyIn, DiamondsAfterGoldUseTheirOwnClonesAndTheGoldOnesStayHidden) {
     EXPECT_EQ(p.GoldList.front()->gameObject(), first);
 }
 
+TEST_F(MoneyFlyIn, GoldAndDiamondsGainedTogetherBothFlyIntoTheirCounters) {
+    BootToHub();
+    gm().AddGold(100, 0);
+    gm().AddDiamond(5);
+    ASSERT_TRUE(Open());
+    UIMoneyPanel& p = *panel();
+    StepSeconds(0.9);
+    EXPECT_TRUE(Open()) << "still fading out";
+    StepSeconds(0.6);
+    EXPECT_FALSE(Open());
+    const auto landed = [](const std::vector<eng::Ref<eng::Image>>& coins,
+                           const eng::Ref<eng::GameObject>& at) {
+        const eng::Vec3 counter = at->transform().localPosition();
+        for (const auto& coin : coins) {
+            EXPECT_NEAR(coin->transform().localPosition().x, counter.x, 1e-3);
+            EXPECT_NEAR(coin->transform().localPosition().y, counter.y, 1e-3);
+            EXPECT_TRUE(Invisible(coin));
+        }
+    };
+    ASSERT_EQ(p.GoldList.size(), 10u);
+    ASSERT_EQ(p.DiamondList.size(), 10u);
+    {
+        SCOPED_TRACE("gold");
+        landed(p.GoldList, p.GoldPos);
+    }
+    {
+        SCOPED_TRACE("diamonds");
+        landed(p.DiamondList, p.DiamondPos);
+    }
+}
+
 TEST_F(MoneyFlyIn, TheGoldOfTheLastBattleFliesInWhenTheHubOpens) {
     BootToHub();
     gm().balanceMoney = 320;

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenerCase{"effect shop", "btnParShop", UIType::UIParShopPanel, {}},
         OpenerCase{"gold plus", "GoldBar/ADDGlod", UIType::UIPurchasePanel, {}},
         OpenerCase{"diamond plus", "DiamondBar/ADDDiamond", UIType::UIPurchasePanel, {}},
-        OpenerCase{"rank before naming", "rank", UIType::UiPlayerDataPanel, {}}),
+        OpenerCase{"rank card of a new player", "rank", UIType::RankPanel, {}}),
     eng::test::NameCase());
 
 class HubOpeners : public HubFixture {};
@@ -93,7 +93,7 @@ TEST_F(HubOpeners, TheGoldAndDiamondPlusShowTheCountersInFullFirst) {
     EXPECT_EQ(HubText("DiamondBar/Diamond"), "2400");
 }
 
-TEST_F(HubOpeners, OnceNamedTheRankButtonOpensTheBoard) {
+TEST_F(HubOpeners, OnceNamedTheRankCardStillOpensTheBoard) {
     SeedSave([](PlayerInfo& p) { p.IsModifyPlayerData = true; });
     BootToHub();
     log_.Clear();
@@ -112,7 +112,7 @@ TEST_F(HubOpeners, TheRankButtonWaitsForTheClickLock) {
     log_.Clear();
     ASSERT_TRUE(TapHub("rank"));
     EXPECT_GE(Playing(DBMusic::Clik), 1);
-    EXPECT_EQ(ui().GetUibasic(UIType::UiPlayerDataPanel), nullptr);
+    EXPECT_EQ(ui().GetUibasic(UIType::RankPanel), nullptr);
     EXPECT_FALSE(log_.Contains("未包含此ui对象"));
 }
 

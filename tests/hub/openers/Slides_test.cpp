@@ -15,7 +15,6 @@ protected:
         eng::GameObject* g = HubPart(path);
         EXPECT_NE(g, nullptr) << path;
         if (!g) return {};
-        eng::RectLayout::SyncChain(g->transform());
         return g->transform().position();
     }
     float AnchoredY(const std::string& path) {

@@ -161,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, HubCard,
                                                     .L = false,
                                                     .R = false,
                                                     .claimedMarks = {true, true, false}},
+                                           // The first milestone waiting is granted as the hub opens.
                                            CardCase{.what = "nothing claimed",
                                                     .wave = 11,
                                                     .simple = {11},
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, HubCard,
                                                     .selectWave = 11,
                                                     .L = false,
                                                     .R = false,
-                                                    .claimedMarks = {}},
+                                                    .claimedMarks = {true, false, false}},
                                            CardCase{.what = "section 2 just opened",
                                                     .wave = 16,
                                                     .simple = {16, 1},
@@ -316,7 +317,73 @@ TEST_F(HubScreen, TheSettingsButtonOpensTheSettingsPanel) {
     EXPECT_TRUE(gm()._IsStopGameActivity);
 }
 
-TEST_F(HubScreen, AMilestoneIsClaimedOnlyWhenThePopUpHasGrantedIt) {
+// A milestone reached in the last battle, granted as the hub opens.
+struct MilestoneCase {
+    const char* what;
+    int milestone;  // 1..3
+    int wave;       // the newest level: the card shows its section
+    bool onCard;    // the milestone's section is the one the card shows
+    ClassEnum::eRewardType kind;
+    int amount;
+    int bit;
+    friend void PrintTo(const MilestoneCase& c, std::ostream* os) { *os << c.what; }
+};
+class HubMilestone : public HubScreen, public ::testing::WithParamInterface<MilestoneCase> {};
+
+TEST_P(HubMilestone, IsGrantedClaimedAndSavedBeforeTheCardAndBadgesAreDrawn) {
+    const MilestoneCase& c = GetParam();
+    const int claimedBefore = c.bit - 2;  // the milestones before it: 0, 2 or 2|4
+    BootWith([&](PlayerInfo& p) {
+        p.wave = c.wave;
+        p.SectionInfo_Simple = c.wave > 15 ? std::vector<int>{16, 1} : std::vector<int>{c.wave};
+        p.SectionInfo_Now = c.wave > 15 ? std::vector<int>{1, 1} : std::vector<int>{c.wave};
+        p.SectionReward = {claimedBefore, 0};
+        p.AdTicketCount = p.DiamondTicketCount = 0;
+        p.diamond = 5;
+        p.gold = 7;
+    });
+    auto* popup = dynamic_cast<UIRewardPanel*>(ui().GetUibasic(ClassEnum::UIType::UIRewardPanel));
+    ASSERT_NE(popup, nullptr) << "the pop-up shows the milestone";
+    EXPECT_EQ(popup->rewardType(), c.kind);
+    EXPECT_EQ(popup->rewardCount(), c.amount);
+    const PlayerInfo disk = SavedOnDisk();
+    EXPECT_EQ(disk.SectionReward[0], claimedBefore | c.bit) << "claimed on disk before any collect";
+    const auto granted = [&](const PlayerInfo& p) {
+        switch (c.kind) {
+            case ClassEnum::eRewardType::Diamond:
+                return p.diamond == 5 + c.amount;
+            case ClassEnum::eRewardType::Gold:
+                return p.gold == 7 + c.amount;
+            default:
+                return p.AdTicketCount == c.amount;
+        }
+    };
+    EXPECT_TRUE(granted(disk));
+    const std::string mark = std::string(kHub) + "SectionCard/Progress/Rewards/Reward" +
+                             std::to_string(c.milestone) + "/Reward" + std::to_string(c.milestone);
+    if (c.onCard) {
+        EXPECT_TRUE(Shown(mark + "_get")) << "the card shows it claimed";
+        EXPECT_FALSE(Shown(mark + "_value"));
+    }
+    EXPECT_EQ(Shown(std::string(kHub) + "btnStore/GetGunRedAD"), c.kind == ClassEnum::eRewardType::AdTicket)
+        << "the GUNS badge counts a ticket won here";
+
+    StepSeconds(2);
+    popup->OnGetClick();
+    StepSeconds(3);
+    EXPECT_TRUE(granted(save())) << "collecting grants nothing more";
+    EXPECT_EQ(save().SectionReward[0], claimedBefore | c.bit);
+}
+INSTANTIATE_TEST_SUITE_P(Milestones, HubMilestone,
+                         ::testing::Values(MilestoneCase{"diamonds at five levels", 1, 6, true,
+                                                         ClassEnum::eRewardType::Diamond, 20, 2},
+                                           MilestoneCase{"gold at ten levels", 2, 11, true,
+                                                         ClassEnum::eRewardType::Gold, 800, 4},
+                                           MilestoneCase{"a roulette ticket at fifteen levels", 3, 16, false,
+                                                         ClassEnum::eRewardType::AdTicket, 1, 8}),
+                         eng::test::NameCase());
+
+TEST_F(HubScreen, OneMilestoneIsShownPerVisitAndTheNextWaitsForTheNextVisit) {
     SeedSave([](PlayerInfo& p) {
         p.wave = 16;
         p.SectionInfo_Simple = {16, 1};
@@ -324,25 +391,14 @@ TEST_F(HubScreen, AMilestoneIsClaimedOnlyWhenThePopUpHasGrantedIt) {
     });
     Boot();
     Step(2);
-    auto* popup = dynamic_cast<UIRewardPanel*>(ui().GetUibasic(ClassEnum::UIType::UIRewardPanel));
-    ASSERT_NE(popup, nullptr) << "the hub opens the reward pop-up for the waiting milestone";
-    EXPECT_EQ(popup->rewardType(), ClassEnum::eRewardType::Diamond);
-    EXPECT_EQ(popup->rewardCount(), 20);
-    EXPECT_EQ(save().SectionReward, (std::vector<int>{0, 0}));  // not yet collected
-    const int diamonds = save().diamond;
-    StepSeconds(2);
-    popup->OnGetClick();
-    StepSeconds(3);
-    EXPECT_TRUE(popup->granted());
-    EXPECT_EQ(save().diamond, diamonds + 20);
     EXPECT_EQ(save().SectionReward, (std::vector<int>{2, 0}));
-
     world().LoadScene("StartScene");
     Step(2);
-    popup = dynamic_cast<UIRewardPanel*>(ui().GetUibasic(ClassEnum::UIType::UIRewardPanel));
+    auto* popup = dynamic_cast<UIRewardPanel*>(ui().GetUibasic(ClassEnum::UIType::UIRewardPanel));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->rewardType(), ClassEnum::eRewardType::Gold);
     EXPECT_EQ(popup->rewardCount(), 800);
+    EXPECT_EQ(save().SectionReward, (std::vector<int>{2 | 4, 0}));
 }
 
 TEST_F(HubScreen, AfterLeavingTheHubNothingReachesIt) {

@@ -2,6 +2,10 @@
 #include <ostream>
 
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
@@ -9,6 +13,7 @@
 #include "game/core/services/HubLinks.h"
 #include "game/economy/BoxObj.h"
 #include "game/economy/UiParachute.h"
+#include "game/hub/HubRules.h"
 #include "tests/hub/SecondHubFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -90,6 +95,17 @@ TEST_P(LevelGrid, TheSectionShowsItsElevenLevels) {
         }
         EXPECT_EQ(b.online->sprite, level > c.wave ? "Sprite/E" : "Sprite/F");
         EXPECT_EQ(Shown2(Level(i) + "onLine"), i != 1);  // the first level has no connector
+        // A special level carries a small badge of its kind, never a wide wave banner.
+        const ::SceneData* row = Data::GetSceneData(level);
+        if (!row) row = Data::GetSceneData(HubRules::SceneRowOfLevel(level));
+        ASSERT_NE(row, nullptr);
+        const bool special = row->GameType != ClassEnum::GameNpcType::One;
+        EXPECT_EQ(Shown2(Level(i) + "Special"), special);
+        if (special) {
+            EXPECT_EQ(Sprite2(Level(i) + "Special"), row->GameType == ClassEnum::GameNpcType::Gold
+                                                         ? "UI/Hub/SpecialGold"
+                                                         : "UI/Hub/SpecialDrone");
+        }
     }
 }
 
@@ -192,6 +208,36 @@ TEST_F(SecondHub, TheCarouselTurnsTheModesThroughTheCentre) {
     StepSeconds(0.3);
     EXPECT_EQ(gm().gameType, GameType::Start);
     EXPECT_EQ(ModeAt("StartMode"), centre);
+}
+
+TEST_F(SecondHub, ASecondCarouselSetUpStillTurnsOnceAndClicksOncePerTap) {
+    BootWith([](PlayerInfo& p) { p.wave = 30; });
+    hub2()->GameSortInfo();
+    StepSeconds(0.5);  // the clicks of the boot are over
+    const int clicks = Playing(DBMusic::Clik);
+    ASSERT_TRUE(Tap2("Modes/gameL"));
+    EXPECT_EQ(Playing(DBMusic::Clik), clicks + 1);
+    StepSeconds(0.3);
+    EXPECT_EQ(gm().gameType, GameType::Hero) << "one turn, not two";
+    EXPECT_EQ(ModeAt("HeroMode"), hub2()->startpos);
+}
+
+TEST_F(SecondHub, TheNewLevelBannerComesFromPastTheLeftEdgeAndLeavesNothingBehind) {
+    BootWith([](PlayerInfo& p) { p.wave = 30; });
+    hub2()->OpenNewWave();
+    eng::EventSystem::current().UpdateLayouts();
+    eng::GameObject* banner = Part2("LevelCard/_OpenNewWaveTran");
+    ASSERT_NE(banner, nullptr);
+    const eng::Rect canvas = eng::RectLayout::ScreenRect(Find("Canvas")->transform());
+    eng::Rect at = eng::RectLayout::ScreenRect(banner->transform());
+    EXPECT_LE(at.x + at.width, canvas.x + 0.5f) << "it starts out of sight";
+    StepSeconds(0.55);
+    at = eng::RectLayout::ScreenRect(banner->transform());
+    EXPECT_NEAR(at.center().x, eng::RectLayout::ScreenRect(Part2("LevelCard")->transform()).center().x, 1);
+    StepSeconds(3.3);  // past its rest, part way out
+    ASSERT_TRUE(banner->activeInHierarchy());
+    StepSeconds(0.5);
+    EXPECT_FALSE(banner->activeInHierarchy()) << "out of sight, and no end of it left at the edge";
 }
 
 TEST_F(SecondHub, TheSavedModeComesToTheCentreOnEntering) {
@@ -358,6 +404,84 @@ TEST_F(SecondHub, TheGiftBagOfferComesOncePerSave) {
 }
 
 // ---- chests, the airdrop and leaving ----
+
+// The second hub at 1280x720 as a player with chests, bought chests and badges meets it:
+// every control it offers is on screen and none covers another.
+TEST_F(SecondHub, ItsControlsAreOnScreenAndClearOfEachOther) {
+    BootWith([](PlayerInfo& p) {
+        p.wave = 20;
+        p._purchasingBoxCount = 2;
+        p.boxDatas = {{1, 30, 0, "", 1}, {0, 0, 0, "", 0}, {2, 60, 0, "", 3}};
+    });
+    gm().ShowTalentRed = true;
+    hub2()->XuSetStoreRed();
+    ASSERT_TRUE(Tap2("boxTran/Box_300/Con/LvBg")) << "the rightmost slot, still counting";
+    StepSeconds(4);  // its diamond offer fades in after 3 s
+    eng::EventSystem::current().UpdateLayouts();
+    const eng::Rect screen = eng::RectLayout::ScreenRect(Find("Canvas")->transform());
+    auto rect = [&](const std::string& path) {
+        eng::GameObject* g = Part2(path);
+        EXPECT_TRUE(g && g->activeInHierarchy()) << path << " is not shown";
+        return g ? eng::RectLayout::ScreenRect(g->transform()) : eng::Rect{};
+    };
+    auto inside = [&](const eng::Rect& r) {
+        return r.x >= screen.x - 0.5f && r.y >= screen.y - 0.5f &&
+               r.x + r.width <= screen.x + screen.width + 0.5f &&
+               r.y + r.height <= screen.y + screen.height + 0.5f;
+    };
+    EXPECT_EQ(Text2("boxTran/Box_100/Con/OpenText"), "") << "a counting chest is not offered as OPEN";
+    const std::string controls[] = {"boxTran/Box_300/Con/Ad",
+                                    "boxTran/Box_300/Con/Diamond",
+                                    "_storeBox",
+                                    "setting",
+                                    "Tabs/ToggleStore/StoreRed",
+                                    "GetAwared",
+                                    "Panes/WeaponCon/StatsPane/sizebutton",
+                                    "Panes/WeaponCon/StatsPane/damagebutton",
+                                    "btnStore"};
+    for (const std::string& c : controls) EXPECT_TRUE(inside(rect(c))) << c << " is off the screen";
+    const std::pair<const char*, const char*> apart[] = {
+        {"_storeBox", "Panes/WeaponCon/StatsPane/sizebutton"},
+        {"_storeBox", "boxTran/Box_100/Con/LvBg"},
+        {"Tabs/ToggleStore/StoreRed", "setting"},
+        {"boxTran/Box_300/Con/Ad", "boxTran/Box_300/Con/Diamond"},
+        {"boxTran/Box_300/Con/Diamond", "Panes/WeaponCon/StatsPane/sizebutton"},
+        {"btnStore", "boxTran/Box_300/Con/LvBg"},
+    };
+    for (const auto& [a, b] : apart) EXPECT_FALSE(rect(a).Overlaps(rect(b))) << a << " covers " << b;
+    // The last talent's button, on its own tab.
+    ASSERT_TRUE(Tap2("Tabs/ToggleweaponB"));
+    eng::EventSystem::current().UpdateLayouts();
+    EXPECT_FALSE(rect("_storeBox").Overlaps(rect("Panes/TalentCon/TalentPool/6/LevelUpButton")));
+}
+
+// The airdrop crate drifts under the controls: a control it passes over still takes its tap.
+TEST_F(SecondHub, TheAirdropCrateNeverTakesAControlsTap) {
+    BootWith([](PlayerInfo& p) {
+        p.wave = 8;  // past the guide, whose mask would take the taps
+        p._ISPopStoreiftBag = true;
+    });
+    ASSERT_NE(UiParachute::_instance.get(), nullptr);
+    UiParachute::_instance->Info();  // it floats in
+    Step();
+    eng::GameObject* crate = Part2("Parachute/Con");
+    ASSERT_TRUE(crate && crate->activeInHierarchy());
+    for (const char* control : {"Tabs/ToggleweaponB", "zhuanpan"}) {
+        SCOPED_TRACE(control);
+        eng::EventSystem::current().UpdateLayouts();
+        const eng::Rect at = eng::RectLayout::ScreenRect(Part2(control)->transform());
+        eng::Vec2 local;
+        ASSERT_TRUE(
+            eng::RectLayout::ScreenPointToLocalPoint(*crate->transform().parent(), at.center(), local));
+        crate->transform().SetLocalPosition(eng::Vec3(local, 0));
+        eng::EventSystem::current().UpdateLayouts();
+        ASSERT_TRUE(eng::RectLayout::ScreenRect(crate->transform()).Contains(at.center()))
+            << "the crate is over it";
+        ASSERT_TRUE(Tap2(control));
+    }
+    EXPECT_TRUE(Part2("Tabs/ToggleweaponB")->GetComponent<eng::Toggle>()->isOn()) << "the tab took its tap";
+    EXPECT_NE(ui().GetUibasic(ClassEnum::UIType::UIPrizePanel), nullptr) << "the wheel took its tap";
+}
 
 TEST_F(SecondHub, AWonChestTakesTheFirstFreeSlotAndStaysThere) {
     BootToHub2();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "tests/support/CaseName.h"
 
@@ -67,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Tabs, TabSwitch,
                                                     .from = T::Store,
                                                     .to = T::WeaponB,
                                                     .openEquip = false,
+                                                    .backToGuns = true,
+                                                    .page = 2},
+                                         SwitchCase{.what = "first page to second page",
+                                                    .from = T::WeaponA,
+                                                    .to = T::WeaponB,
+                                                    .openEquip = false,
                                                     .backToGuns = false,
                                                     .page = 2},
                                          SwitchCase{.what = "talents to equipment",
@@ -77,21 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Tabs, TabSwitch,
                                                     .page = 0}),
                          eng::test::NameCase());
 
-TEST(HubTabRules, TheGunListScrollsByItemFromTheThird) {
+TEST(HubTabRules, TheGunListScrollsByItemFromTheThirdAndNeverPastItsEnd) {
     struct Case {
         int k;
-        float x;
-    } cases[] = {{-1, -540},
-                 {0, -540},
-                 {1, -540},
-                 {2, -700},
-                 {5, -540 - (3 * 273.6f + 160)},
-                 {17, -540 - (15 * 273.6f + 160)},
-                 {18, -5005},
-                 {40, -5005}};
+        float hidden, offset;
+    } cases[] = {{-1, 1000, 0},   {0, 1000, 0},     {1, 1000, 0}, {2, 1000, 138}, {5, 1000, 4 * 138},
+                 {9, 1000, 1000}, {40, 1000, 1000}, {5, 0, 0},    {5, -60, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.k);
-        EXPECT_FLOAT_EQ(HubTabRules::ScrollX(c.k), c.x);
+        SCOPED_TRACE(std::to_string(c.k) + " of " + std::to_string(c.hidden));
+        EXPECT_FLOAT_EQ(HubTabRules::ScrollOffset(c.k, 138, c.hidden), c.offset);
     }
 }
 

@@ -2,10 +2,12 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
 #include "game/arsenal/UIEquipPanel.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameStateHelp.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubTabRules.h"
 #include "game/hub/HubUpgrades.h"
@@ -107,6 +109,41 @@ TEST_F(SecondHubTabs, EachTabSwitchPostsAndOpensWhatItNeedsOnce) {
     EXPECT_FALSE(gunTab->isOn());
 }
 
+// Whatever tab showed before the store, the gun tab after it shows the gun list.
+TEST_F(SecondHubTabs, GunsAfterTheStoreShowTheGunListWhateverCameBefore) {
+    BootRich();
+    for (const char* before : {"Tabs/ToggleweaponB", "Tabs/ToggleArmor"}) {
+        SCOPED_TRACE(before);
+        StepSeconds(0.5);
+        ASSERT_TRUE(Tap2(before));
+        CloseEquipPanel();  // the equipment window's own close: the armour rows stay
+        ASSERT_TRUE(Tap2("Tabs/ToggleStore"));
+        ASSERT_TRUE(Shown2("StorePane"));
+        ASSERT_TRUE(Tap2("Tabs/ToggleweaponA"));
+        EXPECT_TRUE(Shown2("Panes/WeaponCon"));
+        EXPECT_GT(ListShown(), 0);
+        EXPECT_FALSE(Shown2("Panes/TalentCon"));
+        EXPECT_FALSE(Shown2(std::string(kArmour) + "HelmetDataObj"));
+        EXPECT_FALSE(Shown2("StorePane"));
+    }
+}
+
+TEST_F(SecondHubTabs, TheLitArmourTabBringsTheClosedEquipmentWindowBack) {
+    BootRich();
+    ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));
+    CloseEquipPanel();
+    ASSERT_TRUE(Part2("Tabs/ToggleArmor")->GetComponent<eng::Toggle>()->isOn());
+    EXPECT_TRUE(Shown2(std::string(kArmour) + "HelmetDataObj")) << "the armour rows stay on the hub";
+    StepSeconds(1);
+    ASSERT_TRUE(Tap2("Tabs/ToggleArmor"));
+    Step();
+    auto* panel = ui().GetUibasic<UIEquipPanel>(ClassEnum::UIType::UIEquipPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    // Once up, another tap on the tab is under the window and opens nothing more.
+    EXPECT_EQ(hub2()->equipType, T::Armor);
+}
+
 // The store tab shows the store page under the tab bar, which stays in reach to leave it.
 TEST_F(SecondHubTabs, TheStoreTabShowsTheStorePageAndAnotherTabHidesIt) {
     BootRich();
@@ -137,6 +174,45 @@ TEST_F(SecondHubTabs, TheStoreTabShowsTheStorePageAndAnotherTabHidesIt) {
     EXPECT_TRUE(Shown2("StorePane/UIStorePanel"));
     ASSERT_TRUE(Tap2("Tabs/ToggleweaponB"));
     EXPECT_FALSE(Shown2("StorePane"));
+}
+
+TEST_F(SecondHubTabs, TheStorePagesCountersFollowAGainWhileItIsUp) {
+    BootRich();
+    ASSERT_TRUE(Tap2("Tabs/ToggleStore"));
+    ASSERT_TRUE(Shown2("StorePane/UIStorePanel"));
+    ASSERT_TRUE(Tap2("StorePane/UIStorePanel/FreeDiamond/Button"));
+    Step();
+    EXPECT_EQ(Text2("StorePane/UIStorePanel/Header/Diamond"), GameStateHelp::INTToK(save().diamond));
+    save().gold += 1234;
+    Step();
+    EXPECT_EQ(Text2("StorePane/UIStorePanel/Header/Gold"), GameStateHelp::INTToK(save().gold));
+}
+
+// Each upgrade spends gold, which raises the combat power; POWER shows it at once.
+TEST_F(SecondHubTabs, PowerShowsTheCombatPowerAfterEveryUpgrade) {
+    struct Case {
+        const char* what;
+        const char* tab;
+        std::string button;
+    };
+    const Case cases[] = {
+        {"armour", "Tabs/ToggleArmor", std::string(kArmour) + "HelmetDataObj/StrongButton"},
+        {"talent", "Tabs/ToggleweaponB", std::string(kTalents) + "1/LevelUpButton"},
+        {"clip", "Tabs/ToggleweaponA", "Panes/WeaponCon/StatsPane/sizebutton"},
+        {"damage", "Tabs/ToggleweaponA", "Panes/WeaponCon/StatsPane/damagebutton"},
+    };
+    BootRich(40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StepSeconds(1);  // the last button's pulse lets go of the click lock
+        ASSERT_TRUE(Tap2(c.tab));
+        CloseEquipPanel();
+        const int before = save().fighting;
+        ASSERT_TRUE(Tap2(c.button));
+        ASSERT_GT(save().fighting, before) << "the upgrade was bought";
+        Step();
+        EXPECT_EQ(Text2("Power/_zhanli"), std::to_string(save().fighting));
+    }
 }
 
 TEST_F(SecondHubTabs, TheTutorialsKeyTurnsTheEquipmentTabOnOnce) {
@@ -242,18 +318,56 @@ TEST_F(SecondHubTabs, UpToWaveThirtyTheGunsSitInTheGrid) {
         EXPECT_EQ(item->obj->transform().parent()->gameObject(), hub2()->scrollbar2.get());
 }
 
-TEST_F(SecondHubTabs, TheListScrollsToTheChosenItem) {
-    BootRich(40);
-    struct Case {
-        int k;
-        float x;
-    } cases[] = {{-1, -540}, {0, -540}, {2, -700}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.k);
-        hub2()->SetScrollPos(c.k < 0 ? nullptr : hub2()->equipGameobjs[static_cast<size_t>(c.k)]);
-        EXPECT_FLOAT_EQ(hub2()->scrollbar->transform().localPosition().x, c.x);
-        EXPECT_FLOAT_EQ(hub2()->scrollbar->transform().localPosition().x, HubTabRules::ScrollX(c.k));
+// What the player sees of the list: a chosen gun scrolled into view, whole
+// columns at rest, and no drag past either end or off its row.
+TEST_F(SecondHubTabs, TheListShowsTheChosenGunAndStopsAtItsEnds) {
+    BootWith([](PlayerInfo& p) {
+        p.wave = 40;
+        p.gold = 1000000;
+        p._equipClickHit = true;
+        p.HandA = 13;
+        p.weaponDatas.clear();
+        for (int id = 1; id <= 12; ++id) p.weaponDatas.push_back({id, 1, 1});
+        p.weaponDatas.push_back({13, 1, 1});
+    });
+    eng::EventSystem::current().UpdateLayouts();
+    const eng::Rect view = eng::RectLayout::ScreenRect(Part2("Panes/WeaponCon/Mask")->transform());
+    const auto& items = hub2()->equipGameobjs;
+    ASSERT_GE(ListShown(), 10);
+    auto at = [&](size_t k) {
+        eng::EventSystem::current().UpdateLayouts();
+        return eng::RectLayout::ScreenRect(items[k]->obj->transform());
+    };
+    for (size_t k : {size_t{0}, size_t{2}, size_t{6}, static_cast<size_t>(ListShown() - 1)}) {
+        SCOPED_TRACE(k);
+        hub2()->SetScrollPos(items[k]);
+        const eng::Rect r = at(k);
+        EXPECT_GE(r.x, view.x - 0.5f);
+        EXPECT_LE(r.x + r.width, view.x + view.width + 0.5f) << "the chosen gun is whole in view";
     }
+    // Dragged far left, diagonally: the last gun ends at the view's right edge, the row stays put.
+    hub2()->SetScrollPos(items[0]);
+    const float rowY = at(0).y;
+    const eng::Vec2 from = view.center();
+    eng::Input::PointerDown(0, from);
+    for (int i = 1; i <= 10; ++i) {
+        eng::Input::PointerMove(0, from + eng::Vec2(-300.0f * i, 40.0f * i));
+        Step();
+    }
+    eng::Input::PointerUp(0, from + eng::Vec2(-3000, 400));
+    Step();
+    const eng::Rect last = at(static_cast<size_t>(ListShown() - 1));
+    EXPECT_NEAR(last.x + last.width, view.x + view.width, 1) << "no empty space after the last gun";
+    EXPECT_NEAR(at(0).y, rowY, 0.5f) << "the row does not move up or down";
+    // And back to the right: the first gun at the view's left edge.
+    eng::Input::PointerDown(0, from);
+    for (int i = 1; i <= 10; ++i) {
+        eng::Input::PointerMove(0, from + eng::Vec2(300.0f * i, 0));
+        Step();
+    }
+    eng::Input::PointerUp(0, from + eng::Vec2(3000, 0));
+    Step();
+    EXPECT_NEAR(at(0).x, view.x, 1);
 }
 
 TEST_F(SecondHubTabs, TheDetailCardStaysTwoSecondsAfterTheLastUpgrade) {

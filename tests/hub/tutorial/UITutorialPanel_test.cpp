@@ -45,21 +45,25 @@ TEST_F(TutorialPages, TheButtonsStepThroughThePagesReportAndTheLastPostsTheArmou
     ASSERT_EQ(panel->StepPanelList.size(), 4u);
     EXPECT_EQ(Pages(), (std::vector<bool>{true, true, false, false})) << "page 1 shows over page 0";
     const size_t before = attribution_.events.size();
-    // Page 0 is the dimmed backdrop around page 1's card: a tap beside the card.
-    eng::Input::PointerDown(0, eng::Vec2(20, 20));
-    eng::Input::PointerUp(0, eng::Vec2(20, 20));
-    Step();
-    EXPECT_EQ(Pages(), (std::vector<bool>{false, true, false, false}));
-    EXPECT_EQ(attribution_.events.size(), before) << "step 1 reports nothing";
+    // The panel dims the hub around page 1's card: a tap beside the card, here on
+    // the hub's settings button, neither lifts the dimming nor reaches the hub.
+    ASSERT_TRUE(TapHub("setting"));
+    EXPECT_EQ(Pages(), (std::vector<bool>{true, true, false, false}));
+    const auto* dim = panel->gameObject()->GetComponent<eng::Image>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_GT(dim->color.a, 0.5f);
+    EXPECT_EQ(ui().GetUibasic(ClassEnum::UIType::UISettingPanel), nullptr);
+    EXPECT_EQ(attribution_.events.size(), before);
+    // Page 0 is an empty place holder that stays; the backdrop is the panel itself.
     ASSERT_TRUE(Tap(std::string(kPanel) + "Page1/Card/btn_Step2"));
-    EXPECT_EQ(Pages(), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(Pages(), (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(LastReport(), "7/点开装备引导");
     ASSERT_TRUE(Tap(std::string(kPanel) + "Page2/Card/btn_Step3"));
-    EXPECT_EQ(Pages(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(Pages(), (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(LastReport(), "8/天赋升级引导");
     EXPECT_FALSE(save().FirstFailTutorail);
     ASSERT_TRUE(Tap(std::string(kPanel) + "Page3/Card/btn_Step4"));
-    EXPECT_EQ(Pages(), (std::vector<bool>(4, false))) << "there is no page 4";
+    EXPECT_EQ(Pages(), (std::vector<bool>{true, false, false, false})) << "there is no page 4";
     EXPECT_EQ(armourTab, 1);
     EXPECT_FALSE(closedAtPost);
     EXPECT_EQ(reportsAtPost, static_cast<int>(before) + 2);

@@ -74,6 +74,18 @@ def free(g):
     g.fill(poly([(84, 80), (100, 90), (84, 100)]), WHITE)
 
 
+def idle_gold(g):
+    """Gold waiting to be collected: a stack of coins with one more standing beside it."""
+    gold = vertical(30, 110, (255, 236, 130), (214, 150, 32))
+    rim = (176, 112, 18)
+    for i, y in enumerate((92, 78, 64, 50)):
+        g.fill(ellipse(52, y, 30, 10), rim)
+        g.fill(ellipse(52, y - 3, 30, 10), gold)
+    g.fill(circle(90, 76, 24), rim)
+    g.fill(circle(90, 76, 20), gold)
+    g.fill(rrect(86, 62, 8, 28, 3), rim)
+
+
 def store(g):
     g.fill(arc_stroke(64, 46, 18, math.pi, 2 * math.pi, 7), WHITE)
     g.fill(poly([(32, 46), (96, 46), (104, 106), (24, 106)]), WHITE)
@@ -129,6 +141,7 @@ HUB_ICONS = {
     "Guns": ((192, 68, 60), gun_glyph), "Talent": ((60, 111, 180), talent), "Free": ((43, 163, 216), free),
     "Store": ((214, 80, 120), store), "Tasks": ((40, 150, 150), tasks), "SignIn": ((230, 140, 40), signin),
     "Plus": ((76, 196, 96), plus), "Rank": ((52, 84, 150), rank), "Setting": ((86, 101, 122), setting),
+    "IdleGold": ((196, 120, 36), idle_gold),
 }
 
 

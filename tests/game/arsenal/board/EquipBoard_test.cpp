@@ -353,6 +353,27 @@ TEST_F(EquipBoardTutorial, ItStartsOnlyOverTheNewGamesHelmetAndCanBeEnded) {
     EXPECT_FALSE(board.TutorialCanStart()) << "an ended tutorial never starts again";
 }
 
+// The panel left or the game restarted part way: the board made again on the
+// saved record starts the tutorial on the page it reached.
+TEST_F(EquipBoardTutorial, APageReachedEarlierStartsAgainWhenItsMoveCanBeMade) {
+    const std::pair<Slot, Slot> moves[] = {
+        {Bag(1), Bag(2)}, {Bag(3), Bag(4)}, {Bag(2), Eq(2)}, {Bag(4), Eq(4)}};
+    for (const auto& [from, to] : moves) {
+        SCOPED_TRACE(info.EquipPanelStep);
+        EquipBoard again(info);
+        ASSERT_TRUE(again.TutorialCanStart());
+        const EquipBoard::Outcome out = again.Drop(from, to);
+        if (out.effect == Effect::Merge) again.EndMerge(to);
+    }
+    EXPECT_FALSE(EquipBoard(info).TutorialCanStart()) << "over after the last page";
+
+    // A page whose move is gone (its item moved away by other means) does not start.
+    info.FirstOpenEquip = false;
+    info.EquipPanelStep = 1;
+    Put(Bag(3), {});
+    EXPECT_FALSE(EquipBoard(info).TutorialCanStart());
+}
+
 TEST_F(EquipBoardTutorial, AnEquipOutsideItsStepLeavesTheStepAlone) {
     info.FirstOpenEquip = true;
     info.EquipPanelStep = 2;

@@ -200,6 +200,52 @@ TEST_F(DailyBuild, ChooseThenPrepareThenBuildThenCollectOnTheClock) {
     EXPECT_EQ(SpriteOf("Go_DaySelect/GunListRoot/Gun0/GunIcon"), Icon(p().PrizePool[0]));
 }
 
+TEST_F(DailyBuild, AnEntryTappedOffIsNotBuiltAndAnEffectCutShortLeavesNoIconHidden) {
+    SetNow(At(2026, 6, 10, 12, 0));
+    BootToHub();
+    OpenBuild();
+    ASSERT_TRUE(Tap("Go_DaySelect/GunListRoot/Gun3"));
+    ASSERT_TRUE(Tap("Go_DaySelect/GunListRoot/Gun3"));
+    EXPECT_FALSE(Shown("Go_DaySelect/GunListRoot/Gun3/Quality"));
+    ASSERT_TRUE(Tap("Go_DaySelect/Btn_SetPrize"));
+    EXPECT_EQ(p().SelectedPrize, -1) << "nothing marked, nothing built";
+    EXPECT_EQ(ViewsShown(), std::vector<std::string>{"Go_DaySelect"});
+
+    ASSERT_TRUE(Tap("Go_DaySelect/GunListRoot/Gun1"));
+    ASSERT_TRUE(Tap("Go_DaySelect/Btn_SetPrize"));
+    ASSERT_EQ(ViewsShown(), std::vector<std::string>{"Go_Prepare"});
+    ASSERT_FALSE(Shown("Go_Prepare/GunIcon")) << "the build effect is on";
+    ASSERT_TRUE(Tap("btn_Close"));
+    StepSeconds(2);
+    OpenBuild();
+    EXPECT_TRUE(Shown("Go_Prepare/GunIcon"));
+}
+
+TEST_F(DailyBuild, ACollectedGunIsSavedBeforeItsPopUpShows) {
+    SetNow(At(2026, 6, 12, 9, 0));
+    BootWith([&](PlayerInfo& s) {
+        s.SelectedPrize = 8;
+        s.BuildStep = 2;
+        s.NextSetpDate = DateText::Format(At(2026, 6, 12, 4));
+        s.weaponDatas = {{13, 1, 1}};
+    });
+    OpenBuild();
+    ASSERT_EQ(ViewsShown(), std::vector<std::string>{"Go_GetGun"});
+    ASSERT_TRUE(Tap("Go_GetGun/Btn_GetPrize"));
+    const PlayerInfo disk = SavedOnDisk();
+    EXPECT_EQ(disk.SelectedPrize, -1);
+    EXPECT_EQ(disk.BuildStep, -1);
+    EXPECT_EQ(disk.PrizePool, p().PrizePool);
+    const auto gun = std::find_if(disk.weaponDatas.begin(), disk.weaponDatas.end(),
+                                  [](const ClassEnum::WeaponData& w) { return w.id == 8; });
+    ASSERT_NE(gun, disk.weaponDatas.end());
+    EXPECT_EQ(gun->lv, 1);
+    Relaunch();
+    EXPECT_EQ(std::count_if(p().weaponDatas.begin(), p().weaponDatas.end(),
+                            [](const ClassEnum::WeaponData& w) { return w.id == 8; }),
+              1);
+}
+
 TEST_F(DailyBuild, EachStepEndsAtTheNextFourOClock) {
     struct Case {
         const char* what;

@@ -190,6 +190,43 @@ TEST_F(ChestReveal, TheCardFacesShowTheirKindsAndAFirstHintAtLevelThree) {
     EXPECT_EQ(CardPanel::CardData::ParseEquipName("Dodge3"), "Dodge3");
 }
 
+TEST_F(ChestReveal, AnAirdropCountsAsAnOpenedChest) {
+    const int before = save().OpenBoxTime;
+    ASSERT_TRUE(IChestReveal::OpenParadrop(2));
+    EXPECT_EQ(save().OpenBoxTime, before + 1);
+}
+
+// Every kind of card keeps its picture inside the card, the wide gun pictures at their shape.
+TEST_F(ChestReveal, EachKindOfCardKeepsItsPictureInsideTheCard) {
+    ASSERT_TRUE(IChestReveal::OpenChest(3, 1));
+    CardPanel* p = Panel();
+    ASSERT_NE(p, nullptr);
+    Deal(p->data.size());
+    struct Case {
+        const char* what;
+        CardTypeData card;
+    };
+    const Case cases[] = {{"a gun", {.count = 5, .awaredType = Kind::Weapon, .id = 3}},
+                          {"an item", {.count = 1, .awaredType = Kind::Equip, .id = 1}},
+                          {"gold", {.count = 100, .awaredType = Kind::Gold, .id = 0}},
+                          {"diamonds", {.count = 10, .awaredType = Kind::Diamond, .id = 0}}};
+    CardPanel::CardData& d = p->cardDatas.at(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.Info(c.card);
+        eng::EventSystem::current().UpdateLayouts();
+        const eng::Rect card = eng::RectLayout::ScreenRect(d.bg->transform());
+        const eng::Rect icon = eng::RectLayout::ScreenRect(d.icon->transform());
+        EXPECT_GE(icon.x, card.x - 0.5f);
+        EXPECT_LE(icon.x + icon.width, card.x + card.width + 0.5f);
+        EXPECT_GE(icon.y, card.y - 0.5f);
+        EXPECT_LE(icon.y + icon.height, card.y + card.height + 0.5f);
+        if (c.card.awaredType == Kind::Weapon) {
+            EXPECT_NEAR(icon.width, 2 * icon.height, 1) << "a gun picture is twice as wide as high";
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the new-item panel
 
 class NewItem : public ChestReveal {

@@ -156,11 +156,18 @@ TEST_F(PanelTutorial, ANewGameIsLedThroughFourMovesAndThenLeftFree) {
     EXPECT_TRUE(panel->Bg->raycastTarget) << "the background catches touches during the tutorial";
     EXPECT_EQ(Pages(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(Reports(), 1);
-    // The finger shows the way from its start to its end.
-    eng::Transform& finger = panel->fingerImages[0]->transform();
-    EXPECT_EQ(finger.localPosition(), panel->StartPos[0]);
+    // The finger shows the move the page asks for: it covers the item to drag,
+    // then slides over the slot to drop it on.
+    auto covers = [this](int page, Slot s) {
+        const eng::Vec2 p = Centre(SlotView(s)->gameObject());
+        return eng::RectLayout::ScreenRect(panel->fingerImages[static_cast<size_t>(page)]->transform())
+            .Contains(p);
+    };
+    EXPECT_TRUE(covers(0, Bag(1)));
+    EXPECT_FALSE(covers(0, Bag(2)));
     StepSeconds(1.45);
-    EXPECT_NEAR(glm::distance(finger.localPosition(), panel->EndPos[0]), 0, 30);
+    EXPECT_TRUE(covers(0, Bag(2)));
+    EXPECT_FALSE(covers(0, Bag(1)));
     // A move the step does not ask for is refused.
     Drag(Bag(3), Bag(4));
     EXPECT_EQ(At(Bag(3)).id, 5);
@@ -175,6 +182,7 @@ TEST_F(PanelTutorial, ANewGameIsLedThroughFourMovesAndThenLeftFree) {
     int step = 0;
     for (const Move& m : moves) {
         SCOPED_TRACE(step);
+        EXPECT_TRUE(step == 0 || covers(step, m.from)) << "each page's finger starts on its item";
         Drag(m.from, m.to);
         StepSeconds(0.4);
         EXPECT_EQ(save().EquipPanelStep, ++step);

@@ -57,6 +57,10 @@ TEST_P(RouletteSpin, ASpinIsPaidThenGrantsTheGunUnderItsLastHopThroughThePopUp) 
     EXPECT_EQ(save().DiamondTicketCount, c.diamondTicketsAfter);
     EXPECT_EQ(save().diamond, c.diamondsAfter);
     EXPECT_TRUE(RouletteMasked());
+    const std::string counter = c.diamondTab ? "GetGunMgr/GoDiamondTicketCount/DiamondTicketCount"
+                                             : "GetGunMgr/GoAdTicketCount/AdTicketCount";
+    EXPECT_EQ(HubText(counter), "X" + std::to_string(c.diamondTab ? c.diamondTicketsAfter : c.adAfter))
+        << "the counter shows the ticket spent as the spin starts";
     Spin();
     const int gun = roulette().lastSpinGun();
     const std::vector<int>& tab = c.diamondTab ? roulette().DiamondGunID : roulette().AdGunID;
@@ -70,7 +74,7 @@ TEST_P(RouletteSpin, ASpinIsPaidThenGrantsTheGunUnderItsLastHopThroughThePopUp) 
     EXPECT_EQ(popup()->rewardType(), ClassEnum::eRewardType::Gun);
     EXPECT_EQ(popup()->rewardCount(), gun);
     const ClassEnum::WeaponData* owned = HubRules::OwnedGun(save(), gun);
-    ASSERT_NE(owned, nullptr) << "the pop-up adds the gun";
+    ASSERT_NE(owned, nullptr) << "the gun is the player's";
     EXPECT_TRUE(RouletteMasked()) << "no second spin until the pop-up closes";
     popup()->OnGetClick();
     StepSeconds(1.5);
@@ -81,6 +85,32 @@ TEST_P(RouletteSpin, ASpinIsPaidThenGrantsTheGunUnderItsLastHopThroughThePopUp) 
     } else {
         EXPECT_EQ(HubText("GetGunMgr/GoAdTicketCount/AdTicketCount"), "X" + std::to_string(c.adAfter));
     }
+}
+TEST_P(RouletteSpin, QuittingMidSpinKeepsThePaymentAndThePrize) {
+    const SpinCase& c = GetParam();
+    OpenRoulette([&](PlayerInfo& p) {
+        p.AdTicketCount = c.adTickets;
+        p.DiamondTicketCount = c.diamondTickets;
+        p.diamond = c.diamonds;
+        p.weaponDatas = {{13, 1, 1}};
+    });
+    if (c.diamondTab) {
+        ASSERT_TRUE(Tap(std::string(kRoulette) + "Tabs/TogDiamond"));
+    }
+    ASSERT_TRUE(Tap(std::string(kRoulette) + c.button)) << c.button;
+    const int gun = roulette().lastSpinGun();
+    const auto check = [&](const PlayerInfo& p, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(p.AdTicketCount, c.adAfter);
+        EXPECT_EQ(p.DiamondTicketCount, c.diamondTicketsAfter);
+        EXPECT_EQ(p.diamond, c.diamondsAfter);
+        EXPECT_NE(HubRules::OwnedGun(p, gun), nullptr);
+    };
+    check(SavedOnDisk(), "on disk as the spin starts");
+    StepSeconds(0.5);
+    ASSERT_TRUE(RouletteMasked()) << "still spinning";
+    Relaunch();
+    check(save(), "after the game is started again");
 }
 INSTANTIATE_TEST_SUITE_P(
     Payments, RouletteSpin,

@@ -55,6 +55,7 @@ protected:
     PlayerCon* NextBattle() {
         EXPECT_TRUE(StepUntilScene("StartScene"));
         Step(2);
+        EXPECT_TRUE(StepUntilUncovered()) << "the advert after the result screen";
         EXPECT_TRUE(TapHub("GoStartBtn/SlierButton"));
         EXPECT_TRUE(StepUntil([] { return PlayerCon::Instance() != nullptr; }));
         Step();
@@ -136,7 +137,7 @@ TEST_F(TrialAfterLoss, AGunPaidForOnTheResultScreenIsTheNextBattlesGunOnce) {
     ASSERT_TRUE(Tap(Offer()->_getBtton->gameObject()));
     ASSERT_TRUE(StepUntil([&] { return !OfferShown(); }));
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
-    EXPECT_EQ(w->_pendingTrialGun, gun) << "no battle runs to take it now";
+    EXPECT_EQ(WeaponDataMnanger::PendingTrialGun(), gun) << "no battle runs to take it now";
     const int hand = save().HandA;
     Collect();
 
@@ -148,7 +149,7 @@ TEST_F(TrialAfterLoss, AGunPaidForOnTheResultScreenIsTheNextBattlesGunOnce) {
     EXPECT_FLOAT_EQ(p->Gundamage, full.damage);
     EXPECT_EQ(p->Gunbullet, full.bulletcount);
     EXPECT_EQ(save().HandA, hand) << "a trial is not a gun of the save";
-    EXPECT_EQ(w->_pendingTrialGun, 0);
+    EXPECT_EQ(WeaponDataMnanger::PendingTrialGun(), 0);
 
     // Lost again, within two minutes of the offer: the battle after that has
     // the player's own gun again.
@@ -163,6 +164,23 @@ TEST_F(TrialAfterLoss, AGunPaidForOnTheResultScreenIsTheNextBattlesGunOnce) {
     EXPECT_FALSE(p->isTryOutGun);
 }
 
+TEST_F(TrialAfterLoss, AGunPaidForAndNotYetUsedOutlivesAQuit) {
+    Settle(false);
+    Step();
+    ASSERT_TRUE(OfferShown());
+    const int gun = Offer()->WeaponID;
+    ASSERT_TRUE(Tap(Offer()->_getBtton->gameObject()));
+    ASSERT_TRUE(StepUntil([&] { return !OfferShown(); }));
+    Relaunch();
+    w = WeaponDataMnanger::Get();
+    Step(2);
+    PlayerCon* p = NextBattle();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->mainId, gun);
+    EXPECT_TRUE(p->isTryOutGun);
+    EXPECT_EQ(WeaponDataMnanger::PendingTrialGun(), 0) << "used once";
+}
+
 TEST_F(TrialAfterLoss, APayOutDuringABattleGoesStraightIntoTheHand) {
     PlayerCon* p = NextBattle();
     ASSERT_NE(p, nullptr);
@@ -171,7 +189,7 @@ TEST_F(TrialAfterLoss, APayOutDuringABattleGoesStraightIntoTheHand) {
     const int gun = Offer()->WeaponID;
     ASSERT_TRUE(Tap(Offer()->_getBtton->gameObject()));
     ASSERT_TRUE(StepUntil([&] { return !OfferShown(); }));
-    EXPECT_EQ(w->_pendingTrialGun, 0);
+    EXPECT_EQ(WeaponDataMnanger::PendingTrialGun(), 0);
     EXPECT_TRUE(p->isTryOutGun);
     EXPECT_EQ(p->NextChangeId, gun) << "the swap raises the trial gun";
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);

@@ -36,7 +36,7 @@ protected:
             // The first hub lets a won chest go, having no slots; the hub this layout stands
             // in for keeps it, so only the row may answer the stored-chest event.
             EventManager::Removemag(UIButtonEvent::UiMainShowBox);
-            row_ = Place("ChestSlotRow", eng::Vec3(0, -200, 0))->template GetComponent<BoxSlotRow>();
+            row_ = Place("ChestSlotRow")->template GetComponent<BoxSlotRow>();
             row_->BuildSlots(hub());
         }
         return row_;

@@ -5,13 +5,17 @@
 #include <type_traits>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiMaterial.h"
 #include "game/arsenal/UiNewEquip.h"
 #include "game/arsenal/UiWeaponTryOut.h"
 #include "game/arsenal/WeaponDataMnanger.h"
+#include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/economy/BoxShow.h"
+#include "game/economy/MainBoxMananger.h"
 #include "game/economy/UiParachute.h"
 #include "tests/game/economy/chests/ChestLayout.h"
 #include "tests/support/PictureFixture.h"
@@ -99,6 +103,87 @@ TEST_F(ChestPictures, TheNewGunAwardShowsItsCaptionGunAndEquipButton) {
     EXPECT_GT(ShareNear(OnScreen(panel->_getbutton), kGreenButton, 50), 0.5f);
 }
 
+// The long axis of the pixels that differ between two pictures, in degrees
+// (rows from the top, so a turn to the left reads negative).
+float LongAxisDegrees(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int w) {
+    double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) < 60)
+            continue;
+        const double x = static_cast<double>((i / 4) % static_cast<size_t>(w)),
+                     y = static_cast<double>((i / 4) / static_cast<size_t>(w));
+        n += 1, sx += x, sy += y, sxx += x * x, syy += y * y, sxy += x * y;
+    }
+    if (n < 1) return 0;
+    const double mx = sx / n, my = sy / n;
+    const double cxx = sxx / n - mx * mx, cyy = syy / n - my * my, cxy = sxy / n - mx * my;
+    return static_cast<float>(0.5 * std::atan2(2 * cxy, cxx - cyy) * 180 / 3.14159265358979);
+}
+
+TEST_F(ChestPictures, TheNewGunIsShownTurnedTenDegrees) {
+    ASSERT_TRUE(INewItemPanel::Show(9, ClassEnum::TxAwaredType::Gun));
+    auto* panel = ui().GetUibasic<UiNewEquip>(ClassEnum::UIType::UiNewEquip);
+    StepSeconds(0.8);
+    eng::GameObject& icon = *panel->_icon->gameObject();
+    // The gun's own pixels: the picture with it against the picture without it.
+    auto axis = [&] {
+        Render();
+        const std::vector<std::uint8_t> with = pixels();
+        icon.SetActive(false);
+        Render();
+        icon.SetActive(true);
+        return LongAxisDegrees(with, pixels(), width());
+    };
+    Shot("new_gun_turned");
+    const float turned = axis();
+    icon.transform().SetLocalEulerAngles(eng::Vec3(0));
+    const float upright = axis();
+    EXPECT_NEAR(upright - turned, 10, 1.5) << "the gun is drawn as it is turned";
+}
+
+TEST_F(ChestPictures, AReadyGoldBoxHasALightSweepingAcrossIt) {
+    for (auto& d : save().mianBoxDates) d.exitTime = DateText::Format(wallClock_.now - 3600);
+    auto* boxes = Place("MainBoxRow", eng::Vec3(0, 200, 0))->GetComponent<MainBoxMananger>();
+    boxes->MStart();
+    Step(2);
+    auto* gold = boxes->dataDic[2]._icon_image->GetComponent<eng::Image>();
+    ASSERT_EQ(gold->material(), "Material/ShineShader");
+    const eng::UiShine shine = eng::UiMaterial::ShineOf(*gold);
+    ASSERT_TRUE(shine.on) << "the material is in the assets";
+    const eng::Rect r = OnScreen(gold->gameObject());
+    // Where the light lies across the box (0 left, 1 right) and how many pixels it lights,
+    // at a moment of the sweep: the box with its material against the box without.
+    auto light = [&](double phase) {
+        const double now = eng::Time::unscaledTime();
+        double at = std::floor(now / shine.period) * shine.period + phase * shine.sweep;
+        if (at <= now) at += shine.period;
+        StepSeconds(at - now);
+        Render();
+        const std::vector<std::uint8_t> lit = pixels();
+        gold->SetMaterial("");
+        Render();
+        gold->SetMaterial("Material/ShineShader");
+        double n = 0, sum = 0;
+        const int top = height() - static_cast<int>(r.y + r.height);
+        for (int y = top; y < top + static_cast<int>(r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                const size_t i =
+                    (static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 4;
+                const int gain =
+                    lit[i] + lit[i + 1] + lit[i + 2] - pixels()[i] - pixels()[i + 1] - pixels()[i + 2];
+                if (gain < 60) continue;
+                n += 1, sum += (x - r.x) / r.width;
+            }
+        return std::pair<double, double>{n > 0 ? sum / n : -1, n};
+    };
+    const auto early = light(0.3), later = light(0.7);
+    Shot("gold_box_shine");
+    EXPECT_GT(early.second, 30) << "the light shows on the box";
+    EXPECT_GT(later.second, 30);
+    EXPECT_GT(later.first, early.first + 0.15) << "the light moves across";
+    EXPECT_EQ(light(0.5 * (1 + shine.period / shine.sweep)).second, 0) << "and rests between sweeps";
+}
+
 TEST_F(ChestPictures, TheTrialOfferStandsOverTheResultOfALostBattle) {
     WeaponDataMnanger::Get()->_trialWeaponTime = "";
     save().wave = 6;
@@ -177,8 +262,9 @@ TEST_F(ChestPictures, AnAirdropCrateDriftsAcrossTheTopOfTheHub) {
     EXPECT_GT(at.x, 0);
     EXPECT_LT(at.x + at.width, 1280);
     EXPECT_GT(at.y, 720 / 2) << "high on the screen";
-    EXPECT_GT(ShareNear(at, kCrateWood, 45), 0.05f) << "the crate";
-    EXPECT_GT(ShareNear(at, kCanopyRed, 45), 0.05f) << "its parachute";
+    // It swings, drawn turned, so the box around it on screen is larger than the crate itself.
+    EXPECT_GT(ShareNear(at, kCrateWood, 45), 0.04f) << "the crate";
+    EXPECT_GT(ShareNear(at, kCanopyRed, 45), 0.04f) << "its parachute";
     StepSeconds(4);
     Render();
     const eng::Rect later = OnScreen(crate->_con);

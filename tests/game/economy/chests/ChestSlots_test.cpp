@@ -174,6 +174,33 @@ TEST_F(ChestSlots, TheWonChestGoesToTheFirstFreeSlotAndWithAllTakenToTheVideoOff
     EXPECT_GT(drawn, 0);
 }
 
+TEST_F(ChestSlots, TheVideoOfferUnderAnInterstitialWaitsForTheTapsThatComeAfterIt) {
+    for (int taken = 0; taken < 3; ++taken) {
+        gm().boxID = 1;
+        Row()->ShowBox();
+    }
+    gm().IsGameOverExit = true;
+    EventManager::Broadcast(UIButtonEvent::UnfoldBox);
+    StepSeconds(1.2);
+    auto* show = ui().GetUibasic<BoxShow>(ClassEnum::UIType::Box);
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(show->openboxPanel->activeSelf());
+    eng::sdk::Ads().LoadInterstitial();
+    Step();
+    eng::sdk::Ads().ShowInterstitial();
+    ASSERT_TRUE(eng::sdk::Ads().IsShowing());
+    const int asked = gm().WhitchAds;
+    // The player taps where the offer's buttons are, under the advert.
+    for (eng::GameObject* button : {show->Yes.get(), show->No.get()}) ASSERT_TRUE(Tap(button));
+    EXPECT_TRUE(show->openboxPanel->activeSelf()) << "still offered";
+    EXPECT_EQ(gm().WhitchAds, asked) << "no video asked for";
+    StepSeconds(1.3);
+    ASSERT_FALSE(eng::sdk::Ads().IsShowing());
+    ASSERT_TRUE(show->gameObject()->activeSelf()) << "the offer is there once the advert has gone";
+    ASSERT_TRUE(Tap(show->No.get()));
+    EXPECT_FALSE(show->gameObject()->activeSelf());
+}
+
 // ---------------------------------------------------------------- timed rewards
 
 TEST_F(ChestSlots, TimedRewardsAreRefusedUntilReadyAndPayDiamondsAChestAndGrowingGold) {

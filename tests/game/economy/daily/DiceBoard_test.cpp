@@ -256,6 +256,23 @@ TEST_F(DiceScreen, AQuitMidCountdownComesBackWithTheDiceOfTheTimePassed) {
     EXPECT_EQ(TextOf("Board/Middle/text_CountDown"), "05:00");
 }
 
+TEST_F(DiceScreen, TheMarkerStandsOnTheSavedSquareFromTheFirstOpening) {
+    BootWith([](PlayerInfo& s) {
+        s.DiceRewardEveryBrick = EmptyBoard();
+        s.DiceCurrentStep = 13;
+    });
+    auto centre = [this](const std::string& path) {
+        return eng::RectLayout::ScreenRect(Part(path)->transform()).center();
+    };
+    OpenDice();
+    EXPECT_EQ(centre("Board/Marker"), centre("Board/Brick13"));
+    EXPECT_NE(centre("Board/Brick13"), centre("Board/Brick0"));
+    ASSERT_TRUE(Tap("btn_Close"));
+    p().DiceCurrentStep = 22;
+    OpenDice();
+    EXPECT_EQ(centre("Board/Marker"), centre("Board/Brick22")) << "and on every later opening";
+}
+
 TEST_F(DiceScreen, CloseAndRollWaitWhileTheMarkerIsMoving) {
     BootToHub();
     UIDicePanel* panel = OpenDice();

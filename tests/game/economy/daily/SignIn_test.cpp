@@ -133,6 +133,22 @@ TEST_F(SignIn, TheCalendarOverTwoCyclesPaysEachDayOnceWithTheFirstCyclesItems) {
     EXPECT_EQ(EventCount(AttributionEventType::DailyCheck), static_cast<int>(days.size()));
 }
 
+TEST_F(SignIn, ACheckInTappedUnderTheDoubleVideoIsNotHeardAndTheVideoPaysDouble) {
+    SetNow(Morning(2026, 3, 1));
+    BootToHub();
+    p()._checkInIndex = true;  // a later cycle: every day pays diamonds
+    OpenSignIn();
+    const int diamonds = p().diamond;
+    ASSERT_TRUE(Tap("_double_btn"));
+    ASSERT_TRUE(sdk().IsShowing());
+    ASSERT_TRUE(Tap("btn_Check")) << "the sign button is on screen under the advert";
+    EXPECT_EQ(p().CheckInTime, 0) << "the tap went to the advert";
+    EXPECT_EQ(p().diamond, diamonds);
+    WatchVideo();
+    EXPECT_EQ(p().diamond - diamonds, 2 * Num(0));
+    EXPECT_EQ(p().CheckInTime, 1);
+}
+
 TEST_F(SignIn, AFirstCycleShowsTheItemTilesAndTheEffectInPlaceOfDayThree) {
     BootToHub();
     OpenSignIn();

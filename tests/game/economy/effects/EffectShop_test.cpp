@@ -5,6 +5,7 @@
 #include "game/economy/UIParShopPanel.h"
 #include "tests/game/economy/StoreFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/Taps.h"
 
 namespace economy_test {
 namespace {
@@ -135,6 +136,29 @@ TEST_F(EffectShop, VideosCountTowardsTheEffectAndTheLastOneEquipsIt) {
     EXPECT_EQ(Caption(), Str(STR::Unload));
     EXPECT_TRUE(Shown(Row(3) + "/NameBg"));
     EXPECT_FALSE(Shown("Side/Price/Money"));
+}
+
+TEST_F(EffectShop, TapsUnderTheVideoChangeNothingAndItPaysTheEffectThatAskedForIt) {
+    save().ParticleUnlock.assign(23, 0);
+    save().ParticleNowTarget.assign(23, 0);
+    save().gold = 50000;
+    UIParShopPanel* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    Select(shop, 3);
+    Press("Side/Buy");
+    ASSERT_TRUE(sdk().IsShowing());
+    // Under the advert the player taps the gold effect and then the action button.
+    for (const std::string& path : {Row(1), std::string("Side/Buy")}) {
+        ASSERT_TRUE(eng::test::PressOn(Part(path))) << path;
+        Step();
+    }
+    EXPECT_EQ(shop->nowSelect, 2) << "effect 3 stays selected";
+    WatchVideo();
+    EXPECT_EQ(save().ParticleNowTarget[2], 1);
+    EXPECT_EQ(save().ParticleNowTarget[0], 0);
+    EXPECT_EQ(save().ParticleUnlock[0], 0) << "the gold effect is not bought";
+    EXPECT_EQ(save().gold, 50000);
+    EXPECT_EQ(TextOf("Side/Price/Money"), "(1/3)");
 }
 
 TEST_F(EffectShop, AVideoEffectAlreadyWatchedEnoughIsOwnedWhenSelected) {
