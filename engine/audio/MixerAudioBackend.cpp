@@ -11,6 +11,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
+// The build may name another soname; every build without one gets the usual Linux one.
+#ifndef EW_SDL2_MIXER_LIBRARY
+#define EW_SDL2_MIXER_LIBRARY "libSDL2_mixer-2.0.so.0"
+#endif
+
 namespace eng {
 namespace {
 constexpr int kChannels = 32;
