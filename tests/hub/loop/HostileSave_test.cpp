@@ -109,7 +109,6 @@ TEST_F(HostileSave, EveryNumberAtTheIntLimitLoadsInRangeAndPlaysABattleATalentAn
     EXPECT_GE(save().gold, INT_MAX - price);
     EXPECT_EQ(save().diamond, INT_MAX) << "diamond cards stop at the limit";
 
-    // The level on the hub's card, won through the real gun.
     // The offline gold held at the limit is offered at its cap, and taken.
     auto* offline = ui().GetUibasic<OfflineEarningsPanel>(ClassEnum::UIType::OfflineEarningsPanel);
     ASSERT_NE(offline, nullptr);
@@ -117,6 +116,7 @@ TEST_F(HostileSave, EveryNumberAtTheIntLimitLoadsInRangeAndPlaysABattleATalentAn
     EXPECT_EQ(offline->_goldCount_text->text, "6000");
     ASSERT_TRUE(Tap(offline->_get_button->gameObject()));
     for (int frame = 0; frame < 600 && gm()._IsStopGameActivity; ++frame) Step();  // the coins fly in
+    // The level on the hub's card, won through the real gun.
     ASSERT_TRUE(TapHub("GoStartBtn/SlierButton"));
     ASSERT_TRUE(StepUntilScene(Data::GetSceneData(gm().SceneIndex)->SceneName))
         << "level " << gm()._isselectWave << " in " << world().activeSceneName() << ", tip " << LastTip();
@@ -127,8 +127,8 @@ TEST_F(HostileSave, EveryNumberAtTheIntLimitLoadsInRangeAndPlaysABattleATalentAn
     EXPECT_EQ(ammo.find('-'), std::string::npos) << "the clip shows " << ammo;
     EXPECT_NE(ammo.find('/'), std::string::npos) << ammo;
     battle_test::GunAimer finger;
-    ASSERT_TRUE(PlayUntilResult(&finger, 240)) << "the level was never won";
-    EXPECT_TRUE(gm().IsFailure);
+    ASSERT_TRUE(PlayUntilResult(&finger, 240)) << "the battle never reached its result";
+    EXPECT_TRUE(gm().IsFailure);  // true: won
     StepSeconds(0.7);
     eng::GameObject* screen = Find("Canvas/UIBalancePanel");
     ASSERT_NE(screen, nullptr);
