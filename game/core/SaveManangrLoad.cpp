@@ -279,10 +279,14 @@ void ClampLists(::PlayerInfo& p, const TableLimits& t, Clamper& c) {
 // Numbers beyond the single-precision range would be dropped by the reader
 // without a word; they are taken as the largest float of their sign instead,
 // so the range table brings them in and the report names their member.
+// Anything below the midpoint between the largest float and the next power of
+// two reads as the largest float: the writer's own shortest text for it,
+// "3.4028235e+38", is a little above it and must load without a repair.
+constexpr double kFloatReach = 0x1.ffffffp127;
 void KeepFloatsInRange(eng::OrderedJson& j, const std::string& member, std::vector<std::string>& clamped) {
     if (j.is_number_float()) {
         const double d = j.get<double>();
-        if (std::fabs(d) <= FLT_MAX) return;
+        if (std::fabs(d) < kFloatReach) return;
         j = d < 0 ? -FLT_MAX : FLT_MAX;
         if (std::find(clamped.begin(), clamped.end(), member) == clamped.end()) clamped.push_back(member);
         return;

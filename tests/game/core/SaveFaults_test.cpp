@@ -195,11 +195,13 @@ TEST_F(SaveFaults, MissingAndMistypedMembersTakeNewGameValuesAndTheOriginalIsKep
     EXPECT_EQ(Beside("VzData.before-repair-").size(), 1u);
 }
 
-// A number past the float range is no silent zero: the repair is told and the original kept.
-TEST_F(SaveFaults, AFloatPastItsRangeIsRepairedAloudAndTheOriginalIsKept) {
+// A number past the float range is no silent zero: the repair is told and the
+// original kept. The repaired save then loads as it is: no repair the next time.
+TEST_F(SaveFaults, AFloatPastItsRangeIsRepairedAloudOnceAndTheOriginalIsKept) {
     auto j = eng::OrderedJson::parse(eng::WriteRecord(SaveManangr::Get()->PlayerInfo()));
     j["boxDatas"][0]["Id"] = 2;
     j["boxDatas"][0]["Min"] = 1e39;
+    j["RankData"]["power"] = 1e39;
     const std::string original = j.dump();
     ASSERT_NE(original.find("1e+39"), std::string::npos);
     ASSERT_TRUE(eng::Storage::WriteAtomic(SavePath(), original));
@@ -207,11 +209,19 @@ TEST_F(SaveFaults, AFloatPastItsRangeIsRepairedAloudAndTheOriginalIsKept) {
     SaveManangr* sm = Restart();
     EXPECT_EQ(sm->PlayerInfo().boxDatas[0].Id, 2);
     EXPECT_EQ(sm->PlayerInfo().boxDatas[0].Min, ViewParts::ChestRow(2)->OpenTime);
-    EXPECT_TRUE(log_.Contains("members out of range were brought into range: boxDatas"));
+    EXPECT_EQ(sm->PlayerInfo().RankData.power, FLT_MAX);
+    EXPECT_TRUE(log_.Contains("members out of range were brought into range: RankData, boxDatas"));
     sm->ManualSave();
     const auto kept = Beside("VzData.before-repair-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(eng::Storage::ReadAll(kept[0].string()).value_or("?"), original);
+
+    log_.Clear();
+    sm = Restart();
+    EXPECT_EQ(sm->PlayerInfo().RankData.power, FLT_MAX);
+    EXPECT_FALSE(log_.Contains("members out of range")) << "the largest float as written reads back as it is";
+    sm->ManualSave();
+    EXPECT_EQ(Beside("VzData.before-repair-").size(), 1u);
 }
 
 // Line breaks and a byte-order mark an editor or a mail program adds are no
