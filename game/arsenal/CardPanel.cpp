@@ -14,6 +14,7 @@
 #include "game/core/GuideSteps.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
@@ -21,25 +22,22 @@
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
-#include "game/core/ViewParts.h"
 #include "game/core/services/GuideLinks.h"
 #include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(CardPanel);
 
 namespace {
+using kit::Play;
 using Kind = ClassEnum::AwaredType;
-using ViewParts::Part;
-using ViewParts::Show;
+using kit::Part;
+using kit::Show;
 constexpr float kDealGap = 0.1f;
 constexpr float kAutoCollect = 2;
 constexpr int kPerRow = 4;
 // The card icon's box: square for most kinds, two by one for a gun, within the 180-wide card.
 const eng::Vec2 kIconBox(100, 100), kGunBox(160, 80);
 
-void Play(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
 const char* KindName(Kind k) {
     switch (k) {
         case Kind::Weapon:
@@ -178,8 +176,7 @@ void CardPanel::MStart() {
     Ty = tpl.localPosition().y;
     if (eng::Transform* fx = transform().Find("Effects"))
         Effects = fx->gameObject()->GetComponent<eng::ParticleSystem>();
-    if (eng::Image* b = CloseBtn.get())
-        UIEventListener::Get(b->gameObject())->OnClick += [this](eng::GameObject*) { ClosePanel(); };
+    kit::Wire(kit::Of(CloseBtn), this, kit::Tap::Guarded, [this] { ClosePanel(); });
     cardDatas.push_back(GetCardData(tpl));
     PlayerInfo = &SaveManangr::Get()->PlayerInfo();
     OPEN = true;
@@ -234,7 +231,7 @@ void CardPanel::Start(const Request& r) {
     } else {
         GameMananger* gm = GameMananger::_instance.get();
         if (gm) gm->_isOpenBox = false;  // the chest slots' open lock
-        const BoxData* row = ViewParts::ChestRow(r.ID);
+        const BoxData* row = Data::GetBoxData(r.ID);
         if (!row) {
             eng::Log::Error("CardPanel: no chest row " + std::to_string(r.ID) + "; nothing to open");
             Close();

@@ -16,6 +16,7 @@
 #include "game/core/PlayerInfo.h"
 #include "game/core/STR.h"
 #include "game/core/SaveLinks.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/ArsenalLinks.h"
 
 class SaveManangr;
@@ -52,7 +53,9 @@ public:
     std::string TipsContent = "UI/TipsContent";    // prefab of the one-line tip
     std::string PowerContent = "UI/PowerContent";  // prefab of the power-change pop-up
     int balanceMoney = 0;
-    int WhitchAds = 0;  // code of the pending rewarded advert
+    int WhitchAds = 0;  // code of the last rewarded request, until its video pays
+    VideoRequest
+        videoRequest;  // the last rewarded request, taken by the advert layer when it shows the video
     int WhitchInterAds = 0;
     double LastEnterTime = 0;  // real seconds since start when the battle began (set by the player's gun)
     int ShowIntersAdTime = 0;

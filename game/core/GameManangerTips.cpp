@@ -15,6 +15,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Saturating.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -24,10 +25,6 @@ constexpr int kTipHolder = 0;
 constexpr int kPowerHolder = 1;
 constexpr float kRise = 100;
 
-IAdManager* AdPlayer() {
-    IAdManagerHost* host = CoreServices::AdManager();
-    return host ? host->AdPlayer() : nullptr;
-}
 }  // namespace
 
 eng::GameObject* GameMananger::TakeFromHolder(int holder, const std::string& prefab) {
@@ -144,7 +141,8 @@ eng::Routine GameMananger::PowerLife(eng::Ref<eng::GameObject> pop, std::shared_
 
 void GameMananger::ShowRewardAd(int ad) {
     WhitchAds = ad;
-    IAdManager* player = AdPlayer();
+    videoRequest = {ad, videoRequest.serial + 1};
+    IAdManager* player = kit::AdPlayer();
     // No advertising object counts as no video: the player hears why nothing plays.
     if (!player || !player->getVideo()) {
         ShowTips(MyGame::GetStrLanguage(STR::Ad_Hit));
@@ -157,7 +155,7 @@ void GameMananger::ShowRewardAd(int ad) {
 void GameMananger::ShowIntersAd() {
     WhitchInterAds = 1;
     ShowIntersAdTime += 1;
-    IAdManager* player = AdPlayer();
+    IAdManager* player = kit::AdPlayer();
     if (!player || !eng::sdk::Ads().IsInterstitialReady()) return;
     eng::Time::SetTimeScale(0);
     player->ShowInterstitial();
@@ -169,7 +167,7 @@ void GameMananger::ShowIntersAd() {
 
 void GameMananger::ShowInterAdRandom() {
     WhitchInterAds = 2;
-    if (IAdManager* player = AdPlayer()) player->ShowInterstitial();
+    if (IAdManager* player = kit::AdPlayer()) player->ShowInterstitial();
 }
 
 void GameMananger::AddADCount() {

@@ -14,7 +14,6 @@
 #include "game/core/IOhelper.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/SaveRecords.h"
-#include "game/core/ViewParts.h"
 
 namespace {
 constexpr int kBoxSlots = 3;
@@ -266,7 +265,7 @@ void ClampLists(::PlayerInfo& p, const TableLimits& t, Clamper& c) {
     if (p._novDatas.size() != steps) c.Note("_novDatas");
     if (p._newWaveAwareds.size() != awards) c.Note("_newWaveAwareds");
     for (auto& b : p.boxDatas) {
-        const BoxData* row = ViewParts::ChestRow(b.Id);
+        const BoxData* row = Data::GetBoxData(b.Id);
         if (b.Id != 0 && !row) c.Into(b.Id, 0, 0, "boxDatas");
         c.Into(b.index, 0, kBoxSlots, "boxDatas");
         // A chest waits at most its whole opening time; an empty slot waits for nothing.

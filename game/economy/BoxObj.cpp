@@ -14,18 +14,19 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/Resource.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
-#include "game/core/ViewParts.h"
+#include "game/core/VideoOffer.h"
 
 EW_COMPONENT(BoxObj);
 
 namespace {
-using ViewParts::ChestRow;
-using ViewParts::Part;
-using ViewParts::Show;
+using kit::Click;
+using kit::Part;
+using kit::Show;
 std::string BoxPicture(const std::vector<std::string> Resource::*list, int index, const char* name) {
     Resource* r = Resource::Get();
     static const std::vector<std::string> none;
@@ -34,9 +35,6 @@ std::string BoxPicture(const std::vector<std::string> Resource::*list, int index
 // Seconds from `from` to now; a clock set back counts as no time at all.
 std::time_t Since(std::time_t from) {
     return std::max<std::time_t>(0, DateText::Now() - from);
-}
-void Click() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
 }
 }  // namespace
 
@@ -50,7 +48,7 @@ void BoxObj::Info(IHubPanel* hub) {
 }
 
 float BoxObj::GetOpenTime(int id) {
-    const BoxData* row = ChestRow(id);
+    const BoxData* row = Data::GetBoxData(id);
     return row ? row->OpenTime : 0;
 }
 
@@ -79,6 +77,7 @@ void BoxObj::M_Start() {
             eng::Log::Error("BoxObj: slot \"" + n + "\" has no ad code; its video is not offered");
             break;
     }
+    speedUp_ = VideoOffer(name, false);
     if (m_uIButtonEvent != UIButtonEvent::Not)
         EventManager::AddEvent<>(m_uIButtonEvent, this, [this] { ReduceBoxTime(); });
 
@@ -103,18 +102,10 @@ void BoxObj::M_Start() {
     Isbuy = false;
     if (eng::GameObject* d = diamondButton.get()) Group = d->GetComponent<eng::CanvasGroup>();
 
-    auto wire = [](const auto& part, std::function<void()> f) {
-        eng::GameObject* g = nullptr;
-        if constexpr (std::is_same_v<std::decay_t<decltype(part)>, eng::Ref<eng::GameObject>>)
-            g = part.get();
-        else if (auto* c = part.get())
-            g = c->gameObject();
-        if (g) UIEventListener::Get(g)->OnClick += [f](eng::GameObject*) { f(); };
-    };
-    wire(bg, [this] { OnBg(); });
-    wire(openButton, [this] { OnOpenButton(); });
-    wire(adbutton, [this] { OnAdButton(); });
-    wire(diamondButton, [this] { OnDiamondButton(); });
+    kit::Wire(kit::Of(bg), this, kit::Tap::Free, [this] { OnBg(); });
+    kit::Wire(openButton, this, kit::Tap::Guarded, [this] { OnOpenButton(); });
+    kit::Wire(adbutton, this, kit::Tap::Guarded, [this] { OnAdButton(); });
+    kit::Wire(diamondButton, this, kit::Tap::Guarded, [this] { OnDiamondButton(); });
 }
 
 void BoxObj::OnBg() {
@@ -135,8 +126,7 @@ void BoxObj::OnAdButton() {
     Click();
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || ID == 0 || m_uIButtonEvent == UIButtonEvent::Not) return;
-    videoAsked_ = true;
-    gm->ShowRewardAd(name);
+    speedUp_.Ask();
 }
 
 void BoxObj::OnDiamondButton() {
@@ -197,7 +187,7 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, const std
     if (eng::Slider* s = Slider.get()) s->SetValueWithoutNotify(Progress());
     startime = DateText::Now();
     Show(bg, true);
-    if (const BoxData* row = ChestRow(id); row && diamindCountText)
+    if (const BoxData* row = Data::GetBoxData(id); row && diamindCountText)
         diamindCountText->text = std::to_string(row->DiamondOpenCount);
     SetDiam();
     if (eng::Text* a = adText.get()) {
@@ -315,7 +305,7 @@ float BoxObj::Progress() const {
 }
 
 void BoxObj::SetDiam() {
-    const BoxData* row = ChestRow(ID);
+    const BoxData* row = Data::GetBoxData(ID);
     if (!row || row->OpenTime <= 0) return;
     diam = static_cast<int>(Min / row->OpenTime * static_cast<float>(row->DiamondOpenCount));
     diam = std::min(std::max(diam, 5), row->DiamondOpenCount);
@@ -326,10 +316,9 @@ void BoxObj::SetDiam() {
 
 void BoxObj::ReduceBoxTime() {
     // Only a video this slot asked for, and only for a chest in it.
-    if (!videoAsked_ || ID == 0 || Isbuy) return;
-    videoAsked_ = false;
+    if (!speedUp_.TakePayOut() || ID == 0 || Isbuy) return;
     eng::Time::SetTimeScale(1);
-    const BoxData* row = ChestRow(ID);
+    const BoxData* row = Data::GetBoxData(ID);
     const float cut = row ? row->AccelerationTime : 0;
     if (Min - cut > 0) {
         MinusTime(cut);

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIButtonEvent.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/HubLinks.h"
 
@@ -81,5 +82,5 @@ private:
     IHubPanel* Hub() const;
     eng::Ref<eng::Behaviour> hub_;  // the hub handed in by Info
     bool started_ = false;
-    bool videoAsked_ = false;
+    VideoOffer speedUp_{0, false};  // the slot's own code once started
 };

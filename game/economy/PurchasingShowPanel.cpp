@@ -4,7 +4,7 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "game/core/EventManager.h"
-#include "game/economy/EconomyUi.h"
+#include "game/core/PanelKit.h"
 
 EW_COMPONENT(PurchasingShowPanel);
 
@@ -64,12 +64,12 @@ void PurchasingShowPanel::Fly(List& list, size_t i, const eng::Ref<eng::GameObje
         ->SetTarget(obj)
         ->OnComplete([self] {
             if (eng::GameObject* o = self.get()) o->SetActive(false);
-            econ::Play(DBMusic::Buy);
+            kit::Play(DBMusic::Buy);
         });
 }
 
 eng::Routine PurchasingShowPanel::move() {
-    econ::Show(_light, false);
+    kit::Show(_light, false);
     for (size_t i = 0; i < static_cast<size_t>(kRounds); ++i) {
         Fly(goldlist, i, _Gold_pos, false);
         Fly(Dialist, i, _Dia_pos, false);

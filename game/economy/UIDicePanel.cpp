@@ -10,7 +10,7 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateHelp.h"
-#include "game/core/PanelParts.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
@@ -20,16 +20,12 @@ EW_COMPONENT(UIDicePanel);
 EW_COMPONENT(DiceAnimCallback);
 
 namespace {
+using kit::Play;
+using kit::SetText;
 using T = ZQ_Dice_BrickType;
 using ClassEnum::eRewardType;
 constexpr float kHopsPerSecond = 4;  // a hop lasts a quarter second, on unscaled time
 
-void Sound(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* x = t.get()) x->text = s;
-}
 eRewardType RewardOf(T type) {
     switch (type) {
         case T::Gold:
@@ -85,9 +81,9 @@ void UIDicePanel::OnCreate() {
         SetBrickSprite();
         PlaceMarker(p->DiceCurrentStep);
     }
-    if (eng::Button* b = btn_Roll.get()) b->onClick.AddListener(this, [this] { OnRollButtonClick(); });
-    if (eng::Button* b = Btn_Close.get()) b->onClick.AddListener(this, [this] { ClosePanel(); });
-    if (eng::Button* b = btn_Ad.get()) b->onClick.AddListener(this, [this] { OnAdClick(); });
+    kit::Wire(btn_Roll, this, kit::Tap::Guarded, [this] { OnRollButtonClick(); });
+    kit::Wire(Btn_Close, this, kit::Tap::Free, [this] { ClosePanel(); });
+    kit::Wire(btn_Ad, this, kit::Tap::Guarded, [this] { OnAdClick(); });
     EventManager::AddEvent<>(UIButtonEvent::AdDice, this, [this] { AdCallBack(); });
 }
 
@@ -147,19 +143,19 @@ void UIDicePanel::FreshUI() {
     if (r.countdown) {
         StartRoutine("CountDown", CountDown(r.secondsToNext));
     } else {
-        PanelParts::Show(PanelParts::Of(text_Next), false);
-        PanelParts::Show(PanelParts::Of(text_CountDown), false);
+        kit::Show(kit::Of(text_Next), false);
+        kit::Show(kit::Of(text_CountDown), false);
     }
     SetText(txt_GoldCount, GameStateHelp::INTToK(p->gold));
     SetText(txt_DiamondCount, GameStateHelp::INTToK(p->diamond));
     SetText(text_RollNum, std::to_string(p->DiceCount));
-    PanelParts::Show(PanelParts::Of(btn_Ad), p->DiceCount <= 0);
-    PanelParts::Show(PanelParts::Of(btn_Roll), p->DiceCount > 0);
+    kit::Show(kit::Of(btn_Ad), p->DiceCount <= 0);
+    kit::Show(kit::Of(btn_Roll), p->DiceCount > 0);
 }
 
 eng::Routine UIDicePanel::CountDown(long long remaining) {
-    PanelParts::Show(PanelParts::Of(text_Next), true);
-    PanelParts::Show(PanelParts::Of(text_CountDown), true);
+    kit::Show(kit::Of(text_Next), true);
+    kit::Show(kit::Of(text_CountDown), true);
     for (;;) {
         ::PlayerInfo* p = Save();
         const auto full = p ? DateText::Parse(p->FullDiceDate) : std::nullopt;
@@ -196,7 +192,7 @@ void UIDicePanel::OnRollButtonClick() {
     p->FullDiceDate = DailyRules::DiceDateAfterRoll(p->DiceCount, p->FullDiceDate, DateText::Now());
     p->DiceCount -= 1;
     if (anim) anim->SetBool("RollStart", true);
-    Sound(DBMusic::Dice);
+    Play(DBMusic::Dice);
     nextStep_ = step.distance;
     _moveOverReward = step.type;
     _isRolling = true;
@@ -222,7 +218,7 @@ eng::Routine UIDicePanel::WaitMoveStep() {
     const int n = squares();
     eng::GameObject* marker = trans_CurrentStep.get();
     for (int i = 0; i < nextStep_; ++i) {
-        Sound(DBMusic::DiceMove);
+        Play(DBMusic::DiceMove);
         const int a = from + i;
         const int b = a + 1 > n - 1 ? 0 : a + 1;
         const eng::Vec3 pa = SquareAt(a), pb = SquareAt(b);

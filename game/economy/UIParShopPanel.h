@@ -11,6 +11,7 @@
 #include "game/core/PlayerInfo.h"
 #include "game/core/TableRows.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The gun-effect shop: the 23 muzzle effects, each bought with gold or
 // diamonds, earned by rewarded videos (ad code 6), or, for effects 6 and 16,
@@ -56,8 +57,9 @@ public:
     void Click(eng::GameObject* row);
     // The action button.
     void ComputeBuy();
-    // Event ParShopVideo: one video paid for the selected effect.
-    void VideoCallBack();
+    // Event ParShopVideo: one video paid for the effect of row `index`, the
+    // one it was asked for; the last one owns it, and equips it if still shown.
+    void VideoCallBack(int index);
     void Buy();
     void Equip();
     void Unload();
@@ -70,10 +72,12 @@ private:
     const ParticleData* Row(int id) const;
     bool Owned(int id) const;
     void SetAction(Action a);
+    void MarkOwned(ParticleObj& row);
     void ShowOwned(ParticleObj& row);
     void ScrollToSelection();
     void StartPreview();
     void StopPreview();
     eng::Routine Preview();
     bool built_ = false;
+    VideoOffer video_{kVideoCode, false};  // asked for an effect: its row's index
 };

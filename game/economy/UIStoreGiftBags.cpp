@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
-#include "game/economy/EconomyUi.h"
+#include "game/core/PanelKit.h"
 #include "game/economy/PurchaserManager.h"
 
 EW_COMPONENT(UIStoreGiftBags);
@@ -18,17 +18,17 @@ void UIStoreGiftBags::OnCreate() {
 }
 
 void UIStoreGiftBags::OnStart() {
-    econ::SetText(_buybuttong_text, econ::Str(STR::BuyNow));
-    econ::SetText(_MoreAndMore_text, econ::Str(STR::ViewMore));
-    econ::Wire(_Get_Button, this, [this] {
+    kit::SetText(_buybuttong_text, kit::Str(STR::BuyNow));
+    kit::SetText(_MoreAndMore_text, kit::Str(STR::ViewMore));
+    kit::Wire(_Get_Button, this, kit::Tap::Guarded, [this] {
         PlayClik();
         Buy();
     });
-    econ::Wire(_close_Button, this, [this] {
+    kit::Wire(_close_Button, this, kit::Tap::Free, [this] {
         PlayClik();
         Close();
     });
-    econ::Wire(_MoreAndMore_button, this, [this] {
+    kit::Wire(_MoreAndMore_button, this, kit::Tap::Free, [this] {
         PlayClik();
         SeeMore();
     });

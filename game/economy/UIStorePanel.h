@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The store page: diamonds, gold and chests for rewarded videos, for diamonds
 // or for free, each offer with its own limit that comes back over time. It is
@@ -132,4 +133,7 @@ private:
     static std::time_t MarkOf(const std::string& text);
 
     int pendingAdBoxes_ = 0;
+
+private:
+    VideoOffer adDiamond_{kAdDiamondCode, false}, adBox_{kAdBoxCode, false}, adGold_{kAdGoldCode, false};
 };

@@ -9,10 +9,10 @@
 #include "game/core/DailyRules.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
-#include "game/economy/EconomyUi.h"
 #include "game/economy/UIStorePanel.h"
 
 namespace {
@@ -28,19 +28,19 @@ void LogEvent(const std::string& label) {
 
 void UIStorePanel::SetBoxDiamond() {
     const bool free = !_playerInfo->HaveOpenBigBox;
-    econ::Show(_Diamondtext, free);
-    econ::Show(__DiamondtextCon, !free);
-    econ::Show(_diamondIocn, !free);
+    kit::Show(_Diamondtext, free);
+    kit::Show(__DiamondtextCon, !free);
+    kit::Show(_diamondIocn, !free);
     if (eng::Image* img = ADBox.get()) {
         img->SetMaterialFloat("_OpenLine", free ? 1.0f : 0.0f);
         img->sprite = free ? FREE : redBg;
     }
-    if (free) econ::SetText(_BoxTimeText, "");
-    econ::SetText(text_DiamondBoxPrice, free ? econ::Str(STR::FREE) : std::to_string(_diamondBoxPrice));
+    if (free) kit::SetText(_BoxTimeText, "");
+    kit::SetText(text_DiamondBoxPrice, free ? kit::Str(STR::FREE) : std::to_string(_diamondBoxPrice));
 }
 
 void UIStorePanel::CheckNewDay(std::time_t now) {
-    econ::SetText(_BoxTimeText, DailyRules::TimeToMidnight(now) + econ::Str(STR::StoreBox_Time));
+    kit::SetText(_BoxTimeText, DailyRules::TimeToMidnight(now) + kit::Str(STR::StoreBox_Time));
     if (!DailyRules::IsNewDay(_playerInfo->_StoreBoxDate, now)) return;
     _playerInfo->HaveOpenBigBox = false;
     _playerInfo->_StoreBoxDate = DateText::Format(now);
@@ -51,7 +51,7 @@ void UIStorePanel::GetBigBoxClick() {
     ::PlayerInfo& p = *_playerInfo;
     const bool paid = p.HaveOpenBigBox;
     if (paid && p.diamond < _diamondBoxPrice) {
-        econ::Tip(STR::TiP_DiamondNotEnough);
+        kit::Tip(STR::TiP_DiamondNotEnough);
         return;
     }
     Bounce(btn_DiamondBox);
@@ -64,7 +64,7 @@ void UIStorePanel::GetBigBoxClick() {
 
 void UIStorePanel::OpenBigBox(bool paid) {
     ::PlayerInfo& p = *_playerInfo;
-    GameMananger* gm = econ::GM();
+    GameMananger* gm = kit::GM();
     if (paid) {
         if (gm) gm->AddDiamond(-_diamondBoxPrice);
         LogEvent("传奇宝箱-钻石");
@@ -82,7 +82,7 @@ void UIStorePanel::OpenBigBox(bool paid) {
             if (!opened) {
                 // The reveal did not take the chest: the price comes back.
                 ::PlayerInfo& q = *_playerInfo;
-                if (paid && econ::GM()) econ::GM()->AddDiamond(_diamondBoxPrice);
+                if (paid && kit::GM()) kit::GM()->AddDiamond(_diamondBoxPrice);
                 if (!paid) q.HaveOpenBigBox = false;
                 q._Open3BoxCount = std::max(0, q._Open3BoxCount - 1);
             }
@@ -105,7 +105,7 @@ void UIStorePanel::OpenBigBox(bool paid) {
 void UIStorePanel::GetSmallBoxClick() {
     if (_playerInfo->AdSmallBoxNum >= _maxCount) return;
     Bounce(btn_AdBox);
-    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kAdBoxCode);
+    adBox_.Ask();
 }
 
 void UIStorePanel::GetAdBox() {
@@ -194,8 +194,8 @@ void UIStorePanel::ChestSettled() {
 
 std::string UIStorePanel::PityText(int counter) const {
     const int left = 5 - counter;
-    if (left <= 0) return econ::Str(STR::Open_BoxGun);
-    std::string format = econ::Str(STR::Open3_BoxCount);
+    if (left <= 0) return kit::Str(STR::Open_BoxGun);
+    std::string format = kit::Str(STR::Open3_BoxCount);
     for (char& c : format)
         if (c == '*') c = '\n';
     const std::string::size_type at = format.find("{0}");
@@ -204,12 +204,12 @@ std::string UIStorePanel::PityText(int counter) const {
 }
 
 void UIStorePanel::ResetOpenBoxCunt() {
-    econ::SetText(_Open3BoxShow, PityText(_playerInfo->_Open3BoxCount));
+    kit::SetText(_Open3BoxShow, PityText(_playerInfo->_Open3BoxCount));
     NewMethod();
 }
 
 void UIStorePanel::NewMethod() {
-    econ::SetText(_ADBoxOpenCount_Text, PityText(_playerInfo->__ADBoxOpenCount));
+    kit::SetText(_ADBoxOpenCount_Text, PityText(_playerInfo->__ADBoxOpenCount));
 }
 
 void UIStorePanel::BoxShade() {

@@ -9,6 +9,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameLimits.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
@@ -17,13 +18,10 @@
 EW_COMPONENT(UISettingPanel);
 
 namespace {
+using kit::GM;
 constexpr float kSenSteps = GameLimits::kSensitivitySteps;
 constexpr float kSenTolerance = 1e-3f;  // far below one step, far above float error
 const eng::Color kWhite{1, 1, 1, 1};
-
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
 
 eng::Text* LabelOf(eng::GameObject* button) {
     eng::Transform* t = button ? button->transform().Find("Text") : nullptr;
@@ -51,21 +49,21 @@ void UISettingPanel::Active() {
     eng::Time::SetTimeScale(0);
 }
 
-void UISettingPanel::Wire(const eng::Ref<eng::GameObject>& button, void (UISettingPanel::*fn)()) {
-    if (eng::GameObject* b = button.get())
-        UIEventListener::Get(b)->OnClick += [this, fn](eng::GameObject*) { (this->*fn)(); };
+void UISettingPanel::Wire(const eng::Ref<eng::GameObject>& button, kit::Tap kind,
+                          void (UISettingPanel::*fn)()) {
+    kit::Wire(button, this, kind, [this, fn] { (this->*fn)(); });
 }
 
 void UISettingPanel::OnStart() {
     save = ::SaveManangr::Get();
-    Wire(btn_Close, &UISettingPanel::PanelClose);
-    Wire(btn_Music, &UISettingPanel::Music);
-    Wire(btn_Sound, &UISettingPanel::Sound);
-    Wire(btn_Shake, &UISettingPanel::Shake);
-    Wire(btn_MainPage, &UISettingPanel::MainPage);
-    Wire(btn_Yes, &UISettingPanel::Yes);
-    Wire(btn_Add, &UISettingPanel::AddSen);
-    Wire(btn_Reduce, &UISettingPanel::ReduceSen);
+    Wire(btn_Close, kit::Tap::Free, &UISettingPanel::PanelClose);
+    Wire(btn_Music, kit::Tap::Free, &UISettingPanel::Music);
+    Wire(btn_Sound, kit::Tap::Free, &UISettingPanel::Sound);
+    Wire(btn_Shake, kit::Tap::Free, &UISettingPanel::Shake);
+    Wire(btn_MainPage, kit::Tap::Leaves, &UISettingPanel::MainPage);
+    Wire(btn_Yes, kit::Tap::Free, &UISettingPanel::Yes);
+    Wire(btn_Add, kit::Tap::Free, &UISettingPanel::AddSen);
+    Wire(btn_Reduce, kit::Tap::Free, &UISettingPanel::ReduceSen);
     if (eng::Slider* s = slider_Speed.get())
         s->onValueChanged.AddListener(this, [this](float v) { ChangeSpeed(v); });
     auto take = [](const eng::Ref<eng::GameObject>& b, eng::Ref<eng::Image>& image,
@@ -100,12 +98,8 @@ void UISettingPanel::Init() {
     if (eng::Text* t = text_Speed.get()) t->text = std::to_string(p->Sensitivity);
 }
 
-void UISettingPanel::PlayClick() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
-}
-
 void UISettingPanel::Music() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->MusicOpen = !p->MusicOpen;
@@ -118,7 +112,7 @@ void UISettingPanel::Music() {
 }
 
 void UISettingPanel::Sound() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->SoundOpen = !p->SoundOpen;
@@ -131,7 +125,7 @@ void UISettingPanel::Sound() {
 }
 
 void UISettingPanel::Shake() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->ShakeOpen = !p->ShakeOpen;
@@ -180,14 +174,14 @@ void UISettingPanel::SaveSen() {
 }
 
 void UISettingPanel::PanelClose() {
-    PlayClick();
+    kit::Click();
     SaveSen();
     ClosePanel();
     eng::Time::SetTimeScale(1);
 }
 
 void UISettingPanel::Yes() {
-    PlayClick();
+    kit::Click();
     eng::Time::SetTimeScale(1);
     SaveSen();
     ClosePanel();
@@ -203,7 +197,7 @@ void UISettingPanel::ClosePanel() {
 }
 
 void UISettingPanel::MainPage() {
-    PlayClick();
+    kit::Click();
     GameMananger* gm = GM();
     if (gm && gm->gameType == ClassEnum::GameType::Hero) {
         gameObject()->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TableRows.h"
+#include "game/core/VideoOffer.h"
 #include "game/hub/HubBase.h"
 
 // The hub screen of "StartScene" between battles: currencies, the section
@@ -111,6 +112,8 @@ public:
     void AddGold();
     void AddDiamond();
     void OpenStore();
+    // The free-diamonds button: a video of code 107 pays 40 diamonds.
+    static constexpr int kAdDiamondCode = 107;
     void AddDiamondDown();
     void GetDiamondCallBack();
     // The rank button: the profile editor until the player has named themselves, then the board.
@@ -188,7 +191,7 @@ private:
     eng::Routine BuildCountDown(eng::Ref<eng::Text> t, std::time_t targetTime);
     eng::Routine ComputeRecoverTime();
     eng::Ref<eng::Tween> slide_;
-    void Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick);
+    VideoOffer adDiamond_{kAdDiamondCode};
     void StepSection(const eng::Ref<eng::GameObject>& arrow, int by);
     void ShowTraining();
 };

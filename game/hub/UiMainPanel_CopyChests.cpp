@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GuideSteps.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
@@ -18,10 +19,8 @@
 
 namespace {
 using ClassEnum::UIType;
+using kit::GM;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
 constexpr int kStarterFragments = 15;
 
 // Puts `tag` on `target` and takes it off any other object of `items` that had it.

@@ -80,11 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{105, {{E::PurchaseAdDiamond, ""}}, A::Ad_AdDiamond},
         DispatchCase{106, {{E::AdDice, ""}}, A::Ad_GetDice},
         // The live hub answers with the diamonds and shows them.
-        DispatchCase{107,
-                     {{E::PurchaseAdDiamondMainScene, ""},
-                      {E::FreshMainDiamond, ""},
-                      {E::GoldAndDiamond, "bool true"}},
-                     A::Ad_AdDiamond},
+        // The hub pays its 40 diamonds only for a video it asked for itself.
+        DispatchCase{107, {{E::PurchaseAdDiamondMainScene, ""}}, A::Ad_AdDiamond},
         DispatchCase{999, {}, std::nullopt}),
     eng::test::NameCase());
 

@@ -13,7 +13,6 @@
 #include "engine/platform/JsonRecord.h"
 #include "game/core/IOhelper.h"
 #include "game/core/SaveRecords.h"
-#include "game/core/ViewParts.h"
 #include "tests/game/core/SaveFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -208,7 +207,7 @@ TEST_F(SaveFaults, AFloatPastItsRangeIsRepairedAloudOnceAndTheOriginalIsKept) {
     log_.Clear();
     SaveManangr* sm = Restart();
     EXPECT_EQ(sm->PlayerInfo().boxDatas[0].Id, 2);
-    EXPECT_EQ(sm->PlayerInfo().boxDatas[0].Min, ViewParts::ChestRow(2)->OpenTime);
+    EXPECT_EQ(sm->PlayerInfo().boxDatas[0].Min, Data::GetBoxData(2)->OpenTime);
     EXPECT_EQ(sm->PlayerInfo().RankData.power, FLT_MAX);
     EXPECT_TRUE(log_.Contains("members out of range were brought into range: RankData, boxDatas"));
     sm->ManualSave();
@@ -439,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .check =
                       [](const auto& p) {
                           // Not 0 (an open chest): as long as the chest can take.
-                          EXPECT_EQ(p.boxDatas[0].Min, ViewParts::ChestRow(2)->OpenTime);
+                          EXPECT_EQ(p.boxDatas[0].Min, Data::GetBoxData(2)->OpenTime);
                       },
                   .member = "boxDatas"},
         RangeCase{.name = "GuideStepOutsideTheTable",

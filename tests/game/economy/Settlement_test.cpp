@@ -5,6 +5,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdNetworkManager.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace economy_test {
@@ -63,6 +64,7 @@ protected:
         o->AddComponent<InFrame>()->f = std::move(f);
         Step();
     }
+    // The doubling key posted with no video behind it.
     void PayOut() { EventManager::Broadcast(UIButtonEvent::BalanceMultiAward, 2); }
 };
 
@@ -283,10 +285,10 @@ TEST_F(Settlement, TheVideoDoublingPaysTwiceTheShownAmountOnceForOneVideo) {
     EXPECT_EQ(gm().WhitchAds, 1);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);
     EXPECT_EQ(sdk().rewardedShown(), 1);
-    // The dispatcher's pay-out, delivered twice in one frame: one payment.
+    // The SDK's reward for the video, delivered twice in one frame: one payment.
     During([&] {
-        PayOut();
-        PayOut();
+        AdNetworkManager::instance->OnRewardedVideoReceivedRewardEvent();
+        AdNetworkManager::instance->OnRewardedVideoReceivedRewardEvent();
     });
     EXPECT_EQ(save().gold, gold + shownDouble);
     EXPECT_EQ(shownDouble, 300);

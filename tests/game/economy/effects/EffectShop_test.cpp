@@ -138,6 +138,29 @@ TEST_F(EffectShop, VideosCountTowardsTheEffectAndTheLastOneEquipsIt) {
     EXPECT_FALSE(Shown("Side/Price/Money"));
 }
 
+// The selection moves to a gold-priced effect while the video plays: the video
+// still counts for the effect it was asked for, and the gold one stays unpaid.
+TEST_F(EffectShop, AVideoCountsForTheEffectItWasAskedForWhateverIsSelectedWhenItEnds) {
+    save().ParticleUnlock.assign(23, 0);
+    save().ParticleNowTarget.assign(23, 0);
+    save().ParticleNowTarget[2] = 2;  // effect 3 needs 3: this video is its last
+    save().gold = 0;
+    UIParShopPanel* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    Select(shop, 3);
+    Press("Side/Buy");
+    Select(shop, 1);  // 2000 gold
+    WatchVideo();
+    EXPECT_EQ(save().ParticleNowTarget[2], 3);
+    EXPECT_EQ(save().ParticleUnlock[2], 1);
+    EXPECT_TRUE(Shown(Row(3) + "/NameBg"));
+    EXPECT_EQ(save().ParticleNowTarget[0], 0);
+    EXPECT_EQ(save().ParticleUnlock[0], 0);
+    EXPECT_EQ(save().ParticleIndex, 0) << "owned, not equipped from under another selection";
+    EXPECT_EQ(Caption(), Str(STR::BUY)) << "the side still shows the gold effect";
+    EXPECT_EQ(TextOf("Side/Price/Money"), "X 2000");
+}
+
 TEST_F(EffectShop, TapsUnderTheVideoChangeNothingAndItPaysTheEffectThatAskedForIt) {
     save().ParticleUnlock.assign(23, 0);
     save().ParticleNowTarget.assign(23, 0);
