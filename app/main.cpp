@@ -16,6 +16,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Driver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -178,8 +179,9 @@ eng::WorldConfig WorldSettings() {
 
 // Loads the boot scene; false (and a message) when the content has none.
 bool BootGame(eng::World& world) {
-    if (!world.HasScene(kBootScene)) {
-        std::fprintf(stderr, "emberwatch: the content folder %s has no scene '%s'\n",
+    if (!world.HasScene(kBootScene) ||
+        (eng::SceneFileExists(kBootScene) && !eng::SceneFileReadable(kBootScene))) {
+        std::fprintf(stderr, "emberwatch: the content folder %s has no readable scene '%s'\n",
                      eng::Assets::Root().c_str(), kBootScene);
         return false;
     }

@@ -298,6 +298,14 @@ bool SceneFileExists(const std::string& name) {
            std::filesystem::is_regular_file(ScenePath(name), ec);
 }
 
+bool SceneFileReadable(const std::string& name) {
+    if (!SceneFileExists(name)) return false;
+    auto json = Assets::LoadJsonFile(ScenePath(name));
+    if (!json || !json->is_object()) return false;
+    auto it = json->find("objects");
+    return it != json->end() && it->is_array();
+}
+
 bool LoadSceneFile(const std::string& name) {
     auto json = Assets::LoadJsonFile(ScenePath(name));
     if (!json || !json->is_object()) {

@@ -32,6 +32,9 @@ Json Serialize(GameObject* root, std::vector<Object*>* external = nullptr);
 
 // Scene files live at <assets>/Scenes/<name>.json: {"objects": [prefab JSON...]}.
 bool SceneFileExists(const std::string& name);
+// The file reads as a scene: a JSON object with its list of objects. A file
+// cut short or of another shape is not, though it exists.
+bool SceneFileReadable(const std::string& name);
 bool LoadSceneFile(const std::string& name);
 
 }  // namespace eng

@@ -211,7 +211,8 @@ void Http::EarlyUpdate() {
             error = "the response is too large";
         } else if (code != CURLE_OK) {
             error = r->curlError_[0] ? r->curlError_ : curl_easy_strerror(code);
-        } else if (status >= 400) {
+        } else if (status != 200) {
+            // Our servers answer 200: a redirect, "created" or "no content" carries nothing to use.
             error = "HTTP " + std::to_string(status);
         }
         Complete(*r, std::move(error));

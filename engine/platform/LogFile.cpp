@@ -1,6 +1,8 @@
 #include "engine/platform/LogFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@ struct State {
     std::string path;
     std::FILE* file = nullptr;
     int sink = 0;
+    bool failed = false;  // told once; the lines after it are lost
 };
 State& S() {
     static State s;
@@ -21,9 +24,17 @@ State& S() {
 
 void WriteLine(LogLevel level, const std::string& msg) {
     State& st = S();
-    if (!st.file) return;
-    std::fprintf(st.file, "[%s] %s\n", LevelName(level), utf8::Sanitize(msg).c_str());
-    std::fflush(st.file);  // a crash right after must not lose the line
+    if (!st.file || st.failed) return;
+    const bool written =
+        std::fprintf(st.file, "[%s] %s\n", LevelName(level), utf8::Sanitize(msg).c_str()) >= 0;
+    // A crash right after must not lose the line.
+    if (std::fflush(st.file) == 0 && written) return;
+    const int err = errno;
+    st.failed = true;
+    std::clearerr(st.file);
+    // Standard error still works when the file's device is full: say it there once.
+    Log::Warning("cannot write the log file '" + st.path + "': " + std::strerror(err) +
+                 "; later messages go to standard error only");
 }
 }  // namespace
 

@@ -61,6 +61,12 @@ bool HasControl(std::string_view v) {
     return false;
 }
 
+// A refused key or value as it may stand in one log line: a line break in it
+// must not start a line of its own.
+std::string Quoted(std::string_view v) {
+    return Log::Outside(utf8::Sanitize(v));
+}
+
 bool IsLowerHex(std::string_view v) {
     for (char c : v)
         if (!std::isdigit(static_cast<unsigned char>(c)) && !(c >= 'a' && c <= 'f')) return false;
@@ -81,7 +87,8 @@ Checked Check(const Spec& s, std::string_view v) {
     switch (s.kind) {
         case Kind::Text:
         case Kind::Path:
-            if (HasControl(v) || !utf8::IsValid(v)) return {{}, "must be text without control characters"};
+            if (!utf8::IsValid(v)) return {{}, "must be valid UTF-8 text"};
+            if (HasControl(v)) return {{}, "must be text without control characters"};
             return {std::string(v), {}};
         case Kind::Bool: {
             std::string l;
@@ -147,7 +154,7 @@ Checked Check(const Spec& s, std::string_view v) {
 // Never shows a secret: the message names the key and the rule only.
 void Refuse(const Spec& s, std::string_view value, const std::string& why, std::string_view origin) {
     std::string msg = "settings: " + std::string(origin) + " '" + s.key + "'";
-    if (!s.secret) msg += " = \"" + utf8::Sanitize(value) + "\"";
+    if (!s.secret) msg += " = \"" + Quoted(value) + "\"";
     msg += " " + why + "; using ";
     msg += s.secret ? std::string("the built-in value") : "\"" + s.def + "\"";
     Log::Warning(msg);
@@ -156,8 +163,7 @@ void Refuse(const Spec& s, std::string_view value, const std::string& why, std::
 bool Apply(std::string_view key, std::string_view value, std::string_view origin) {
     const Spec* s = FindSpec(key);
     if (!s) {
-        Log::Warning("settings: unknown key '" + utf8::Sanitize(key) + "' in " + std::string(origin) +
-                     " is ignored");
+        Log::Warning("settings: unknown key '" + Quoted(key) + "' in " + std::string(origin) + " is ignored");
         return false;
     }
     Checked c = Check(*s, value);
@@ -250,7 +256,7 @@ bool Settings::Load(const std::string& configDir, const std::vector<std::string>
     for (const std::string& o : overrides) {
         const auto eq = o.find('=');
         if (eq == std::string::npos || eq == 0) {
-            Log::Warning("settings: override '" + utf8::Sanitize(o) + "' is not key=value; ignored");
+            Log::Warning("settings: override '" + Quoted(o) + "' is not key=value; ignored");
             ok = false;
             continue;
         }
@@ -303,14 +309,14 @@ std::optional<std::uint64_t> Settings::Seed() {
 bool Settings::Set(std::string_view key, const std::string& value) {
     const Spec* s = FindSpec(key);
     if (!s) {
-        Log::Warning("settings: unknown key '" + utf8::Sanitize(key) + "' is ignored");
+        Log::Warning("settings: unknown key '" + Quoted(key) + "' is ignored");
         return false;
     }
     Checked c = Check(*s, value);
     if (!c.value) {
         // A refused change at run time keeps what was in force.
         std::string msg = "settings: '" + std::string(s->key) + "'";
-        if (!s->secret) msg += " = \"" + utf8::Sanitize(value) + "\"";
+        if (!s->secret) msg += " = \"" + Quoted(value) + "\"";
         Log::Warning(msg + " " + c.why + "; unchanged");
         return false;
     }

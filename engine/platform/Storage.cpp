@@ -122,7 +122,9 @@ Storage::ReadStatus Storage::Read(const std::string& path, std::string& out) {
         Log::Error("cannot read '" + path + "': " + ErrnoText(injected));
         return ReadStatus::Unreadable;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking: a named pipe or a device in the file's place
+    // would otherwise hold the game at this line for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int err = errno;
         // A file in place of one of the folders means there is no such file either.
@@ -131,11 +133,19 @@ Storage::ReadStatus Storage::Read(const std::string& path, std::string& out) {
         return ReadStatus::Unreadable;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadBytes) {
-        Log::Error("cannot read '" + path + "': not a regular file of a sensible size");
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Log::Error("cannot read '" + path + "': it is not a regular file");
         ::close(fd);
         return ReadStatus::Unreadable;
     }
+    if (st.st_size > kMaxReadBytes) {
+        Log::Error("cannot read '" + path + "': the file is too large (" + std::to_string(st.st_size) +
+                   " bytes)");
+        ::close(fd);
+        return ReadStatus::Unreadable;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {

@@ -32,9 +32,11 @@ public:
     long status() const { return status_; }
     // The response body as received.
     const std::string& text() const { return text_; }
-    // "" when a response with a code below 400 arrived; otherwise why not.
+    // "" when a whole response with the code 200 arrived; otherwise why not
+    // ("HTTP 302" for any other code).
     const std::string& error() const { return error_; }
-    bool succeeded() const { return done_ && error_.empty(); }
+    // A reply its caller can use: complete, with the code 200. Every caller asks this.
+    bool succeeded() const { return done_ && error_.empty() && status_ == 200; }
     const std::string& url() const { return url_; }
     const std::string& method() const { return method_; }
 

@@ -11,6 +11,7 @@
 #include "game/ads/AttributionEventManager.h"
 #include "game/ads/CountryReply.h"
 #include "game/core/Data.h"
+#include "game/core/GameLimits.h"
 #include "game/core/GameMananger.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/ServerUrl.h"
@@ -22,7 +23,7 @@ eng::Ref<AdManager> AdManager::instance;
 namespace {
 constexpr const char* kCountryPath = "/event/country/";
 constexpr int kAdvertsPerReport = 10;
-constexpr int kMaxCount = 100;
+constexpr int kMaxCount = GameLimits::kAdCount;
 }  // namespace
 
 void AdManager::OnCreate() {
@@ -70,10 +71,8 @@ eng::Routine AdManager::CountryLookup() {
         eng::World::Get().GetService<eng::Http>().Get(ServerUrl("server.event", kCountryPath), {}, this);
     co_await eng::UntilDone(request);
     lookupInFlight_ = false;
-    // A reply cut short or over the size cap can carry the status 200: only a whole transfer is read.
-    if (!request->succeeded() || request->status() != 200) {
-        eng::Log::Info("AdManager: country lookup failed: " +
-                       (request->error().empty() ? std::to_string(request->status()) : request->error()));
+    if (!request->succeeded()) {
+        eng::Log::Info("AdManager: country lookup failed: " + eng::Log::Outside(request->error()));
         co_return;
     }
     const std::optional<IpAndCountry> reply = ReadIpAndCountry(request->text());

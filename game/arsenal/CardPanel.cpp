@@ -18,6 +18,7 @@
 #include "game/core/RegistrySprites.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/arsenal/EquipItem.h"
+#include "game/core/Saturating.h"
 
 namespace {
 using Place = EquipBoard::Place;
@@ -145,7 +146,7 @@ EquipBoard::Outcome EquipBoard::BagOnto(Slot source, Slot target) {
         out.targetMarker = false;
         out.tutorialStep = AdvanceTutorial(false);
     }
-    info_.fighting += out.fightingChange;
+    info_.fighting = SaturatingAdd(info_.fighting, out.fightingChange);
     return out;
 }
 
@@ -161,7 +162,7 @@ EquipBoard::Outcome EquipBoard::EquippedOnto(Slot source, Slot target) {
     if (target.place == Place::Bag) {
         // Leaving the equipped slots takes the item's share; a swap brings the other's in.
         out.fightingChange = Share(b) - Share(a);
-        info_.fighting += out.fightingChange;
+        info_.fighting = SaturatingAdd(info_.fighting, out.fightingChange);
     } else {
         out.sound = DBMusic::CompuseEquip;
         if (b.id == 0) out.targetMarker = false;
@@ -207,7 +208,7 @@ EquipBoard::Outcome EquipBoard::Destroy(Slot slot) {
     out.sound = DBMusic::Upgrade;
     if (slot.place == Place::Equip) {
         out.fightingChange = -Share(item);
-        info_.fighting += out.fightingChange;
+        info_.fighting = SaturatingAdd(info_.fighting, out.fightingChange);
         out.sourceMarker = true;
     }
     Set(slot, {});

@@ -4,6 +4,7 @@
 
 #include "game/arsenal/EquipMerge.h"
 #include "game/core/DBMusic.h"
+#include "game/core/GameLimits.h"
 #include "game/core/PlayerInfo.h"
 
 // The rules of the equipment board over the save record's four slot lists and
@@ -27,8 +28,8 @@ public:
     };
     using Item = EquipMerge::Item;
 
-    static constexpr int kBagSlots = 19;
-    static constexpr int kEquipSlots = 5;
+    static constexpr int kBagSlots = GameLimits::kBagCells;
+    static constexpr int kEquipSlots = GameLimits::kEquipSlots;
     // The tutorial step at which the tutorial is over.
     static constexpr int kTutorialDone = 4;
 

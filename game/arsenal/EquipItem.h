@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/core/GameLimits.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/STR.h"
 
@@ -14,7 +15,7 @@ public:
     enum Kind : int { Hp = 0, Power = 1, Crit = 2, Clip = 3, Gold = 4, Dodge = 5 };
     static constexpr int kKinds = 6;
     static constexpr int kTiers = 4;
-    static constexpr int kMaxLevel = 100;
+    static constexpr int kMaxLevel = GameLimits::kEquipLevels;
 
     // True for the ids 1..24.
     static bool IsItem(int id) { return id >= 1 && id <= kKinds * kTiers; }

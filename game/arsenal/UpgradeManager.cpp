@@ -4,9 +4,11 @@
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameLimits.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/PanelKit.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 
@@ -72,7 +74,9 @@ void UpgradeManager::FreshInfo() {
         if (!Talent(l.k, row, level)) continue;
         SetText(l.lv, std::to_string(*level));
         SetText(l.value, "+" + std::to_string(Bonus(*row, *level)) + "%");
-        SetText(l.cost, std::to_string(Price(*row, *level)));
+        // At the top nothing is for sale: the button says so instead of a price.
+        SetText(l.cost,
+                *level >= GameLimits::TopTalentLevel(*row) ? "MAX" : std::to_string(Price(*row, *level)));
     }
 }
 
@@ -80,6 +84,11 @@ void UpgradeManager::OnUpClick(int index) {
     const TalentData* row = nullptr;
     int* level = nullptr;
     if (!Talent(index - 1, row, level)) return;
+    if (*level >= GameLimits::TopTalentLevel(*row)) {
+        Tip(MyGame::GetStrLanguage(STR::Tip_TalentMax));
+        kit::Click();
+        return;
+    }
     const int price = Price(*row, *level);
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || SaveManangr::Get()->PlayerInfo().gold < price) {
@@ -96,10 +105,12 @@ void UpgradeManager::TalentLevelUp(int index) {
     const TalentData* row = nullptr;
     int* level = nullptr;
     if (!Talent(index - 1, row, level)) return;
+    if (*level >= GameLimits::TopTalentLevel(*row)) return;
     Play(index == kGold ? P_Gold : index == kPower ? P_Power : P_Hp);
     *level += 1;
     kit::Play(DBMusic::Upgrade);
-    SaveManangr::Get()->PlayerInfo().UpgradeTalent += 1;
+    ::PlayerInfo& info = SaveManangr::Get()->PlayerInfo();
+    info.UpgradeTalent = SaturatingAdd(info.UpgradeTalent, 1);
     FreshInfo();
 }
 

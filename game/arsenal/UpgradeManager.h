@@ -7,13 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/Saturating.h"
 #include "game/core/TableRows.h"
 #include "game/core/VideoOffer.h"
 #include "game/core/services/HubLinks.h"
 
 // The talents, a sub-panel that slides up over the hub: health, power and
 // gold income, each raised a level at a time for a price that grows with the
-// level, or all three at once for a rewarded video. Levels have no cap.
+// level, or all three at once for a rewarded video. Levels have no cap but the
+// one the int range sets (GameLimits::TopTalentLevel).
 class UpgradeManager : public eng::Behaviour, public IHubSubPanel {
 public:
     static constexpr int kVideoCode = 102;
@@ -43,8 +45,10 @@ public:
     void OnCloseClick();
 
     // The price of the next level of talent k, and the bonus percent its level gives.
-    static int Price(const TalentData& row, int level) { return row.Money + level * row.AddMoney; }
-    static int Bonus(const TalentData& row, int level) { return level * row.Add; }
+    static int Price(const TalentData& row, int level) {
+        return SaturatingAdd(row.Money, SaturatingMul(level, row.AddMoney));
+    }
+    static int Bonus(const TalentData& row, int level) { return SaturatingMul(level, row.Add); }
 
 private:
     void InitEvent();

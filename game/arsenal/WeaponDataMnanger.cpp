@@ -16,6 +16,7 @@
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -136,10 +137,10 @@ WeaponDataMnanger::GetGunData WeaponDataMnanger::M_GetGunData(int id, bool IsTry
     GetGunData out;
     out.critEquipAdd = critEquipAdd;
     const int clipLevel = id >= 1 ? At(p.WeaponLevelBulletList, static_cast<size_t>(id - 1)) : 0;
-    const int extra = static_cast<int>(row->BulletAdd * static_cast<float>(clipLevel));
-    const int base = row->BulletCount + extra;
+    const int extra = SaturatingInt(row->BulletAdd * static_cast<float>(clipLevel));
+    const int base = SaturatingAdd(row->BulletCount, extra);
     out.bulletcount =
-        static_cast<int>((1.0f + bulletEquipAdd) * ((1.0f + t2 * 0.01f) * static_cast<float>(base)));
+        SaturatingInt((1.0f + bulletEquipAdd) * ((1.0f + t2 * 0.01f) * static_cast<float>(base)));
 
     int lv = kTrialLevel;
     if (!IsTryOut)

@@ -14,6 +14,7 @@
 #include "game/core/ABFrameWork/PathTools.h"
 #include "game/core/AudioObJ.h"
 #include "game/core/ContentValidator.h"
+#include "game/core/GameLimits.h"
 #include "game/core/GunType.h"
 #include "game/core/RankData.h"
 #include "game/core/Resource.h"
@@ -95,7 +96,7 @@ void CheckRegistry(Problems& p) {
 // ---- the registry's lists against what the tables and the code look up ----
 
 using RM = ResourceManifest;
-constexpr int kFlags = 42;  // a new game's flag index is drawn from 0..41
+constexpr int kFlags = GameLimits::kCountryFlags;  // a new game's flag index is drawn from these
 
 void Need(bool ok, const std::string& what, Problems& p) {
     if (!ok) p.push_back("registry: " + what);

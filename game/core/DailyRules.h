@@ -126,6 +126,12 @@ public:
     // r from 0 up to the total, excluded (the dice board); -1 when the weights sum to 0.
     static int DrawExclusive(const std::vector<int>& weights, RandomSource& random);
 
+    // ---- sign-in ----
+
+    // The days of a sign-in cycle. The count of days signed runs from 0 to 7: 7
+    // is a finished cycle, which starts over at the next day that can be signed.
+    static constexpr int kSignInDays = 7;
+
     // ---- offline gold ----
 
     // Two rules pay the same absence, from the moment the player left (`since`)

@@ -5,6 +5,7 @@
 #include "engine/platform/Sdk.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
+#include "game/core/GameLimits.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -101,14 +102,15 @@ void GameMananger::InitPlayerData() {
                             "; idle gold stays at 60 a minute");
         }
     }
-    while (p.EquipList.size() < 5) p.EquipList.push_back(0);
-    while (p.EquipLevelList.size() < 5) p.EquipLevelList.push_back(0);
+    while (p.EquipList.size() < GameLimits::kEquipSlots) p.EquipList.push_back(0);
+    while (p.EquipLevelList.size() < GameLimits::kEquipSlots) p.EquipLevelList.push_back(0);
     // A new bag holds the items 1, 1, 5, 9: the value goes by the cell's index.
-    while (p.GridList.size() < 19) {
+    while (p.GridList.size() < GameLimits::kBagCells) {
         const size_t i = p.GridList.size();
         p.GridList.push_back(i < 2 ? 1 : i == 2 ? 5 : i == 3 ? 9 : 0);
     }
-    while (p.GridLevelList.size() < 19) p.GridLevelList.push_back(p.GridLevelList.size() < 4 ? 1 : 0);
+    while (p.GridLevelList.size() < GameLimits::kBagCells)
+        p.GridLevelList.push_back(p.GridLevelList.size() < 4 ? 1 : 0);
 }
 
 void GameMananger::OnUpdate() {

@@ -58,7 +58,7 @@ public:
     VideoRequest
         videoRequest;  // the last rewarded request, taken by the advert layer when it shows the video
     int WhitchInterAds = 0;
-    std::time_t LastEnterTime = 0;  // the battle scene started (set by the player's gun)
+    double LastEnterTime = 0;  // real seconds since start when the battle began (set by the player's gun)
     int ShowIntersAdTime = 0;
     int SceneIndex = 0;  // the level to play: its scene row and model suffix
     std::time_t AwaredDateTime = 0;
@@ -164,7 +164,9 @@ public:
     void ReduceTiLi();
 
     // ---- tips, adverts, task counters, grants ----
-    void ShowTips(const std::string& content);
+    // A rising, fading one-line tip, on screen for the given seconds.
+    static constexpr float kTipSeconds = 1, kReadingTipSeconds = 3;
+    void ShowTips(const std::string& content, float seconds = kTipSeconds);
     void ShowPower(int index, int last);
     void ShowRewardAd(int ad);
     void ShowIntersAd();
@@ -211,7 +213,8 @@ private:
         int Offlineearnings() const override { return gm->Offlineearnings; }
         std::string& BackgroundTime() override { return gm->BackgroundTime; }
         void SynBoxData() override { gm->SynBoxData(); }
-        void ShowTips(const std::string& text) override { gm->ShowTips(text); }
+        // A word about the save is a sentence, not a label: it stays long enough to read.
+        void ShowTips(const std::string& text) override { gm->ShowTips(text, kReadingTipSeconds); }
     };
 
     void InitSaveInfo();
@@ -220,7 +223,7 @@ private:
     void GameOverCompleted(int battle);
     void HeroChain();
     eng::Routine CutRoutine();
-    eng::Routine TipLife(eng::Ref<eng::GameObject> tip);
+    eng::Routine TipLife(eng::Ref<eng::GameObject> tip, float seconds);
     eng::Routine PowerLife(eng::Ref<eng::GameObject> pop, std::shared_ptr<int> shown, int last);
     eng::GameObject* TakeFromHolder(int holder, const std::string& prefab);
     void StartABFetch(int wait);

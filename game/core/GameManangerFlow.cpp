@@ -7,6 +7,7 @@
 #include "engine/core/TweenManager.h"
 #include "engine/core/World.h"
 #include "game/core/Constant.h"
+#include "game/core/GameLimits.h"
 #include "game/core/GameMananger.h"
 #include "game/core/LoadScene.h"
 #include "game/core/ModeProgress.h"
@@ -14,7 +15,7 @@
 #include "game/core/services/CoreServices.h"
 
 namespace {
-constexpr int kLevelsPerSection = 15;
+constexpr int kLevelsPerSection = GameLimits::kSectionLevels;
 constexpr int kLastSceneIndex = 135;
 
 // Entry s of a section list, or null (and a log line) when the list is short.
@@ -83,15 +84,15 @@ void GameMananger::ApplyBattleResult(::PlayerInfo& p, ClassEnum::GameType type, 
         int* now = Entry(p.SectionInfo_Now, s, "SectionInfo_Now");
         *hard += 1;
         if (now) *now += 1;
-        if (*hard >= 17) *hard = 16;
-        if (now && *now >= 16) {
+        if (*hard > GameLimits::kSectionProgress) *hard = GameLimits::kSectionProgress;
+        if (now && *now > GameLimits::kSectionLevels) {
             *now = 1;
             selectedSection += 1;
         }
         return;
     }
     if (type != ClassEnum::GameType::Start) return;  // Hero and True runs keep no section progress
-    if (p.wave <= 499 && newWave) p.wave += 1;
+    if (p.wave < GameLimits::kMaxWave && newWave) p.wave += 1;
     if (static_cast<int>(p.SectionInfo_Simple.size()) <= s) {
         p.SectionInfo_Simple.push_back(1);
         p.SectionInfo_Now.push_back(1);
@@ -101,8 +102,8 @@ void GameMananger::ApplyBattleResult(::PlayerInfo& p, ClassEnum::GameType type, 
     if (!simple) return;
     *simple += 1;
     if (int* now = Entry(p.SectionInfo_Now, s, "SectionInfo_Now")) *now += 1;
-    if (*simple >= 16) {
-        *simple = 16;
+    if (*simple >= GameLimits::kSectionProgress) {
+        *simple = GameLimits::kSectionProgress;
         if (newWave) {
             // The next section opens.
             p.SectionInfo_Simple.push_back(1);
@@ -112,7 +113,8 @@ void GameMananger::ApplyBattleResult(::PlayerInfo& p, ClassEnum::GameType type, 
         }
     }
     // Looked up again: the appends above may have moved the list.
-    if (static_cast<size_t>(s) < p.SectionInfo_Now.size() && p.SectionInfo_Now[static_cast<size_t>(s)] >= 16)
+    if (static_cast<size_t>(s) < p.SectionInfo_Now.size() &&
+        p.SectionInfo_Now[static_cast<size_t>(s)] > GameLimits::kSectionLevels)
         p.SectionInfo_Now[static_cast<size_t>(s)] = 1;
 }
 

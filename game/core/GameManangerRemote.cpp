@@ -10,17 +10,13 @@
 #include "engine/platform/Settings.h"
 #include "game/core/GameMananger.h"
 #include "game/core/services/CoreServices.h"
+#include "game/core/services/ServerUrl.h"
 
 namespace {
 constexpr const char* kConfigurePath = "/event/game_configure/";
 constexpr int kDeepLinkPolls = 5;  // repeats after the first poll
 // A server that is down is asked again after 1 s, 2 s, 4 s ... and then every few minutes.
 constexpr int kMaxRetryPause = 300;
-
-std::string EventServerUrl(const std::string& path) {
-    const std::string host = eng::Settings::GetString("server.event");
-    return (host.find("://") == std::string::npos ? "http://" + host : host) + path;
-}
 
 // A whole number in decimal text, as the server writes the A/B values.
 std::optional<int> WholeNumber(const std::string& text) {
@@ -99,13 +95,10 @@ eng::Routine GameMananger::GetABSet(int wait) {
     // The body goes through the JSON writer, never by pasting text.
     const std::string body = eng::Json{{"app_name", "DO_Rerede"}}.dump();
     std::shared_ptr<eng::WebRequest> request = eng::World::Get().GetService<eng::Http>().Post(
-        EventServerUrl(kConfigurePath), "Post", body, {}, this);
+        ServerUrl("server.event", kConfigurePath), "Post", body, {}, this);
     co_await eng::UntilDone(request);
-    // A reply cut short, timed out or over the size cap may still carry the status
-    // 200: only a transfer that succeeded is read.
-    if (!request->succeeded() || request->status() != 200) {
-        eng::Log::Info("configure request failed: " +
-                       (request->error().empty() ? std::to_string(request->status()) : request->error()));
+    if (!request->succeeded()) {
+        eng::Log::Info("configure request failed: " + eng::Log::Outside(request->error()));
         RetryABFetch();
         co_return;
     }

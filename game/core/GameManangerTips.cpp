@@ -1,4 +1,5 @@
 // The one-line tip, the power pop-up, and the advert requests.
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -76,7 +77,7 @@ void White(eng::Graphic* g) {
 }
 }  // namespace
 
-void GameMananger::ShowTips(const std::string& content) {
+void GameMananger::ShowTips(const std::string& content, float seconds) {
     eng::GameObject* tip = TakeFromHolder(kTipHolder, TipsContent);
     if (!tip) return;
     eng::Transform& t = tip->transform();
@@ -88,12 +89,13 @@ void GameMananger::ShowTips(const std::string& content) {
     White(text);
     if (text) text->text = content;
     tip->SetActive(true);
-    RiseAndFade(t, {image, text}, kFadeDelayTip);
-    StartRoutine(TipLife(tip));
+    // It stands still, then rises and fades in its last moments.
+    RiseAndFade(t, {image, text}, std::max(0.0f, seconds - kTipSeconds + kFadeDelayTip));
+    StartRoutine(TipLife(tip, seconds));
 }
 
-eng::Routine GameMananger::TipLife(eng::Ref<eng::GameObject> tip) {
-    co_await eng::Wait::Seconds(1);
+eng::Routine GameMananger::TipLife(eng::Ref<eng::GameObject> tip, float seconds) {
+    co_await eng::Wait::Seconds(seconds);
     eng::GameObject* obj = tip.get();
     if (!obj) co_return;  // it went with its scene
     obj->SetActive(false);

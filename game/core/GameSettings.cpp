@@ -20,7 +20,7 @@ std::vector<eng::Settings::Spec> GameSettings::Specs() {
         {.key = "server.event", .kind = Kind::Host, .def = "127.0.0.1"},
         {.key = "server.rank", .kind = Kind::Host, .def = "127.0.0.1"},
         {.key = "server.push", .kind = Kind::Host, .def = "127.0.0.1"},
-        {.key = "server.deeplink", .kind = Kind::Host, .def = "http://127.0.0.1:3636"},
+        {.key = "server.deeplink", .kind = Kind::Host, .def = "127.0.0.1"},
         {.key = "store_url", .kind = Kind::Url, .def = "http://127.0.0.1/store"},
         {.key = "ads.app_key", .kind = Kind::LowerHex, .def = "3f9c2a71", .length = 8},
         {.key = "save.key", .kind = Kind::Ascii, .def = kBuildSaveKey, .length = 8, .secret = true},

@@ -28,7 +28,24 @@ public:
         return StringEncryption::EncryptDES(json, Constant::DussecretKey());
     }
     static std::string Decrypt(std::string_view fileText) {
-        return StringEncryption::DecryptDES(fileText, Constant::DussecretKey());
+        return StringEncryption::DecryptDES(Unwrapped(fileText), Constant::DussecretKey());
+    }
+    // The file text without what an editor or a mail program may add around
+    // it: a UTF-8 byte-order mark, white space before and after, and line
+    // breaks inside the Base64 text. Anything else stays, and is refused later.
+    static std::string Unwrapped(std::string_view fileText) {
+        constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        if (fileText.substr(0, kBom.size()) == kBom) fileText.remove_prefix(kBom.size());
+        constexpr std::string_view kSpace = " \t\r\n";
+        const size_t first = fileText.find_first_not_of(kSpace);
+        if (first == std::string_view::npos) return {};
+        fileText = fileText.substr(first, fileText.find_last_not_of(kSpace) - first + 1);
+        std::string out;
+        out.reserve(fileText.size());
+        const bool json = fileText.front() == '{';
+        for (char c : fileText)
+            if (json || (c != '\r' && c != '\n')) out += c;
+        return out;
     }
 
     // The record's JSON, encrypted, into path + "/VzData".

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "game/core/GameLimits.h"
+
 namespace {
 constexpr int kHeroRunEnd = 15;  // a Hero run ends on a level that is a multiple of this
 constexpr int kHeroSection = 11;
-constexpr int kMaxWave = 500;
+constexpr int kMaxWave = GameLimits::kMaxWave;
 }  // namespace
 
 void ModeProgress::Advance(::PlayerInfo& p, ClassEnum::GameType type, int sceneIndex, int selectWave) {

@@ -18,7 +18,7 @@ std::string MyGame::Language = "EN";
 void MyGame::OnCreate() {
     Create();
     // A dark window that exits 0 tells the player nothing: missing essentials end the run with a message.
-    EssentialContent::Require(GameDB != nullptr);
+    EssentialContent::Require(GameDB.get());
     eng::DontDestroyOnLoad(gameObject());
     Language = LanguageFor(SystemLanguageName());
     // Developers see content mistakes at once instead of in the middle of a battle.
@@ -29,7 +29,15 @@ void MyGame::OnCreate() {
 }
 
 void MyGame::Create() {
-    GameDB = ::GameDB::Load(::GameDB::kResourcePath);
+    TableIssues issues;
+    GameDB = ::GameDB::Load(::GameDB::kResourcePath, &issues);
+    // Named in every build: a value the reader had to drop leaves a screen short of something.
+    constexpr size_t kNamed = 40;
+    for (size_t i = 0; i < issues.problems.size() && i < kNamed; ++i)
+        eng::Log::Error("content: configuration " + eng::Log::Outside(issues.problems[i]));
+    if (issues.problems.size() > kNamed)
+        eng::Log::Error("content: configuration: " + std::to_string(issues.problems.size() - kNamed) +
+                        " more problems of the same asset");
     if (!GameDB) {
         // Nothing can run without the tables (OnCreate ends the run); leave empty
         // lists behind so that no lookup before the end reads through a null list.

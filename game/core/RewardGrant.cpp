@@ -40,7 +40,8 @@ bool Amount(PlayerInfo& p, ClassEnum::eRewardType type, int amount) {
             p.DiceCount = SaturatingAdd(p.DiceCount, amount);
             // Each die stands for ten minutes of regeneration; with none running
             // (no date) there is nothing to move.
-            p.FullDiceDate = DailyRules::DiceDateEarlier(p.FullDiceDate, amount * DailyRules::kDiceMinutes);
+            p.FullDiceDate =
+                DailyRules::DiceDateEarlier(p.FullDiceDate, SaturatingMul(amount, DailyRules::kDiceMinutes));
             return true;
         case T::AdTicket:
             p.AdTicketCount = SaturatingAdd(p.AdTicketCount, amount);

@@ -10,6 +10,6 @@ public:
     virtual int Offlineearnings() const = 0;    // offline gold held now
     virtual std::string& BackgroundTime() = 0;  // the moment the game went to the background
     virtual void SynBoxData() = 0;
-    // A rising tip in front of the player (a save that failed, a save that cannot be read).
+    // A tip in front of the player, long enough to read (a save that failed, a save that cannot be read).
     virtual void ShowTips(const std::string& text) = 0;
 };

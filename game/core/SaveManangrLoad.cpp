@@ -1,13 +1,16 @@
 // The save's new-game values, its reader and the repairs every load runs.
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <set>
 
 #include "engine/core/MacroForEach.h"
 #include "engine/core/Random.h"
+#include "game/core/DailyRules.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
+#include "game/core/GameLimits.h"
 #include "game/core/IOhelper.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/SaveRecords.h"
@@ -75,37 +78,77 @@ void RepairMembers(const eng::OrderedJson& j, ::PlayerInfo& out, std::vector<std
 #undef EW_SAVE_TAKE_MEMBER
 
 // ---- ranges ----
+//
+// Every number of the record and the range it may hold, in one place. The
+// bounds are the rules' own (GameLimits, DailyRules) and the configuration
+// tables' (ids that name a row, a row's own maximum); counts stop at the int
+// range and the arithmetic that grants them saturates. A number a file holds
+// outside its range is brought to the nearest value inside it and named in
+// the load's report, so the original is kept before the first write.
 
-constexpr int kMaxWave = 500;  // the level flow stops raising the Normal level here
-constexpr int kMaxStamina = 10;
-constexpr int kMaxSectionProgress = 16;
-constexpr int kMaxSectionStage = 15;
-constexpr int kGunCount = 20;
 constexpr int kNewGameGun = 13;
-constexpr int kMaxSensitivity = 20;
-constexpr int kSignInDays = 7;
-constexpr int kCountries = 42;
-constexpr int kEquipIds = 24;
-constexpr int kMaxAdCount = 100;  // the advertising layer's own ceiling
+// A new game's place on the local board: six digits from 130000 to 149999 (see NewGameValues).
+constexpr int kLowestNewGamePlace = 149999;
+constexpr int kLeaderboardRowsBelow = 5;
+// A chest's countdown keeps the seconds of its current minute.
+constexpr float kSecondsOfAMinute = 60;
 
 struct Clamper {
     std::vector<std::string>* changed;
+    void Note(const char* name) {
+        if (changed && std::find(changed->begin(), changed->end(), name) == changed->end())
+            changed->push_back(name);
+    }
     bool Into(int& v, int lo, int hi, const char* name) {
-        const int c = std::clamp(v, lo, hi);
+        const int c = std::clamp(v, lo, std::max(lo, hi));
         if (c == v) return false;
         v = c;
-        if (changed && (changed->empty() || changed->back() != name)) changed->push_back(name);
+        Note(name);
         return true;
     }
     void List(std::vector<int>& list, int lo, int hi, const char* name) {
         for (int& v : list) Into(v, lo, hi, name);
     }
     void Count(int& v, const char* name) { Into(v, 0, INT_MAX, name); }
-    void Float(float& v, const char* name) {
-        if (std::isfinite(v) && v >= 0) return;
-        v = 0;
-        if (changed) changed->push_back(name);
+    void Float(float& v, float lo, float hi, const char* name) {
+        const float c = std::isfinite(v) ? std::clamp(v, lo, std::max(lo, hi)) : lo;
+        if (c == v) return;
+        v = c;
+        Note(name);
     }
+    // A list longer than the places the game has for it keeps its first entries.
+    void Trim(std::vector<int>& list, size_t places, const char* name) {
+        if (list.size() <= places) return;
+        list.resize(places);
+        Note(name);
+    }
+    // An id that names no row of its table becomes `none`.
+    template <class Exists>
+    void Id(int& v, int none, Exists exists, const char* name) {
+        if (v == none || exists(v)) return;
+        v = none;
+        Note(name);
+    }
+};
+
+// What the tables allow, read once per load.
+struct TableLimits {
+    int topGun = 0, topGrade = 0, topOffline = 0;
+    std::vector<int> talentTops;  // the highest level of each talent row
+
+    TableLimits() {
+        for (const GunData& g : Data::SetGunData()) {
+            topGun = std::max(topGun, g.ID);
+            topGrade = std::max(topGrade, g.Grade);
+        }
+        for (const OfflineData& o : Data::OfflineData()) topOffline = std::max(topOffline, o.ID);
+        for (const TalentData& row : Data::TalentData())
+            talentTops.push_back(GameLimits::TopTalentLevel(row));
+    }
+    static bool Gun(int id) { return Data::GetGunRow(id) != nullptr; }
+    static bool Equip(int id) { return Data::GetEquipData(id) != nullptr; }
+    static bool Effect(int id) { return Data::GetParticleData(id) != nullptr; }
+    static bool Offline(int id) { return Data::GetOfflineData(id) != nullptr; }
 };
 
 void ClampCounts(::PlayerInfo& p, Clamper& c) {
@@ -119,8 +162,6 @@ void ClampCounts(::PlayerInfo& p, Clamper& c) {
         {&p.AdTicketCount, "AdTicketCount"},
         {&p.DiamondTicketCount, "DiamondTicketCount"},
         {&p.weaponLevel, "weaponLevel"},
-        {&p.HelmetLevel, "HelmetLevel"},
-        {&p.ArmorLevel, "ArmorLevel"},
         {&p.CompleteLevelNum, "CompleteLevelNum"},
         {&p.TurnTime, "TurnTime"},
         {&p.HeadShotNum, "HeadShotNum"},
@@ -134,8 +175,6 @@ void ClampCounts(::PlayerInfo& p, Clamper& c) {
         {&p.UpgradeTalent, "UpgradeTalent"},
         {&p.MergeEquip, "MergeEquip"},
         {&p.DifGold, "DifGold"},
-        {&p.OfflineLevel, "OfflineLevel"},
-        {&p.ParticleIndex, "ParticleIndex"},
         {&p.EquipPanelStep, "EquipPanelStep"},
         {&p.AdGoldTime, "AdGoldTime"},
         {&p.DiamondGoldTime, "DiamondGoldTime"},
@@ -151,68 +190,108 @@ void ClampCounts(::PlayerInfo& p, Clamper& c) {
         {&p._purchasingBoxCount, "_purchasingBoxCount"},
         {&p._CrossPromoteOpenWave, "_CrossPromoteOpenWave"},
         {&p._dbcount, "_dbcount"},
-        {&p.totalRank, "totalRank"},
-        {&p.NowRank, "NowRank"},
         {&p.WaveStartInner, "WaveStartInner"},
+        {&p.FrizeData.LeftSpinTime, "FrizeData"},
+        {&p.FrizeData.TodaySpinTime, "FrizeData"},
     };
     for (const auto& [v, name] : counts) c.Count(*v, name);
-    c.Into(p._adcount, 0, kMaxAdCount, "_adcount");
-    c.Into(p.FrizeData.LeftSpinTime, 0, INT_MAX, "FrizeData");
-    c.Into(p.FrizeData.TodaySpinTime, 0, INT_MAX, "FrizeData");
+    c.Into(p._adcount, 0, GameLimits::kAdCount, "_adcount");
 }
 
-void ClampLevels(::PlayerInfo& p, Clamper& c) {
-    c.Into(p.wave, 1, kMaxWave, "wave");
-    c.Into(p.herowave, 1, kMaxWave, "herowave");
-    c.Into(p.trueWave, 1, kMaxWave, "trueWave");
-    c.Into(p.lastWave, 1, kMaxWave, "lastWave");
-    c.Into(p.DailyWinWave, 0, kMaxWave, "DailyWinWave");
-    c.Into(p.tili, 0, kMaxStamina, "tili");
+void ClampLevels(::PlayerInfo& p, const TableLimits& t, Clamper& c) {
+    c.Into(p.wave, 1, GameLimits::kMaxWave, "wave");
+    c.Into(p.herowave, 1, GameLimits::kMaxWave, "herowave");
+    c.Into(p.trueWave, 1, GameLimits::kMaxWave, "trueWave");
+    c.Into(p.lastWave, 1, GameLimits::kMaxWave, "lastWave");
+    c.Into(p.DailyWinWave, 0, GameLimits::kMaxWave, "DailyWinWave");
+    c.Into(p.tili, 0, GameLimits::kFullStamina, "tili");
+    c.Into(p.HelmetLevel, 0, GameLimits::kArmourLevels, "HelmetLevel");
+    c.Into(p.ArmorLevel, 0, GameLimits::kArmourLevels, "ArmorLevel");
+    c.Into(p.Sensitivity, 0, GameLimits::kSensitivitySteps, "Sensitivity");
+    // 7 is a finished cycle: the sign-in starts the next one itself.
+    c.Into(p.CheckInTime, 0, DailyRules::kSignInDays, "CheckInTime");
+    c.Into(p.Country, 0, GameLimits::kCountryFlags - 1, "Country");
+    c.Into(p.BuildStep, -1, GameLimits::kBuildSteps, "BuildStep");
+    c.Into(p.totalRank, 1, kLowestNewGamePlace + kLeaderboardRowsBelow, "totalRank");
+    c.Into(p.NowRank, 1, p.totalRank, "NowRank");
     // A gun id outside the table is no gun at all: the hand takes the new game's gun.
-    for (auto [hand, name] : {std::pair{&p.HandA, "HandA"}, std::pair{&p.HandB, "HandB"}})
-        if (*hand < 1 || *hand > kGunCount) c.Into(*hand, kNewGameGun, kNewGameGun, name);
-    c.Into(p.SelectedPrize, -1, kGunCount, "SelectedPrize");
-    c.Into(p.BuildStep, -1, 2, "BuildStep");
-    c.Into(p.Sensitivity, 0, kMaxSensitivity, "Sensitivity");
-    c.Into(p.CheckInTime, 0, kSignInDays - 1, "CheckInTime");
-    c.Into(p.Country, 0, kCountries - 1, "Country");
+    c.Id(p.HandA, kNewGameGun, TableLimits::Gun, "HandA");
+    c.Id(p.HandB, kNewGameGun, TableLimits::Gun, "HandB");
+    c.Id(p.SelectedPrize, -1, TableLimits::Gun, "SelectedPrize");
+    c.Id(p.ParticleIndex, 0, TableLimits::Effect, "ParticleIndex");
     // The offline income level names a row of its table (0: none bought yet).
-    if (p.OfflineLevel != 0 && !Data::GetOfflineData(p.OfflineLevel)) {
-        int top = 0;
-        for (const auto& row : Data::OfflineData()) top = std::max(top, row.ID);
-        c.Into(p.OfflineLevel, 0, top, "OfflineLevel");
-    }
+    if (p.OfflineLevel != 0 && !TableLimits::Offline(p.OfflineLevel))
+        c.Into(p.OfflineLevel, 0, t.topOffline, "OfflineLevel");
 }
 
-void ClampLists(::PlayerInfo& p, Clamper& c) {
-    c.List(p.SectionInfo_Simple, 1, kMaxSectionProgress, "SectionInfo_Simple");
-    c.List(p.SectionInfo_Hard, 1, kMaxSectionProgress, "SectionInfo_Hard");
-    c.List(p.SectionInfo_Now, 1, kMaxSectionStage, "SectionInfo_Now");
+void ClampLists(::PlayerInfo& p, const TableLimits& t, Clamper& c) {
+    c.List(p.SectionInfo_Simple, 1, GameLimits::kSectionProgress, "SectionInfo_Simple");
+    c.List(p.SectionInfo_Hard, 1, GameLimits::kSectionProgress, "SectionInfo_Hard");
+    c.List(p.SectionInfo_Now, 1, GameLimits::kSectionLevels, "SectionInfo_Now");
     c.List(p.SectionReward, 0, INT_MAX, "SectionReward");
-    c.List(p.PrizePool, 1, kGunCount, "PrizePool");
-    c.List(p.WeaponLevelDamageList, 0, INT_MAX, "WeaponLevelDamageList");
-    c.List(p.WeaponLevelBulletList, 0, INT_MAX, "WeaponLevelBulletList");
+    c.List(p.PrizePool, 1, t.topGun, "PrizePool");
+    c.List(p.WeaponLevelDamageList, 0, GameLimits::kStatLevels, "WeaponLevelDamageList");
+    c.List(p.WeaponLevelBulletList, 0, GameLimits::kStatLevels, "WeaponLevelBulletList");
     c.List(p.MissionComplete, 0, 1, "MissionComplete");
     c.List(p.WeaponUnlock, 0, 1, "WeaponUnlock");
     c.List(p.ParticleUnlock, 0, 1, "ParticleUnlock");
     c.List(p.ParticleNowTarget, 0, INT_MAX, "ParticleNowTarget");
-    c.List(p.TalentLevelList, 0, INT_MAX, "TalentLevelList");
-    c.List(p.EquipList, 0, kEquipIds, "EquipList");
-    c.List(p.EquipLevelList, 0, INT_MAX, "EquipLevelList");
-    c.List(p.GridList, 0, kEquipIds, "GridList");
-    c.List(p.GridLevelList, 0, INT_MAX, "GridLevelList");
+    for (size_t i = 0; i < p.TalentLevelList.size(); ++i)
+        c.Into(p.TalentLevelList[i], 0, i < t.talentTops.size() ? t.talentTops[i] : INT_MAX,
+               "TalentLevelList");
+    c.Trim(p.EquipList, GameLimits::kEquipSlots, "EquipList");
+    c.Trim(p.EquipLevelList, GameLimits::kEquipSlots, "EquipLevelList");
+    c.Trim(p.GridList, GameLimits::kBagCells, "GridList");
+    c.Trim(p.GridLevelList, GameLimits::kBagCells, "GridLevelList");
+    for (int& id : p.EquipList) c.Id(id, 0, TableLimits::Equip, "EquipList");
+    for (int& id : p.GridList) c.Id(id, 0, TableLimits::Equip, "GridList");
+    c.List(p.EquipLevelList, 0, GameLimits::kEquipLevels, "EquipLevelList");
+    c.List(p.GridLevelList, 0, GameLimits::kEquipLevels, "GridLevelList");
     c.List(p.DiceRewardEveryBrick, 0, INT_MAX, "DiceRewardEveryBrick");
+    // An owned gun the table does not know is no gun at all.
+    const size_t owned = p.weaponDatas.size();
+    std::erase_if(p.weaponDatas, [](const ClassEnum::WeaponData& w) { return !TableLimits::Gun(w.id); });
+    if (p.weaponDatas.size() != owned) c.Note("weaponDatas");
     for (auto& w : p.weaponDatas) {
-        c.Into(w.lv, 1, INT_MAX, "weaponDatas");
+        c.Into(w.lv, 1, GameLimits::kGunLevels, "weaponDatas");
         c.Into(w.count, 0, INT_MAX, "weaponDatas");
-        c.Into(w.grade, 0, INT_MAX, "weaponDatas");
+        c.Into(w.grade, 0, t.topGrade, "weaponDatas");
     }
+    // Guide steps and new-player awards name rows of their tables.
+    const size_t steps = p._novDatas.size(), awards = p._newWaveAwareds.size();
+    std::erase_if(p._novDatas, [](const ClassEnum::NovData& d) { return !Data::GetNoviceGuideData(d.ID); });
+    std::erase_if(p._newWaveAwareds,
+                  [](const ClassEnum::NewWaveAwared& a) { return !Data::GetNewPlayerWaveAward(a.ID); });
+    if (p._novDatas.size() != steps) c.Note("_novDatas");
+    if (p._newWaveAwareds.size() != awards) c.Note("_newWaveAwareds");
     for (auto& b : p.boxDatas) {
-        c.Into(b.Id, 0, INT_MAX, "boxDatas");
+        const BoxData* row = Data::GetBoxData(b.Id);
+        if (b.Id != 0 && !row) c.Into(b.Id, 0, 0, "boxDatas");
         c.Into(b.index, 0, kBoxSlots, "boxDatas");
-        c.Float(b.Min, "boxDatas");
-        c.Float(b.SecondsTime, "boxDatas");
+        // A chest waits at most its whole opening time; an empty slot waits for nothing.
+        c.Float(b.Min, 0, row ? row->OpenTime : 0, "boxDatas");
+        c.Float(b.SecondsTime, 0, row ? kSecondsOfAMinute : 0, "boxDatas");
     }
+    c.Float(p.RankData.power, -FLT_MAX, FLT_MAX, "RankData");
+}
+
+// Numbers beyond the single-precision range would be dropped by the reader
+// without a word; they are taken as the largest float of their sign instead,
+// so the range table brings them in and the report names their member.
+// Anything below the midpoint between the largest float and the next power of
+// two reads as the largest float: the writer's own shortest text for it,
+// "3.4028235e+38", is a little above it and must load without a repair.
+constexpr double kFloatReach = 0x1.ffffffp127;
+void KeepFloatsInRange(eng::OrderedJson& j, const std::string& member, std::vector<std::string>& clamped) {
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (std::fabs(d) < kFloatReach) return;
+        j = d < 0 ? -FLT_MAX : FLT_MAX;
+        if (std::find(clamped.begin(), clamped.end(), member) == clamped.end()) clamped.push_back(member);
+        return;
+    }
+    if (j.is_object() || j.is_array())
+        for (auto& e : j) KeepFloatsInRange(e, member, clamped);
 }
 }  // namespace
 
@@ -272,9 +351,9 @@ void SaveManangr::NewGameValues(::PlayerInfo& p, std::time_t now) {
     std::string digits = "1" + std::to_string(eng::Random::Range(3, 5));
     for (int i = 0; i < 4; ++i) digits += std::to_string(eng::Random::Range(0, 10));
     p.NowRank = std::stoi(digits);
-    p.totalRank = p.NowRank + 5;
+    p.totalRank = p.NowRank + kLeaderboardRowsBelow;
     p.PlayerName = "Player" + digits;
-    p.Country = eng::Random::Range(0, 42);
+    p.Country = eng::Random::Range(0, GameLimits::kCountryFlags);
     // One identity for a new player: the online profile starts as the local one.
     p.RankData.name = p.PlayerName;
     p.RankData.state = ::RankData::StateOfCountry(p.Country);
@@ -285,12 +364,13 @@ void SaveManangr::NewGameValues(::PlayerInfo& p, std::time_t now) {
 SaveManangr::ReadResult SaveManangr::ReadSaveText(std::string_view fileText, ::PlayerInfo& out,
                                                   LoadReport* report) {
     const std::string text = IOhelper::Decrypt(fileText);
-    const eng::OrderedJson j = eng::OrderedJson::parse(text, nullptr, false);
+    eng::OrderedJson j = eng::OrderedJson::parse(text, nullptr, false);
     if (!j.is_object()) return ReadResult::NotARecord;
-    out = ::PlayerInfo();
-    if (!eng::ReadRecordJson(j, out)) return ReadResult::NotARecord;
     LoadReport local;
     LoadReport& r = report ? *report : local;
+    for (auto it = j.begin(); it != j.end(); ++it) KeepFloatsInRange(it.value(), it.key(), r.clamped);
+    out = ::PlayerInfo();
+    if (!eng::ReadRecordJson(j, out)) return ReadResult::NotARecord;
     RepairMembers(j, out, r.replaced);
     // A profile missing or of the wrong type starts again as the record's own local one.
     if (std::find(r.replaced.begin(), r.replaced.end(), "RankData") != r.replaced.end())
@@ -302,9 +382,10 @@ SaveManangr::ReadResult SaveManangr::ReadSaveText(std::string_view fileText, ::P
 
 void SaveManangr::ClampRanges(::PlayerInfo& p, std::vector<std::string>* clamped) {
     Clamper c{clamped};
+    const TableLimits tables;
     ClampCounts(p, c);
-    ClampLevels(p, c);
-    ClampLists(p, c);
+    ClampLevels(p, tables, c);
+    ClampLists(p, tables, c);
 }
 
 void SaveManangr::Repair(::PlayerInfo& p, bool hasRankData, std::time_t now) {

@@ -12,6 +12,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/GuideSteps.h"
 #include "game/core/PanelKit.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/services/ChestLinks.h"
@@ -195,7 +196,7 @@ void MainBoxMananger::AdGetAwared(int i) {
     switch (static_cast<MainBoxData>(i)) {
         case MainBoxData::Gold:
             if (gm) gm->AddGold(GoldNow(), 0);
-            _playerInfo->AdGoldTime += 1;
+            _playerInfo->AdGoldTime = SaturatingAdd(_playerInfo->AdGoldTime, 1);
             if (eng::GameObject* icon = b._icon_image.get())
                 if (auto* img = icon->GetComponent<eng::Image>()) img->SetMaterial("");
             break;

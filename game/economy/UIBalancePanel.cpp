@@ -13,6 +13,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/PanelKit.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
@@ -136,7 +137,7 @@ void UIBalancePanel::StartUp() {
     gameData = gm->headCount;
 
     GetEquipInfo();
-    if (p.wave > 10) p._wavecount += 1;
+    if (p.wave > 10) p._wavecount = SaturatingAdd(p._wavecount, 1);
     goldFactor_ = HeroGoldFactor();
     ReportStageEnd();
 
@@ -148,18 +149,18 @@ void UIBalancePanel::StartUp() {
         moneynum = sceneData->Gold;
         switch (gm->gameType) {
             case ClassEnum::GameType::Start:
-                p.NormalNum += 1;
+                p.NormalNum = SaturatingAdd(p.NormalNum, 1);
                 break;
             case ClassEnum::GameType::Hero:
-                p.HeroNum += 1;
+                p.HeroNum = SaturatingAdd(p.HeroNum, 1);
                 break;
             case ClassEnum::GameType::True:
-                p.HardNum += 1;
+                p.HardNum = SaturatingAdd(p.HardNum, 1);
                 break;
             case ClassEnum::GameType::Hard:
                 break;
         }
-        p.CompleteLevelNum += 1;
+        p.CompleteLevelNum = SaturatingAdd(p.CompleteLevelNum, 1);
         if (!p.HaveMark) gm->NeedToShowThanks = p.wave % 7 == 0;
         if (DiffData && gm->InitDiff < DiffData->ALimit) gm->InitDiff += DiffData->Add;
         if (server) server->LogMissionPassEvent("关卡" + std::to_string(p.wave - 1), 3);
@@ -212,14 +213,14 @@ void UIBalancePanel::TextShow(float count) {
     const float headGold = static_cast<float>(20 * h) * count;
     SetText(text_AddKillMoney, "+ " + General(killGold));
     SetText(text_AddHeadMoney, "+ " + General(headGold));
-    p.HeadShotNum += h;
+    p.HeadShotNum = SaturatingAdd(p.HeadShotNum, h);
 
     const int levelKillPay = sceneData->GameType == ClassEnum::GameNpcType::Gold ? 60 * (h + k) : 0;
     const float talent =
         1.0f + 0.01f * static_cast<float>(p.TalentLevelList.size() > 4 ? p.TalentLevelList[4] : 0);
     const float sum = killGold + static_cast<float>(moneynum) + headGold;
-    moneynum = levelKillPay + static_cast<int>((1.0f + goldEquipAdd) * (sum * talent));
-    SetText(text_MoneyToTal, std::to_string(2 * moneynum));
+    moneynum = SaturatingAdd(levelKillPay, SaturatingInt((1.0f + goldEquipAdd) * (sum * talent)));
+    SetText(text_MoneyToTal, std::to_string(SaturatingMul(2, moneynum)));
     SetText(text_VirMoney, std::to_string(moneynum));
 
     Show(_doubleButton, true);
@@ -283,8 +284,8 @@ void UIBalancePanel::GetAwared(int coefficient) {
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || !playerInfo) return;
     gm->balanceMoney = coefficient * moneynum;
-    playerInfo->gold += coefficient * moneynum;
-    playerInfo->diamond += coefficient * diamond;
+    playerInfo->gold = SaturatingAdd(playerInfo->gold, SaturatingMul(coefficient, moneynum));
+    playerInfo->diamond = SaturatingAdd(playerInfo->diamond, SaturatingMul(coefficient, diamond));
     paid_ = true;
     SaveManangr::SaveSoon();
     playerInfo = nullptr;

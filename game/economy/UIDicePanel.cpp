@@ -12,6 +12,7 @@
 #include "game/core/GameStateHelp.h"
 #include "game/core/PanelKit.h"
 #include "game/core/RewardGrant.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
@@ -279,7 +280,7 @@ void UIDicePanel::AdCallBack() {
     if (!topUp_.TakePayOut()) return;
     ::PlayerInfo* p = Save();
     if (!p) return;
-    p->DiceCount += kTopUpDice;
+    p->DiceCount = SaturatingAdd(p->DiceCount, kTopUpDice);
     p->FullDiceDate = DailyRules::DiceDateEarlier(p->FullDiceDate, kTopUpDice * DailyRules::kDiceMinutes);
     SaveManangr::SaveSoon();
     FreshUI();

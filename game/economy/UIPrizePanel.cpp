@@ -9,6 +9,7 @@
 #include "game/core/GameStateHelp.h"
 #include "game/core/PanelKit.h"
 #include "game/core/RewardGrant.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
@@ -126,7 +127,7 @@ void UIPrizePanel::RotateWheel() {
         AttributionEventType::RotatePrize, {{"id", Data::GetEventDes(AttributionEventType::RotatePrize)}});
     const std::time_t now = DateText::Now();
     ClassEnum::FrizeData& w = p->FrizeData;
-    w.TodaySpinTime += 1;
+    w.TodaySpinTime = SaturatingAdd(w.TodaySpinTime, 1);
     if (w.TodaySpinTime % DailyRules::kWheelLockEvery == 0) w.LockedDate = DateText::Format(now);
     w.LeftSpinTime -= 1;
     p->FreePrizeTime = DateText::Format(now);
@@ -150,7 +151,8 @@ void UIPrizePanel::GrantPrize() {
     // while the wheel turns or the pop-up shows loses neither.
     const Prize prize = PrizeOf(ran);
     ::PlayerInfo* p = Save();
-    if (p && prize.valid && RewardGrant::Amount(*p, prize.kind, prize.count)) p->TurnTime += 1;
+    if (p && prize.valid && RewardGrant::Amount(*p, prize.kind, prize.count))
+        p->TurnTime = SaturatingAdd(p->TurnTime, 1);
     SaveManangr::SaveSoon();
 }
 

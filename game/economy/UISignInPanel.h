@@ -8,6 +8,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/DailyRules.h"
 #include "game/core/TableRows.h"
 #include "game/core/UiBasic.h"
 #include "game/core/VideoOffer.h"
@@ -22,7 +23,7 @@ class PlayerInfo;
 class UISignInPanel : public UiBasic {
 public:
     static constexpr int kDoubleCode = 23;
-    static constexpr int kDays = 7;
+    static constexpr int kDays = DailyRules::kSignInDays;
     static constexpr int kEffectDay = 2, kGunDay = 6;  // day indices of the first cycle's items
     static constexpr int kEffectId = 16, kGunId = 17;
     static constexpr float kButtonScale = 1.44f;

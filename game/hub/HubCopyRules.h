@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/ClassEnum.h"
+#include "game/core/GameLimits.h"
 #include "game/core/PlayerInfo.h"
 
 // The second hub's own rules, where it differs from the first: levels in
@@ -14,7 +15,7 @@ class HubCopyRules {
 public:
     static constexpr int kLevelsPerSection = 11;
     static constexpr int kSecondsPerPoint = 300;
-    static constexpr int kMaxStamina = 10;
+    static constexpr int kMaxStamina = GameLimits::kFullStamina;
     // Random integer from lo up to (not including) hi.
     using RandomSource = std::function<int(int lo, int hi)>;
 

@@ -5,6 +5,7 @@
 
 #include "game/core/DailyRules.h"
 #include "game/core/DateText.h"
+#include "game/core/Saturating.h"
 
 namespace {
 using Kind = ClassEnum::eRewardType;
@@ -143,7 +144,7 @@ HubRules::GunUpgradeRefusal HubRules::UpgradeGun(PlayerInfo& p, ClassEnum::Weapo
     w.count -= GetUpDebris(w.lv + 1);
     p.gold -= cost;
     w.lv += 1;
-    p.fighting += cost;
+    p.fighting = SaturatingAdd(p.fighting, cost);
     return why;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/ClassEnum.h"
+#include "game/core/GameLimits.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/STR.h"
 #include "game/core/services/HubLinks.h"
@@ -73,7 +74,7 @@ public:
     // ---- gun upgrades ----
 
     // Guns are raised by gold and fragments while their level is at most this.
-    static constexpr int kLastUpgradableLevel = 50;
+    static constexpr int kLastUpgradableLevel = GameLimits::kGunLevels - 1;
     // GetUpDebris: the fragments a gun needs to reach level lv (1 for the first
     // level, 4 for the second and below, 5 from the third on).
     static int GetUpDebris(int lv);

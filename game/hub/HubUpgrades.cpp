@@ -4,6 +4,7 @@
 
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
+#include "game/core/Saturating.h"
 
 namespace {
 std::vector<int>& StatList(PlayerInfo& p, HubUpgrades::Stat s) {
@@ -72,7 +73,7 @@ float HubUpgrades::ReduceDiff(float initDiff, const DiffData& d) {
 }
 
 bool HubUpgrades::CountUpgrade(PlayerInfo& p, std::vector<int>& miss, const std::vector<MissionData>& tasks) {
-    p.UpgradeTime += 1;
+    p.UpgradeTime = SaturatingAdd(p.UpgradeTime, 1);
     const size_t k = kUpgradeTask;
     if (miss.size() <= k || tasks.size() <= k || miss[k] != 0) return false;
     if (p.UpgradeTime < tasks[k].Target) return false;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameLimits.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/Saturating.h"
 #include "game/core/TableRows.h"
 
 // The gold upgrades the hubs sell beside the gun levels: a gun's clip and
@@ -13,7 +15,7 @@
 class HubUpgrades {
 public:
     // ---- clip and damage of a gun ----
-    static constexpr int kStatLevels = 20;  // the last level of either
+    static constexpr int kStatLevels = GameLimits::kStatLevels;  // the last level of either
     enum class Stat { Clip, Damage };
     // The buttons' numbers: 1 is the clip, any other the damage.
     static Stat StatOf(int i) { return i == 1 ? Stat::Clip : Stat::Damage; }
@@ -25,13 +27,15 @@ public:
     static Refusal CheckStat(const PlayerInfo& p, const GunData& g, Stat s, int level);
 
     // ---- helmet and body armour ----
-    static constexpr int kArmourLevels = 100;     // the last level of either
-    static constexpr int kPriceShownBelow = 500;  // from here the price reads "MAX"
+    static constexpr int kArmourLevels = GameLimits::kArmourLevels;  // the last level of either
+    static constexpr int kPriceShownBelow = 500;                     // from here the price reads "MAX"
     // 1 is the helmet, 2 the body armour; null for anything else.
     static int* ArmourLevel(PlayerInfo& p, int i);
     // The table row of armour i (the helmet is the first row); null when missing.
     static const ArmorData* ArmourRow(int i);
-    static int ArmourPrice(const ArmorData& row, int level) { return row.Upgrade + level * row.PriceAdd; }
+    static int ArmourPrice(const ArmorData& row, int level) {
+        return SaturatingAdd(row.Upgrade, SaturatingMul(level, row.PriceAdd));
+    }
     // What an armour row shows at a level: "Lv"+L, the bar, the price and "HP+"+health.
     struct ArmourView {
         std::string level, price, health;
@@ -40,7 +44,9 @@ public:
     static ArmourView ArmourRowView(const ArmorData& row, int level);
 
     // ---- talents ----
-    static int TalentPrice(const TalentData& row, int level) { return row.Money + level * row.AddMoney; }
+    static int TalentPrice(const TalentData& row, int level) {
+        return SaturatingAdd(row.Money, SaturatingMul(level, row.AddMoney));
+    }
     // The bonus a talent row shows; the sixth row (index 5) counts half.
     static std::string TalentValue(int index, const TalentData& row, int level);
     // The row's label: its caption up to the first ":" (all of it when it has
@@ -63,7 +69,7 @@ public:
     // SetJiSize: a section digit "1" narrows a wide plate to 36, any other digit
     // widens a narrow one to twice its width.
     static float JiSizeWidth(float width, const std::string& index);
-    static constexpr int kFullStamina = 10;
+    static constexpr int kFullStamina = GameLimits::kFullStamina;
     // The moment of full stamina five minutes sooner (one point bought); an
     // unreadable moment counts as now.
     static std::string RecoverSooner(const std::string& recoverTime, std::time_t now);

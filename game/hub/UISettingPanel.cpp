@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Constant.h"
+#include "game/core/GameLimits.h"
 #include "game/core/GameMananger.h"
 #include "game/core/PanelKit.h"
 #include "game/core/ResourcesPool.h"
@@ -18,7 +19,7 @@ EW_COMPONENT(UISettingPanel);
 
 namespace {
 using kit::GM;
-constexpr float kSenSteps = 20;
+constexpr float kSenSteps = GameLimits::kSensitivitySteps;
 constexpr float kSenTolerance = 1e-3f;  // far below one step, far above float error
 const eng::Color kWhite{1, 1, 1, 1};
 

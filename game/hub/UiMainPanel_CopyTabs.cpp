@@ -9,6 +9,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/PanelKit.h"
+#include "game/core/Saturating.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -335,5 +336,5 @@ void UiMainPanel_Copy::TalentLevelUp(eng::GameObject* pressed) {
         fx->transform().SetPosition(pressed->transform().position());
         fx->Play();
     }
-    PlayerInfo->UpgradeTalent += 1;
+    PlayerInfo->UpgradeTalent = SaturatingAdd(PlayerInfo->UpgradeTalent, 1);
 }

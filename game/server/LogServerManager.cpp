@@ -1,10 +1,13 @@
 #include "game/server/LogServerManager.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/JsonTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
@@ -58,7 +61,7 @@ std::optional<std::string> NonEmpty(const std::optional<std::string>& s) {
 }
 
 std::string Outcome(const eng::WebRequest& r) {
-    return r.error().empty() ? std::to_string(r.status()) : eng::Log::Outside(r.error());
+    return r.succeeded() ? std::to_string(r.status()) : eng::Log::Outside(r.error());
 }
 }  // namespace
 
@@ -185,9 +188,10 @@ void LogServerManager::LogMissionPassEvent(const std::string& stage, int value) 
 }
 
 void LogServerManager::SendUrlLevelMessage() {
+    // On the monotonic clock: a wall clock set back during the battle must not make it negative.
     GameMananger* gm = GameMananger::_instance.get();
-    const std::time_t entered = gm ? gm->LastEnterTime : 0;
-    levelTime = static_cast<int>(eng::World::Get().wallClock().Now() - entered);
+    const double seconds = eng::Time::realtimeSinceStartup() - (gm ? gm->LastEnterTime : 0.0);
+    levelTime = static_cast<int>(std::clamp(seconds, 0.0, static_cast<double>(INT_MAX)));
     Stage s;
     s.sid = StageLevel;
     s.uid = PhoneUid;
@@ -215,8 +219,9 @@ eng::Routine LogServerManager::PostLevel(std::shared_ptr<eng::WebRequest> reques
 std::string LogServerManager::RankBody() const {
     const ::PlayerInfo& info = playerInfo ? *playerInfo : SaveManangr::Get()->PlayerInfo();
     // The player's own name and flag go in only through the JSON writer.
-    const PlayrData data(App_name, adid, kRankName, std::to_string(info.fighting), info.RankData.name,
-                         info.RankData.state);
+    // Until the platform has named a non-empty advertising id the body says null.
+    const PlayrData data(App_name, NonEmpty(adid), kRankName, std::to_string(info.fighting),
+                         info.RankData.name, info.RankData.state);
     return eng::WriteRecord(data);
 }
 
@@ -244,21 +249,7 @@ void LogServerManager::LongPassPlayerData() {
 
 eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> onDone,
                                            std::function<void()> onFail) {
-    if (!adidAnswered_) {
-        // Scores are keyed by the advertising id: one sent without it would
-        // land on a record shared by every player who has none yet.
-        auto w = eng::Wait::UntilFn([this] { return adidAnswered_; });
-        co_await std::move(w);
-    }
     const bool board = call == RankCall::Board;
-    if (!adid || adid->empty()) {
-        eng::Log::Warning("LogServerManager: no advertising id, the rank server is not asked");
-        if (board)
-            if (GameMananger* gm = GameMananger::_instance.get())
-                gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
-        if (onFail) onFail();
-        co_return;
-    }
     std::string address;
     switch (call) {
         case RankCall::Score:
@@ -273,7 +264,7 @@ eng::Routine LogServerManager::RankRequest(RankCall call, std::function<void()> 
         case RankCall::QueryScore: {
             const ::PlayerInfo& info = playerInfo ? *playerInfo : SaveManangr::Get()->PlayerInfo();
             address = ServerUrl("server.rank", kScorePath) + "?app=" + QueryValue(App_name) +
-                      "&device_id=" + QueryValue(*adid) + "&rank_name=" + QueryValue(kRankName) +
+                      "&device_id=" + QueryValue(adid.value_or("")) + "&rank_name=" + QueryValue(kRankName) +
                       "&score=" + std::to_string(info.fighting);
             break;
         }
@@ -329,7 +320,7 @@ void LogServerManager::SendDeepLink(const std::string& uri) {
 eng::Routine LogServerManager::PostDeepLink(std::shared_ptr<eng::WebRequest> request) {
     co_await eng::UntilDone(request);
     // Only a whole exchange counts as reported: a reply cut short may not have reached the tracker's end.
-    if (request->succeeded() && request->status() == 200) {
+    if (request->succeeded()) {
         ::PlayerInfo& info = playerInfo ? *playerInfo : SaveManangr::Get()->PlayerInfo();
         info.IsGetDeepLink = true;
     }

@@ -19,6 +19,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
@@ -90,7 +91,7 @@ void UICon::OnStart() {
     } else {
         const std::vector<int>& talents = playerInfo->TalentLevelList;
         const float t0 = talents.empty() ? 0.0f : static_cast<float>(talents[0]);
-        const int maxHp = static_cast<int>(std::lround(100 * (1 + 0.02f * t0) * (1 + hpEquipAdd)));
+        const int maxHp = SaturatingInt(std::round(100 * (1 + 0.02f * t0) * (1 + hpEquipAdd)));
         if (eng::Text* t = HpText.get()) t->text = std::to_string(maxHp);
         showHp = maxHp;
     }
@@ -147,7 +148,7 @@ void UICon::GetEquipInfo() {
 void UICon::HeroResetUiShow() {
     if (!heroData) heroData = CoreServices::HeroChain().HeroData();
     if (!heroData) return;
-    const int shown = static_cast<int>(std::ceil(heroData->CurrentHp));
+    const int shown = SaturatingInt(std::ceil(heroData->CurrentHp));
     if (eng::Text* t = HpText.get()) t->text = std::to_string(shown);
     showHp = shown;
     const float ratio = heroData->maxhp > 0 ? heroData->CurrentHp / heroData->maxhp : 0;
@@ -183,9 +184,10 @@ void UICon::ShowPalyerHp(float hp, float ration) {
         if (eng::Slider* b = self->playerHpSlider2.get()) b->SetValue(r);
     });
     Sequence = seq;
-    ShowReduceText(showHp - static_cast<int>(hp));
-    if (eng::Text* t = HpText.get()) t->text = std::to_string(static_cast<int>(std::ceil(hp)));
-    showHp = static_cast<int>(hp);
+    // Health far past the int range (a hostile save, a skill stacked without end) still shows a number.
+    ShowReduceText(SaturatingInt(static_cast<double>(showHp) - std::trunc(hp)));
+    if (eng::Text* t = HpText.get()) t->text = std::to_string(SaturatingInt(std::ceil(hp)));
+    showHp = SaturatingInt(hp);
 }
 
 void UICon::ShowReduceText(int damage) {

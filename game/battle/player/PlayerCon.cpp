@@ -88,7 +88,7 @@ void PlayerCon::OnCreate() {
     }
     RegisterEevt();
     if (gm) {
-        gm->LastEnterTime = eng::Time::Now();
+        gm->LastEnterTime = eng::Time::realtimeSinceStartup();
         gm->GiveEquipNum = 0;
         gm->EquipIsFull = false;
     }

@@ -1,12 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Settings.h"
-
-// The address of path on the server named by a host setting ("server.event",
-// "server.rank", ...). A host written without a scheme is reached over plain
-// http, as the game manager's own configure fetch does.
-inline std::string ServerUrl(const char* hostSetting, const std::string& path) {
-    const std::string host = eng::Settings::GetString(hostSetting);
-    return (host.find("://") == std::string::npos ? "http://" + host : host) + path;
-}
+// The address of path on the game server named by a host setting
+// ("server.event", "server.rank", "server.push", "server.deeplink"). The
+// settings hold "host[:port]", or the same after "http://" or "https://": a
+// bare host is reached over https, plain http only where the setting says so
+// (the loopback test servers). A setting without a port takes the server's
+// own: 3636 for the deep-link tracker, the scheme's default for the others.
+std::string ServerUrl(const char* hostSetting, const std::string& path);

@@ -189,6 +189,27 @@ TEST_F(HttpTest, StallsDropsAndGarbageFailTheRequestNotTheGame) {
     }
 }
 
+// A redirect or a "created" is not the reply the caller asked for: its body is
+// kept for the log but the request has not succeeded.
+TEST_F(HttpTest, OnlyAWhole200ReplyIsOneTheCallerCanUse) {
+    struct Case {
+        int code;
+        bool usable;
+    };
+    for (const Case c : {Case{200, true}, Case{201, false}, Case{204, false}, Case{301, false},
+                         Case{302, false}, Case{304, false}, Case{404, false}, Case{503, false}}) {
+        SCOPED_TRACE(c.code);
+        RawServer server(RawServer::Mode::Reply, c.code == 204 || c.code == 304
+                                                     ? HttpReply(c.code, "")
+                                                     : HttpReply(c.code, "{\"a\":77}"));
+        auto r = http().Post(server.Url("/event/game_configure/"), "Post", "{}");
+        ASSERT_TRUE(RunUntilDone(r));
+        EXPECT_EQ(r->status(), c.code);
+        EXPECT_EQ(r->succeeded(), c.usable);
+        EXPECT_EQ(r->error(), c.usable ? "" : "HTTP " + std::to_string(c.code));
+    }
+}
+
 TEST_F(HttpTest, DestroyingTheOwnerCancelsTheRequest) {
     RawServer server(RawServer::Mode::Stall);
     auto* obj = GameObject::Create("Panel");

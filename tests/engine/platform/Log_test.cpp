@@ -81,4 +81,21 @@ TEST(LogFile, ReplaysMessagesLoggedBeforeItOpened) {
     std::filesystem::remove(path);
 }
 
+// A full device: the file takes nothing more, and that is said once.
+TEST(LogFile, AFileThatCannotBeWrittenIsToldOnceOnStandardError) {
+    ASSERT_TRUE(eng::LogFile::Open("/dev/full"));
+    eng::LogCapture capture;
+    testing::internal::CaptureStderr();
+    eng::Log::Warning("first");
+    eng::Log::Error("second");
+    eng::Log::Error("third");
+    const std::string err = testing::internal::GetCapturedStderr();
+    eng::LogFile::Close();
+    EXPECT_EQ(capture.Count("cannot write the log file '/dev/full'"), 1);
+    EXPECT_NE(err.find("[warning] cannot write the log file '/dev/full': No space left on device"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("[error] third"), std::string::npos);
+}
+
 }  // namespace

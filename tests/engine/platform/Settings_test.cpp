@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/JsonTypes.h"
 #include "tests/engine/platform/PlatformFixture.h"
@@ -139,6 +141,7 @@ TEST_F(SettingsTest, BadOverridesFallBackWithAMessageNamingTheKeyAndTheRule) {
         {"seed=-3", "seed", "whole number"},
         {"seed=12abc", "seed", "whole number"},
         {"language=a\x01z", "language", "without control characters"},
+        {"language=a\xffz", "language", "valid UTF-8"},
     };
     for (const Case& c : cases) {
         log_.Clear();
@@ -153,6 +156,42 @@ TEST_F(SettingsTest, BadOverridesFallBackWithAMessageNamingTheKeyAndTheRule) {
     EXPECT_EQ(log_.entries().size(), 3u);
     EXPECT_TRUE(log_.Contains("no_such_key"));
     EXPECT_TRUE(Settings::GetBool("test.flag"));  // the good one still applies
+}
+
+// A refused key or value cannot forge a log line of its own: its line breaks
+// are written out as "\n", on every way a setting comes in.
+TEST_F(SettingsTest, ALineBreakInARefusedSettingStaysInsideItsOwnLine) {
+    const std::string forged = "x\n[error] the save is lost\r\n";
+    struct Way {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Way ways[] = {
+        {"a refused value on the command line", [&] { Settings::Load("", {"test.flag=" + forged}); }},
+        {"an unknown key on the command line", [&] { Settings::Load("", {forged + "=1"}); }},
+        {"an override without '='", [&] { Settings::Load("", {forged}); }},
+        {"a refused value in the file",
+         [&] {
+             WriteConfig(Json{{"test.mode", forged}}.dump());
+             Settings::Load(ConfigDir(), {});
+         }},
+        {"an unknown key in the file",
+         [&] {
+             WriteConfig(Json{{forged, 1}}.dump());
+             Settings::Load(ConfigDir(), {});
+         }},
+        {"a refused value at run time", [&] { Settings::Set("test.mode", forged); }},
+        {"an unknown key at run time", [&] { Settings::Set(forged, "1"); }},
+    };
+    for (const Way& w : ways) {
+        log_.Clear();
+        w.apply();
+        ASSERT_EQ(log_.entries().size(), 1u) << w.name;
+        const std::string& line = log_.entries()[0].text;
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << w.name << ": " << line;
+        EXPECT_NE(line.find("x\\n[error] the save is lost\\r\\n"), std::string::npos)
+            << w.name << ": " << line;
+    }
 }
 
 TEST_F(SettingsTest, SecretsAreNeverLoggedEvenWhenRefused) {
@@ -208,6 +247,15 @@ TEST_F(SettingsTest, AnUnreadableFileMeansDefaultsAndIsLeftAlone) {
     EXPECT_TRUE(Settings::GetBool("test.flag"));
     EXPECT_EQ(Settings::GetString("ads.mode"), "ready");
     EXPECT_EQ(Storage::ReadAll(ConfigDir() + "/settings.json"), "{ this is not json");
+
+    // A named pipe in its place is refused without waiting for a writer.
+    ASSERT_TRUE(Storage::Delete(ConfigDir() + "/settings.json"));
+    ASSERT_EQ(::mkfifo((ConfigDir() + "/settings.json").c_str(), 0600), 0);
+    log_.Clear();
+    EXPECT_FALSE(Settings::Load(ConfigDir(), {"test.flag=true"}));
+    EXPECT_TRUE(log_.Contains("it is not a regular file"));
+    EXPECT_TRUE(Settings::GetBool("test.flag"));
+    EXPECT_EQ(Settings::GetString("ads.mode"), "ready");
 }
 
 TEST_F(SettingsTest, SetAtRunTimeKeepsTheValueInForceWhenRefused) {

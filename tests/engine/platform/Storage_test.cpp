@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,7 @@ TEST_F(StorageTest, FailuresAreReportedNotThrown) {
 TEST_F(StorageTest, ReadTellsAMissingFileFromAnUnreadableOne) {
     ASSERT_TRUE(Storage::WriteAtomic(Path("plain"), "x"));
     ASSERT_TRUE(Storage::EnsureDir(Path("folder")));
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);  // nobody ever writes to it
     struct Case {
         const char* what;
         std::string path;
@@ -122,12 +124,17 @@ TEST_F(StorageTest, ReadTellsAMissingFileFromAnUnreadableOne) {
         {"no such file", Path("missing"), Storage::ReadStatus::Missing},
         {"a file in place of a folder on the way", Path("plain/inside"), Storage::ReadStatus::Missing},
         {"a folder", Path("folder"), Storage::ReadStatus::Unreadable},
+        {"a named pipe", Path("pipe"), Storage::ReadStatus::Unreadable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        log_.Clear();
         std::string out = "old";
         EXPECT_EQ(Storage::Read(c.path, out), c.status);
         EXPECT_EQ(out, c.status == Storage::ReadStatus::Ok ? "x" : "");
+        if (c.status == Storage::ReadStatus::Unreadable) {
+            EXPECT_TRUE(log_.Contains("'" + c.path + "': it is not a regular file"));
+        }
     }
     const std::string plain = Path("plain");
     Storage::SetReadFaultHook([plain](const std::string& p) { return p == plain ? EIO : 0; });

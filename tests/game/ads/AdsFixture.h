@@ -73,7 +73,7 @@ protected:
     }
     void BootWith(const RawServer* eventServer) {
         if (eventServer)
-            eng::Settings::Set("server.event", "127.0.0.1:" + std::to_string(eventServer->port()));
+            eng::Settings::Set("server.event", "http://127.0.0.1:" + std::to_string(eventServer->port()));
         Boot();
         // The start-up country lookup ends before a test counts anything.
         ASSERT_TRUE(StepUntil([&] { return !host().lookupInFlight(); }));

@@ -19,7 +19,7 @@ protected:
         Data::GetIPDatas() = {IPData{12.5f, "us", "US"}, IPData{8.5f, "de", "DE"}, IPData{3.0f, "de2", "DE"}};
     }
     void Lookup(const RawServer& server, int count) {
-        eng::Settings::Set("server.event", HostOf(server));
+        eng::Settings::Set("server.event", "http://" + HostOf(server));
         save()._adcount = count;
         host().synchronousIp();
         ASSERT_TRUE(host().lookupInFlight());
@@ -124,7 +124,7 @@ TEST_F(CountryLookup, TheRequestIsABareGet) {
 // Triggers in quick succession share one lookup: one request, one report, one lowering.
 TEST_F(CountryLookup, OverlappingTriggersReportOnce) {
     RawServer server(RawServer::Mode::Reply, HttpReply(200, R"({"country":"US"})"));
-    eng::Settings::Set("server.event", HostOf(server));
+    eng::Settings::Set("server.event", "http://" + HostOf(server));
     save()._adcount = 9;
     gm().AddADCount();
     gm().AddADCount();
@@ -138,7 +138,7 @@ TEST_F(CountryLookup, OverlappingTriggersReportOnce) {
 // A failed lookup leaves the count, so the next counted advert asks again.
 TEST_F(CountryLookup, AFailureIsAskedAgainByTheNextAdvertOnly) {
     RawServer failing(RawServer::Mode::Reply, HttpReply(500, ""));
-    eng::Settings::Set("server.event", HostOf(failing));
+    eng::Settings::Set("server.event", "http://" + HostOf(failing));
     save()._adcount = 9;
     gm().AddADCount();
     ASSERT_TRUE(StepUntil([&] { return !host().lookupInFlight(); }));
@@ -146,7 +146,7 @@ TEST_F(CountryLookup, AFailureIsAskedAgainByTheNextAdvertOnly) {
     EXPECT_EQ(CountryRequests(failing), 1) << "the lookup was retried on its own";
     EXPECT_EQ(save()._adcount, 10);
     RawServer working(RawServer::Mode::Reply, HttpReply(200, R"({"country":"DE"})"));
-    eng::Settings::Set("server.event", HostOf(working));
+    eng::Settings::Set("server.event", "http://" + HostOf(working));
     gm().AddADCount();
     ASSERT_TRUE(StepUntil([&] { return !host().lookupInFlight(); }));
     EXPECT_EQ(save()._adcount, 1);
@@ -165,7 +165,7 @@ class Faults : public CountryLookup, public ::testing::WithParamInterface<FaultC
 TEST_P(Faults, AFaultyServerChangesNothing) {
     RawServer server(GetParam().mode);
     http().SetTimeoutSeconds(0.5);
-    eng::Settings::Set("server.event", HostOf(server));
+    eng::Settings::Set("server.event", "http://" + HostOf(server));
     save()._adcount = 14;
     const int gold = save().gold;
     host().synchronousIp();

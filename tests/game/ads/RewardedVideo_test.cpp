@@ -199,7 +199,7 @@ TEST_F(RewardedVideo, AListenerMayAskAgainInsideThePayOut) {
 // The tenth counted advert starts the country lookup, once.
 TEST_F(RewardedVideo, TheTenthAdvertStartsTheCountryLookupOnce) {
     RawServer country(RawServer::Mode::Reply, HttpReply(200, R"({"ip":"1.2.3.4","country":"US"})"));
-    eng::Settings::Set("server.event", "127.0.0.1:" + std::to_string(country.port()));
+    eng::Settings::Set("server.event", "http://127.0.0.1:" + std::to_string(country.port()));
     save()._adcount = 8;
     WatchVideo(12);
     EXPECT_EQ(save()._adcount, 9);

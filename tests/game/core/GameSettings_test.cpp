@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "game/core/services/ServerUrl.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/WorldFixture.h"
 
@@ -15,9 +16,8 @@ class GameSettingsTest : public eng::test::WorldFixture {};
 
 TEST_F(GameSettingsTest, AreKnownAtStartUpWithLoopbackServersAndTheBuildsCipher) {
     for (const auto& spec : GameSettings::Specs()) EXPECT_TRUE(Settings::IsKnown(spec.key)) << spec.key;
-    for (const char* k : {"server.event", "server.rank", "server.push"})
+    for (const char* k : {"server.event", "server.rank", "server.push", "server.deeplink"})
         EXPECT_EQ(Settings::GetString(k), "127.0.0.1") << k;
-    EXPECT_EQ(Settings::GetString("server.deeplink"), "http://127.0.0.1:3636");
     EXPECT_EQ(Settings::GetString("store_url").rfind("http://127.0.0.1", 0), 0u);
     EXPECT_EQ(Settings::GetString("hub"), "UiMainPanel");
     EXPECT_FALSE(Settings::GetBool("developer"));
@@ -67,5 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"UnknownHubRefused", "hub=UiMainPanel2", "hub", ""},
         OverrideCase{"DeveloperOn", "developer=yes", "developer", "true"}),
     eng::test::NameCase());
+
+// Where a host setting sends a request: https unless the setting says http,
+// on the port the setting names or else the server's own.
+TEST_F(GameSettingsTest, ServerAddressesAreHttpsOnTheServersPortsUnlessASettingSaysOtherwise) {
+    struct Case {
+        const char* setting;
+        const char* value;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"server.event", "events.example.org", "https://events.example.org/p/"},
+        {"server.rank", "rank.example.org:8443", "https://rank.example.org:8443/p/"},
+        {"server.push", "HTTPS://Push.Example.org/", "https://push.example.org/p/"},
+        {"server.event", "http://127.0.0.1:9000", "http://127.0.0.1:9000/p/"},
+        {"server.event", "[::1]:9000", "https://[::1]:9000/p/"},
+        {"server.deeplink", "track.example.org", "https://track.example.org:3636/p/"},
+        {"server.deeplink", "http://127.0.0.1", "http://127.0.0.1:3636/p/"},
+        {"server.deeplink", "track.example.org:4000", "https://track.example.org:4000/p/"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Settings::Set(c.setting, c.value)) << c.value;
+        EXPECT_EQ(ServerUrl(c.setting, "/p/"), c.url) << c.setting << " = " << c.value;
+    }
+    Settings::ResetToDefaults();
+    EXPECT_EQ(ServerUrl("server.event", "/event/"), "https://127.0.0.1/event/");
+    EXPECT_EQ(ServerUrl("server.deeplink", "/d/"), "https://127.0.0.1:3636/d/");
+}
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -22,14 +25,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A copy of the shipped content with one file taken out.
+using Damage = std::function<void(const fs::path& root)>;
+
+// A copy of the shipped content with one file taken out, or damaged.
 class DamagedContent {
 public:
-    explicit DamagedContent(const std::string& remove) {
+    explicit DamagedContent(const std::string& remove)
+        : DamagedContent([remove](const fs::path& root) {
+              if (!remove.empty()) fs::remove(root / remove);
+          }) {}
+    explicit DamagedContent(const Damage& damage) {
         std::random_device rd;
         root_ = fs::temp_directory_path() / ("ew-content-" + std::to_string(rd()));
         fs::copy(EW_ASSET_ROOT, root_, fs::copy_options::recursive);
-        if (!remove.empty()) fs::remove(root_ / remove);
+        damage(root_);
         eng::Assets::SetRoot(root_.string());
     }
     ~DamagedContent() {
@@ -42,9 +51,46 @@ private:
     fs::path root_;
 };
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+Damage Remove(const char* file) {
+    return [file](const fs::path& root) { fs::remove(root / file); };
+}
+// The first half of the file, as a copy or a download stopped half way leaves it.
+Damage Cut(const char* file) {
+    return [file](const fs::path& root) {
+        const std::string text = ReadFile(root / file);
+        WriteFile(root / file, text.substr(0, text.size() / 2));
+    };
+}
+Damage Replace(const char* file, const char* text) {
+    return [file, text](const fs::path& root) { WriteFile(root / file, text); };
+}
+constexpr const char* kTables = "Resources/AssetsBundle/Data.json";
+// The configuration asset with one list edited (erased when edit is null).
+Damage EditTables(const char* list, std::function<void(eng::Json&)> edit) {
+    return [list, edit](const fs::path& root) {
+        eng::Json j = eng::Json::parse(ReadFile(root / kTables));
+        if (edit) {
+            edit(j[list]);
+        } else {
+            j.erase(list);
+        }
+        WriteFile(root / kTables, j.dump());
+    };
+}
+
 struct EssentialCase {
     const char* name;
-    const char* remove;               // relative to the content folder
+    Damage damage;
     const char* named;                // what the message says
     const char* hub = "UiMainPanel";  // the hub the settings pick
     friend void PrintTo(const EssentialCase& c, std::ostream* os) { *os << c.name; }
@@ -62,7 +108,7 @@ protected:
 
 TEST_P(Essential, AMissingEssentialEndsTheRunNamingIt) {
     const EssentialCase& c = GetParam();
-    DamagedContent content(c.remove);
+    DamagedContent content(c.damage);
     ASSERT_TRUE(eng::Settings::Set("hub", c.hub));
     eng::ManualRealClock clock;
     eng::WorldConfig cfg;
@@ -74,21 +120,69 @@ TEST_P(Essential, AMissingEssentialEndsTheRunNamingIt) {
     EXPECT_NE(why.find(c.named), std::string::npos) << why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Essential,
-                         testing::Values(EssentialCase{.name = "ConfigurationAsset",
-                                                       .remove = "Resources/AssetsBundle/Data.json",
-                                                       .named = "AssetsBundle/Data"},
-                                         EssentialCase{.name = "HubScene",
-                                                       .remove = "Scenes/StartScene.json",
-                                                       .named = "StartScene"},
-                                         EssentialCase{.name = "HubPrefab",
-                                                       .remove = "Resources/Hub/UiMainPanel.json",
-                                                       .named = "Hub/UiMainPanel"},
-                                         EssentialCase{.name = "SecondHubPrefab",
-                                                       .remove = "Resources/Hub/UiMainPanel_Copy.json",
-                                                       .named = "Hub/UiMainPanel_Copy",
-                                                       .hub = "UiMainPanel_Copy"}),
-                         eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Essential,
+    testing::Values(
+        EssentialCase{.name = "ConfigurationAsset", .damage = Remove(kTables), .named = "AssetsBundle/Data"},
+        EssentialCase{.name = "ConfigurationAssetCut", .damage = Cut(kTables), .named = "AssetsBundle/Data"},
+        EssentialCase{.name = "LevelsTableRemoved",
+                      .damage = EditTables("sceneDatas", nullptr),
+                      .named = "the configuration list 'sceneDatas'"},
+        EssentialCase{.name = "GunTableOfTheWrongType",
+                      .damage = EditTables("gunData",
+                                           [](eng::Json& l) {
+                                               l = eng::Json{{"ID", 1}};
+                                           }),
+                      .named = "the configuration list 'gunData'"},
+        EssentialCase{.name = "TextTableEmpty",
+                      .damage = EditTables("strTableEN", [](eng::Json& l) { l = eng::Json::array(); }),
+                      .named = "the configuration list 'strTableEN'"},
+        EssentialCase{.name = "HubScene", .damage = Remove("Scenes/StartScene.json"), .named = "StartScene"},
+        EssentialCase{.name = "HubSceneCut", .damage = Cut("Scenes/StartScene.json"), .named = "StartScene"},
+        EssentialCase{.name = "HubSceneNotAScene",
+                      .damage = Replace("Scenes/StartScene.json", "[1, 2]"),
+                      .named = "StartScene"},
+        EssentialCase{
+            .name = "LoadingSceneCut", .damage = Cut("Scenes/LoadScene.json"), .named = "LoadScene"},
+        EssentialCase{
+            .name = "ResultSceneCut", .damage = Cut("Scenes/BalanceScene.json"), .named = "BalanceScene"},
+        EssentialCase{.name = "HubPrefab",
+                      .damage = Remove("Resources/Hub/UiMainPanel.json"),
+                      .named = "Hub/UiMainPanel"},
+        EssentialCase{.name = "HubPrefabCut",
+                      .damage = Cut("Resources/Hub/UiMainPanel.json"),
+                      .named = "Hub/UiMainPanel"},
+        EssentialCase{.name = "SecondHubPrefab",
+                      .damage = Remove("Resources/Hub/UiMainPanel_Copy.json"),
+                      .named = "Hub/UiMainPanel_Copy",
+                      .hub = "UiMainPanel_Copy"}),
+    eng::test::NameCase());
+
+// A table the game can do without still has each of its problems named, in a
+// player's build as in a developer's, and the game starts.
+TEST(EssentialContent, TableProblemsAreNamedInTheLogAndTheGameStarts) {
+    DamagedContent content([](const fs::path& root) {
+        EditTables("gunData", [](eng::Json& l) { l[0]["Damage"] = "lots"; })(root);
+        EditTables("prizeDatas", [](eng::Json& l) { l = "none"; })(root);
+        EditTables("signInDatas", nullptr)(root);
+        EditTables("boxDatas", [](eng::Json& l) { l[1] = 7; })(root);
+    });
+    ASSERT_FALSE(eng::Settings::GetBool("developer"));
+    eng::LogCapture log;
+    eng::ManualRealClock clock;
+    eng::WorldConfig cfg;
+    cfg.realClock = &clock;
+    eng::World world(cfg);
+    eng::GameObject::Create("MyGame")->AddComponent<MyGame>();
+    EXPECT_EQ(eng::Log::FatalMessage(), "");
+    for (const char* named :
+         {"gunData[0]: column 'Damage' should be a number", "list 'prizeDatas' is missing or is not a list",
+          "list 'signInDatas' is missing or is not a list", "boxDatas[1]: the row is not an object"})
+        EXPECT_TRUE(log.Contains(std::string("content: configuration ") + named)) << named;
+    EXPECT_EQ(Data::GetGunData(1)->Damage, 0) << "the cell that did not read keeps its zero";
+    Data::Reset();
+    MyGame::GameDB.reset();
+}
 
 TEST(EssentialContent, TheShippedContentStarts) {
     eng::ManualRealClock clock;

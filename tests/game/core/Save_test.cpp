@@ -269,7 +269,7 @@ TEST_F(SaveFixture, RestartReadsTheFileBackAndKeepsPreferences) {
     SaveManangr* sm = SaveManangr::Get();
     sm->PlayerInfo().gold = 4321;
     sm->PlayerInfo().PlayerName = "Ana \"quoted\" \xC3\xA9";
-    sm->PlayerInfo().boxDatas[2] = {3, 480.5f, 12.25f, Now(), 3};
+    sm->PlayerInfo().boxDatas[2] = {3, 479.5f, 12.25f, Now(), 3};
     const int rank = sm->PlayerInfo().NowRank;
     sm->ManualSave();
     eng::Prefs::Set("Rank", 1);
@@ -282,7 +282,7 @@ TEST_F(SaveFixture, RestartReadsTheFileBackAndKeepsPreferences) {
     EXPECT_EQ(p.NowRank, rank);
     EXPECT_EQ(p.PlayerName, "Ana \"quoted\" \xC3\xA9");
     EXPECT_EQ(p.boxDatas[2].Id, 3);
-    EXPECT_FLOAT_EQ(p.boxDatas[2].Min, 480.5f);
+    EXPECT_FLOAT_EQ(p.boxDatas[2].Min, 479.5f);
     EXPECT_EQ(p.boxDatas[2].nowTime, Now());
     EXPECT_TRUE(eng::Prefs::Has("Rank"));  // only a new game clears them
 }

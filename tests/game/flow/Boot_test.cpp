@@ -68,7 +68,7 @@ struct PaddingCase {
 
 class SavePadding : public FlowFixture, public ::testing::WithParamInterface<PaddingCase> {};
 
-TEST_P(SavePadding, ListsArePaddedByIndexAndLongerOnesKept) {
+TEST_P(SavePadding, ListsArePaddedByIndexAndTheEquippedSetAndTheBagTrimmedToTheirPlaces) {
     const PaddingCase& c = GetParam();
     SeedSave([&](PlayerInfo& p) {
         p.TalentLevelList = c.talents;
@@ -82,10 +82,10 @@ TEST_P(SavePadding, ListsArePaddedByIndexAndLongerOnesKept) {
     Step();
     const PlayerInfo& p = save();
     EXPECT_EQ(p.TalentLevelList, c.talentsAfter);
-    EXPECT_EQ(p.EquipList.size(), std::max<size_t>(5, c.equip.size()));
-    EXPECT_EQ(p.EquipLevelList.size(), std::max<size_t>(5, c.equip.size()));
-    EXPECT_EQ(p.GridList.size(), std::max<size_t>(19, c.grid.size()));
-    EXPECT_EQ(p.GridLevelList.size(), std::max<size_t>(19, c.gridLevels.size()));
+    EXPECT_EQ(p.EquipList.size(), 5u);
+    EXPECT_EQ(p.EquipLevelList.size(), 5u);
+    EXPECT_EQ(p.GridList.size(), 19u);
+    EXPECT_EQ(p.GridLevelList.size(), 19u);
     EXPECT_EQ(std::vector<int>(p.GridList.begin(), p.GridList.begin() + 5), c.gridHead);
     EXPECT_EQ(std::vector<int>(p.GridLevelList.begin(), p.GridLevelList.begin() + 5), c.gridLevelHead);
     EXPECT_EQ(p.WeaponLevelDamageList.size(), c.damageAfter);
@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavePadding,
                                                        .gridHead = {7, 7, 7, 9, 0},
                                                        .gridLevelHead = {2, 2, 1, 1, 0},
                                                        .damageAfter = 20},
-                                           PaddingCase{.what = "longer lists stay",
+                                           // Other longer lists stay as they are.
+                                           PaddingCase{.what = "longer lists",
                                                        .talents = {1, 2, 3, 4, 5, 6, 7, 8},
                                                        .equip = {1, 2, 3, 4, 5, 6},
                                                        .grid = std::vector<int>(21, 3),

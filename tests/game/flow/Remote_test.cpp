@@ -32,7 +32,7 @@ protected:
     eng::Http& http() { return world().GetService<eng::Http>(); }
     // Boots with the event server at host and the save in group ab; returns once the first fetch has ended.
     void BootFetching(const std::string& host, const std::string& ab, const RawServer* first) {
-        eng::Settings::Set("server.event", host);
+        eng::Settings::Set("server.event", "http://" + host);
         SeedSave([&](PlayerInfo& p) {
             p.AB = ab;
             p.WaveStartInner = 0;
@@ -93,7 +93,7 @@ TEST_P(ABFetch, RetriesAfterOneSecondOnlyWhenTheReplyAsksForIt) {
     RawServer second(RawServer::Mode::Reply, HttpReply(200, R"({"configure":{"A":"7","B":"8"}})"));
     BootFetching(firstHost, c.ab, first.get());
     EXPECT_EQ(save().WaveStartInner, c.value);
-    eng::Settings::Set("server.event", HostOf(second));
+    eng::Settings::Set("server.event", "http://" + HostOf(second));
     StepSeconds(0.9);
     EXPECT_EQ(second.connections(), 0) << "asked again before a second had passed";
     if (c.retried) {
@@ -190,7 +190,7 @@ TEST_F(Remote, AReplyWithLineBreaksIsLoggedAsOneEscapedLine) {
 TEST_F(Remote, AReplyOverTheSizeCapIsNotData) {
     RawServer server(RawServer::Mode::Reply, HttpReply(200, R"({"configure":{"A":"6","B":"9"},"pad":")" +
                                                                 std::string(200, 'p') + "\"}"));
-    eng::Settings::Set("server.event", HostOf(server));
+    eng::Settings::Set("server.event", "http://" + HostOf(server));
     SeedSave([&](PlayerInfo& p) {
         p.AB = "A";
         p.WaveStartInner = 0;
@@ -224,7 +224,7 @@ protected:
     void SetUp() override {
         Remote::SetUp();
         CoreServices::Install(&attribution_);
-        eng::Settings::Set("server.event", "127.0.0.1:9");  // the fetch fails fast and quietly
+        eng::Settings::Set("server.event", "http://127.0.0.1:9");  // the fetch fails fast and quietly
     }
     int Polls() { return world().GetService<eng::DesktopDeepLink>().answers(); }
     AttributionRecorder attribution_;

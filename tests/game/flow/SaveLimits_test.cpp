@@ -28,7 +28,9 @@ TEST_F(SaveLimits, TheHubTellsOfASaveThatCannotBeWrittenAtEachSaveMoment) {
     Step();
     const std::string tip = MyGame::GetStrLanguage(STR::Tip_SaveFailed);
     EXPECT_EQ(LastTip(), tip);
-    StepSeconds(3);  // the tip has risen and gone
+    StepSeconds(2);  // a sentence to read stays
+    EXPECT_EQ(LastTip(), tip);
+    StepSeconds(1.1);  // then it has risen and gone
     EXPECT_TRUE(ShownTips().empty());
     world().AppPause(true);
     Step();

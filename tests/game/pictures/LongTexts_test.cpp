@@ -92,7 +92,10 @@ class RankCardName : public LongTexts, public ::testing::WithParamInterface<Name
 TEST_P(RankCardName, TheNameStaysOnTheCardClearOfItsArrowAndTheRank) {
     BootOn([&](PlayerInfo& p) {
         p.PlayerName = GetParam().player;
-        p.NowRank = 999999999;
+        // The longest place a save can hold: a new game's lowest draw (149999)
+        // and the five rows below it, a place the loader keeps as it is.
+        p.totalRank = 150004;
+        p.NowRank = 150004;
     });
     Text& name = *hub().text_Name.get();
     Text& rank = *hub().text_Number.get();
@@ -102,7 +105,7 @@ TEST_P(RankCardName, TheNameStaysOnTheCardClearOfItsArrowAndTheRank) {
     SaveShot(std::string("rank_card_") + GetParam().name);
     ExpectInside(name, "the name");
     ExpectInside(rank, "the rank");
-    EXPECT_EQ(rank.text, "999999999");
+    EXPECT_EQ(rank.text, "150004");
     for (const char* neighbour : {"IsUp", "NumberCaption", "image_Country", "RankIcon"}) {
         eng::Transform* n = card.Find(neighbour);
         ASSERT_NE(n, nullptr) << neighbour;

@@ -38,7 +38,9 @@ TEST_F(Exchanges, AFreeFormEventCarriesTheClientsFieldsAndResetsTheValue) {
 
 TEST_F(Exchanges, AStageRecordSendsTheWholeSecondsOfTheBattle) {
     BootWith();
-    gm().LastEnterTime = wallClock_.now - 90;
+    gm().LastEnterTime = eng::Time::realtimeSinceStartup();
+    realClock_.now += 90.9;
+    wallClock_.now -= 3600;  // the clock set back an hour during the battle changes nothing
     client().LogMissionPassEvent("关卡2", 3);
     client().LogMissionPassEvent("关卡2", 0);  // a value is used once
     ASSERT_TRUE(Await(*event_, "POST /event/ ", 2));

@@ -52,14 +52,15 @@ TEST_P(Faults, NothingIsRetriedAndNothingChanges) {
     EXPECT_TRUE(log_.Contains("LogServerManager: "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Faults,
-                         ::testing::Values(FaultCase{"stall", RawServer::Mode::Stall, ""},
-                                           FaultCase{"drop", RawServer::Mode::Drop, ""},
-                                           FaultCase{"error500", RawServer::Mode::Reply,
-                                                     HttpReply(500, R"({"configure":{"CrossPromote":3}})")},
-                                           FaultCase{"garbage", RawServer::Mode::Reply,
-                                                     HttpReply(200, "\x01<html>{{{")}),
-                         eng::test::NameCase());
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Faults,
+    ::testing::Values(
+        FaultCase{"stall", RawServer::Mode::Stall, ""}, FaultCase{"drop", RawServer::Mode::Drop, ""},
+        FaultCase{"error500", RawServer::Mode::Reply, HttpReply(500, R"({"configure":{"CrossPromote":3}})")},
+        FaultCase{"garbage", RawServer::Mode::Reply, HttpReply(200, "\x01<html>{{{")},
+        FaultCase{"redirect", RawServer::Mode::Reply, HttpReply(302, R"({"configure":{"CrossPromote":77}})")},
+        FaultCase{"created", RawServer::Mode::Reply, HttpReply(201, R"({"configure":{"CrossPromote":77}})")}),
+    eng::test::NameCase());
 
 // Only a failed request (not an unreadable reply) tells the player.
 TEST_P(Faults, AFailedBoardShowsTheTimeOutTip) {
@@ -115,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigureCase{.what = "not JSON", .reply = HttpReply(200, "nope"), .wave = 12, .callbackValue = -1},
         ConfigureCase{.what = "server error",
                       .reply = HttpReply(500, R"({"configure":{"CrossPromote":7}})"),
+                      .wave = 12,
+                      .callbackValue = -1},
+        ConfigureCase{.what = "a redirect",
+                      .reply = HttpReply(302, R"({"configure":{"CrossPromote":77}})"),
                       .wave = 12,
                       .callbackValue = -1}),
     eng::test::NameCase());

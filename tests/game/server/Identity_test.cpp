@@ -14,27 +14,27 @@ protected:
     HeldIdentity identity_;
 };
 
-// Scores are keyed by the advertising id: uploads wait for it.
-TEST_F(Identity, RankRequestsWaitForTheAdvertisingId) {
+// Rank requests go out at once; until the platform names an id their body says null.
+TEST_F(Identity, RankBodiesCarryANullDeviceIdUntilTheAdvertisingIdComes) {
     client().ModeifiScore();
-    StepSeconds(0.5);
-    EXPECT_TRUE(rank_->requests().empty()) << "a score went out without the advertising id";
-    identity_.answer(kAdid, true, "");
     ASSERT_TRUE(Await(*rank_, "POST /rank_server/api/update_score/"));
-    EXPECT_NE(rank_->requests()[0].find(std::string(R"("device_id":")") + kAdid + "\""), std::string::npos);
+    EXPECT_NE(rank_->requests()[0].find(R"("device_id":null)"), std::string::npos) << rank_->requests()[0];
+    identity_.answer(kAdid, true, "");
+    client().ModeifiScore();
+    ASSERT_TRUE(Await(*rank_, "POST /rank_server/api/update_score/", 2));
+    EXPECT_NE(rank_->requests()[1].find(std::string(R"("device_id":")") + kAdid + "\""), std::string::npos);
     EXPECT_TRUE(log_.Contains("advertisingId (received) True "));
     EXPECT_FALSE(log_.Contains(kAdid)) << "the advertising id reached the log";
 }
 
-TEST_F(Identity, AnEmptyIdAsksTheRankServerNothing) {
+TEST_F(Identity, AnEmptyIdIsSentAsNull) {
+    identity_.answer("", false, "no id");
     int called = 0;
     client().GetRankData([&] { ++called; });
-    identity_.answer("", false, "no id");
-    StepSeconds(0.5);
-    EXPECT_TRUE(rank_->requests().empty());
-    EXPECT_EQ(called, 0);
-    EXPECT_EQ(LastTip(), MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
-    // An event still goes out, with a null adid.
+    ASSERT_TRUE(Await(*rank_, "POST /rank_server/api/get_rank/"));
+    EXPECT_NE(rank_->requests()[0].find(R"("device_id":null)"), std::string::npos) << rank_->requests()[0];
+    EXPECT_EQ(called, 1) << "the board's reply is used";
+    EXPECT_NE(LastTip(), MyGame::GetStrLanguage(STR::Tip_NetTimeOut));
     client().LogMissionEvent("e");
     ASSERT_TRUE(Await(*event_, "POST /event/ "));
     EXPECT_NE(Sent(*event_, "POST /event/ ")[0].find(R"("adid":null)"), std::string::npos);

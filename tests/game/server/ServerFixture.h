@@ -57,9 +57,9 @@ protected:
         rank_ = std::make_unique<RawServer>(r.mode, r.rank);
         push_ = std::make_unique<RawServer>(RawServer::Mode::Reply, r.push);
         deeplink_ = std::make_unique<RawServer>(RawServer::Mode::Reply, r.deeplink);
-        eng::Settings::Set("server.event", HostOf(*event_));
-        eng::Settings::Set("server.rank", HostOf(*rank_));
-        eng::Settings::Set("server.push", HostOf(*push_));
+        eng::Settings::Set("server.event", "http://" + HostOf(*event_));
+        eng::Settings::Set("server.rank", "http://" + HostOf(*rank_));
+        eng::Settings::Set("server.push", "http://" + HostOf(*push_));
         eng::Settings::Set("server.deeplink", "http://" + HostOf(*deeplink_));
         SeedSave([](PlayerInfo& p) {
             p.WaveStartInner = 4;

@@ -239,6 +239,31 @@ TEST_F(SignIn, AWeekAwayContinuesTheCycleAndAfterDaySevenTheNextDayStartsOver) {
     EXPECT_TRUE(Shown("Content/Day1/Light"));
 }
 
+// A finished cycle is saved as such: the restart a day later starts the next
+// cycle at day 1 instead of paying day 7 again.
+TEST_F(SignIn, SevenSignInsThenARestartADayLaterPaysDayOne) {
+    SetNow(Morning(2026, 6, 1));
+    BootWith([](PlayerInfo& s) { s._checkInIndex = true; });
+    for (int d = 1; d <= 7; ++d) {
+        SetNow(Morning(2026, 6, d));
+        SignToday();
+    }
+    ASSERT_EQ(p().CheckInTime, 7);
+    SetNow(Morning(2026, 6, 8));
+    Relaunch();
+    Step(2);
+    EXPECT_EQ(p().CheckInTime, 7) << "the loader kept the finished cycle";
+    OpenSignIn();
+    EXPECT_EQ(Marks("Right"), 0);
+    EXPECT_TRUE(Shown("Content/Day1/Light"));
+    const int diamonds = p().diamond;
+    ASSERT_TRUE(Tap("btn_Check"));
+    WaitForMoneyFlight();
+    EXPECT_EQ(p().diamond - diamonds, Num(0)) << "day 1's diamonds, not day 7's";
+    EXPECT_EQ(p().CheckInTime, 1);
+    EXPECT_EQ(Marks("Right"), 1);
+}
+
 // A hub of the test's own that records the chain's last step.
 class TestHub : public UiBasic, public IHubPanel {
 public:
