@@ -22,11 +22,12 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aUnlit;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec3 uLight;
 out vec4 vColor;
 void main() {
-    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    vec3 n = normalize(aNormalMatrix * aNormal);
     float d = aUnlit > 0.5 ? 1.0 : 0.45 + 0.55 * max(dot(n, -uLight), 0.0);
     vColor = vec4(aColor.rgb * d, aColor.a);
     gl_Position = uViewProj * (aModel * vec4(aPos, 1.0));
@@ -207,6 +208,13 @@ void GlRenderer::InitMeshes() {
                               reinterpret_cast<void*>(offsetof(Instance, unlit)));
         glEnableVertexAttribArray(7);
         glVertexAttribDivisor(7, 1);
+        for (unsigned col = 0; col < 3; ++col) {
+            glVertexAttribPointer(
+                8 + col, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(offsetof(Instance, normal) + col * 3 * sizeof(float)));
+            glEnableVertexAttribArray(8 + col);
+            glVertexAttribDivisor(8 + col, 1);
+        }
         g.count = static_cast<int>(d.positions.size());
         meshes_[static_cast<size_t>(k)] = g;
     }
@@ -281,6 +289,10 @@ void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
         i.color[2] = d.color.b;
         i.color[3] = d.color.a;
         i.unlit = d.unlit ? 1.0f : 0.0f;
+        // Once per mesh here instead of once per vertex in the software vertex stage, which
+        // runs on the calling thread.
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        std::copy_n(glm::value_ptr(normal), 9, i.normal);
         return i;
     };
     // Solid meshes in one call per mesh kind, each in the order given: the depth test sorts
