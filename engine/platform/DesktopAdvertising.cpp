@@ -78,13 +78,15 @@ void DesktopAdvertising::FinishRewarded(sdk::AdOutcome outcome) {
     if (showing_ != Showing::Rewarded) return;
     showing_ = Showing::None;
     queue().Cancel(timer_);
+    // Taken first: a listener may show the next video, which brings its own.
+    auto done = std::exchange(done_, {});
     // Delivered at once: this already runs from the queue on the main thread.
     if (outcome == sdk::AdOutcome::Rewarded) {
         if (listener_.rewardedEnded) listener_.rewardedEnded();
         if (listener_.rewarded) listener_.rewarded();
     }
     if (listener_.rewardedClosed) listener_.rewardedClosed();
-    if (auto d = std::exchange(done_, {})) d(outcome);
+    if (done) done(outcome);
 }
 
 void DesktopAdvertising::LoadInterstitial() {

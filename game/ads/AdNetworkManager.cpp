@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/UiMananger.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(AdNetworkManager);
@@ -68,7 +69,8 @@ void AdNetworkManager::RegisterCallbacks() {
     };
     l.rewardedShowFailed = [](const eng::sdk::AdError& e) {
         Debug("rewarded video failed to show: " + ErrorText(e));
-        eng::Time::SetTimeScale(1);
+        // Refused because a video is up: game time stays still under it.
+        if (!eng::sdk::Ads().IsShowing()) eng::Time::SetTimeScale(1);
     };
     l.rewardedClicked = [] { Debug("rewarded video clicked"); };
     l.interstitialReady = [] { Debug("interstitial ready"); };
@@ -109,19 +111,23 @@ void AdNetworkManager::ShowVideo() {
     eng::Time::SetTimeScale(0);
     _isAdPause = true;
     GameMananger* gm = GameMananger::_instance.get();
-    const int asked = gm ? gm->WhitchAds : 0;
+    const VideoRequest asked = gm ? gm->videoRequest : VideoRequest{};
+    auto& ads = eng::sdk::Ads();
+    // A video already on screen keeps its request; the SDK refuses this one.
+    if (!ads.IsShowing()) onScreen_ = OnScreen{asked, false};
     eng::Ref<AdNetworkManager> self(this);
-    eng::sdk::Ads().ShowRewarded([self, asked](eng::sdk::AdOutcome outcome) {
+    ads.ShowRewarded([self, asked](eng::sdk::AdOutcome outcome) {
         if (self) self->VideoEnded(asked, outcome);
     });
 }
 
-void AdNetworkManager::VideoEnded(int askedCode, eng::sdk::AdOutcome outcome) {
+void AdNetworkManager::VideoEnded(const VideoRequest& asked, eng::sdk::AdOutcome outcome) {
+    if (onScreen_ && onScreen_->request.serial == asked.serial) onScreen_.reset();
     if (outcome == eng::sdk::AdOutcome::Rewarded) return;
     // Only the feature that asked hears it; a later request's feature does not.
     const std::vector<Declined> snapshot = declined_;
     for (const Declined& d : snapshot)
-        if (d.code == askedCode && d.owner) d.fn();
+        if (d.code == asked.code && d.owner) d.fn();
     std::erase_if(declined_, [](const Declined& d) { return !d.owner; });
 }
 
@@ -133,20 +139,26 @@ void AdNetworkManager::ListenDeclined(int adCode, const eng::Object* owner,
 
 void AdNetworkManager::OnRewardedVideoReceivedRewardEvent() {
     GameMananger* gm = GameMananger::_instance.get();
-    const int code = gm ? gm->WhitchAds : 0;
-    if (code == 0) {
+    if (!gm || !onScreen_ || onScreen_->paid) {
         // A second reward for one video, or a video nobody asked for: nothing to pay.
         eng::Time::SetTimeScale(1);
-        Debug("reward with no pending ad code ignored");
+        Debug("reward with no video of ours on screen ignored");
         return;
     }
+    onScreen_->paid = true;
+    const VideoRequest paid = onScreen_->request;
     // Cleared first: a listener that asks for the next video keeps its own code.
-    gm->WhitchAds = 0;
+    if (gm->videoRequest.serial == paid.serial) gm->WhitchAds = 0;
     gm->AddADCount();
+    gm->AddWatchedVideo();
     eng::Time::SetTimeScale(1);
+    VideoOffer::PayOut(paid, [&] { Dispatch(*gm, paid.code); });
+}
+
+void AdNetworkManager::Dispatch(GameMananger& gm, int code) {
     const AdReward* reward = FindAdReward(code);
     if (!reward) return;
-    if (code == 4) gm->GetAwared(2);
+    if (code == 4) gm.GetAwared(2);
     if (reward->key) {
         switch (reward->arg) {
             case AdReward::Arg::None:

@@ -14,31 +14,30 @@
 #include "game/core/GuideSteps.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
-#include "game/core/ViewParts.h"
+#include "game/core/services/CoreServices.h"
 #include "game/core/services/GuideLinks.h"
 #include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(CardPanel);
 
 namespace {
+using kit::Play;
 using Kind = ClassEnum::AwaredType;
-using ViewParts::Part;
-using ViewParts::Show;
+using kit::Part;
+using kit::Show;
 constexpr float kDealGap = 0.1f;
 constexpr float kAutoCollect = 2;
 constexpr int kPerRow = 4;
 // The card icon's box: square for most kinds, two by one for a gun, within the 180-wide card.
 const eng::Vec2 kIconBox(100, 100), kGunBox(160, 80);
 
-void Play(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
 const char* KindName(Kind k) {
     switch (k) {
         case Kind::Weapon:
@@ -63,10 +62,6 @@ std::string ColdDia(int index) {
     Resource* r = Resource::Get();
     static const std::vector<std::string> none;
     return RegistrySprites::At(r ? r->ColdDiaSprites : none, index, "ColdDiaSprites");
-}
-bool Owned(const PlayerInfo& p, int id) {
-    return std::any_of(p.weaponDatas.begin(), p.weaponDatas.end(),
-                       [id](const ClassEnum::WeaponData& w) { return w.id == id; });
 }
 }  // namespace
 
@@ -177,8 +172,7 @@ void CardPanel::MStart() {
     Ty = tpl.localPosition().y;
     if (eng::Transform* fx = transform().Find("Effects"))
         Effects = fx->gameObject()->GetComponent<eng::ParticleSystem>();
-    if (eng::Image* b = CloseBtn.get())
-        UIEventListener::Get(b->gameObject())->OnClick += [this](eng::GameObject*) { ClosePanel(); };
+    kit::Wire(kit::Of(CloseBtn), this, kit::Tap::Guarded, [this] { ClosePanel(); });
     cardDatas.push_back(GetCardData(tpl));
     PlayerInfo = &SaveManangr::Get()->PlayerInfo();
     OPEN = true;
@@ -207,50 +201,41 @@ void CardPanel::AddEvent(size_t index) {
 // ---------------------------------------------------------------- opening
 
 void CardPanel::CardInfo(int ID, int rate) {
-    Request r{ID, rate, false};
-    if (revealing_) {
-        waiting_.push_back(r);
-        return;
-    }
-    Start(r);
+    ShowGranted(CoreServices::Arsenal().GrantChest(ID, rate));
 }
 
-void CardPanel::ParadropCardInfo(int ID) {
-    Request r{ID, 1, true};
-    if (revealing_) {
-        waiting_.push_back(r);
-        return;
-    }
-    Start(r);
+void CardPanel::ParadropCardInfo(int /*ID*/) {
+    ShowGranted(CoreServices::Arsenal().GrantAirdrop());
 }
 
-void CardPanel::Start(const Request& r) {
+void CardPanel::ShowGranted(GrantedChest chest) {
+    if (chest.empty()) {
+        eng::Log::Error("CardPanel: a chest with no cards; nothing to show");
+        if (!revealing_) Close();
+        return;
+    }
+    if (revealing_ || Held()) {
+        waiting_.push_back(std::move(chest));
+        return;
+    }
+    Start(std::move(chest));
+}
+
+bool CardPanel::Held() {
+    if (!holding_) return false;
+    // A pop-up hidden without its close (the panel manager's hide) holds nothing back.
+    UiBasic* newGun = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UiNewEquip);
+    holding_ = newGun && newGun->gameObject()->activeInHierarchy();
+    return holding_;
+}
+
+void CardPanel::Start(GrantedChest chest) {
     if (!OPEN) MStart();
-    if (!OPEN) return;
-    std::vector<CardTypeData> cards;
-    if (r.airdrop) {
-        cards = CardDraw::DrawAirdrop();
-    } else {
-        GameMananger* gm = GameMananger::_instance.get();
-        if (gm) gm->_isOpenBox = false;  // the chest slots' open lock
-        const BoxData* row = ViewParts::ChestRow(r.ID);
-        if (!row) {
-            eng::Log::Error("CardPanel: no chest row " + std::to_string(r.ID) + "; nothing to open");
-            Close();
-            NextWaiting();
-            return;
-        }
-        cards = CardDraw::DrawChest(*row, r.rate, *PlayerInfo);
-    }
-    // Airdrop crates are opened chests too, for the daily open-chest task.
-    PlayerInfo->OpenBoxTime += 1;
-    if (cards.empty()) {
-        eng::Log::Error("CardPanel: chest " + std::to_string(r.ID) + " gives no cards");
-        Close();
-        NextWaiting();
-        return;
-    }
-    Begin(std::move(cards));
+    if (!OPEN) return;  // the cards are granted; only their showing is lost
+    if (GameMananger* gm = GameMananger::_instance.get())
+        gm->_isOpenBox = false;  // the chest slots' open lock
+    newGun_ = chest.newGun;
+    Begin(std::move(chest.cards));
 }
 
 void CardPanel::Begin(std::vector<CardTypeData> cards) {
@@ -408,26 +393,23 @@ void CardPanel::Arrive(size_t index) {
 
 void CardPanel::OpenShow() {
     if (!revealing_) return;
-    ::PlayerInfo& p = PlayerInfo ? *PlayerInfo : SaveManangr::Get()->PlayerInfo();
-    const bool isEquip = std::any_of(data.begin(), data.end(),
-                                     [](const CardTypeData& c) { return c.awaredType == Kind::Equip; });
-    const bool isweapon = std::any_of(data.begin(), data.end(),
-                                      [](const CardTypeData& c) { return c.awaredType == Kind::Weapon; });
-    // Ownership is read before any grant: a gun the reveal brings new is shown once.
-    int newGun = 0, newGrade = 0;
-    for (const CardTypeData& c : data) {
-        if (c.awaredType != Kind::Weapon || Owned(p, c.id)) continue;
-        auto row = Data::GetGunData(c.id);
-        const int grade = row ? row->Grade : 0;
-        if (newGun == 0 || grade > newGrade) {
-            newGun = c.id;
-            newGrade = grade;
+    // The cards were granted when they were drawn; the hub now shows them.
+    UiBasic* newGun = nullptr;
+    if (newGun_ != 0 && INewItemPanel::Show(newGun_, ClassEnum::TxAwaredType::Gun))
+        newGun = UiMananger::Get()->GetUibasic(ClassEnum::UIType::UiNewEquip);
+    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowCardGrants(hasWeapon_, hasEquip_);
+    revealing_ = false;
+    flying_ = false;
+    if (!newGun || waiting_.empty()) return NextWaiting();
+    // The next chest waits for the new gun's pop-up: one pop-up at a time.
+    holding_ = true;
+    eng::Ref<CardPanel> self(this);
+    newGun->GetcloseInserEvent([self] {
+        if (CardPanel* p = self.get()) {
+            p->holding_ = false;
+            p->NextWaiting();
         }
-    }
-    if (newGun != 0) INewItemPanel::Show(newGun, ClassEnum::TxAwaredType::Gun);
-    if (GameMananger* gm = GameMananger::_instance.get())
-        for (size_t k = 0; k < data.size(); ++k) gm->AddGun(data[k], k + 1 == data.size(), isweapon, isEquip);
-    Finish();
+    });
 }
 
 void CardPanel::Finish() {
@@ -437,9 +419,9 @@ void CardPanel::Finish() {
 }
 
 void CardPanel::NextWaiting() {
-    if (revealing_ || waiting_.empty()) return;
-    const Request next = waiting_.front();
+    if (revealing_ || Held() || waiting_.empty()) return;
+    GrantedChest next = std::move(waiting_.front());
     waiting_.pop_front();
     UiMananger::Get()->OpenUi(ClassEnum::UIType::CardShowPanel);
-    Start(next);
+    Start(std::move(next));
 }

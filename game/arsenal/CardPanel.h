@@ -16,11 +16,11 @@
 #include "game/core/services/ArsenalLinks.h"
 #include "game/core/services/ChestLinks.h"
 
-// The one panel that opens every chest of the game (panel type CardShowPanel):
-// it draws the chest's cards, deals them face down four to a row, lets the
-// player turn each over, flies them to the hub's place for their kind and
-// grants them there. A chest that arrives while a reveal runs waits for it, so
-// every card drawn is granted.
+// The one panel that shows every chest of the game (panel type CardShowPanel):
+// it deals the chest's cards face down four to a row, lets the player turn
+// each over and flies them to the hub's place for their kind. The cards were
+// granted when they were drawn (ChestGrant); a chest that arrives while a
+// reveal runs waits for it.
 class CardPanel : public UiBasic, public IChestReveal {
 public:
     using CardTypeData = ::CardTypeData;
@@ -69,6 +69,7 @@ public:
     // ---- IChestReveal ----
     void CardInfo(int ID, int rate) override;
     void ParadropCardInfo(int ID) override;
+    void ShowGranted(GrantedChest chest) override;
 
     // The collect button.
     void ClosePanel();
@@ -83,18 +84,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // A reveal is on (from the deal to the last grant).
-    bool Revealing() const { return revealing_; }
+    // A reveal is on (from the deal to the hub's redraw), or a chest waits for one.
+    bool Revealing() const override { return revealing_ || !waiting_.empty(); }
     // Chests waiting for the reveal on screen.
     size_t Waiting() const { return waiting_.size(); }
 
 private:
-    struct Request {
-        int ID = 0;
-        int rate = 1;
-        bool airdrop = false;
-    };
-    void Start(const Request& r);
+    void Start(GrantedChest chest);
     void MStart();
     CardData GetCardData(eng::Transform& card);
     void AddEvent(size_t index);
@@ -103,9 +99,12 @@ private:
     void Arrive(size_t index);
     void Finish();
     void NextWaiting();
+    bool Held();
 
-    std::deque<Request> waiting_;
+    std::deque<GrantedChest> waiting_;
+    int newGun_ = 0;  // the new gun the reveal on screen announces at its end
     bool revealing_ = false;
+    bool holding_ = false;  // the next chest waits for the new gun's pop-up to close
     bool flying_ = false;
     bool hasEquip_ = false, hasWeapon_ = false;
 };

@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
@@ -16,32 +17,13 @@
 EW_COMPONENT(GetGunManager);
 
 namespace {
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
-void Show(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void Sound(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
+using kit::Play;
+using kit::Show;
+using kit::Tip;
 const ClassEnum::WeaponData* Owned(const PlayerInfo& p, int id) {
     for (const ClassEnum::WeaponData& w : p.weaponDatas)
         if (w.id == id) return &w;
     return nullptr;
-}
-template <class T>
-T* Child(eng::Component* btn, const char* name) {
-    eng::Transform* t = btn ? btn->transform().Find(name) : nullptr;
-    if (!t) return nullptr;
-    if constexpr (std::is_same_v<T, eng::GameObject>) {
-        return t->gameObject();
-    } else {
-        return t->gameObject()->GetComponent<T>();
-    }
-}
-void Tip(STR key) {
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(key));
 }
 }  // namespace
 
@@ -75,17 +57,18 @@ void GetGunManager::InitEvent() {
     };
     wireTab(AdGunBtns, AdGunID, true);
     wireTab(DiamondGunBtns, DiamondGunID, false);
-    if (eng::Button* b = Btn_Close.get()) b->onClick.AddListener(this, [this] { OnCloseClick(); });
+    kit::Wire(Btn_Close, this, kit::Tap::Free, [this] { OnCloseClick(); });
     if (eng::Toggle* t = TogAd.get())
         t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(true, on); });
     if (eng::Toggle* t = TogDiamond.get())
         t->onValueChanged.AddListener(this, [this](bool on) { OnToggleChange(false, on); });
-    if (eng::Button* b = Btn_Ad.get()) b->onClick.AddListener(this, [this] { OnAdClick(); });
-    if (eng::Button* b = Btn_Diamond.get()) b->onClick.AddListener(this, [this] { OnDiamondClick(); });
-    if (eng::Button* b = Btn_TicketAd.get()) b->onClick.AddListener(this, [this] { OnTicketClick(true); });
-    if (eng::Button* b = Btn_TicketDiamond.get())
-        b->onClick.AddListener(this, [this] { OnTicketClick(false); });
-    EventManager::AddEvent<bool>(UIButtonEvent::AdGetGun, this, [this](bool isAd) { GetGun(isAd); });
+    kit::Wire(Btn_Ad, this, kit::Tap::Guarded, [this] { OnAdClick(); });
+    kit::Wire(Btn_Diamond, this, kit::Tap::Guarded, [this] { OnDiamondClick(); });
+    kit::Wire(Btn_TicketAd, this, kit::Tap::Guarded, [this] { OnTicketClick(true); });
+    kit::Wire(Btn_TicketDiamond, this, kit::Tap::Guarded, [this] { OnTicketClick(false); });
+    EventManager::AddEvent<bool>(UIButtonEvent::AdGetGun, this, [this](bool isAd) {
+        if (spin_.TakePayOut()) GetGun(isAd);
+    });
 }
 
 // ---- drawing ----
@@ -102,10 +85,11 @@ void GetGunManager::DrawTab(const std::vector<eng::Ref<eng::Button>>& btns, cons
         eng::Button* b = btns[i].get();
         if (!b) continue;
         const ClassEnum::WeaponData* w = Owned(p, ids[i]);
-        if (auto* icon = Child<eng::Image>(b, "GunIcon"))
+        if (auto* icon = kit::Get<eng::Image>(kit::Of(b), "GunIcon"))
             icon->color = w ? eng::Color{1, 1, 1, 1} : eng::Color{0, 0, 0, 1};
-        if (auto* lv = Child<eng::Text>(b, "GunLv")) lv->text = "Lv:" + std::to_string(w ? w->lv : 0);
-        eng::GameObject* using_ = Child<eng::GameObject>(b, "Using");
+        if (auto* lv = kit::Get<eng::Text>(kit::Of(b), "GunLv"))
+            lv->text = "Lv:" + std::to_string(w ? w->lv : 0);
+        eng::GameObject* using_ = kit::Object(kit::Of(b), "Using");
         if (w && ids[i] == p.HandA)
             SetUsingImage(using_);
         else if (!w && using_)
@@ -143,7 +127,7 @@ void GetGunManager::OnToggleChange(bool isAD, bool isOn) {
 // ---- taps ----
 
 void GetGunManager::OnGunClick(eng::Transform* btn, bool, int GunId) {
-    PlayClick();
+    kit::Click();
     PlayerInfo& p = Save();
     if (GunId == p.HandA || !Owned(p, GunId)) return;
     p.HandA = GunId;
@@ -151,20 +135,11 @@ void GetGunManager::OnGunClick(eng::Transform* btn, bool, int GunId) {
 }
 
 void GetGunManager::OnAdClick() {
-    GameMananger* gm = GameMananger::_instance.get();
-    IAdManagerHost* host = CoreServices::AdManager();
-    IAdManager* ads = host ? host->AdPlayer() : nullptr;
-    if (!gm || !ads || !ads->getVideo()) {
-        Tip(STR::Ad_Hit);
-    } else if (!gm->ComputeNetwork()) {
-        Tip(STR::Tip_CheckNet);
-    } else {
-        gm->ShowRewardAd(kVideoCode);
-    }
+    spin_.Ask();
 }
 
 void GetGunManager::OnDiamondClick() {
-    PlayClick();
+    kit::Click();
     PlayerInfo& p = Save();
     if (p.diamond < kDiamondPrice) {
         Tip(STR::TiP_DiamondNotEnough);
@@ -187,7 +162,7 @@ void GetGunManager::OnTicketClick(bool isAd) {
 }
 
 void GetGunManager::OnCloseClick() {
-    PlayClick();
+    kit::Click();
     // The hub that holds the sub-panel slides it out; the live hub when none is set.
     eng::GameObject* main = MainPanel.get();
     IHubPanel* hub = main ? main->GetComponent<IHubPanel>() : IHubPanel::Live();
@@ -247,7 +222,7 @@ eng::Routine GetGunManager::Spin(bool isAd, int prizeAt) {
         co_await eng::Wait::NextFrame();
     }
     eng::Ref<GetGunManager> self(this);
-    const bool shown = IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, id, [self] {
+    const bool shown = IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, id, false, [self] {
         if (GetGunManager* g = self.get()) g->CallBack();
     });
     // Without the pop-up (already logged) the roulette does not stay locked.
@@ -259,14 +234,10 @@ void GetGunManager::CallBack() {
     Show(Mask, false);
 }
 
-void GetGunManager::PlayClick() {
-    Sound(DBMusic::Clik);
-}
-
 void GetGunManager::PlaySoundMove() {
-    Sound(DBMusic::RandomGun);
+    Play(DBMusic::RandomGun);
 }
 
 void GetGunManager::PlaySoundChoose() {
-    Sound(DBMusic::RandomGunChoose);
+    Play(DBMusic::RandomGunChoose);
 }

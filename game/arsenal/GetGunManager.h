@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/HubLinks.h"
 
 // The gun roulette, a sub-panel that slides up over the hub: an advert tab and
@@ -55,7 +56,6 @@ public:
     void OnTicketClick(bool isAd);
     void OnCloseClick();
     // The click, the highlight's step and the stop of a spin.
-    static void PlayClick();
     static void PlaySoundMove();
     static void PlaySoundChoose();
 
@@ -74,4 +74,5 @@ private:
 
     eng::Ref<eng::GameObject> _gunUsing;
     int lastGun_ = 0;
+    VideoOffer spin_{kVideoCode};
 };

@@ -7,19 +7,18 @@
 #include "game/arsenal/UIEquipPanel.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
+#include "game/core/PanelKit.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(GridPoolItem);
 
 namespace {
+using kit::Play;
 using Place = EquipBoard::Place;
 using E = UIButtonEvent;
 const eng::Color kWhite{1, 1, 1, 1};
 const eng::Color kClear{1, 1, 1, 0};
 
-void Play(DBMusic id) {
-    if (AudioMananger* a = AudioMananger::GetAudioMananger()) a->SoundPlay(id);
-}
 // The slot number its object's name spells; 0 for any other name (the trash).
 int NumberOf(const std::string& name) {
     if (name.empty() || name.size() > 3) return 0;

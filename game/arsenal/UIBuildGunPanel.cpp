@@ -3,12 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ToggleGroup.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/DailyRules.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
-#include "game/core/PanelParts.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
@@ -22,9 +21,6 @@ constexpr float kEffectSeconds = 1.3f;
 
 std::string GunIcon(const GunData& row) {
     return ResourceMananger::GetWeaponIconSprite(row.gunType);
-}
-void Wire(const eng::Ref<eng::Button>& button, eng::Object* owner, std::function<void()> f) {
-    if (eng::Button* b = button.get()) b->onClick.AddListener(owner, std::move(f));
 }
 }  // namespace
 
@@ -59,11 +55,11 @@ void UIBuildGunPanel::OnCreate() {
     UIType = ClassEnum::UIType::UIBuildGunPanel;
     pool_.FillFromTable();
     pool_.weights = {Weight1, Weight2, Weight3, Weight4};
-    Wire(Btn_Refresh, this, [this] { OnFreshClick(); });
-    Wire(Btn_SetPrize, this, [this] { OnOKClick(); });
-    Wire(Btn_Build, this, [this] { OnToBuildClick(); });
-    Wire(Btn_GetPrize, this, [this] { OnGetClick(); });
-    Wire(Btn_Close, this, [this] { OnCloseClick(); });
+    kit::Wire(Btn_Refresh, this, kit::Tap::Guarded, [this] { OnFreshClick(); });
+    kit::Wire(Btn_SetPrize, this, kit::Tap::Guarded, [this] { OnOKClick(); });
+    kit::Wire(Btn_Build, this, kit::Tap::Guarded, [this] { OnToBuildClick(); });
+    kit::Wire(Btn_GetPrize, this, kit::Tap::Guarded, [this] { OnGetClick(); });
+    kit::Wire(Btn_Close, this, kit::Tap::Free, [this] { OnCloseClick(); });
     if (eng::GameObject* root = GunListRoot.get()) {
         for (int i = 0; i < root->transform().childCount(); ++i) {
             auto* tog = root->transform().GetChild(i)->gameObject()->GetComponent<eng::Toggle>();
@@ -91,7 +87,7 @@ void UIBuildGunPanel::Active() {
 void UIBuildGunPanel::ShowOnly(eng::GameObject* view) {
     for (eng::GameObject* v :
          {Go_DaySelect.get(), Go_Prepare.get(), Go_ToBuild.get(), Go_Building.get(), Go_GetGun.get()})
-        PanelParts::Show(v, v == view);
+        kit::Show(v, v == view);
 }
 
 void UIBuildGunPanel::DrawChoice() {
@@ -107,9 +103,9 @@ void UIBuildGunPanel::DrawChoice() {
         if (auto* bg = entry->GetComponent<eng::Image>();
             bg && row->Grade >= 1 && row->Grade <= static_cast<int>(GunQualityBG.size()))
             bg->sprite = GunQualityBG[row->Grade - 1];
-        if (!SelectBG.empty()) PanelParts::SetSprite(entry, "Quality", SelectBG[0]);
-        PanelParts::SetSprite(entry, "GunIcon", GunIcon(*row));
-        PanelParts::SetText(entry, "Name", row->HeroesName);
+        if (!SelectBG.empty()) kit::SetSprite(entry, "Quality", SelectBG[0]);
+        kit::SetSprite(entry, "GunIcon", GunIcon(*row));
+        kit::SetText(entry, "Name", row->HeroesName);
     }
 }
 
@@ -117,9 +113,9 @@ void UIBuildGunPanel::DrawPrize(eng::GameObject* view, int prize) {
     const ::GunData* row = Data::GetGunRow(prize);
     if (!row) return;
     // A build effect cut short by closing the panel left its icon hidden.
-    PanelParts::Show(view, "GunIcon", true);
-    PanelParts::SetSprite(view, "GunIcon", GunIcon(*row));
-    PanelParts::SetText(view, "GunName", row->HeroesName);
+    kit::Show(view, "GunIcon", true);
+    kit::SetSprite(view, "GunIcon", GunIcon(*row));
+    kit::SetText(view, "GunName", row->HeroesName);
 }
 
 std::time_t UIBuildGunPanel::StepEnd(::PlayerInfo& p, std::time_t now) {
@@ -152,11 +148,11 @@ void UIBuildGunPanel::FreshUI() {
     ClearCountDown();
     if (!running) return;
     _targetTime = end;
-    _txtCountDown = PanelParts::Get<eng::Text>(view, "CountDown/Left");
+    _txtCountDown = kit::Get<eng::Text>(view, "CountDown/Left");
     if (eng::Text* t = _txtCountDown.get()) t->text = DailyRules::HourMinSec(end - now);
     StartRoutine("CountDown", CountDown());
     if (_willPlayEff)
-        StartRoutine(PlayBuildEff(PanelParts::Object(view, "GunIcon"),
+        StartRoutine(PlayBuildEff(kit::Object(view, "GunIcon"),
                                   p->BuildStep == kPreparing ? Particle_Blue : Particle_Yellow));
 }
 
@@ -176,10 +172,10 @@ eng::Routine UIBuildGunPanel::PlayBuildEff(eng::Ref<eng::GameObject> icon,
                                            eng::Ref<eng::ParticleSystem> particle) {
     _willPlayEff = false;
     if (eng::ParticleSystem* ps = particle.get()) ps->Play();
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::BuildGun, 1, nullptr, 1);
-    PanelParts::Show(icon.get(), false);
+    kit::Play(DBMusic::BuildGun);
+    kit::Show(icon.get(), false);
     co_await eng::Wait::Seconds(kEffectSeconds);
-    PanelParts::Show(icon.get(), true);
+    kit::Show(icon.get(), true);
 }
 
 void UIBuildGunPanel::ClearCountDown() {
@@ -199,7 +195,7 @@ void UIBuildGunPanel::OnToggleChange(eng::Toggle* tog, bool ison, int ID) {
         _currentSellectGun = -1;
         selectedEntry_ = -1;
     }
-    PanelParts::Show(tog->gameObject(), "Quality", ison);
+    kit::Show(tog->gameObject(), "Quality", ison);
 }
 
 void UIBuildGunPanel::StartStep(int step) {
@@ -237,7 +233,8 @@ void UIBuildGunPanel::OnGetClick() {
     p->SelectedPrize = -1;
     p->BuildStep = -1;
     SaveManangr::Get()->ManualSave();
-    if (!IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, prize, [this] { FreshUI(); })) FreshUI();
+    if (!IRewardPopup::OfferGranted(ClassEnum::eRewardType::Gun, prize, false, [this] { FreshUI(); }))
+        FreshUI();
 }
 
 void UIBuildGunPanel::OnFreshClick() {

@@ -13,6 +13,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
@@ -21,6 +22,7 @@
 EW_COMPONENT(UIEquipPanel);
 
 namespace {
+using kit::Show;
 using E = UIButtonEvent;
 constexpr const char* kItemAsset = "Item";
 constexpr float kIconScale = 1.44f;  // the drag icon, over the picture's own size
@@ -31,9 +33,6 @@ constexpr const char* kRowWords[UIEquipPanel::kRows] = {"Hp", "Crit", "Clip", "P
 
 GridPoolItem* SlotOf(const eng::Ref<eng::GameObject>& g) {
     return g ? g->GetComponent<GridPoolItem>() : nullptr;
-}
-void Show(eng::GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
 }
 }  // namespace
 
@@ -126,8 +125,7 @@ void UIEquipPanel::AddEeve() {
     EventManager::AddEvent<>(E::AddItem, this, [this] { ResetGold(); });
     if (eng::GameObject* b = CancelDestroy.get())
         UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { CancelDestroyClick(); };
-    if (eng::GameObject* b = SureDestroy.get())
-        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { SureDestroyClick(); };
+    kit::Wire(SureDestroy, this, kit::Tap::Guarded, [this] { SureDestroyClick(); });
     if (eng::GameObject* b = btn_Close.get())
         UIEventListener::Get(b)->OnClick +=
             [](eng::GameObject*) { EventManager::Broadcast(E::OutCloseEquipPanel); };

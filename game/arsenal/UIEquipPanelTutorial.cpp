@@ -1,14 +1,13 @@
 // The equipment panel's bag tutorial and its hint text.
 #include "engine/core/TweenManager.h"
 #include "game/arsenal/UIEquipPanel.h"
+#include "game/core/PanelKit.h"
 #include "game/core/services/CoreServices.h"
 
 namespace {
+using kit::Show;
 constexpr int kLastPage = UIEquipPanel::kTutorialPages - 1;
 
-void Show(eng::GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
 }  // namespace
 
 void UIEquipPanel::CatchTouches(bool on) {

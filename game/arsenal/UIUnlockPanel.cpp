@@ -10,6 +10,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
@@ -18,15 +19,8 @@
 EW_COMPONENT(UIUnlockPanel);
 
 namespace {
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* x = t.get()) x->text = s;
-}
+using kit::SetText;
 // The shortest text that reads back as the same float ("13.44", "283.4").
-std::string FloatText(float v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
 bool Owns(const ::PlayerInfo& p, int id) {
     return std::any_of(p.weaponDatas.begin(), p.weaponDatas.end(),
                        [id](const auto& w) { return w.id == id; });
@@ -44,10 +38,8 @@ void UIUnlockPanel::OnCreate() {
 
 void UIUnlockPanel::OnStart() {
     playerInfo = &SaveManangr::Get()->PlayerInfo();
-    if (eng::GameObject* g = btn_Yes.get())
-        if (auto* b = g->GetComponent<eng::Button>()) b->onClick.AddListener(this, [this] { Buy(); });
-    if (eng::GameObject* g = btn_Close.get())
-        if (auto* b = g->GetComponent<eng::Button>()) b->onClick.AddListener(this, [this] { PanelClose(); });
+    kit::Wire(kit::Get<eng::Button>(btn_Yes.get(), ""), this, kit::Tap::Guarded, [this] { Buy(); });
+    kit::Wire(kit::Get<eng::Button>(btn_Close.get(), ""), this, kit::Tap::Free, [this] { PanelClose(); });
 }
 
 void UIUnlockPanel::Active() {
@@ -65,7 +57,7 @@ void UIUnlockPanel::ShowGun(int gunId) {
     RegistrySprites::Put(image_Weapon.get(), ResourceMananger::GetWeaponIconSprite(row->gunType));
     SetText(text_Name, row->HeroesName);
     SetText(text_Size, std::to_string(row->BulletCount));
-    SetText(text_Damage, FloatText(row->Damage));
+    SetText(text_Damage, kit::General(row->Damage));
     money = row->Unlock;
     SetText(text_Money, std::to_string(money));
 }

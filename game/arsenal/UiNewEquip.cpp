@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
@@ -35,7 +35,7 @@ void UiNewEquip::Fields(eng::FieldList<UiNewEquip>& f) {
 void UiNewEquip::OnCreate() {
     UIType = ClassEnum::UIType::UiNewEquip;
     if (eng::Text* t = _button_text.get()) t->text = MyGame::GetStrLanguage(STR::EquipImmediately);
-    if (eng::Button* b = _getbutton.get()) b->onClick.AddListener(this, [this] { Equip(); });
+    kit::Wire(_getbutton, this, kit::Tap::Guarded, [this] { Equip(); });
 }
 
 void UiNewEquip::Info(int ID, TxAwaredType txAwaredType) {
@@ -46,6 +46,7 @@ void UiNewEquip::Info(int ID, TxAwaredType txAwaredType) {
         InfoGun();
     else
         InfoFire();
+    SaveManangr::SaveSoon();  // showing it granted the item
     if (eng::Image* i = _icon.get()) i->transform().SetLocalScale(eng::Vec3(0));
 }
 
@@ -113,7 +114,7 @@ void UiNewEquip::Equip() {
         EventManager::Broadcast(UIButtonEvent::FreshMainSceneGunInfo);
         Close();
     }
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::ChooseGun, 1, nullptr, 1);
+    kit::Play(DBMusic::ChooseGun);
     if (eng::ParticleSystem* p = _par.get()) p->Stop();
     if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(STR::Equipped));
 }

@@ -10,15 +10,14 @@
 #include "game/core/GameMananger.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/ResourceMananger.h"
 
 EW_COMPONENT(UiWeaponTryOut);
 
 namespace {
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
+using kit::SetText;
 }  // namespace
 
 void UiWeaponTryOut::Fields(eng::FieldList<UiWeaponTryOut>& f) {
@@ -57,14 +56,10 @@ void UiWeaponTryOut::OnStart() {
 }
 
 void UiWeaponTryOut::AddEeve() {
-    if (eng::Button* b = _CloseBtton.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(this, [this] { Close(); });
-    }
-    if (eng::Button* b = _getBtton.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(this, [this] { UseNewWeapon(); });
-    }
+    if (eng::Button* b = _CloseBtton.get()) b->onClick.RemoveAllListeners();
+    if (eng::Button* b = _getBtton.get()) b->onClick.RemoveAllListeners();
+    kit::Wire(_CloseBtton, this, kit::Tap::Free, [this] { Close(); });
+    kit::Wire(_getBtton, this, kit::Tap::Guarded, [this] { UseNewWeapon(); });
 }
 
 void UiWeaponTryOut::RemoveEeve() {
@@ -82,7 +77,7 @@ void UiWeaponTryOut::m_Info(int GunId) {
     resumeScale_ = now;
     eng::Time::SetTimeScale(0);
     WeaponID = GunId;
-    videoAsked_ = false;
+    trial_.Forget();
     SetText(_name, GunTypeName(row->gunType));
     eng::Image* icon = _icon.get();
     RegistrySprites::Put(icon, ResourceMananger::GetWeaponIconSprite(row->gunType));
@@ -96,16 +91,11 @@ void UiWeaponTryOut::m_Info(int GunId) {
 
 void UiWeaponTryOut::UseNewWeapon() {
     if (eng::ParticleSystem* p = _par.get()) p->Stop();
-    GameMananger* gm = GameMananger::_instance.get();
-    if (!gm) return;
-    videoAsked_ = true;
-    gm->ShowRewardAd(kVideoCode);
+    trial_.Ask();
 }
 
 void UiWeaponTryOut::CutWeapon() {
-    // Only the video this offer asked for pays.
-    if (!videoAsked_ || !gameObject()->activeSelf()) return;
-    videoAsked_ = false;
+    if (!gameObject()->activeSelf() || !trial_.TakePayOut()) return;
     WeaponDataMnanger* w = WeaponDataMnanger::Get();
     const int gun = w->_trialWeaponId;
     GameMananger* gm = GameMananger::_instance.get();
@@ -120,7 +110,7 @@ void UiWeaponTryOut::CutWeapon() {
 
 void UiWeaponTryOut::Close() {
     UiBasic::Close();
-    videoAsked_ = false;
+    trial_.Forget();
     if (resumeScale_ > 0) eng::Time::SetTimeScale(resumeScale_);
     resumeScale_ = 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The trial-gun offer (panel type UiWeaponTryOut): one gun at level 50 with
 // its bullet damage and clip, to fight with after a rewarded video (ad code
@@ -45,5 +46,5 @@ public:
 
 private:
     float resumeScale_ = 0;  // the time scale the offer stopped; 0 when it found time stopped
-    bool videoAsked_ = false;
+    VideoOffer trial_{kVideoCode, false};
 };

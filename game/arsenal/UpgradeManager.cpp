@@ -6,23 +6,18 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(UpgradeManager);
 
 namespace {
+using kit::Play;
+using kit::SetText;
+using kit::Tip;
 constexpr int kTalents = 6;  // the save keeps a level for each talent, bought here or not
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
-void Play(const eng::Ref<eng::ParticleSystem>& p) {
-    if (eng::ParticleSystem* ps = p.get()) ps->Play();
-}
-void Tip(const std::string& text) {
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(text);
-}
 }  // namespace
 
 void UpgradeManager::Fields(eng::FieldList<UpgradeManager>& f) {
@@ -41,12 +36,14 @@ void UpgradeManager::OnDestroy() {
 }
 
 void UpgradeManager::InitEvent() {
-    if (eng::Button* b = Btn_UpPower.get()) b->onClick.AddListener(this, [this] { OnUpClick(kPower); });
-    if (eng::Button* b = Btn_UpHp.get()) b->onClick.AddListener(this, [this] { OnUpClick(kHp); });
-    if (eng::Button* b = Btn_UpGold.get()) b->onClick.AddListener(this, [this] { OnUpClick(kGold); });
-    if (eng::Button* b = Btn_UpgradeAll.get()) b->onClick.AddListener(this, [this] { OnUpAllClick(); });
-    if (eng::Button* b = Btn_Close.get()) b->onClick.AddListener(this, [this] { OnCloseClick(); });
-    EventManager::AddEvent(UIButtonEvent::UpGradeSkill, this, [this] { UpgradeAllCallBack(); });
+    kit::Wire(Btn_UpPower, this, kit::Tap::Guarded, [this] { OnUpClick(kPower); });
+    kit::Wire(Btn_UpHp, this, kit::Tap::Guarded, [this] { OnUpClick(kHp); });
+    kit::Wire(Btn_UpGold, this, kit::Tap::Guarded, [this] { OnUpClick(kGold); });
+    kit::Wire(Btn_UpgradeAll, this, kit::Tap::Guarded, [this] { OnUpAllClick(); });
+    kit::Wire(Btn_Close, this, kit::Tap::Free, [this] { OnCloseClick(); });
+    EventManager::AddEvent(UIButtonEvent::UpGradeSkill, this, [this] {
+        if (upgradeAll_.TakePayOut()) UpgradeAllCallBack();
+    });
 }
 
 bool UpgradeManager::Talent(int k, const TalentData*& row, int*& level) const {
@@ -87,7 +84,7 @@ void UpgradeManager::OnUpClick(int index) {
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || SaveManangr::Get()->PlayerInfo().gold < price) {
         Tip("Sorry!Your money is not enough!");
-        PlayClick();
+        kit::Click();
         return;
     }
     Play(index == kGold ? Btn_Gold : index == kPower ? Btn_Power : Btn_Hp);
@@ -101,21 +98,13 @@ void UpgradeManager::TalentLevelUp(int index) {
     if (!Talent(index - 1, row, level)) return;
     Play(index == kGold ? P_Gold : index == kPower ? P_Power : P_Hp);
     *level += 1;
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Upgrade, 1, nullptr, 1);
+    kit::Play(DBMusic::Upgrade);
     SaveManangr::Get()->PlayerInfo().UpgradeTalent += 1;
     FreshInfo();
 }
 
 void UpgradeManager::OnUpAllClick() {
-    GameMananger* gm = GameMananger::_instance.get();
-    IAdManagerHost* host = CoreServices::AdManager();
-    IAdManager* ads = host ? host->AdPlayer() : nullptr;
-    if (!gm || !ads || !ads->getVideo())
-        Tip(MyGame::GetStrLanguage(STR::Ad_Hit));
-    else if (!gm->ComputeNetwork())
-        Tip(MyGame::GetStrLanguage(STR::Tip_CheckNet));
-    else
-        gm->ShowRewardAd(kVideoCode);
+    upgradeAll_.Ask();
 }
 
 void UpgradeManager::UpgradeAllCallBack() {
@@ -129,8 +118,4 @@ void UpgradeManager::OnCloseClick() {
     eng::GameObject* main = MainPanel.get();
     IHubPanel* hub = main ? main->GetComponent<IHubPanel>() : IHubPanel::Live();
     if (hub) hub->HideUpgrade();
-}
-
-void UpgradeManager::PlayClick() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/TableRows.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/HubLinks.h"
 
 // The talents, a sub-panel that slides up over the hub: health, power and
@@ -40,7 +41,6 @@ public:
     // The pay-out of the talents' video (event UpGradeSkill): all three gain a level.
     void UpgradeAllCallBack();
     void OnCloseClick();
-    void PlayClick();
 
     // The price of the next level of talent k, and the bonus percent its level gives.
     static int Price(const TalentData& row, int level) { return row.Money + level * row.AddMoney; }
@@ -52,4 +52,5 @@ private:
     bool Talent(int k, const TalentData*& row, int*& level) const;
 
     std::vector<TalentData> talentDatas;
+    VideoOffer upgradeAll_{kVideoCode};
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "game/arsenal/ChestGrant.h"
 #include "game/arsenal/EquipItem.h"
 #include "game/arsenal/UiWeaponTryOut.h"
 #include "game/core/Data.h"
@@ -36,6 +37,11 @@ public:
     int TakePendingTrialGun() override { return WeaponDataMnanger::TakePendingTrialGun(); }
     float EquipKindTotal(int kind) override {
         return EquipItem::KindTotal(SaveManangr::Get()->PlayerInfo(), kind);
+    }
+    GrantedChest GrantChest(int ID, int rate) override { return ChestGrant::Chest(ID, rate); }
+    GrantedChest GrantAirdrop() override { return ChestGrant::Airdrop(); }
+    GrantedChest GrantCards(std::vector<CardTypeData> cards) override {
+        return ChestGrant::Cards(std::move(cards));
     }
 };
 ArsenalLink& Link() {

@@ -243,6 +243,12 @@ int DailyRules::OfflineGold(std::time_t since, std::time_t now) {
     return kOfflineGoldPerMinute * static_cast<int>(seconds / 60);
 }
 
+int DailyRules::StartOfflineGold(int carried, std::time_t since, std::time_t now) {
+    const long long hours = since < now ? static_cast<long long>(now - since) / 3600 : 0;
+    const long long total = std::max(0LL, static_cast<long long>(carried)) + kStartGoldPerHour * hours;
+    return static_cast<int>(std::min<long long>(total, kStartGoldCap));
+}
+
 // ---- rounding ----
 
 int DailyRules::RoundHalfEven(float value) {

@@ -128,13 +128,18 @@ public:
 
     // ---- offline gold ----
 
-    // The gold of time away from the game, from the moment the player left
-    // (`since`) to now: 10 a whole minute, 5000 once it is over 500 minutes.
-    // A moment that is not before now (clock set back) pays nothing.
+    // Two rules pay the same absence, from the moment the player left (`since`)
+    // to `now`; a moment that is not before now (clock set back) pays nothing.
+    // The hub's offer: 10 a whole minute, 5000 once it is over 500 minutes.
     static constexpr int kOfflineGoldPerMinute = 10;
     static constexpr int kOfflineLongAwayMinutes = 500;
     static constexpr int kOfflineLongAwayGold = 5000;
     static int OfflineGold(std::time_t since, std::time_t now);
+    // The amount the game starts with: what the save still held on offer
+    // (`carried`) and 1800 a whole hour, 6000 at most.
+    static constexpr int kStartGoldPerHour = 1800;
+    static constexpr int kStartGoldCap = 6000;
+    static int StartOfflineGold(int carried, std::time_t since, std::time_t now);
 
     // ---- rounding ----
 

@@ -93,6 +93,7 @@ public:
     static const ::OfflineData* GetOfflineData(int id);
     static const ::ParticleData* GetParticleData(int id);
     static const ::TalentData* GetTalentData(int id);
+    static const ::BoxData* GetBoxData(int id);
     static const ::EquipData* GetEquipData(int id);
     static const ::SkillData* GetSkillData(SkillType skillType);
     static const ::NewPlayerWaveAward* GetNewPlayerWaveAward(int id);

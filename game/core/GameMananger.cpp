@@ -114,6 +114,7 @@ void GameMananger::InitPlayerData() {
 void GameMananger::OnUpdate() {
     if (duplicate_ || !playerInfo) return;
     if (eng::Time::frameCount() % 2 == 0) AddAwerad();
+    if (interAdDue_) WaitToShowInterAd();
 }
 
 void GameMananger::OnDestroy() {

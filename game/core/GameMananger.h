@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,7 @@
 #include "game/core/PlayerInfo.h"
 #include "game/core/STR.h"
 #include "game/core/SaveLinks.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/ArsenalLinks.h"
 
 class SaveManangr;
@@ -52,7 +54,9 @@ public:
     std::string TipsContent = "UI/TipsContent";    // prefab of the one-line tip
     std::string PowerContent = "UI/PowerContent";  // prefab of the power-change pop-up
     int balanceMoney = 0;
-    int WhitchAds = 0;  // code of the pending rewarded advert
+    int WhitchAds = 0;  // code of the last rewarded request, until its video pays
+    VideoRequest
+        videoRequest;  // the last rewarded request, taken by the advert layer when it shows the video
     int WhitchInterAds = 0;
     std::time_t LastEnterTime = 0;  // the battle scene started (set by the player's gun)
     int ShowIntersAdTime = 0;
@@ -60,6 +64,9 @@ public:
     std::time_t AwaredDateTime = 0;
     float awaredCount = 0;    // idle gold collected and not yet claimed
     int Offlineearnings = 0;  // offline gold offered to the player
+    // The absence this run began after: from the moment the player last left to
+    // the start. Both offline rules pay it; time played since is no absence.
+    std::pair<std::time_t, std::time_t> awayBeforeRun{0, 0};
     std::string BackgroundTime;
     bool isAdd = false;
     std::vector<int> miss;   // one entry per mission row
@@ -151,6 +158,8 @@ public:
     void AddDiamond(int diamond);
     void GetAwared(int index);
     void ActiveAwared();
+    // The hub's offer for the absence before this run (10 a whole minute, 5000 beyond 500 minutes).
+    int HubOfflineGold() const;
     void AddAwerad();
     void ReduceTiLi();
 
@@ -159,12 +168,21 @@ public:
     void ShowPower(int index, int last);
     void ShowRewardAd(int ad);
     void ShowIntersAd();
+    // The interstitial of a plain collect on the result screen: it waits until
+    // the hub's own showing after the battle (the gold fly-in, a won chest, any
+    // pop-up) is over, so it never covers them.
+    void ShowIntersAdInHub();
     void ShowInterAdRandom();
     void AddADCount();
+    // A rewarded video paid out: the daily task counter "WATCHAD" counts it.
+    void AddWatchedVideo();
     int GetTaskValue(const std::string& name) const;
     void FreshMission();
     void ComputeMiss() {}
     void AddGun(const CardTypeData& cardTypeData, bool isShow, bool isweapon, bool isEquip);
+    // What the hub shows once a reveal's cards are in: counters, the gun card,
+    // the bag badge and the full-bag tip (the part of AddGun that isShow runs).
+    void ShowCardGrants(bool isweapon, bool isEquip);
     int GetIndex(int id) const;
     bool GetIsReset(int newid, int resetid) const;
     eng::Color IntJieGetColor(int jie) const;
@@ -208,7 +226,12 @@ private:
     void StartABFetch(int wait);
     void RetryABFetch();
 
+    void WaitToShowInterAd();
+    void ShowInterstitial(bool stopTime);
+
     SaveLink saveLink_;
+    bool interAdDue_ = false;
+    double interAdIdle_ = 0;   // real seconds the hub has shown no pop-up while one is due
     int abRetryPause_ = 1;     // seconds before the next A/B retry; doubles up to a few minutes
     bool duplicate_ = false;   // a second manager, going away at once
     bool battleOver_ = false;  // the running battle has ended (GameOver acted)

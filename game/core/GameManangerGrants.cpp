@@ -154,12 +154,16 @@ void GameMananger::AddGun(const CardTypeData& card, bool isShow, bool isweapon, 
             p.gold = SaturatingAdd(p.gold, card.count);
             break;
     }
-    if (!isShow) return;
+    if (isShow) ShowCardGrants(isweapon, isEquip);
+}
+
+void GameMananger::ShowCardGrants(bool isweapon, bool isEquip) {
+    if (!playerInfo) return;
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamond, false);
     if (isEquip) ShowEquipRed = true;
     if (isweapon) EventManager::Broadcast(UIButtonEvent::ResetWeapon);
     bool full = true;
-    for (int cell : p.GridList) full = full && cell != 0;
+    for (int cell : playerInfo->GridList) full = full && cell != 0;
     if (full) ShowTips(MyGame::GetStrLanguage(STR::EquipFull));
     EventManager::Broadcast(UIButtonEvent::AddItem);
 }

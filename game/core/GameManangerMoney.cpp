@@ -7,7 +7,9 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/OfflineClock.h"
 #include "game/core/Saturating.h"
+#include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
 
 namespace {
@@ -35,6 +37,7 @@ void GameMananger::AddGold(int gold, int equipNum) {
         PlayGetMoney();
     }
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamond, true);
+    ::SaveManangr::SaveSoon();  // gold won or spent is progress
 }
 
 void GameMananger::AddDiamond(int diamond) {
@@ -48,6 +51,7 @@ void GameMananger::AddDiamond(int diamond) {
         PlayGetMoney();
     }
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamond, true);
+    ::SaveManangr::SaveSoon();
 }
 
 void GameMananger::GetAwared(int index) {
@@ -72,20 +76,19 @@ void GameMananger::AddAwerad() {
 void GameMananger::ActiveAwared() {
     ::PlayerInfo& p = *playerInfo;
     const std::time_t now = DateText::Now();
+    // A first start has no absence behind it.
+    const std::time_t left = OfflineClock::LeftAt(p).value_or(now);
     if (p.dateTime.empty()) p.dateTime = DateText::Format(now);
-    const std::optional<std::time_t> since = DateText::Parse(p.dateTime);
-    // The hub's offer pays by the same rule from the moment the game lost focus.
-    int away = 0;
-    if (since)
-        away = DailyRules::OfflineGold(*since, now);
-    else
-        eng::Log::Error("离线时间无法读取: " + p.dateTime);
+    awayBeforeRun = {left, now};
     awaredCount = static_cast<float>(p.DifGold);
-    const long long offline = static_cast<long long>(p._Offlineearnings) + away;
-    Offlineearnings = offline >= kOfflineCap ? kOfflineCap : static_cast<int>(offline);
+    Offlineearnings = DailyRules::StartOfflineGold(p._Offlineearnings, left, now);
     if (awaredCount >= kOfflineCap) awaredCount = kOfflineCap;
     p.DifGold = 0;
     p._Offlineearnings = 0;
+}
+
+int GameMananger::HubOfflineGold() const {
+    return DailyRules::OfflineGold(awayBeforeRun.first, awayBeforeRun.second);
 }
 
 void GameMananger::ReduceTiLi() {

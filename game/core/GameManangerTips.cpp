@@ -8,13 +8,17 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
+#include "engine/core/World.h"
 #include "engine/platform/Sdk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/Constant.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Saturating.h"
+#include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
 
@@ -23,10 +27,6 @@ constexpr int kTipHolder = 0;
 constexpr int kPowerHolder = 1;
 constexpr float kRise = 100;
 
-IAdManager* AdPlayer() {
-    IAdManagerHost* host = CoreServices::AdManager();
-    return host ? host->AdPlayer() : nullptr;
-}
 }  // namespace
 
 eng::GameObject* GameMananger::TakeFromHolder(int holder, const std::string& prefab) {
@@ -142,7 +142,8 @@ eng::Routine GameMananger::PowerLife(eng::Ref<eng::GameObject> pop, std::shared_
 
 void GameMananger::ShowRewardAd(int ad) {
     WhitchAds = ad;
-    IAdManager* player = AdPlayer();
+    videoRequest = {ad, videoRequest.serial + 1};
+    IAdManager* player = kit::AdPlayer();
     // No advertising object counts as no video: the player hears why nothing plays.
     if (!player || !player->getVideo()) {
         ShowTips(MyGame::GetStrLanguage(STR::Ad_Hit));
@@ -153,11 +154,15 @@ void GameMananger::ShowRewardAd(int ad) {
 }
 
 void GameMananger::ShowIntersAd() {
+    ShowInterstitial(true);
+}
+
+void GameMananger::ShowInterstitial(bool stopTime) {
     WhitchInterAds = 1;
     ShowIntersAdTime += 1;
-    IAdManager* player = AdPlayer();
+    IAdManager* player = kit::AdPlayer();
     if (!player || !eng::sdk::Ads().IsInterstitialReady()) return;
-    eng::Time::SetTimeScale(0);
+    if (stopTime) eng::Time::SetTimeScale(0);
     player->ShowInterstitial();
     eng::Log::Info("看激励视频一次");
     AddADCount();
@@ -165,9 +170,33 @@ void GameMananger::ShowIntersAd() {
                                                       {{"id", "插屏"}, {"type", "0"}});
 }
 
+void GameMananger::ShowIntersAdInHub() {
+    interAdDue_ = true;
+    interAdIdle_ = 0;
+}
+
+void GameMananger::WaitToShowInterAd() {
+    // Half a second with nothing on the hub: the next pop-up of its chain would already be up.
+    constexpr double kSettle = 0.5;
+    UiMananger* ui = UiMananger::_instance();
+    const bool idle =
+        eng::World::Get().activeSceneName() == Constant::StartSceneName && (!ui || !ui->PopUpShown());
+    interAdIdle_ = idle ? interAdIdle_ + eng::Time::unscaledDeltaTime() : 0;
+    if (interAdIdle_ < kSettle) return;
+    interAdDue_ = false;
+    // Game time runs on under it: no hub creation follows to give it back.
+    ShowInterstitial(false);
+}
+
 void GameMananger::ShowInterAdRandom() {
     WhitchInterAds = 2;
-    if (IAdManager* player = AdPlayer()) player->ShowInterstitial();
+    if (IAdManager* player = kit::AdPlayer()) player->ShowInterstitial();
+}
+
+void GameMananger::AddWatchedVideo() {
+    if (!playerInfo) return;
+    playerInfo->WatchAdTime = SaturatingAdd(playerInfo->WatchAdTime, 1);
+    ::SaveManangr::SaveSoon();
 }
 
 void GameMananger::AddADCount() {

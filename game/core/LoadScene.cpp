@@ -13,7 +13,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/LoadPlayerWaveAb.h"
 #include "game/core/MyGame.h"
-#include "game/core/UIEventListener.h"
+#include "game/core/PanelKit.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(LoadScene);
@@ -54,10 +54,8 @@ void LoadScene::OnStart() {
     const int hint = eng::Random::Range(static_cast<int>(STR::Hita), static_cast<int>(STR::Hito) + 1);
     if (eng::Text* t = _describleText.get()) t->text = MyGame::GetStrLanguage(static_cast<STR>(hint));
     if (gm) gm->_IsResurgence = false;
-    if (eng::GameObject* skip = _skip_button.get())
-        UIEventListener::Get(skip)->OnClick += [self = eng::Ref<LoadScene>(this)](eng::GameObject*) {
-            if (LoadScene* page = self.get()) page->SkipStore();
-        };
+    // The store page opens once for a double tap.
+    kit::Wire(_skip_button, this, kit::Tap::Guarded, [this] { SkipStore(); });
 }
 
 void LoadScene::StartLoading(const std::string& sceneName) {

@@ -15,6 +15,7 @@
 #include "game/core/DateText.h"
 #include "game/core/IOhelper.h"
 #include "game/core/MyGame.h"
+#include "game/core/OfflineClock.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/services/CoreServices.h"
 
@@ -171,7 +172,28 @@ bool SaveManangr::KeepOriginalBeforeRepairWrite() {
     return true;
 }
 
+void SaveManangr::SaveSoon() {
+    if (SaveManangr* live = m_saveManangr.get()) live->saveDue_ = true;
+}
+
+void SaveManangr::OnLateUpdate() {
+    if (!saveDue_) return;
+    saveDue_ = false;
+    SetPlayerInfo();
+}
+
+void SaveManangr::TakeRunState() {
+    OfflineClock::Mark(*m_playerInfo, DateText::Now());
+    if (ISaveGameLink* g = GameLink()) {
+        m_playerInfo->DifGold = static_cast<int>(std::trunc(g->awaredCount()));
+        m_playerInfo->_Offlineearnings = g->Offlineearnings();
+    }
+    SynchronizationBoxData();
+}
+
 bool SaveManangr::SetPlayerInfo() {
+    saveDue_ = false;  // this write carries whatever was due
+    TakeRunState();
     if (holdWrites_) {
         eng::Log::Info("save: not written, the unreadable save '" + SaveFilePath() + "' stays as it is");
         return false;
@@ -225,9 +247,7 @@ void SaveManangr::InstanceObj() {
 void SaveManangr::OnAppPause(bool paused) {
     ISaveGameLink* g = GameLink();
     if (paused) {
-        if (g) m_playerInfo->DifGold = static_cast<int>(std::trunc(g->awaredCount()));
         (g ? g->BackgroundTime() : backgroundTime_) = DateText::NowText();
-        SynchronizationBoxData();
         SetPlayerInfo();
         return;
     }
@@ -243,15 +263,9 @@ void SaveManangr::OnAppPause(bool paused) {
 }
 
 void SaveManangr::OnAppFocus(bool focused) {
-    if (!focused) m_playerInfo->OffLineDate = DateText::NowText();
+    if (!focused) OfflineClock::Mark(*m_playerInfo, DateText::Now());
 }
 
 void SaveManangr::OnAppQuit() {
-    if (ISaveGameLink* g = GameLink()) {
-        m_playerInfo->DifGold = static_cast<int>(std::trunc(g->awaredCount()));
-        m_playerInfo->_Offlineearnings = g->Offlineearnings();
-    }
-    m_playerInfo->dateTime = DateText::NowText();
-    SynchronizationBoxData();
     SetPlayerInfo();
 }

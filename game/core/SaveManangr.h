@@ -12,7 +12,7 @@
 #include "game/core/SaveLinks.h"
 
 // Holds the live save record and writes it to "/VzData" in the data folder at
-// the fixed save moments: a new game, pause, resume, quit and the manual save.
+// a new game, pause, resume, quit, the manual save, and whenever progress happens.
 class SaveManangr : public eng::Behaviour {
 public:
     SaveManangr();
@@ -27,6 +27,10 @@ public:
     void PlayerInfo(const ::PlayerInfo& info) { *m_playerInfo = info; }
 
     void ManualSave() { SetPlayerInfo(); }
+    // Progress happened (a grant, a purchase, a claim, a roll): the record is
+    // written once this frame's updates are done, in one write for all that
+    // the frame changed, so a payment and what it buys reach the file together.
+    static void SaveSoon();
     // The one writer; false when the file could not be written (the old one is
     // kept, the player is told, and the next save moment tries again) or when
     // writes are held back over an unreadable save.
@@ -42,6 +46,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
@@ -81,6 +86,11 @@ private:
     void KeepCorruptFileAside();
     bool KeepOriginalBeforeRepairWrite();
     void Tell(STR tip);
+    // What the run holds beside the record goes into it at every write, so the
+    // file is the same whatever ends the run (a quit, a kill, a power cut): the
+    // moment the player was last here, the idle gold pot, the offline gold
+    // still on offer and the chest countdowns.
+    void TakeRunState();
     ISaveGameLink* GameLink() const;
 
     std::unique_ptr<::PlayerInfo> m_playerInfo;
@@ -88,6 +98,7 @@ private:
     std::string backgroundTime_;  // used when no game manager is linked
     bool lastWriteFailed_ = false;
     bool holdWrites_ = false;
+    bool saveDue_ = false;
     bool keepBeforeWrite_ = false;  // a load mended the file's record: keep the original at the first write
     std::string pendingTip_;        // shown once the game manager is there
 };

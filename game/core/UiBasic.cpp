@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UiMananger.h"
 
 namespace {
@@ -62,5 +62,5 @@ bool UiBasic::PoppingIn() const {
 }
 
 void UiBasic::PlayClik() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
+    kit::Click();
 }

@@ -1,5 +1,7 @@
 #include "game/core/UiMananger.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -92,6 +94,16 @@ UiBasic* UiMananger::GetUibasic(ClassEnum::UIType uIType) const {
     if (!UIDic) return nullptr;
     auto it = UIDic->find(uIType);
     return it == UIDic->end() ? nullptr : it->second.get();
+}
+
+bool UiMananger::PopUpShown(std::initializer_list<ClassEnum::UIType> besides) const {
+    if (!UIDic) return false;
+    for (const auto& [type, panel] : *UIDic) {
+        if (type == ClassEnum::UIType::UiMainPanel || type == ClassEnum::UIType::UIStorePanel) continue;
+        if (std::find(besides.begin(), besides.end(), type) != besides.end()) continue;
+        if (const UiBasic* p = panel.get(); p && p->gameObject()->activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 void UiMananger::ClosePanel(ClassEnum::UIType uIType) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
     void OpenUi(ClassEnum::UIType uIType);
     void IntancePanel(ClassEnum::UIType uIType);
     UiBasic* GetUibasic(ClassEnum::UIType uIType) const;
+    // A pop-up is on screen: any panel but the hub itself, its store page and those named.
+    bool PopUpShown(std::initializer_list<ClassEnum::UIType> besides = {}) const;
     template <class T>
     T* GetUibasic(ClassEnum::UIType uIType) const {
         return dynamic_cast<T*>(GetUibasic(uIType));

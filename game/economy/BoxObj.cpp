@@ -14,18 +14,20 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/Resource.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
-#include "game/core/ViewParts.h"
+#include "game/core/VideoOffer.h"
+#include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(BoxObj);
 
 namespace {
-using ViewParts::ChestRow;
-using ViewParts::Part;
-using ViewParts::Show;
+using kit::Click;
+using kit::Part;
+using kit::Show;
 std::string BoxPicture(const std::vector<std::string> Resource::*list, int index, const char* name) {
     Resource* r = Resource::Get();
     static const std::vector<std::string> none;
@@ -34,9 +36,6 @@ std::string BoxPicture(const std::vector<std::string> Resource::*list, int index
 // Seconds from `from` to now; a clock set back counts as no time at all.
 std::time_t Since(std::time_t from) {
     return std::max<std::time_t>(0, DateText::Now() - from);
-}
-void Click() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
 }
 }  // namespace
 
@@ -50,7 +49,7 @@ void BoxObj::Info(IHubPanel* hub) {
 }
 
 float BoxObj::GetOpenTime(int id) {
-    const BoxData* row = ChestRow(id);
+    const BoxData* row = Data::GetBoxData(id);
     return row ? row->OpenTime : 0;
 }
 
@@ -79,6 +78,7 @@ void BoxObj::M_Start() {
             eng::Log::Error("BoxObj: slot \"" + n + "\" has no ad code; its video is not offered");
             break;
     }
+    speedUp_ = VideoOffer(name, false);
     if (m_uIButtonEvent != UIButtonEvent::Not)
         EventManager::AddEvent<>(m_uIButtonEvent, this, [this] { ReduceBoxTime(); });
 
@@ -103,18 +103,10 @@ void BoxObj::M_Start() {
     Isbuy = false;
     if (eng::GameObject* d = diamondButton.get()) Group = d->GetComponent<eng::CanvasGroup>();
 
-    auto wire = [](const auto& part, std::function<void()> f) {
-        eng::GameObject* g = nullptr;
-        if constexpr (std::is_same_v<std::decay_t<decltype(part)>, eng::Ref<eng::GameObject>>)
-            g = part.get();
-        else if (auto* c = part.get())
-            g = c->gameObject();
-        if (g) UIEventListener::Get(g)->OnClick += [f](eng::GameObject*) { f(); };
-    };
-    wire(bg, [this] { OnBg(); });
-    wire(openButton, [this] { OnOpenButton(); });
-    wire(adbutton, [this] { OnAdButton(); });
-    wire(diamondButton, [this] { OnDiamondButton(); });
+    kit::Wire(kit::Of(bg), this, kit::Tap::Free, [this] { OnBg(); });
+    kit::Wire(openButton, this, kit::Tap::Guarded, [this] { OnOpenButton(); });
+    kit::Wire(adbutton, this, kit::Tap::Guarded, [this] { OnAdButton(); });
+    kit::Wire(diamondButton, this, kit::Tap::Guarded, [this] { OnDiamondButton(); });
 }
 
 void BoxObj::OnBg() {
@@ -135,8 +127,7 @@ void BoxObj::OnAdButton() {
     Click();
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm || ID == 0 || m_uIButtonEvent == UIButtonEvent::Not) return;
-    videoAsked_ = true;
-    gm->ShowRewardAd(name);
+    speedUp_.Ask();
 }
 
 void BoxObj::OnDiamondButton() {
@@ -147,11 +138,12 @@ void BoxObj::OnDiamondButton() {
         gm->ShowTips(MyGame::GetStrLanguage(STR::TiP_DiamondNotEnough));
         return;
     }
-    Isbuy = true;
-    gm->playerInfo->diamond -= diam;
-    EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
+    const int price = diam;
     Min = 0;
-    Open();
+    if (!Open()) return;
+    // Paid in the frame the chest was granted, so both reach the same save.
+    gm->playerInfo->diamond -= price;
+    EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
 }
 
 // ---------------------------------------------------------------- placing
@@ -160,10 +152,14 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, const std
     Show(BG, false);
     Show(Mbox, false);
     inedx = index;
-    Min = min;
-    secondsTime = SecondsTime;
     ID = id;
     Mxmin = GetOpenTime(id);
+    // A saved record never holds more than the chest's whole opening time: a
+    // value beyond it (or no number at all) is a damaged record, not a longer wait.
+    Min = std::isfinite(min) ? std::clamp(min, 0.0f, Mxmin) : Mxmin;
+    secondsTime = std::isfinite(SecondsTime) ? std::clamp(SecondsTime, 0.0f, 60.0f) : 0;
+    secondsTime = std::min(secondsTime, std::max(0.0f, (Mxmin - Min) * 60));
+    min = Min;
     Show(openText, true);
     RegistrySprites::Put(bg.get(), BoxPicture(&Resource::boxBgSprite, 0, "boxBgSprite"));
     if (!EndTime.empty()) {
@@ -197,7 +193,7 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, const std
     if (eng::Slider* s = Slider.get()) s->SetValueWithoutNotify(Progress());
     startime = DateText::Now();
     Show(bg, true);
-    if (const BoxData* row = ChestRow(id); row && diamindCountText)
+    if (const BoxData* row = Data::GetBoxData(id); row && diamindCountText)
         diamindCountText->text = std::to_string(row->DiamondOpenCount);
     SetDiam();
     if (eng::Text* a = adText.get()) {
@@ -315,7 +311,7 @@ float BoxObj::Progress() const {
 }
 
 void BoxObj::SetDiam() {
-    const BoxData* row = ChestRow(ID);
+    const BoxData* row = Data::GetBoxData(ID);
     if (!row || row->OpenTime <= 0) return;
     diam = static_cast<int>(Min / row->OpenTime * static_cast<float>(row->DiamondOpenCount));
     diam = std::min(std::max(diam, 5), row->DiamondOpenCount);
@@ -326,14 +322,14 @@ void BoxObj::SetDiam() {
 
 void BoxObj::ReduceBoxTime() {
     // Only a video this slot asked for, and only for a chest in it.
-    if (!videoAsked_ || ID == 0 || Isbuy) return;
-    videoAsked_ = false;
+    if (!speedUp_.TakePayOut() || ID == 0 || Isbuy) return;
     eng::Time::SetTimeScale(1);
-    const BoxData* row = ChestRow(ID);
+    const BoxData* row = Data::GetBoxData(ID);
     const float cut = row ? row->AccelerationTime : 0;
     if (Min - cut > 0) {
         MinusTime(cut);
         SetDiam();
+        SaveManangr::SaveSoon();
     } else {
         Open();
     }
@@ -377,10 +373,22 @@ void BoxObj::CutBoxState() {
     Show(openText, false);
 }
 
-void BoxObj::Open() {
+bool BoxObj::Open() {
+    // The chest is paid for (time, a video or diamonds): its cards are granted
+    // and its record cleared now, in the frame that paid, and saved with both;
+    // the flight and the reveal only show them.
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(ID, 1);
+    if (chest.empty()) {
+        // No chest row: nothing is granted, spent or cleared, and the slots open again.
+        if (GameMananger* gm = GameMananger::_instance.get()) gm->_isOpenBox = false;
+        return false;
+    }
+    if (GameMananger* gm = GameMananger::_instance.get()) gm->ClearBox(inedx);
+    pending_ = std::move(chest);
     Show(_Mask, true);
     eng::Time::SetTimeScale(1);
     Isbuy = true;
+    Min = secondsTime = 0;
     Show(BG, true);
     Show(dataCon, false);
     Show(Mbox, true);
@@ -390,7 +398,7 @@ void BoxObj::Open() {
     if (!box || !middle) {
         if (!middle) eng::Log::Error("BoxObj: the hub has no middle point; the chest opens where it is");
         AfterFlight();
-        return;
+        return true;
     }
     eng::Transform& t = box->transform();
     eng::Sequence* seq = eng::Tweens::NewSequence();
@@ -399,6 +407,7 @@ void BoxObj::Open() {
     seq->Append(eng::Tweens::PunchPosition(t, eng::Vec3(10, 10, 0), 1, 20, 1));
     seq->AppendCallback([this] { AfterFlight(); });
     seq->SetTarget(this);
+    return true;
 }
 
 void BoxObj::AfterFlight() {
@@ -410,14 +419,13 @@ void BoxObj::AfterFlight() {
     }
     Min = 0;
     Show(dataCon, false);
-    const int chest = ID;
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ClearBox(inedx);
     ID = 0;
     isOpen = false;
     if (eng::Tween* tw = TimeTween.get()) tw->Kill();
     TimeTween = nullptr;
     Show(_Mask, false);
-    IChestReveal::OpenChest(chest, 1);
+    IChestReveal::Reveal(std::move(pending_));
+    pending_ = {};
 }
 
 void BoxObj::SynBoxData() {

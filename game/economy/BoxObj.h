@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIButtonEvent.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/HubLinks.h"
 
@@ -56,7 +57,9 @@ public:
     void ReduceBoxTime();
     void MinusTime(float t);
     void SetDiam();
-    void Open();
+    // Grants the chest and clears its record, then flies it to the middle and
+    // reveals it; false (nothing granted, nothing cleared) without a chest row.
+    bool Open();
     void CutBoxState();
 
     // The slot's buttons, as their taps run them.
@@ -81,5 +84,6 @@ private:
     IHubPanel* Hub() const;
     eng::Ref<eng::Behaviour> hub_;  // the hub handed in by Info
     bool started_ = false;
-    bool videoAsked_ = false;
+    GrantedChest pending_;          // granted as the opening began; shown once the chest has flown
+    VideoOffer speedUp_{0, false};  // the slot's own code once started
 };

@@ -5,13 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/TweenManager.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RegistrySprites.h"
 #include "game/core/Resource.h"
 #include "game/core/UIEventListener.h"
-#include "game/core/ViewParts.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
 #include "game/economy/BoxObj.h"
@@ -19,8 +18,8 @@
 EW_COMPONENT(BoxShow);
 
 namespace {
-using ViewParts::ObjectOf;
-using ViewParts::Show;
+using kit::Of;
+using kit::Show;
 void StopTweens(eng::GameObject* o) {
     if (o) eng::Tweens::Kill(o);
 }
@@ -49,16 +48,14 @@ void BoxShow::OnCreate() {
     UIType = ClassEnum::UIType::Box;
     Show(DIM, false);
     Show(AD, false);
-    if (eng::GameObject* n = No.get())
-        UIEventListener::Get(n)->OnClick += [this](eng::GameObject*) { OnNo(); };
-    if (eng::GameObject* y = Yes.get())
-        UIEventListener::Get(y)->OnClick += [this](eng::GameObject*) { OnYes(); };
+    kit::Wire(No, this, kit::Tap::Leaves, [this] { OnNo(); });
+    kit::Wire(Yes, this, kit::Tap::Guarded, [this] { OnYes(); });
     // Kept until the panel goes, so the pay-out reaches it while it is hidden.
     EventManager::AddEvent<>(UIButtonEvent::VideoOpen, this, [this] { OpenBox(); });
 }
 
 void BoxShow::OnEnable() {
-    for (eng::GameObject* o : {ObjectOf(box), ObjectOf(light)})
+    for (eng::GameObject* o : {Of(box), Of(light)})
         if (o) o->transform().SetLocalScale(eng::Vec3(0));
     Show(box, true);
     Show(light, true);
@@ -67,8 +64,8 @@ void BoxShow::OnEnable() {
 
 void BoxShow::OnDisable() {
     // The light's turn has no end of its own.
-    StopTweens(ObjectOf(light));
-    StopTweens(ObjectOf(box));
+    StopTweens(Of(light));
+    StopTweens(Of(box));
 }
 
 void BoxShow::RemoveEeve() {
@@ -76,7 +73,7 @@ void BoxShow::RemoveEeve() {
 }
 
 void BoxShow::WaitInfo() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::obtaiBox, 1, nullptr, 1);
+    kit::Play(DBMusic::obtaiBox);
     const int level = LevelOf(eng::Random::Range(0, 100));
     GameMananger* gm = GameMananger::_instance.get();
     if (gm && gm->boxID == 0) gm->boxID = level;
@@ -87,8 +84,8 @@ void BoxShow::WaitInfo() {
     const std::string picture = RegistrySprites::At(r ? r->boxSprite : none, ThisId - 1, "boxSprite");
     RegistrySprites::Put(box.get(), picture);
     RegistrySprites::Put(m_box.get(), picture);
-    eng::GameObject* b = ObjectOf(box);
-    eng::GameObject* l = ObjectOf(light);
+    eng::GameObject* b = Of(box);
+    eng::GameObject* l = Of(light);
     if (l)
         eng::Tweens::Scale(l->transform(), 2.5f, 0.4f)
             ->SetEase(eng::Ease::InQuad)
@@ -128,7 +125,7 @@ BoxObj* BoxShow::FreeSlot() const {
 
 void BoxShow::AfterFade() {
     BoxObj* slot = FreeSlot();
-    eng::GameObject* b = ObjectOf(box);
+    eng::GameObject* b = Of(box);
     if (slot && b) {
         eng::GameObject* target = slot->obj.get() ? slot->obj.get() : slot->gameObject();
         eng::Tweens::Scale(b->transform(), 0.0f, 0.25f)->SetEase(eng::Ease::Linear)->SetTarget(b);
@@ -171,27 +168,20 @@ void BoxShow::OpenBoxInfo(int) {
 }
 
 void BoxShow::OnNo() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
+    kit::Click();
     eng::Time::SetTimeScale(1);
     // A declined chest is gone; it must not slip into the next free slot.
     if (GameMananger* gm = GameMananger::_instance.get()) gm->boxID = 0;
-    videoAsked_ = false;
+    open_.Forget();
     Close();
 }
 
 void BoxShow::OnYes() {
-    GameMananger* gm = GameMananger::_instance.get();
-    if (!gm) return;
-    IAdManagerHost* host = CoreServices::AdManager();
-    IAdManager* player = host ? host->AdPlayer() : nullptr;
-    if (player && player->getVideo()) eng::Time::SetTimeScale(0);
-    videoAsked_ = true;
-    gm->ShowRewardAd(kVideoCode);
+    open_.Ask();
 }
 
 void BoxShow::OpenBox() {
-    if (!videoAsked_) return;
-    videoAsked_ = false;
+    if (!open_.TakePayOut()) return;
     eng::Time::SetTimeScale(1);
     // Opened here, so it is no longer waiting for a slot.
     if (GameMananger* gm = GameMananger::_instance.get()) gm->boxID = 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 class BoxObj;
 
@@ -41,5 +42,5 @@ private:
     void AfterGrow();
     void AfterFade();
     BoxObj* FreeSlot() const;
-    bool videoAsked_ = false;
+    VideoOffer open_{kVideoCode, false};
 };

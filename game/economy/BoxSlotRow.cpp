@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
 #include "game/economy/BoxObj.h"
 
@@ -76,6 +77,7 @@ void BoxSlotRow::ShowBox() {
     free->Inatance(gm->boxID, minutes, position + 1, 0);
     free->SynBoxData();  // written at once with its time, so nothing waited for is lost
     gm->boxID = 0;
+    SaveManangr::SaveSoon();
 }
 
 void BoxSlotRow::UnfoldBox() {

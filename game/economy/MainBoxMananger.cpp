@@ -11,9 +11,9 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GuideSteps.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
-#include "game/core/ViewParts.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/GuideLinks.h"
 
@@ -22,8 +22,8 @@ EW_COMPONENT(MainBoxMananger);
 namespace {
 constexpr const char* kShine = "Material/ShineShader";
 
-using ViewParts::Part;
-using ViewParts::Show;
+using kit::Part;
+using kit::Show;
 int GuideStepNow() {
     IGuideStep* g = IGuideStep::Live();
     return g ? g->NovId() : 0;
@@ -92,16 +92,14 @@ void MainBoxMananger::MStart() {
                 exit = DateText::Format(DateText::Parse(exit).value_or(DateText::Now()) - 10 * 60);
             }
         }
-        if (eng::GameObject* tap = b._get_button.get())
-            UIEventListener::Get(tap)->OnClick += [this, i](eng::GameObject*) {
-                if (_playerInfo->wave <= 3 && GuideStepNow() != 0)
-                    if (IGuideStep* g = IGuideStep::Live()) g->NovExit();
-                GetAward(i);
-            };
+        kit::Wire(b._get_button, this, kit::Tap::Guarded, [this, i] {
+            if (_playerInfo->wave <= 3 && GuideStepNow() != 0)
+                if (IGuideStep* g = IGuideStep::Live()) g->NovExit();
+            GetAward(i);
+        });
     }
-    // Only a video a box asked for pays it.
     EventManager::AddEvent<int>(UIButtonEvent::MainBoxAwaredAd, this, [this](int i) {
-        if (i >= 0 && i < kBoxes && videoAsked_[static_cast<size_t>(i)]) AdGetAwared(i);
+        if (i >= 0 && i < kBoxes && videos_[static_cast<size_t>(i)].TakePayOut()) AdGetAwared(i);
     });
     _isActivate = true;
     Info();
@@ -181,15 +179,13 @@ void MainBoxMananger::GetAward(int i) {
     }
     // A video for a box that is not ready would pay nothing: it is not offered.
     if (!IsReady(i)) return;
-    videoAsked_[static_cast<size_t>(i)] = true;
-    gm->ShowRewardAd(kFirstVideoCode + i);
+    videos_[static_cast<size_t>(i)].Ask();
 }
 
 void MainBoxMananger::AdGetAwared(int i) {
     if (i < 0 || i >= kBoxes || !_playerInfo) return;
     if (Elapsed(i) < GetCd(i)) return;
     GameMananger* gm = GameMananger::_instance.get();
-    videoAsked_[static_cast<size_t>(i)] = false;
     // The guide's free crate starts its wait as any other: the guide's next step
     // opens the crate's reveal, not a second crate.
     if (i == static_cast<int>(MainBoxData::Box) && GuideChest()) _playerInfo->_mainboxIsGet = true;

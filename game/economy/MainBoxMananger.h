@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/HubPieceLinks.h"
 
 // The hub's three timed reward boxes: diamonds, a chest and gold. Each is
@@ -65,5 +66,7 @@ private:
     std::string TimerText(int i, const std::string& before) const;
     bool GuideChest() const;
     bool started_ = false;
-    std::array<bool, kBoxes> videoAsked_{};
+    std::array<VideoOffer, kBoxes> videos_{VideoOffer(kFirstVideoCode, false),
+                                           VideoOffer(kFirstVideoCode + 1, false),
+                                           VideoOffer(kFirstVideoCode + 2, false)};
 };

@@ -2,8 +2,8 @@
 
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Saturating.h"
-#include "game/economy/EconomyUi.h"
 
 EW_COMPONENT(OfflineEarningsPanel);
 
@@ -16,21 +16,21 @@ void OfflineEarningsPanel::OnCreate() {
 }
 
 void OfflineEarningsPanel::OnStart() {
-    GameMananger* gm = econ::GM();
+    GameMananger* gm = kit::GM();
     count = gm ? gm->Offlineearnings : 0;
     paid_ = false;
-    econ::SetText(_goldCount_text, std::to_string(count));
-    econ::Wire(_get_button, this, [this] {
-        econ::Play(DBMusic::Clik);
+    kit::SetText(_goldCount_text, std::to_string(count));
+    kit::Wire(_get_button, this, kit::Tap::Guarded, [this] {
+        kit::Play(DBMusic::Clik);
         Pay(1);
     });
-    econ::Wire(_close_button, this, [this] {
-        econ::Play(DBMusic::Clik);
+    kit::Wire(_close_button, this, kit::Tap::Guarded, [this] {
+        kit::Play(DBMusic::Clik);
         Pay(1);
     });
-    econ::Wire(_double_button, this, [] {
-        econ::Play(DBMusic::Clik);
-        if (GameMananger* m = econ::GM()) m->ShowRewardAd(kVideoCode);
+    kit::Wire(_double_button, this, kit::Tap::Guarded, [this] {
+        kit::Play(DBMusic::Clik);
+        double_.Ask();
     });
     AddEeve();
 }
@@ -39,15 +39,17 @@ void OfflineEarningsPanel::Active() {
     UiBasic::Active();
     // A later opening in the same run offers what is pending then.
     if (started()) {
-        GameMananger* gm = econ::GM();
+        GameMananger* gm = kit::GM();
         count = gm ? gm->Offlineearnings : 0;
         paid_ = false;
-        econ::SetText(_goldCount_text, std::to_string(count));
+        kit::SetText(_goldCount_text, std::to_string(count));
     }
 }
 
 void OfflineEarningsPanel::AddEeve() {
-    EventManager::AddEvent(UIButtonEvent::OfflineEarningsDouble, this, [this] { DoubleGet(); });
+    EventManager::AddEvent(UIButtonEvent::OfflineEarningsDouble, this, [this] {
+        if (double_.TakePayOut()) DoubleGet();
+    });
 }
 
 void OfflineEarningsPanel::RemoveEeve() {
@@ -63,7 +65,7 @@ void OfflineEarningsPanel::Pay(int times) {
     if (paid_) return;
     paid_ = true;
     Close();
-    GameMananger* gm = econ::GM();
+    GameMananger* gm = kit::GM();
     if (!gm) return;
     gm->AddGold(SaturatingMul(times, count), 0);
     gm->Offlineearnings = 0;

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The hub's offer of the gold earned while the game was away
 // (GameMananger.Offlineearnings): collected once, or twice for a rewarded
@@ -29,4 +30,5 @@ private:
     // Pays `times` the amount once, clears it and closes.
     void Pay(int times);
     bool paid_ = true;  // nothing is on offer until the panel has read the amount
+    VideoOffer double_{kVideoCode, false};
 };

@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "game/core/PlayerInfo.h"
+#include "game/core/TableRows.h"
+#include "game/core/services/ArsenalLinks.h"
 
 // Grants the packs bought for real money. It hears the purchase service's
 // completion reports, and only those: a completed purchase is granted, the
@@ -23,15 +26,23 @@ public:
     void OnDestroy() override;
 
     // The pack of `code` was paid for (the purchase service's report): the
-    // first row of that code grants its diamonds, or a chest for a chest pack.
-    // A code of no row grants nothing and is left unconsumed.
+    // first row of that code grants its diamonds, or for a crate pack
+    // everything its row holds (gold, diamonds, equipment, guns and its
+    // legendary crates), saved before the product is consumed; the crates'
+    // cards are revealed, then the hub celebrates. A code of no row grants
+    // nothing and is left unconsumed.
     void PurchaserEvent(const std::string& code);
-    // The chest level a chest pack opens.
-    static constexpr int kPackChest = 2;
+    void OnUpdate() override;
+    // The chest level of a pack's legendary crates (the row's SeniorBox counts them).
+    static constexpr int kPackChest = 3;
 
 private:
-    // Opens one bought chest in the card reveal when one can be had.
-    static void OpenBoughtChest(::PlayerInfo& p);
+    // Grants a crate pack's row: one reveal of its own cards, one per crate.
+    static std::vector<GrantedChest> GrantPack(const PurchasingData& row);
+    // The ids of an "a|b|c" column; a part that does not read is logged and skipped.
+    static std::vector<int> Ids(const std::string& list, const char* column);
     // The bought-pack celebration over the hub.
     static void ShowFlyIn(const std::string& code);
+
+    std::vector<std::string> flyIns_;  // purchases still to celebrate, in order
 };

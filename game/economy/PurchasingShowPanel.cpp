@@ -4,7 +4,8 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "game/core/EventManager.h"
-#include "game/economy/EconomyUi.h"
+#include "game/core/PanelKit.h"
+#include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(PurchasingShowPanel);
 
@@ -28,6 +29,8 @@ void PurchasingShowPanel::Clone(List& list, float x, eng::Color colour) {
     copy->transform().SetLocalScale(eng::Vec3(10));
     auto* ps = copy->GetComponent<eng::ParticleSystem>();
     if (ps) ps->startColor = colour;
+    // The glow the player sees is the burst's picture: it takes the kind's colour too.
+    if (auto* glow = copy->GetComponent<eng::Image>()) glow->color = colour;
     copy->SetActive(true);
     list.emplace_back(ps);
 }
@@ -47,35 +50,54 @@ void PurchasingShowPanel::WaitInfo() {
     if (eng::ParticleSystem* p = _opne_par.get()) p->Play();
 }
 
-void PurchasingShowPanel::Fly(List& list, size_t i, const eng::Ref<eng::GameObject>& target, bool keepZ) {
+eng::Transform* PurchasingShowPanel::HubTarget(ClassEnum::AwaredType kind) {
+    IHubPanel* hub = IHubPanel::Live();
+    return hub ? hub->GetAwaredRoot(kind) : nullptr;
+}
+
+void PurchasingShowPanel::Fly(List& list, size_t i, eng::Transform* hubTarget,
+                              const eng::Ref<eng::GameObject>& place, bool keepZ) {
     if (i >= list.size()) return;
     eng::ParticleSystem* ps = list[i].get();
-    eng::GameObject* to = target.get();
-    if (!ps || !to) return;
+    if (!ps) return;
     eng::GameObject* obj = ps->gameObject();
+    eng::Ref<eng::GameObject> self(obj);
+    auto arrive = [self] {
+        if (eng::GameObject* o = self.get()) o->SetActive(false);
+        kit::Play(DBMusic::Buy);
+    };
+    if (hubTarget) {
+        // Into the hub's own counter (or button) for the kind, wherever the hub has it.
+        obj->SetActive(true);
+        ps->Play();
+        eng::Tweens::Move(obj->transform(), hubTarget->position(), kFlight)
+            ->SetEase(eng::Ease::Linear)
+            ->SetTarget(obj)
+            ->OnComplete(arrive);
+        return;
+    }
+    eng::GameObject* to = place.get();
+    if (!to) return;
     obj->SetActive(true);
     ps->Play();
     eng::RectLayout::Sync(to->transform());  // a target no layout pass has placed yet reads its rect place
     eng::Vec3 end = to->transform().localPosition();
     if (!keepZ) end.z = 0;
-    eng::Ref<eng::GameObject> self(obj);
     eng::Tweens::LocalMove(obj->transform(), end, kFlight)
         ->SetEase(eng::Ease::Linear)
         ->SetTarget(obj)
-        ->OnComplete([self] {
-            if (eng::GameObject* o = self.get()) o->SetActive(false);
-            econ::Play(DBMusic::Buy);
-        });
+        ->OnComplete(arrive);
 }
 
 eng::Routine PurchasingShowPanel::move() {
-    econ::Show(_light, false);
+    kit::Show(_light, false);
     for (size_t i = 0; i < static_cast<size_t>(kRounds); ++i) {
-        Fly(goldlist, i, _Gold_pos, false);
-        Fly(Dialist, i, _Dia_pos, false);
-        Fly(Boxlist, i, _Box_pos, false);
-        Fly(Weaponlist, i, _Weapon_pos, false);
-        Fly(Euqip_list, i, _Euqip_pos, true);
+        using K = ClassEnum::AwaredType;
+        Fly(goldlist, i, HubTarget(K::Gold), _Gold_pos, false);
+        Fly(Dialist, i, HubTarget(K::Diamond), _Dia_pos, false);
+        Fly(Boxlist, i, nullptr, _Box_pos, false);  // the hub keeps no counter of crates
+        Fly(Weaponlist, i, HubTarget(K::Weapon), _Weapon_pos, false);
+        Fly(Euqip_list, i, HubTarget(K::Equip), _Euqip_pos, true);
         co_await eng::Wait::Seconds(kRoundPause);
     }
     co_await eng::Wait::Seconds(kEndPause);

@@ -5,12 +5,14 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Routine.h"
+#include "game/core/ClassEnum.h"
 #include "game/core/UiBasic.h"
 
 // The short celebration of a bought pack: one coloured burst per reward kind
-// (gold, diamonds, chest, weapon, equipment) appears in a row, flies to its
-// place on the hub and vanishes with a sound; then the hub plays its effects
-// for newly got items and the panel destroys itself, so each purchase makes it anew.
+// (gold, diamonds, chest, weapon, equipment) appears in a row, flies into the
+// hub's counter or button for its kind and vanishes with a sound; then the hub
+// plays its effects for newly got items and the panel destroys itself, so each
+// purchase makes it anew. It shows in the hub only, after any card reveal.
 class PurchasingShowPanel : public UiBasic {
 public:
     eng::Ref<eng::ParticleSystem> _parsys_template, _opne_par;
@@ -39,6 +41,9 @@ public:
 
 private:
     eng::Routine move();
-    void Fly(List& list, size_t i, const eng::Ref<eng::GameObject>& target, bool keepZ);
+    // Flies burst i of a list to the hub's place for its kind, or without one to its place on the panel.
+    void Fly(List& list, size_t i, eng::Transform* hubTarget, const eng::Ref<eng::GameObject>& place,
+             bool keepZ);
+    static eng::Transform* HubTarget(ClassEnum::AwaredType kind);
     void Clone(List& list, float x, eng::Color colour);
 };

@@ -2,8 +2,8 @@
 
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
-#include "game/economy/EconomyUi.h"
 
 EW_COMPONENT(UIAddTiLiPanel);
 
@@ -21,22 +21,22 @@ void UIAddTiLiPanel::OnStart() {
 
 void UIAddTiLiPanel::Info() {
     playerInfo = &SaveManangr::Get()->PlayerInfo();
-    econ::Wire(btn_Close, this, [this] { Close(); });
-    econ::Wire(btn_RewardAd, this, [this] { ShowVideo(); });
-    econ::Wire(btn_Diamond, this, [this] { BuyDiamond(); });
+    kit::Wire(btn_Close, this, kit::Tap::Free, [this] { Close(); });
+    kit::Wire(btn_RewardAd, this, kit::Tap::Guarded, [this] { ShowVideo(); });
+    kit::Wire(btn_Diamond, this, kit::Tap::Guarded, [this] { BuyDiamond(); });
 }
 
 void UIAddTiLiPanel::ShowVideo() {
     // The advertising layer announces the refill and hides this panel when it pays.
-    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kVideoCode);
+    refill_.Ask();
 }
 
 void UIAddTiLiPanel::BuyDiamond() {
     if (playerInfo->diamond < kDiamondPrice) {
-        econ::Tip(STR::TiP_DiamondNotEnough);
+        kit::Tip(STR::TiP_DiamondNotEnough);
         return;
     }
-    if (GameMananger* gm = econ::GM()) gm->AddDiamond(-kDiamondPrice);
+    if (GameMananger* gm = kit::GM()) gm->AddDiamond(-kDiamondPrice);
     EventManager::Broadcast(UIButtonEvent::TiLiCallBack);
     Close();
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The stamina refill: a rewarded video (ad code 3) or 10 diamonds. It grants
 // nothing itself: it spends the price and announces the refill (event
@@ -23,4 +24,7 @@ public:
     void ShowVideo();
     void BuyDiamond();
     void ClosePanel();
+
+private:
+    VideoOffer refill_{kVideoCode, false};
 };

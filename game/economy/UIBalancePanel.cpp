@@ -12,6 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
@@ -20,6 +21,11 @@
 EW_COMPONENT(UIBalancePanel);
 
 namespace {
+using kit::AdPlayer;
+using kit::Play;
+using kit::SetText;
+using kit::Show;
+using kit::Tip;
 constexpr int kGoldKind = 4;          // equipment kind of the gold items (ids 17..20)
 constexpr int kRewardGun = 8;         // the gun whose fragments the milestone levels fill
 constexpr int kRewardGunCount = 5;    // fragments it is given there
@@ -38,27 +44,13 @@ const SceneData& NoLevelRow() {
 
 // The general numeric form of a single-precision value: up to seven
 // significant digits, no trailing zeros ("30", "12.5").
+
+// The general numeric form of a single-precision value: up to seven
+// significant digits, no trailing zeros ("30", "12.5").
 std::string General(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
     return buf;
-}
-
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
-void Show(const eng::Ref<eng::GameObject>& obj, bool on) {
-    if (eng::GameObject* o = obj.get()) o->SetActive(on);
-}
-void Play(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
-IAdManager* AdPlayer() {
-    IAdManagerHost* host = CoreServices::AdManager();
-    return host ? host->AdPlayer() : nullptr;
-}
-void Tip(STR key) {
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(key));
 }
 }  // namespace
 
@@ -78,10 +70,8 @@ void UIBalancePanel::OnCreate() {
             o->SetActive(false);
         }
     Show(_buttonConTran, false);
-    if (eng::GameObject* b = btn_Get.get())
-        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { OnceGet(); };
-    if (eng::GameObject* b = btn_DoubleGet.get())
-        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { ShowBalanceAd(); };
+    kit::Wire(btn_Get, this, kit::Tap::Guarded, [this] { OnceGet(); });
+    kit::Wire(btn_DoubleGet, this, kit::Tap::Guarded, [this] { ShowBalanceAd(); });
     AddEeve();
 }
 
@@ -270,36 +260,21 @@ void UIBalancePanel::OnceGet() {
     }
     const int threshold =
         playerInfo && playerInfo->WaveStartInner > 0 ? playerInfo->WaveStartInner : kDefaultInterWave;
-    if (playerInfo && playerInfo->wave > threshold) gm->ShowIntersAd();
+    if (playerInfo && playerInfo->wave > threshold) gm->ShowIntersAdInHub();
     GetAwared(1);
     BackToHub();
 }
 
 void UIBalancePanel::ShowBalanceAd() {
     Play(DBMusic::Clik);
-    GameMananger* gm = GameMananger::_instance.get();
-    if (!gm || paid_) return;
-    IAdManager* player = AdPlayer();
-    if (!player || !player->getVideo()) {
-        Tip(STR::Ad_Hit);
-        return;
-    }
-    if (!gm->ComputeNetwork()) {
-        Tip(STR::Tip_CheckNet);
-        return;
-    }
-    videoAsked_ = true;
-    gm->ShowRewardAd(kVideoCode);
+    if (!kit::GM() || paid_) return;
+    double_.Ask();
 }
 
 void UIBalancePanel::GetMultiAward(int times) {
     // Only the video this screen asked for pays, and only once: a repeated or
     // stray pay-out must not pay the battle again.
-    if (!videoAsked_ || paid_) {
-        eng::Log::Info("UIBalancePanel: a doubling pay-out nobody here asked for is ignored");
-        return;
-    }
-    videoAsked_ = false;
+    if (paid_ || !double_.TakePayOut()) return;
     GetAward(times);
 }
 
@@ -311,6 +286,7 @@ void UIBalancePanel::GetAwared(int coefficient) {
     playerInfo->gold += coefficient * moneynum;
     playerInfo->diamond += coefficient * diamond;
     paid_ = true;
+    SaveManangr::SaveSoon();
     playerInfo = nullptr;
     sceneData = nullptr;
     gameData = {};

@@ -11,6 +11,7 @@
 #include "game/core/PlayerInfo.h"
 #include "game/core/TableRows.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The result screen of "BalanceScene": works out what the battle pays, shows
 // it, offers to double it for a rewarded video (ad code 1), writes the gains
@@ -86,5 +87,5 @@ private:
     bool won_ = false;
     bool shown_ = false;
     bool paid_ = false;
-    bool videoAsked_ = false;  // a pay-out counts only for a video this screen asked for
+    VideoOffer double_{kVideoCode};
 };

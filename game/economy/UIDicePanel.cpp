@@ -10,7 +10,8 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateHelp.h"
-#include "game/core/PanelParts.h"
+#include "game/core/PanelKit.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
@@ -19,15 +20,16 @@ EW_COMPONENT(UIDicePanel);
 EW_COMPONENT(DiceAnimCallback);
 
 namespace {
+using kit::Play;
+using kit::SetText;
 using T = ZQ_Dice_BrickType;
 using ClassEnum::eRewardType;
 constexpr float kHopsPerSecond = 4;  // a hop lasts a quarter second, on unscaled time
 
-void Sound(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* x = t.get()) x->text = s;
+int RewardCountOf(T type) {
+    const auto& config = DiceBoard::Config();
+    auto it = config.find(static_cast<int>(type));
+    return it == config.end() ? 0 : it->second.RewardCount;
 }
 eRewardType RewardOf(T type) {
     switch (type) {
@@ -84,9 +86,9 @@ void UIDicePanel::OnCreate() {
         SetBrickSprite();
         PlaceMarker(p->DiceCurrentStep);
     }
-    if (eng::Button* b = btn_Roll.get()) b->onClick.AddListener(this, [this] { OnRollButtonClick(); });
-    if (eng::Button* b = Btn_Close.get()) b->onClick.AddListener(this, [this] { ClosePanel(); });
-    if (eng::Button* b = btn_Ad.get()) b->onClick.AddListener(this, [this] { OnAdClick(); });
+    kit::Wire(btn_Roll, this, kit::Tap::Guarded, [this] { OnRollButtonClick(); });
+    kit::Wire(Btn_Close, this, kit::Tap::Free, [this] { ClosePanel(); });
+    kit::Wire(btn_Ad, this, kit::Tap::Guarded, [this] { OnAdClick(); });
     EventManager::AddEvent<>(UIButtonEvent::AdDice, this, [this] { AdCallBack(); });
 }
 
@@ -146,19 +148,19 @@ void UIDicePanel::FreshUI() {
     if (r.countdown) {
         StartRoutine("CountDown", CountDown(r.secondsToNext));
     } else {
-        PanelParts::Show(PanelParts::Of(text_Next), false);
-        PanelParts::Show(PanelParts::Of(text_CountDown), false);
+        kit::Show(kit::Of(text_Next), false);
+        kit::Show(kit::Of(text_CountDown), false);
     }
     SetText(txt_GoldCount, GameStateHelp::INTToK(p->gold));
     SetText(txt_DiamondCount, GameStateHelp::INTToK(p->diamond));
     SetText(text_RollNum, std::to_string(p->DiceCount));
-    PanelParts::Show(PanelParts::Of(btn_Ad), p->DiceCount <= 0);
-    PanelParts::Show(PanelParts::Of(btn_Roll), p->DiceCount > 0);
+    kit::Show(kit::Of(btn_Ad), p->DiceCount <= 0);
+    kit::Show(kit::Of(btn_Roll), p->DiceCount > 0);
 }
 
 eng::Routine UIDicePanel::CountDown(long long remaining) {
-    PanelParts::Show(PanelParts::Of(text_Next), true);
-    PanelParts::Show(PanelParts::Of(text_CountDown), true);
+    kit::Show(kit::Of(text_Next), true);
+    kit::Show(kit::Of(text_CountDown), true);
     for (;;) {
         ::PlayerInfo* p = Save();
         const auto full = p ? DateText::Parse(p->FullDiceDate) : std::nullopt;
@@ -194,8 +196,20 @@ void UIDicePanel::OnRollButtonClick() {
         AttributionEventType::RollDice, {{"id", Data::GetEventDes(AttributionEventType::RollDice)}});
     p->FullDiceDate = DailyRules::DiceDateAfterRoll(p->DiceCount, p->FullDiceDate, DateText::Now());
     p->DiceCount -= 1;
+    // The landing is decided and saved with the die spent; the roll and the
+    // hops only show it. A lap back to the start deals the next board at once.
+    hopFrom_ = p->DiceCurrentStep;
+    const int landing = hopFrom_ + step.distance;
+    if (landing >= squares()) {
+        p->DiceCurrentStep = 0;
+        RandomBrickReward();
+    } else {
+        p->DiceCurrentStep = landing;
+        if (step.type != T::Empty) RewardGrant::Amount(*p, RewardOf(step.type), RewardCountOf(step.type));
+    }
+    SaveManangr::SaveSoon();
     if (anim) anim->SetBool("RollStart", true);
-    Sound(DBMusic::Dice);
+    Play(DBMusic::Dice);
     nextStep_ = step.distance;
     _moveOverReward = step.type;
     _isRolling = true;
@@ -217,11 +231,11 @@ void UIDicePanel::RollEnd() {
 
 eng::Routine UIDicePanel::WaitMoveStep() {
     ::PlayerInfo* p = Save();
-    const int from = p ? p->DiceCurrentStep : 0;
+    const int from = hopFrom_;
     const int n = squares();
     eng::GameObject* marker = trans_CurrentStep.get();
     for (int i = 0; i < nextStep_; ++i) {
-        Sound(DBMusic::DiceMove);
+        Play(DBMusic::DiceMove);
         const int a = from + i;
         const int b = a + 1 > n - 1 ? 0 : a + 1;
         const eng::Vec3 pa = SquareAt(a), pb = SquareAt(b);
@@ -237,14 +251,10 @@ eng::Routine UIDicePanel::WaitMoveStep() {
         if (a + 1 <= n - 1)
             if (eng::Image* img = img_Bricks[static_cast<size_t>(b)].get()) img->sprite = sp_oldbrick;
     }
-    const int t = from + nextStep_;
-    if (p && t == n) {
-        p->DiceCurrentStep = 0;
-        RandomBrickReward();
-        SetBrickSprite();
+    if (p && from + nextStep_ >= n) {
+        SetBrickSprite();  // the board dealt as the roll began
         FreshUI();
     } else if (p) {
-        p->DiceCurrentStep = t;
         ShowReward();
     }
     _isRolling = false;
@@ -255,10 +265,9 @@ void UIDicePanel::ShowReward() {
         FreshUI();
         return;
     }
-    const auto& config = DiceBoard::Config();
-    auto it = config.find(static_cast<int>(_moveOverReward));
-    const int count = it == config.end() ? 0 : it->second.RewardCount;
-    if (!IRewardPopup::Offer(RewardOf(_moveOverReward), count, true, [this] { FreshUI(); })) FreshUI();
+    // Granted with the roll; the pop-up shows it, and its video doubles it.
+    const int count = RewardCountOf(_moveOverReward);
+    if (!IRewardPopup::OfferGranted(RewardOf(_moveOverReward), count, true, [this] { FreshUI(); })) FreshUI();
 }
 
 void UIDicePanel::OnAdClick() {
@@ -272,6 +281,7 @@ void UIDicePanel::AdCallBack() {
     if (!p) return;
     p->DiceCount += kTopUpDice;
     p->FullDiceDate = DailyRules::DiceDateEarlier(p->FullDiceDate, kTopUpDice * DailyRules::kDiceMinutes);
+    SaveManangr::SaveSoon();
     FreshUI();
 }
 

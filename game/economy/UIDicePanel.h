@@ -68,6 +68,7 @@ private:
 
     VideoOffer topUp_{kTopUpCode};
     int nextStep_ = 0;
+    int hopFrom_ = 0;  // the square the roll in progress started from
     bool _isRolling = false;
     ZQ_Dice_BrickType _moveOverReward = ZQ_Dice_BrickType::Empty;
 };

@@ -4,9 +4,9 @@
 #include "engine/core/TweenManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
-#include "game/economy/EconomyUi.h"
 
 EW_COMPONENT(UIGetGoldPanel);
 
@@ -26,20 +26,18 @@ void UIGetGoldPanel::Fields(eng::FieldList<UIGetGoldPanel>& f) {
 void UIGetGoldPanel::OnCreate() {
     UIType = ClassEnum::UIType::UIGetGoldPanel;
     playerInfo = &SaveManangr::Get()->PlayerInfo();
-    econ::SetText(_Des_text, econ::Str(STR::Ad_Gold));
-    econ::SetText(_button_text, econ::Str(STR::Free));
-    econ::SetText(_AddDes_Text, LineBreaks(econ::Str(STR::GOLD_Video)));
+    kit::SetText(_Des_text, kit::Str(STR::Ad_Gold));
+    kit::SetText(_button_text, kit::Str(STR::Free));
+    kit::SetText(_AddDes_Text, LineBreaks(kit::Str(STR::GOLD_Video)));
     AddEeve();
-    econ::Wire(_bg_CloseBut, this, [this] { Close(); });
-    econ::Wire(_close, this, [this] { Close(); });
-    econ::Wire(_getbutton, this, [] {
-        if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kVideoCode);
-    });
+    kit::Wire(_bg_CloseBut, this, kit::Tap::Free, [this] { Close(); });
+    kit::Wire(_close, this, kit::Tap::Free, [this] { Close(); });
+    kit::Wire(_getbutton, this, kit::Tap::Guarded, [this] { gold_.Ask(); });
 }
 
 void UIGetGoldPanel::OnEnable() {
     _sum = SaturatingAdd(_countBase, SaturatingMul(playerInfo->AdGoldTime, _addgoldcount));
-    econ::SetText(_goldcount_text, std::to_string(_sum));
+    kit::SetText(_goldcount_text, std::to_string(_sum));
     if (eng::GameObject* block = _buttonInfo_con.get()) {
         eng::Transform& t = block->transform();
         eng::Tweens::Kill(block);
@@ -59,7 +57,9 @@ void UIGetGoldPanel::WaitInfo() {
 }
 
 void UIGetGoldPanel::AddEeve() {
-    EventManager::AddEvent(UIButtonEvent::UIGetGoldPanel, this, [this] { GetGold(); });
+    EventManager::AddEvent(UIButtonEvent::UIGetGoldPanel, this, [this] {
+        if (gold_.TakePayOut()) GetGold();
+    });
 }
 
 void UIGetGoldPanel::RemoveEeve() {
@@ -67,7 +67,7 @@ void UIGetGoldPanel::RemoveEeve() {
 }
 
 void UIGetGoldPanel::GetGold() {
-    if (GameMananger* gm = econ::GM()) gm->AddGold(_sum, 0);
+    if (GameMananger* gm = kit::GM()) gm->AddGold(_sum, 0);
     playerInfo->AdGoldTime = SaturatingAdd(playerInfo->AdGoldTime, 1);
     Close();
 }

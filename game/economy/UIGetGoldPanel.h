@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The gold offer of the hub: a growing amount of gold for a rewarded video
 // (ad code 19). The amount grows by one step for every gold offer taken
@@ -30,4 +31,7 @@ public:
     void WaitInfo() override;
     // Event UIGetGoldPanel: the video paid.
     void GetGold();
+
+private:
+    VideoOffer gold_{kVideoCode, false};
 };

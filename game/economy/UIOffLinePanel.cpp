@@ -6,8 +6,8 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
-#include "game/economy/EconomyUi.h"
 
 EW_COMPONENT(UIOffLinePanel);
 
@@ -41,31 +41,34 @@ float UIOffLinePanel::IncomeOf(int level) {
 
 void UIOffLinePanel::Info() {
     playerInfo = &SaveManangr::Get()->PlayerInfo();
-    econ::Wire(btn_Get, this, [this] { Get(); });
-    econ::Wire(btn_Double, this, [this] { Double(); });
-    econ::Wire(btn_Close, this, [this] { ClosePanel(); });
-    econ::Wire(btn_LevelUp, this, [this] { LevelUp(); });
+    kit::Wire(btn_Get, this, kit::Tap::Guarded, [this] { Get(); });
+    kit::Wire(btn_Double, this, kit::Tap::Guarded, [this] { Double(); });
+    kit::Wire(btn_Close, this, kit::Tap::Free, [this] { ClosePanel(); });
+    kit::Wire(btn_LevelUp, this, kit::Tap::Guarded, [this] { LevelUp(); });
     AddEeve();
     ShowLevel();
-    GameMananger* gm = econ::GM();
-    const std::string unit = econ::Str(STR::Min);
+    GameMananger* gm = kit::GM();
+    const std::string unit = kit::Str(STR::Min);
     const float now = gm ? gm->MinAddMoney : kLevelZeroIncome;
-    econ::SetText(text_Money1, PerMinute(kYellow + econ::General(now) + kEnd, unit));
+    kit::SetText(text_Money1, PerMinute(kYellow + kit::General(now) + kEnd, unit));
     const int next = std::min(playerInfo->OfflineLevel + 1, kMaxLevel);
-    econ::SetText(text_Money2,
-                  PerMinute(kYellow + econ::General(IncomeOf(next)) + kEnd, kWhite + unit + kEnd));
+    kit::SetText(text_Money2, PerMinute(kYellow + kit::General(IncomeOf(next)) + kEnd, kWhite + unit + kEnd));
 }
 
 void UIOffLinePanel::ShowLevel() {
-    econ::SetText(text_Level, "Lv." + std::to_string(playerInfo->OfflineLevel));
+    kit::SetText(text_Level, "Lv." + std::to_string(playerInfo->OfflineLevel));
     const int n = static_cast<int>(sprite_Box.size());
     if (eng::Image* box = Image_Box.get(); box && n > 0)
         box->sprite = sprite_Box[((playerInfo->OfflineLevel + 5) % n + n) % n];
 }
 
 void UIOffLinePanel::AddEeve() {
-    EventManager::AddEvent(UIButtonEvent::GetOfflineReward, this, [this] { OffLineAddCallBack(); });
-    EventManager::AddEvent(UIButtonEvent::OfflineLevelUp, this, [this] { LevelUpCallBack(); });
+    EventManager::AddEvent(UIButtonEvent::GetOfflineReward, this, [this] {
+        if (double_.TakePayOut()) OffLineAddCallBack();
+    });
+    EventManager::AddEvent(UIButtonEvent::OfflineLevelUp, this, [this] {
+        if (levelUp_.TakePayOut()) LevelUpCallBack();
+    });
 }
 
 void UIOffLinePanel::RemoveEeve() {
@@ -74,28 +77,28 @@ void UIOffLinePanel::RemoveEeve() {
 }
 
 void UIOffLinePanel::OnUpdate() {
-    GameMananger* gm = econ::GM();
+    GameMananger* gm = kit::GM();
     if (!gm) return;
     // The whole part is what a claim pays, so the panel shows that and twice that.
     const int whole = static_cast<int>(std::trunc(gm->awaredCount));
-    econ::SetText(text_Money, std::to_string(whole));
-    econ::SetText(text_DoubleMoney, std::to_string(2LL * whole));
+    kit::SetText(text_Money, std::to_string(whole));
+    kit::SetText(text_DoubleMoney, std::to_string(2LL * whole));
 }
 
 void UIOffLinePanel::Get() {
-    econ::Play(DBMusic::Clik);
-    if (GameMananger* gm = econ::GM()) gm->GetAwared(1);
+    kit::Play(DBMusic::Clik);
+    if (GameMananger* gm = kit::GM()) gm->GetAwared(1);
     Close();
 }
 
 void UIOffLinePanel::Double() {
-    econ::Play(DBMusic::Clik);
-    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kDoubleCode);
+    kit::Play(DBMusic::Clik);
+    double_.Ask();
 }
 
 void UIOffLinePanel::LevelUp() {
     if (playerInfo->OfflineLevel >= kMaxLevel) return;
-    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kLevelUpCode);
+    levelUp_.Ask();
 }
 
 void UIOffLinePanel::OffLineAddCallBack() {
@@ -106,16 +109,17 @@ void UIOffLinePanel::LevelUpCallBack() {
     // A stray pay-out at the top level would ask for a row that does not exist.
     if (playerInfo->OfflineLevel >= kMaxLevel) return;
     playerInfo->OfflineLevel += 1;
-    const std::string unit = econ::Str(STR::Min);
+    SaveManangr::SaveSoon();
+    const std::string unit = kit::Str(STR::Min);
     const float income = IncomeOf(playerInfo->OfflineLevel);
-    econ::SetText(text_Money1, PerMinute(econ::General(income), unit));
-    if (GameMananger* gm = econ::GM()) gm->MinAddMoney = income;
+    kit::SetText(text_Money1, PerMinute(kit::General(income), unit));
+    if (GameMananger* gm = kit::GM()) gm->MinAddMoney = income;
     const int next = std::min(playerInfo->OfflineLevel + 1, kMaxLevel);
-    econ::SetText(text_Money2, PerMinute(econ::General(IncomeOf(next)), unit));
+    kit::SetText(text_Money2, PerMinute(kit::General(IncomeOf(next)), unit));
     ShowLevel();
 }
 
 void UIOffLinePanel::ClosePanel() {
-    econ::Play(DBMusic::Clik);
+    kit::Play(DBMusic::Clik);
     Close();
 }

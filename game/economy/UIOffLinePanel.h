@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The idle income panel: shows the idle gold that gathers while the game runs
 // (GameMananger.awaredCount) and pays it once, or twice for a rewarded video
@@ -47,4 +48,5 @@ private:
     // The income per minute of a level's row (60 at level 0 or without a row).
     static float IncomeOf(int level);
     void ShowLevel();
+    VideoOffer double_{kDoubleCode, false}, levelUp_{kLevelUpCode, false};
 };

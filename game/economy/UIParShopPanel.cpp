@@ -9,11 +9,11 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
-#include "game/economy/EconomyUi.h"
 
 EW_COMPONENT(UIParShopPanel);
 
@@ -21,15 +21,6 @@ namespace {
 constexpr float kTypeIconScale = 1.44f;
 constexpr double kScrollDelay = 0.02;
 
-eng::GameObject* Child(eng::GameObject* o, const char* path) {
-    eng::Transform* t = o ? o->transform().Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-template <class T>
-T* ChildOf(eng::GameObject* o, const char* path) {
-    eng::GameObject* c = Child(o, path);
-    return c ? c->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 void UIParShopPanel::Fields(eng::FieldList<UIParShopPanel>& f) {
@@ -61,8 +52,8 @@ void UIParShopPanel::Info() {
     playerInfo = &SaveManangr::Get()->PlayerInfo();
     for (auto* list : {&playerInfo->ParticleUnlock, &playerInfo->ParticleNowTarget})
         if (list->size() < static_cast<size_t>(kEffects)) list->resize(kEffects, 0);
-    econ::Wire(btn_Close, this, [this] { ClosePanel(); });
-    econ::Wire(btn_Buy, this, [this] { ComputeBuy(); });
+    kit::Wire(btn_Close, this, kit::Tap::Free, [this] { ClosePanel(); });
+    kit::Wire(btn_Buy, this, kit::Tap::Guarded, [this] { ComputeBuy(); });
     AddEeve();
     eng::GameObject* tpl = Item.get();
     eng::GameObject* content = Content.get();
@@ -76,23 +67,24 @@ void UIParShopPanel::Info() {
         o->name = std::to_string(id);
         UIEventListener::Get(o)->OnClick += [this](eng::GameObject* tapped) {
             Click(tapped);
-            econ::Play(DBMusic::Clik);
+            kit::Play(DBMusic::Clik);
         };
         ParticleObj row;
         row.Id = id;
         row.obj = o;
-        row.Select = Child(o, "Select");
-        row.Bottom = Child(o, "NameBg");
-        row.text_Content = ChildOf<eng::Text>(o, "NameBg/Text");
-        row.right = Child(o, "Right");
-        row.unlockObj = Child(o, "Unlock");
-        row.image_Sprite = ChildOf<eng::Image>(o, "Image");
+        row.Select = kit::Object(o, "Select");
+        row.Bottom = kit::Object(o, "NameBg");
+        row.text_Content = kit::Get<eng::Text>(o, "NameBg/Text");
+        row.right = kit::Object(o, "Right");
+        row.unlockObj = kit::Object(o, "Unlock");
+        row.image_Sprite = kit::Get<eng::Image>(o, "Image");
         if (eng::Image* icon = row.image_Sprite.get()) icon->sprite = ResourceMananger::GetParShopSprites(id);
         const bool owned = Owned(id);
-        econ::Show(row.Bottom, owned);
-        econ::Show(row.unlockObj, !owned);
-        econ::Show(row.right, id == playerInfo->ParticleIndex);
-        econ::Show(row.Select, false);
+        ShowName(row);
+        kit::Show(row.Bottom, owned);
+        kit::Show(row.unlockObj, !owned);
+        kit::Show(row.right, id == playerInfo->ParticleIndex);
+        kit::Show(row.Select, false);
         particleObjs.push_back(row);
     }
     tpl->SetActive(false);
@@ -108,7 +100,9 @@ void UIParShopPanel::Info() {
 }
 
 void UIParShopPanel::AddEeve() {
-    EventManager::AddEvent(UIButtonEvent::ParShopVideo, this, [this] { VideoCallBack(); });
+    EventManager::AddEvent(UIButtonEvent::ParShopVideo, this, [this] {
+        if (video_.TakePayOut()) VideoCallBack(video_.subject());
+    });
 }
 
 void UIParShopPanel::RemoveEeve() {
@@ -131,22 +125,29 @@ void UIParShopPanel::SetAction(Action a) {
         case Action::Video:
             caption = STR::Video;
             break;
-        case Action::Wheel:
-            caption = STR::Lottery_Obtain;
-            break;
         case Action::SignIn:
             caption = STR::Sign_Get;
             break;
     }
-    econ::SetText(text_Button, econ::Str(caption));
+    kit::SetText(text_Button, kit::Str(caption));
+}
+
+void UIParShopPanel::MarkOwned(ParticleObj& row) {
+    playerInfo->ParticleUnlock[static_cast<size_t>(row.Id - 1)] = 1;
+    SaveManangr::SaveSoon();
+    ShowName(row);
+    kit::Show(row.Bottom, true);
+    kit::Show(row.unlockObj, false);
+}
+
+void UIParShopPanel::ShowName(ParticleObj& row) {
+    kit::SetText(row.text_Content, kit::Str(STR::AlreadyOwned));
 }
 
 void UIParShopPanel::ShowOwned(ParticleObj& row) {
-    playerInfo->ParticleUnlock[static_cast<size_t>(row.Id - 1)] = 1;
-    econ::Show(row.Bottom, true);
-    econ::Show(row.unlockObj, false);
-    econ::ShowOf(text_Money, false);
-    econ::ShowOf(image_Type, false);
+    MarkOwned(row);
+    kit::Show(text_Money, false);
+    kit::Show(image_Type, false);
     SetAction(Action::Equip);
 }
 
@@ -154,45 +155,43 @@ void UIParShopPanel::Click(eng::GameObject* tapped) {
     auto it = std::find_if(particleObjs.begin(), particleObjs.end(),
                            [tapped](const ParticleObj& r) { return r.obj.get() == tapped; });
     if (it == particleObjs.end()) return;
-    if (nowSelect >= 0) econ::Show(particleObjs[static_cast<size_t>(nowSelect)].Select, false);
+    if (nowSelect >= 0) kit::Show(particleObjs[static_cast<size_t>(nowSelect)].Select, false);
     nowSelect = static_cast<int>(it - particleObjs.begin());
     ParticleObj& row = *it;
-    econ::Show(row.Select, true);
+    kit::Show(row.Select, true);
     const ParticleData* data = Row(row.Id);
     if (Owned(row.Id)) {
-        econ::ShowOf(text_Money, false);
-        econ::ShowOf(image_Type, false);
+        kit::Show(text_Money, false);
+        kit::Show(image_Type, false);
         SetAction(row.Id == playerInfo->ParticleIndex ? Action::Unload : Action::Equip);
     } else {
-        econ::SetText(text_Money, "");
+        kit::SetText(text_Money, "");
         const bool bought = data && (data->Type == "Gold" || data->Type == "Diamond");
         if (row.Id == kSignInEffect) {
             SetAction(Action::SignIn);
-        } else if (row.Id == kWheelEffect) {
-            SetAction(Action::Wheel);
         } else if (bought) {
-            econ::SetText(text_Money, "X " + std::to_string(data->Target));
+            kit::SetText(text_Money, "X " + std::to_string(data->Target));
             if (eng::Image* img = image_Type.get(); img && sprites.size() >= 3)
                 img->sprite = sprites[data->Type == "Gold" ? 0 : 1];
             SetAction(Action::Buy);
         } else if (data) {
             if (eng::Image* img = image_Type.get(); img && sprites.size() >= 3) img->sprite = sprites[2];
             const int watched = playerInfo->ParticleNowTarget[static_cast<size_t>(row.Id - 1)];
-            econ::SetText(text_Money,
-                          "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
+            kit::SetText(text_Money,
+                         "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
             SetAction(Action::Video);
             if (watched >= data->Target) ShowOwned(row);
         }
-        const bool nameShown = econ::Shown(row.Bottom);
-        econ::ShowOf(text_Money, !nameShown);
-        econ::ShowOf(image_Type, !nameShown);
+        const bool nameShown = kit::Shown(row.Bottom);
+        kit::Show(text_Money, !nameShown);
+        kit::Show(image_Type, !nameShown);
         if (eng::Image* img = image_Type.get(); img && img->SetNativeSize()) {
             eng::RectData& r = img->transform().EnsureRect();
             r.sizeDelta *= kTypeIconScale;
         }
     }
-    if (data) econ::SetText(text_Info, econ::Str(STR::Damage) + " + " + std::to_string(data->Power) + "%");
-    if (row.Id == kWheelEffect || row.Id == kSignInEffect) econ::ShowOf(image_Type, false);
+    if (data) kit::SetText(text_Info, kit::Str(STR::Damage) + " + " + std::to_string(data->Power) + "%");
+    if (row.Id == kSignInEffect) kit::Show(image_Type, false);
     StartPreview();
 }
 
@@ -205,11 +204,8 @@ void UIParShopPanel::ComputeBuy() {
         case Action::Unload:
             return Unload();
         case Action::Video:
-            if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kVideoCode);
+            video_.Ask(nowSelect);
             return;
-        case Action::Wheel:
-            UiMananger::Get()->OpenUi(ClassEnum::UIType::UIPrizePanel);
-            return Close();
         case Action::SignIn:
             UiMananger::Get()->OpenUi(ClassEnum::UIType::UISignInPanel);
             return Close();
@@ -219,13 +215,13 @@ void UIParShopPanel::ComputeBuy() {
 void UIParShopPanel::Buy() {
     if (nowSelect < 0) return;
     const ParticleData* data = Row(particleObjs[static_cast<size_t>(nowSelect)].Id);
-    GameMananger* gm = econ::GM();
+    GameMananger* gm = kit::GM();
     if (!data || !gm) return;
     if (data->Type == "Diamond") {
-        if (playerInfo->diamond < data->Target) return econ::Tip(STR::TiP_DiamondNotEnough);
+        if (playerInfo->diamond < data->Target) return kit::Tip(STR::TiP_DiamondNotEnough);
         gm->AddDiamond(-data->Target);
     } else if (data->Type == "Gold") {
-        if (playerInfo->gold < data->Target) return econ::Tip(STR::Tip_MoneyNotEnough);
+        if (playerInfo->gold < data->Target) return kit::Tip(STR::Tip_MoneyNotEnough);
         gm->AddGold(-data->Target, 0);
     } else {
         return;
@@ -242,29 +238,36 @@ void UIParShopPanel::Equip() {
     if (nowSelect < 0) return;
     ParticleObj& row = particleObjs[static_cast<size_t>(nowSelect)];
     playerInfo->ParticleIndex = row.Id;
-    for (ParticleObj& r : particleObjs) econ::Show(r.right, false);
-    econ::Show(row.right, true);
+    SaveManangr::SaveSoon();
+    for (ParticleObj& r : particleObjs) kit::Show(r.right, false);
+    kit::Show(row.right, true);
     SetAction(Action::Unload);
-    econ::Play(DBMusic::CutGun);
+    kit::Play(DBMusic::CutGun);
 }
 
 void UIParShopPanel::Unload() {
     if (nowSelect < 0) return;
     playerInfo->ParticleIndex = 0;
+    SaveManangr::SaveSoon();
     SetAction(Action::Equip);
-    econ::Show(particleObjs[static_cast<size_t>(nowSelect)].right, false);
-    econ::Play(DBMusic::Unlock);
+    kit::Show(particleObjs[static_cast<size_t>(nowSelect)].right, false);
+    kit::Play(DBMusic::Unlock);
 }
 
-void UIParShopPanel::VideoCallBack() {
-    if (nowSelect < 0) return;
-    ParticleObj& row = particleObjs[static_cast<size_t>(nowSelect)];
+void UIParShopPanel::VideoCallBack(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= particleObjs.size()) return;
+    ParticleObj& row = particleObjs[static_cast<size_t>(index)];
     const ParticleData* data = Row(row.Id);
     if (!data || Owned(row.Id)) return;
     int& watched = playerInfo->ParticleNowTarget[static_cast<size_t>(row.Id - 1)];
     watched += 1;
-    econ::SetText(text_Money, "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
+    SaveManangr::SaveSoon();
+    // The side panel shows another effect once the player has moved on.
+    const bool shown = index == nowSelect;
+    if (shown)
+        kit::SetText(text_Money, "(" + std::to_string(watched) + "/" + std::to_string(data->Target) + ")");
     if (watched < data->Target) return;
+    if (!shown) return MarkOwned(row);
     ShowOwned(row);
     Equip();
 }
@@ -297,8 +300,8 @@ void UIParShopPanel::StartPreview() {
 
 void UIParShopPanel::StopPreview() {
     StopRoutine("Preview");
-    econ::ShowOf(image_Hand, false);
-    econ::ShowOf(image_Light, false);
+    kit::Show(image_Hand, false);
+    kit::Show(image_Light, false);
     for (auto& ps : particleSystems)
         if (eng::ParticleSystem* p = ps.get()) p->Stop();
 }
@@ -310,14 +313,14 @@ eng::Routine UIParShopPanel::Preview() {
     while (true) {
         for (int shot = 0; shot < 3; ++shot) {
             co_await eng::Wait::Seconds(0.04);
-            econ::ShowOf(image_Hand, true);
-            econ::ShowOf(image_Light, true);
+            kit::Show(image_Hand, true);
+            kit::Show(image_Light, true);
             if (effect < particleSystems.size())
                 if (eng::ParticleSystem* p = particleSystems[effect].get()) p->Play();
-            econ::Play(DBMusic::BulletFly);
+            kit::Play(DBMusic::BulletFly);
             co_await eng::Wait::Seconds(0.04);
-            econ::ShowOf(image_Hand, false);
-            econ::ShowOf(image_Light, false);
+            kit::Show(image_Hand, false);
+            kit::Show(image_Light, false);
         }
         co_await eng::Wait::Seconds(2);
     }

@@ -11,16 +11,19 @@
 #include "game/core/PlayerInfo.h"
 #include "game/core/TableRows.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The gun-effect shop: the 23 muzzle effects, each bought with gold or
-// diamonds, earned by rewarded videos (ad code 6), or, for effects 6 and 16,
-// won on the prize wheel and at the sign-in. An owned effect can be equipped
-// or taken off; a preview fires the selected one from a drawn hand.
+// diamonds, earned by rewarded videos (ad code 6), or, for effect 16, given by
+// the sign-in. An owned effect can be equipped or taken off; a preview fires
+// the selected one from a drawn hand.
 class UIParShopPanel : public UiBasic {
 public:
     static constexpr int kEffects = 23;
     static constexpr int kVideoCode = 6;
-    static constexpr int kWheelEffect = 6, kSignInEffect = 16;
+    // The sign-in gives this one; every other effect is had as its row says (the
+    // prize wheel gives none, so no effect is sent there).
+    static constexpr int kSignInEffect = 16;
     static constexpr float kRowHeight = 200, kViewHeight = 940;
 
     eng::Ref<eng::Image> image_Light, image_Hand, image_Type;
@@ -38,7 +41,7 @@ public:
         eng::Ref<eng::Image> image_Sprite;
     };
     // What the action button does for the selected effect; its caption follows.
-    enum class Action { Buy, Equip, Unload, Video, Wheel, SignIn };
+    enum class Action { Buy, Equip, Unload, Video, SignIn };
 
     ::PlayerInfo* playerInfo = nullptr;
     std::vector<ParticleObj> particleObjs;
@@ -56,8 +59,9 @@ public:
     void Click(eng::GameObject* row);
     // The action button.
     void ComputeBuy();
-    // Event ParShopVideo: one video paid for the selected effect.
-    void VideoCallBack();
+    // Event ParShopVideo: one video paid for the effect of row `index`, the
+    // one it was asked for; the last one owns it, and equips it if still shown.
+    void VideoCallBack(int index);
     void Buy();
     void Equip();
     void Unload();
@@ -70,10 +74,13 @@ private:
     const ParticleData* Row(int id) const;
     bool Owned(int id) const;
     void SetAction(Action a);
+    void MarkOwned(ParticleObj& row);
     void ShowOwned(ParticleObj& row);
     void ScrollToSelection();
     void StartPreview();
     void StopPreview();
     eng::Routine Preview();
+    void ShowName(ParticleObj& row);
     bool built_ = false;
+    VideoOffer video_{kVideoCode, false};  // asked for an effect: its row's index
 };

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "game/core/AudioMananger.h"
 #include "game/core/DailyRules.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateHelp.h"
-#include "game/core/PanelParts.h"
+#include "game/core/PanelKit.h"
+#include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
@@ -16,12 +16,7 @@
 EW_COMPONENT(UIPrizePanel);
 
 namespace {
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* x = t.get()) x->text = s;
-}
-void Wire(const eng::Ref<eng::Button>& button, eng::Object* owner, std::function<void()> f) {
-    if (eng::Button* b = button.get()) b->onClick.AddListener(owner, std::move(f));
-}
+using kit::SetText;
 }  // namespace
 
 void UIPrizePanel::Fields(eng::FieldList<UIPrizePanel>& f) {
@@ -46,9 +41,9 @@ void UIPrizePanel::Fields(eng::FieldList<UIPrizePanel>& f) {
 void UIPrizePanel::OnCreate() {
     UIType = ClassEnum::UIType::UIPrizePanel;
     prizeDatas = Data::PrizeData();
-    Wire(btn_Close, this, [this] { ClosePanel(); });
-    Wire(btn_AdVideo, this, [this] { OnAdClick(); });
-    Wire(_free_button, this, [this] { RotateWheel(); });
+    kit::Wire(btn_Close, this, kit::Tap::Free, [this] { ClosePanel(); });
+    kit::Wire(btn_AdVideo, this, kit::Tap::Guarded, [this] { OnAdClick(); });
+    kit::Wire(_free_button, this, kit::Tap::Guarded, [this] { RotateWheel(); });
     EventManager::AddEvent<>(UIButtonEvent::PrizeAward, this, [this] { UnlockWheelCallBack(); });
     InfoComponent();
 }
@@ -67,8 +62,8 @@ void UIPrizePanel::InfoComponent() {
         ro.push_back(row.Ro);
         if (!pan || i >= pan->transform().childCount()) continue;
         eng::GameObject* slot = pan->transform().GetChild(i)->gameObject();
-        PanelParts::SetText(slot, "Money", std::to_string(row.Num));
-        PanelParts::Show(slot, "Money", row.Type != "Ticket");
+        kit::SetText(slot, "Money", std::to_string(row.Num));
+        kit::Show(slot, "Money", row.Type != "Ticket");
     }
 }
 
@@ -95,9 +90,9 @@ void UIPrizePanel::FreshUI() {
 }
 
 void UIPrizePanel::LockWheel(bool locked) {
-    for (eng::GameObject* o : {ResetTime.get(), PanelParts::Of(btn_AdVideo), LockBG.get(), LockIcon.get()})
-        PanelParts::Show(o, locked);
-    PanelParts::Show(PanelParts::Of(_free_button), !locked);
+    for (eng::GameObject* o : {ResetTime.get(), kit::Of(btn_AdVideo), LockBG.get(), LockIcon.get()})
+        kit::Show(o, locked);
+    kit::Show(kit::Of(_free_button), !locked);
     _isLock = locked;
     if (locked)
         StartRoutine("CountDown", CountDown());
@@ -137,6 +132,26 @@ void UIPrizePanel::RotateWheel() {
     p->FreePrizeTime = DateText::Format(now);
     EventManager::Broadcast(UIButtonEvent::PrizeRed);
     RotatePanel();
+    GrantPrize();
+}
+
+UIPrizePanel::Prize UIPrizePanel::PrizeOf(int slot) const {
+    using ClassEnum::eRewardType;
+    if (slot < 0 || slot >= static_cast<int>(prizeDatas.size())) return {};
+    const ::PrizeData& row = prizeDatas[static_cast<size_t>(slot)];
+    const bool ticket = row.Type == "Ticket";
+    const eRewardType kind = ticket ? eRewardType::DiamondTicket
+                                    : (row.Type == "Diamond" ? eRewardType::Diamond : eRewardType::Gold);
+    return {kind, row.Num, !ticket, true};
+}
+
+void UIPrizePanel::GrantPrize() {
+    // The prize is the spin's: granted and saved with the spin spent, so a quit
+    // while the wheel turns or the pop-up shows loses neither.
+    const Prize prize = PrizeOf(ran);
+    ::PlayerInfo* p = Save();
+    if (p && prize.valid && RewardGrant::Amount(*p, prize.kind, prize.count)) p->TurnTime += 1;
+    SaveManangr::SaveSoon();
 }
 
 float UIPrizePanel::angle() const {
@@ -161,7 +176,7 @@ void UIPrizePanel::RotatePanel() {
 }
 
 eng::Routine UIPrizePanel::waitToRotate() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Wheel, 1, nullptr, 1);
+    kit::Play(DBMusic::Wheel);
     // Each frame sets the whole turn so far, so the stop angle does not drift.
     double turned = 0;
     auto setTurn = [this](double deg) {
@@ -189,19 +204,14 @@ eng::Routine UIPrizePanel::waitToRotate() {
 }
 
 void UIPrizePanel::ShowReward() {
-    using ClassEnum::eRewardType;
-    if (ran < 0 || ran >= static_cast<int>(prizeDatas.size())) return;
-    const ::PrizeData& row = prizeDatas[static_cast<size_t>(ran)];
-    const bool ticket = row.Type == "Ticket";
-    const eRewardType kind = ticket ? eRewardType::DiamondTicket
-                                    : (row.Type == "Diamond" ? eRewardType::Diamond : eRewardType::Gold);
+    const Prize prize = PrizeOf(ran);
     auto done = [this] {
-        if (::PlayerInfo* p = Save()) p->TurnTime += 1;
         IsRotating = false;
         CanRotate = true;
         FreshUI();
     };
-    if (!IRewardPopup::Offer(kind, row.Num, !ticket, done)) done();
+    if (!prize.valid) return done();
+    if (!IRewardPopup::OfferGranted(prize.kind, prize.count, prize.canDouble, done)) done();
 }
 
 void UIPrizePanel::OnAdClick() {
@@ -215,6 +225,7 @@ void UIPrizePanel::UnlockWheelCallBack() {
     // The paid unlock is kept in the save, so a refresh within the hour does
     // not lock the wheel again.
     if (::PlayerInfo* p = Save()) p->FrizeData.LockedDate = "";
+    SaveManangr::SaveSoon();
     LockWheel(false);
 }
 

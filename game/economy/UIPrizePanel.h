@@ -9,14 +9,15 @@
 #include "game/core/TableRows.h"
 #include "game/core/UiBasic.h"
 #include "game/core/VideoOffer.h"
+#include "game/core/services/HubLinks.h"
 
 class PlayerInfo;
 
 // The prize wheel: six slots drawn by weight. The player has a daily stock of
 // spins (at least 20 each new day); every fifth spin of a day locks the wheel
 // for an hour, which a rewarded video (ad code 2) lifts. A spin turns the
-// wheel for 151 frames so that it stops inside the drawn slot, then offers
-// the slot's prize through the reward pop-up.
+// wheel for 151 frames so that it stops inside the drawn slot; the slot's
+// prize is granted and saved with the spin, and the reward pop-up shows it.
 class UIPrizePanel : public UiBasic {
 public:
     static constexpr int kUnlockCode = 2;
@@ -61,6 +62,15 @@ private:
     eng::Routine CountDown();
     void ShowReward();
     ::PlayerInfo* Save() const;
+    // A slot's prize as the pop-up offers it.
+    struct Prize {
+        ClassEnum::eRewardType kind = ClassEnum::eRewardType::Gold;
+        int count = 0;
+        bool canDouble = false;
+        bool valid = false;
+    };
+    Prize PrizeOf(int slot) const;
+    void GrantPrize();
 
     std::vector<::PrizeData> prizeDatas;
     std::vector<int> ro;

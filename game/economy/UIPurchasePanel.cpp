@@ -4,7 +4,8 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
-#include "game/economy/EconomyUi.h"
+#include "game/core/PanelKit.h"
+#include "game/core/VideoOffer.h"
 #include "game/economy/PurchaserManager.h"
 
 EW_COMPONENT(UIPurchasePanel);
@@ -18,13 +19,30 @@ void UIPurchasePanel::OnCreate() {
 }
 
 void UIPurchasePanel::OnStart() {
-    econ::Wire(btn_AdDiamonds, this, [this] { OnAdClick(); });
-    econ::Wire(btn_Buy1, this, [this] { Buy1(); });
-    econ::Wire(btn_Buy2, this, [this] { Buy2(); });
-    econ::Wire(btn_Buy3, this, [this] { Buy3(); });
-    econ::Wire(btn_Close, this, [this] { Close(); });
-    EventManager::AddEvent(UIButtonEvent::PurchaseAdDiamond, this, [this] { AdCallBack(); });
+    kit::Wire(btn_AdDiamonds, this, kit::Tap::Guarded, [this] { OnAdClick(); });
+    kit::Wire(btn_Buy1, this, kit::Tap::Guarded, [this] { Buy1(); });
+    kit::Wire(btn_Buy2, this, kit::Tap::Guarded, [this] { Buy2(); });
+    kit::Wire(btn_Buy3, this, kit::Tap::Guarded, [this] { Buy3(); });
+    kit::Wire(btn_Close, this, kit::Tap::Free, [this] { Close(); });
+    EventManager::AddEvent(UIButtonEvent::PurchaseAdDiamond, this, [this] {
+        if (adDiamonds_.TakePayOut()) AdCallBack();
+    });
     DisableSpareButtons();
+    ShowRows();
+}
+
+void UIPurchasePanel::ShowRows() {
+    const auto& rows = Data::GetPurchasers();
+    const std::array<const eng::Ref<eng::Button>*, 3> buys{&btn_Buy1, &btn_Buy2, &btn_Buy3};
+    for (size_t i = 0; i < buys.size() && i < rows.size(); ++i) {
+        eng::Button* b = buys[i]->get();
+        if (!b) continue;
+        kit::SetText((b->transform()).gameObject(), "Text", kit::PackPrice(rows[i].Price));
+        if (eng::Transform* card = b->transform().parent())
+            kit::SetText((*card).gameObject(), "Count", std::to_string(rows[i].DiaCount));
+    }
+    if (eng::Button* ad = btn_AdDiamonds.get())
+        kit::SetText((ad->transform()).gameObject(), "Text", "+" + std::to_string(kVideoDiamonds));
 }
 
 void UIPurchasePanel::OnDestroy() {
@@ -41,12 +59,11 @@ void UIPurchasePanel::DisableSpareButtons() {
 
 void UIPurchasePanel::OnAdClick() {
     PlayClik();
-    if (!econ::VideoReadyAndOnline()) return;
-    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kVideoCode);
+    adDiamonds_.Ask();
 }
 
 void UIPurchasePanel::AdCallBack() {
-    if (GameMananger* gm = econ::GM()) gm->AddDiamond(kVideoDiamonds);
+    if (GameMananger* gm = kit::GM()) gm->AddDiamond(kVideoDiamonds);
 }
 
 void UIPurchasePanel::Buy(int row) {

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The pack panel: three packs for real money (rows 0, 1 and 2 of the pack
 // table) and a rewarded video worth 40 diamonds (ad code 105). Its video
@@ -31,4 +32,7 @@ private:
     void Buy(int row);
     // A pack button without a row of its own cannot be pressed.
     void DisableSpareButtons();
+    // Each pack card shows its row's diamonds and price, the video button its diamonds.
+    void ShowRows();
+    VideoOffer adDiamonds_{kVideoCode};
 };

@@ -12,6 +12,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/GunType.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceManifest.h"
 #include "game/core/RewardGrant.h"
@@ -22,26 +23,13 @@
 EW_COMPONENT(UIRewardPanel);
 
 namespace {
+using kit::AdPlayer;
+using kit::Play;
+using kit::Show;
+using kit::Tip;
 using eRewardType = ClassEnum::eRewardType;
 constexpr float kRayTurn = 3;  // seconds per half turn of the rays
 
-void Play(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id, 1, nullptr, 1);
-}
-void Show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class T>
-void ShowOf(const eng::Ref<T>& c, bool on) {
-    if (T* t = c.get()) t->gameObject()->SetActive(on);
-}
-IAdManager* AdPlayer() {
-    IAdManagerHost* host = CoreServices::AdManager();
-    return host ? host->AdPlayer() : nullptr;
-}
-void Tip(STR key) {
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(MyGame::GetStrLanguage(key));
-}
 // The event row reported for a doubled grant of the kind.
 AttributionEventType DoubleRow(eRewardType tp) {
     switch (tp) {
@@ -78,10 +66,10 @@ void UIRewardPanel::Fields(eng::FieldList<UIRewardPanel>& f) {
 
 void UIRewardPanel::OnCreate() {
     UIType = ClassEnum::UIType::UIRewardPanel;
-    if (eng::Button* b = Btn_Get.get()) b->onClick.AddListener(this, [this] { OnGetClick(); });
-    if (eng::Button* b = Btn_GetSingle.get()) b->onClick.AddListener(this, [this] { OnGetClick(); });
-    if (eng::Button* b = Btn_Double.get()) b->onClick.AddListener(this, [this] { OnDoubleClick(); });
-    if (eng::Button* b = Btn_Equipped.get()) b->onClick.AddListener(this, [this] { OnEquipClick(); });
+    kit::Wire(Btn_Get, this, kit::Tap::Guarded, [this] { OnGetClick(); });
+    kit::Wire(Btn_GetSingle, this, kit::Tap::Guarded, [this] { OnGetClick(); });
+    kit::Wire(Btn_Double, this, kit::Tap::Guarded, [this] { OnDoubleClick(); });
+    kit::Wire(Btn_Equipped, this, kit::Tap::Guarded, [this] { OnEquipClick(); });
     if (eng::Image* i = ImageGun.get()) gunFallback_ = i->sprite;
     // Kept from creation to destruction, so a pay-out reaches it while hidden.
     AddEeve();
@@ -127,13 +115,13 @@ void UIRewardPanel::Active() {
     UiBasic::Active();
     Play(DBMusic::level3card);
     Show(Root.get(), true);
-    ShowOf(RewardImage, false);
+    Show(RewardImage, false);
 }
 
 void UIRewardPanel::HideParts() {
     Show(GoReward.get(), false);
     Show(GoGun.get(), false);
-    for (const auto* b : {&Btn_Double, &Btn_Get, &Btn_GetSingle, &Btn_Equipped}) ShowOf(*b, false);
+    for (const auto* b : {&Btn_Double, &Btn_Get, &Btn_GetSingle, &Btn_Equipped}) Show(*b, false);
 }
 
 std::string UIRewardPanel::KindSprite(eRewardType tp) const {
@@ -162,7 +150,7 @@ void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::f
         ::PlayerInfo& p = gm && gm->playerInfo ? *gm->playerInfo : SaveManangr::Get()->PlayerInfo();
         // Callers pass only guns of the table; an unknown id grants nothing and shows nothing.
         if (!RewardGrant::Gun(p, count)) return;
-        ShowGranted(tp, count, std::move(callBack));
+        ShowGranted(tp, count, false, std::move(callBack));
         return;
     }
     _callBack = std::move(callBack);
@@ -171,9 +159,9 @@ void UIRewardPanel::InitReward(eRewardType tp, int count, bool canDouble, std::f
     ShowAmount(tp, count);
 }
 
-void UIRewardPanel::ShowGranted(eRewardType tp, int count, std::function<void()> callBack) {
+void UIRewardPanel::ShowGranted(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) {
     _callBack = std::move(callBack);
-    _canDouble = false;
+    _canDouble = canDouble && tp != eRewardType::Gun;
     granted_ = true;  // the caller granted it; collecting grants nothing more
     if (tp == eRewardType::Gun)
         ShowGun(count);
@@ -184,7 +172,7 @@ void UIRewardPanel::ShowGranted(eRewardType tp, int count, std::function<void()>
 void UIRewardPanel::ShowAmount(eRewardType tp, int count) {
     _rewardType = tp;
     _rewardCount = count;
-    videoAsked_ = false;
+    double_.Forget();
     onShow_ = true;
     StopRoutine("ShowReward");
     const std::string sprite = KindSprite(tp);
@@ -200,7 +188,7 @@ void UIRewardPanel::ShowAmount(eRewardType tp, int count) {
 void UIRewardPanel::ShowGun(int gunId) {
     _rewardType = eRewardType::Gun;
     _rewardCount = gunId;
-    videoAsked_ = false;
+    double_.Forget();
     onShow_ = true;
     StopRoutine("ShowReward");
     GameMananger* gm = GameMananger::_instance.get();
@@ -226,11 +214,11 @@ eng::Routine UIRewardPanel::ShowReward(eng::GameObject* go, bool isGun) {
     Show(shown.get(), true);
     co_await eng::Wait::Seconds(0.3);
     if (_canDouble) {
-        ShowOf(Btn_Double, true);
+        Show(Btn_Double, true);
         co_await eng::Wait::Seconds(2);
     }
-    ShowOf(_canDouble ? Btn_Get : Btn_GetSingle, true);
-    if (isGun) ShowOf(Btn_Equipped, true);
+    Show(_canDouble ? Btn_Get : Btn_GetSingle, true);
+    if (isGun) Show(Btn_Equipped, true);
 }
 
 void UIRewardPanel::OnGetClick() {
@@ -241,28 +229,12 @@ void UIRewardPanel::OnGetClick() {
 void UIRewardPanel::OnDoubleClick() {
     Play(DBMusic::Clik);
     if (!onShow_) return;
-    IAdManager* player = AdPlayer();
-    GameMananger* gm = GameMananger::_instance.get();
-    if (!player || !player->getVideo()) {
-        Tip(STR::Ad_Hit);
-        return;
-    }
-    if (!gm || !gm->ComputeNetwork()) {
-        Tip(STR::Tip_CheckNet);
-        return;
-    }
-    videoAsked_ = true;
-    gm->ShowRewardAd(kVideoCode);
+    double_.Ask();
 }
 
 void UIRewardPanel::DoubleCallBack() {
-    // A pay-out counts only for the reward on show whose video was asked for,
-    // and only once: a repeated one must not grant the reward again.
-    if (!videoAsked_ || !onShow_) {
-        eng::Log::Info("UIRewardPanel: a doubling pay-out nobody here asked for is ignored");
-        return;
-    }
-    videoAsked_ = false;
+    // Only for the reward on show: a new reward forgets the video asked before it.
+    if (!onShow_ || !double_.TakePayOut()) return;
     StartRoutine(GetReward(true));
 }
 
@@ -277,6 +249,7 @@ void UIRewardPanel::Grant(int m) {
         if (gm) gm->AddDiamond(amount);
     } else {
         RewardGrant::Amount(p, _rewardType, amount);
+        SaveManangr::SaveSoon();
     }
 }
 
@@ -299,12 +272,17 @@ eng::Routine UIRewardPanel::GetReward(bool isDouble) {
     onShow_ = false;  // from here on no button or pay-out grants again
     StopRoutine("ShowReward");
     const int m = isDouble ? 2 : 1;
-    if (!granted_) {  // a reward granted before it was shown only flies
-        if (isDouble)
-            CoreServices::Attribution().TrackAttributionEvent(
-                AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
+    if (isDouble)
+        CoreServices::Attribution().TrackAttributionEvent(
+            AttributionEventType::ad, {{"id", DesOf(DoubleRow(_rewardType))}, {"type", "1"}});
+    if (!granted_) {
         granted_ = true;
         Grant(m);
+    } else if (isDouble) {
+        Grant(1);  // granted before it was shown: the video adds the second share
+    } else if (_rewardType != eRewardType::Gun) {
+        // Granted before it was shown, without a fly-in of its own: the hub redraws its counters.
+        EventManager::Broadcast(UIButtonEvent::GoldAndDiamond, true);
     }
     eng::GameObject* target = _rewardType == eRewardType::Gun ? nullptr : FlyTarget(_rewardType);
     eng::Image* flying = RewardImage.get();
@@ -354,7 +332,7 @@ void UIRewardPanel::OnEquipClick() {
 void UIRewardPanel::Close() {
     UiBasic::Close();
     onShow_ = false;
-    videoAsked_ = false;
+    double_.Forget();
     if (_callBack) _callBack();
     HideParts();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/HubLinks.h"
 
 // The one pop-up through which the meta-game hands out a single reward: an
@@ -49,7 +50,7 @@ public:
     // Shows reward tp of amount count (for Gun: the gun with id count, granted
     // here); canDouble adds the video offer; callBack runs whenever the pop-up closes.
     void InitReward(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) override;
-    void ShowGranted(eRewardType tp, int count, std::function<void()> callBack) override;
+    void ShowGranted(eRewardType tp, int count, bool canDouble, std::function<void()> callBack) override;
     void OnGetClick();
     void OnDoubleClick();
     void OnEquipClick();
@@ -81,6 +82,6 @@ private:
     std::function<void()> _callBack;
     bool onShow_ = false;  // a reward is on show and not yet granted
     bool granted_ = false;
-    bool videoAsked_ = false;  // the doubling video of the reward on show was asked for
-    std::string gunFallback_;  // the gun picture of the screen itself
+    VideoOffer double_{kVideoCode};  // the doubling video of the reward on show
+    std::string gunFallback_;        // the gun picture of the screen itself
 };

@@ -3,8 +3,8 @@
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GameStateHelp.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
-#include "game/economy/EconomyUi.h"
 #include "game/economy/PurchaserManager.h"
 
 EW_COMPONENT(UIShoPpurchase);
@@ -17,8 +17,8 @@ void UIShoPpurchase::FreshCounters() {
     const ::PlayerInfo& p = SaveManangr::Get()->PlayerInfo();
     shownDiamond_ = p.diamond;
     shownGold_ = p.gold;
-    econ::SetText(_stroeDia_text, GameStateHelp::INTToK(p.diamond));
-    econ::SetText(_stroegold_text, GameStateHelp::INTToK(p.gold));
+    kit::SetText(_stroeDia_text, GameStateHelp::INTToK(p.diamond));
+    kit::SetText(_stroegold_text, GameStateHelp::INTToK(p.gold));
 }
 
 void UIShoPpurchase::OnUpdate() {
@@ -39,14 +39,17 @@ void UIShoPpurchase::OnStart() {
             continue;
         }
         buttonDatas.push_back({buttons[i], rows[i].Code});
+        kit::SetText((b->transform()).gameObject(), "Price", kit::PackPrice(rows[i].Price));
+        if (rows[i].PurchasinType == ClassEnum::PurchasinType::Dia)
+            kit::SetText((b->transform()).gameObject(), "Name", std::to_string(rows[i].DiaCount));
         const std::string code = rows[i].Code;
-        b->onClick.AddListener(this, [code] {
-            econ::Play(DBMusic::Clik);
-            GameMananger* gm = econ::GM();
+        kit::Wire(b, this, kit::Tap::Guarded, [code] {
+            kit::Play(DBMusic::Clik);
+            GameMananger* gm = kit::GM();
             if (gm && gm->ComputeNetwork())
                 PurchaserManager::Buy(code);
             else
-                econ::Tip(STR::Tip_CheckNet);
+                kit::Tip(STR::Tip_CheckNet);
         });
     }
 }

@@ -8,8 +8,9 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/GunType.h"
 #include "game/core/MyGame.h"
-#include "game/core/PanelParts.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
@@ -17,12 +18,10 @@
 EW_COMPONENT(UISignInPanel);
 
 namespace {
+using kit::Str;
 constexpr float kPopInDelay = 1.5f, kPopIn = 0.3f;
 const eng::Color kWhite{1, 1, 1, 1};
 
-std::string Str(STR key) {
-    return MyGame::GetStrLanguage(key);
-}
 }  // namespace
 
 void UISignInPanel::Fields(eng::FieldList<UISignInPanel>& f) {
@@ -48,21 +47,18 @@ void UISignInPanel::Info() {
     signInDatas = Data::SignInData();
     if (eng::Text* t = _double_Text.get()) t->text = Str(STR::Double);
     AddEeve();
-    if (eng::Button* b = btn_Check.get())
-        b->onClick.AddListener(this, [this] {
-            PlayClik();
-            CheckIn(1);
-        });
-    if (eng::Button* b = btn_Close.get())
-        b->onClick.AddListener(this, [this] {
-            PlayClik();
-            ClosePanel();
-        });
-    if (eng::Button* b = _double_btn.get())
-        b->onClick.AddListener(this, [this] {
-            PlayClik();
-            double_.Ask();
-        });
+    kit::Wire(btn_Check, this, kit::Tap::Guarded, [this] {
+        PlayClik();
+        CheckIn(1);
+    });
+    kit::Wire(btn_Close, this, kit::Tap::Free, [this] {
+        PlayClik();
+        ClosePanel();
+    });
+    kit::Wire(_double_btn, this, kit::Tap::Guarded, [this] {
+        PlayClik();
+        double_.Ask();
+    });
     EventManager::AddEvent<>(UIButtonEvent::SingInDouble, this, [this] {
         if (double_.TakePayOut()) CheckIn(2);
     });
@@ -71,7 +67,7 @@ void UISignInPanel::Info() {
     const bool firstCycle = p && !p->_checkInIndex;
     eng::GameObject* content = Content.get();
     eng::GameObject* items = _gunfireCon.get();
-    PanelParts::Show(items, firstCycle);
+    kit::Show(items, firstCycle);
     for (int i = 0; content && i < content->transform().childCount(); ++i) {
         eng::GameObject* tile = content->transform().GetChild(i)->gameObject();
         const int item = i == kEffectDay ? 0 : (i == kGunDay ? 1 : -1);
@@ -89,11 +85,22 @@ void UISignInPanel::InfoComponent() {
     const bool firstCycle = p && !p->_checkInIndex;
     for (size_t i = 0; i < ItemPool.size(); ++i) {
         eng::GameObject* tile = ItemPool[i].get();
-        PanelParts::SetText(tile, "Name", std::to_string(i + 1) + Str(STR::Day));
-        const bool effect = firstCycle && static_cast<int>(i) == kEffectDay;
-        const std::string num = i < signInDatas.size() ? std::to_string(signInDatas[i].Num) : "";
-        PanelParts::SetText(tile, "Money", effect ? Str(STR::EFFECT) : num);
+        kit::SetText(tile, "Name", DayName(static_cast<int>(i) + 1));
+        // The first cycle's item tiles name what they give, not a day's diamonds they do not pay.
+        std::string money = i < signInDatas.size() ? std::to_string(signInDatas[i].Num) : "";
+        if (firstCycle && static_cast<int>(i) == kEffectDay) money = Str(STR::EFFECT);
+        if (firstCycle && static_cast<int>(i) == kGunDay) {
+            const GunData* gun = Data::GetGunRow(kGunId);
+            money = gun ? GunTypeName(gun->gunType) : Str(STR::Weapon);
+        }
+        kit::SetText(tile, "Money", money);
     }
+}
+
+std::string UISignInPanel::DayName(int day) {
+    // "Day 3" reads as English; the Chinese day word follows its number.
+    const std::string n = std::to_string(day);
+    return MyGame::Language == "CH" ? n + Str(STR::Day) : Str(STR::Day) + " " + n;
 }
 
 void UISignInPanel::OnEnable() {
@@ -110,8 +117,8 @@ void UISignInPanel::DrawMarks() {
     const int done = p ? p->CheckInTime : 0;
     for (int i = 0; i < static_cast<int>(ItemPool.size()); ++i) {
         eng::GameObject* tile = ItemPool[static_cast<size_t>(i)].get();
-        PanelParts::Show(tile, "Right", i < done);
-        PanelParts::Show(tile, "Light", i < done || (CanCheck && i == done));
+        kit::Show(tile, "Right", i < done);
+        kit::Show(tile, "Light", i < done || (CanCheck && i == done));
     }
 }
 
@@ -120,7 +127,7 @@ void UISignInPanel::SetButtonFace(bool signedToday) {
     if (!b) return;
     if (auto* face = b->gameObject()->GetComponent<eng::Image>())
         face->color = signedToday ? touColor : kWhite;
-    PanelParts::SetText(b->gameObject(), "Text", Str(signedToday ? STR::CHECKED : STR::CHECKIN));
+    kit::SetText(b->gameObject(), "Text", Str(signedToday ? STR::CHECKED : STR::CHECKIN));
 }
 
 void UISignInPanel::ComputeCheck() {
@@ -135,7 +142,7 @@ void UISignInPanel::ComputeCheck() {
     // A new game's 1970 date, like any earlier day, leaves today to sign.
     CanCheck = DailyRules::IsNewDay(p->LastCheckTime, now);
     SetButtonFace(!CanCheck);
-    PanelParts::Show(PanelParts::Of(_double_btn), CanCheck);
+    kit::Show(kit::Of(_double_btn), CanCheck);
     if (!CanCheck) {
         button.SetLocalScale(eng::Vec3(kButtonScale));
     } else {
@@ -170,11 +177,12 @@ void UISignInPanel::CheckIn(int multiplier) {
     }
     p->CheckInTime += 1;
     p->LastCheckTime = DateText::Format(DateText::Now());
+    SaveManangr::SaveSoon();
     CanCheck = false;
     SetButtonFace(true);
     if (eng::Button* b = btn_Check.get()) b->transform().SetLocalScale(eng::Vec3(kButtonScale));
     CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::DailyCheck, {});
-    PanelParts::Show(PanelParts::Of(_double_btn), false);
+    kit::Show(kit::Of(_double_btn), false);
     DrawMarks();
 }
 

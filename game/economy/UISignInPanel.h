@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/ComponentTypes.h"
@@ -45,6 +46,8 @@ public:
     // Signs today with the multiplier of its diamonds (1, or 2 after the video).
     void CheckIn(int multiplier);
     void ClosePanel();
+    // A tile's day name in the language on show ("Day 3", "3天").
+    static std::string DayName(int day);
 
     bool CanCheck = false;
     // The day tiles in day order, as this panel was set up.

@@ -8,9 +8,9 @@
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveManangr.h"
-#include "game/economy/EconomyUi.h"
 
 EW_COMPONENT(UIStorePanel);
 
@@ -86,8 +86,8 @@ void UIStorePanel::InfoComponent() {
 void UIStorePanel::AddEeve() {
     // Each click first waits for the click lock that the bounce sets.
     auto wire = [this](const eng::Ref<eng::Button>& b, void (UIStorePanel::*click)()) {
-        econ::Wire(b, this, [this, click] {
-            GameMananger* gm = econ::GM();
+        kit::Wire(b, this, kit::Tap::Guarded, [this, click] {
+            GameMananger* gm = kit::GM();
             if (gm && gm->CanClick) (this->*click)();
         });
     };
@@ -97,9 +97,15 @@ void UIStorePanel::AddEeve() {
     wire(btn_FreeDiamond, &UIStorePanel::GetFreeDiamondClick);
     wire(btn_AdGold, &UIStorePanel::GetAdGoldClick);
     wire(btn_DiamondGold, &UIStorePanel::GetDiamondGoldClick);
-    EventManager::AddEvent(UIButtonEvent::Store_AdDaimond, this, [this] { GetAdDiamond(); });
-    EventManager::AddEvent(UIButtonEvent::Store_AdBox, this, [this] { GetAdBox(); });
-    EventManager::AddEvent(UIButtonEvent::Store_AdGold, this, [this] { GetAdGold(); });
+    EventManager::AddEvent(UIButtonEvent::Store_AdDaimond, this, [this] {
+        if (adDiamond_.TakePayOut()) GetAdDiamond();
+    });
+    EventManager::AddEvent(UIButtonEvent::Store_AdBox, this, [this] {
+        if (adBox_.TakePayOut()) GetAdBox();
+    });
+    EventManager::AddEvent(UIButtonEvent::Store_AdGold, this, [this] {
+        if (adGold_.TakePayOut()) GetAdGold();
+    });
 }
 
 void UIStorePanel::RemoveEeve() {
@@ -169,7 +175,7 @@ UIStorePanel::Limited UIStorePanel::Of(Offer o) {
 }
 
 void UIStorePanel::SetAdDiamondTime() {
-    econ::SetText(DiamondCount, std::to_string(_diamondCount));
+    kit::SetText(DiamondCount, std::to_string(_diamondCount));
     Refresh(Offer::AdDiamond);
 }
 
@@ -178,7 +184,7 @@ void UIStorePanel::SetSmallBoxTime() {
 }
 
 void UIStorePanel::SetFreeDiamondTime() {
-    econ::SetText(FreeDiamondCount, "x" + std::to_string(_freeDiamondCount));
+    kit::SetText(FreeDiamondCount, "x" + std::to_string(_freeDiamondCount));
     Refresh(Offer::FreeDiamond);
 }
 
@@ -207,7 +213,7 @@ void UIStorePanel::Refresh(Offer o) {
         const bool greyed = r.used >= l.max;
         SetBtnState(greyed, l.button, sprite_BtnFree);
         if (free) {
-            econ::Show(FreeDiamondRed, !greyed);
+            kit::Show(FreeDiamondRed, !greyed);
             SetHeight(l.button, greyed ? kGreyFreeDiamondHeight : kNormalFreeDiamondHeight);
         }
         ShowText(l.countdown, true);
@@ -223,7 +229,7 @@ void UIStorePanel::Refresh(Offer o) {
     if (free) {
         ShowText(l.countdown, false);
         SetHeight(l.button, kNormalFreeDiamondHeight);
-        econ::Show(FreeDiamondRed, true);
+        kit::Show(FreeDiamondRed, true);
     } else {
         Write(l.count, std::to_string(l.max) + "/" + std::to_string(l.max));
         Write(l.countdown, "");
@@ -268,7 +274,7 @@ void UIStorePanel::SetBtnState(bool greyed, eng::Button* button, const std::stri
 
 void UIStorePanel::Bounce(const eng::Ref<eng::Button>& pressed) {
     PlayClik();
-    GameMananger* gm = econ::GM();
+    GameMananger* gm = kit::GM();
     if (gm && pressed) gm->ItemDoScale(pressed->gameObject());
 }
 
@@ -277,11 +283,11 @@ void UIStorePanel::Bounce(const eng::Ref<eng::Button>& pressed) {
 void UIStorePanel::GetAdDiamondClick() {
     if (_playerInfo->AdDiamondNum >= _maxTimes) return;
     Bounce(btn_AdDiamonds);
-    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kAdDiamondCode);
+    adDiamond_.Ask();
 }
 
 void UIStorePanel::GetAdDiamond() {
-    if (GameMananger* gm = econ::GM()) gm->AddDiamond(_diamondCount);
+    if (GameMananger* gm = kit::GM()) gm->AddDiamond(_diamondCount);
     CountUse(Offer::AdDiamond);
     SetAdDiamondTime();
 }
@@ -289,7 +295,7 @@ void UIStorePanel::GetAdDiamond() {
 void UIStorePanel::GetFreeDiamondClick() {
     if (_playerInfo->FreeDiamondNum >= _maxFreeDiamond) return;
     Bounce(btn_FreeDiamond);
-    if (GameMananger* gm = econ::GM()) gm->AddDiamond(_freeDiamondCount);
+    if (GameMananger* gm = kit::GM()) gm->AddDiamond(_freeDiamondCount);
     CountUse(Offer::FreeDiamond);
     SetFreeDiamondTime();
 }
@@ -303,14 +309,14 @@ void UIStorePanel::SetOthers() {
         img->sprite = free ? Gratis : Ad;
         img->SetMaterialFloat("_OpenLine", free ? 1.0f : 0.0f);
     }
-    econ::Show(_Goldtext, free);
-    econ::Show(_GoldtextCon, !free);
-    if (free) econ::SetText(text_FreeGoldNum, std::to_string(_maxFreeGoldNum - p.FreeGoldTime));
+    kit::Show(_Goldtext, free);
+    kit::Show(_GoldtextCon, !free);
+    if (free) kit::SetText(text_FreeGoldNum, std::to_string(_maxFreeGoldNum - p.FreeGoldTime));
     const int forDiamonds =
         SaturatingAdd(_basicDiamondGold, SaturatingMul(_incraceDiamondGold, p.DiamondGoldTime));
-    econ::SetText(text_DiamondGold, "x" + std::to_string(forDiamonds));
-    econ::SetText(text_AdGold,
-                  std::to_string(SaturatingAdd(_basicAdGold, SaturatingMul(_incraseAdGold, p.AdGoldTime))));
+    kit::SetText(text_DiamondGold, "x" + std::to_string(forDiamonds));
+    kit::SetText(text_AdGold,
+                 std::to_string(SaturatingAdd(_basicAdGold, SaturatingMul(_incraseAdGold, p.AdGoldTime))));
 }
 
 void UIStorePanel::GetAdGoldClick() {
@@ -319,14 +325,14 @@ void UIStorePanel::GetAdGoldClick() {
         GetAdGold();
         return;
     }
-    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kAdGoldCode);
+    adGold_.Ask();
 }
 
 void UIStorePanel::GetAdGold() {
     ::PlayerInfo& p = *_playerInfo;
     p.FreeGoldTime = SaturatingAdd(p.FreeGoldTime, 1);
     const int gold = SaturatingAdd(_basicAdGold, SaturatingMul(_incraseAdGold, p.AdGoldTime));
-    if (GameMananger* gm = econ::GM()) gm->AddGold(gold, 0);
+    if (GameMananger* gm = kit::GM()) gm->AddGold(gold, 0);
     p.AdGoldTime = SaturatingAdd(p.AdGoldTime, 1);
     SetOthers();
 }
@@ -334,11 +340,11 @@ void UIStorePanel::GetAdGold() {
 void UIStorePanel::GetDiamondGoldClick() {
     ::PlayerInfo& p = *_playerInfo;
     if (p.diamond < _diamondGoldPrice) {
-        econ::Tip(STR::TiP_DiamondNotEnough);
+        kit::Tip(STR::TiP_DiamondNotEnough);
         return;
     }
     Bounce(btn_DiamondGold);
-    GameMananger* gm = econ::GM();
+    GameMananger* gm = kit::GM();
     if (!gm) return;
     gm->AddDiamond(-_diamondGoldPrice);
     gm->AddGold(SaturatingAdd(_basicDiamondGold, SaturatingMul(_incraceDiamondGold, p.DiamondGoldTime)), 0);

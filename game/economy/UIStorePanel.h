@@ -1,6 +1,8 @@
 #pragma once
 #include <ctime>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/ComponentTypes.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerInfo.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
+#include "game/core/services/ArsenalLinks.h"
 
 // The store page: diamonds, gold and chests for rewarded videos, for diamonds
 // or for free, each offer with its own limit that comes back over time. It is
@@ -104,11 +108,12 @@ public:
     void SetBoxDiamond();
     // The legendary chest's countdown to midnight and the new-day check.
     void CheckNewDay(std::time_t now);
-    // A chest flies to the hub's middle and opens in the card reveal; `done`
-    // hears whether the reveal took it. False when there is no hub to fly to.
-    bool OpenBox(eng::Image* image, int level, std::function<void(bool)> done, int rate);
-    // Ad-chest videos paid while another chest was flying, still to open.
-    int pendingAdBoxes() const { return pendingAdBoxes_; }
+    // A chest granted with its payment flies to the hub's middle and is then
+    // shown in the card reveal; `done` runs once it is handed over. Without a
+    // hub to fly to it is shown at once.
+    void OpenBox(eng::Image* image, GrantedChest chest, std::function<void()> done);
+    // Ad chests paid (and granted) while another chest was flying, still to show.
+    int pendingAdBoxes() const { return static_cast<int>(pendingAdBoxes_.size()); }
 
 private:
     enum class Offer { AdDiamond, AdBox, FreeDiamond };
@@ -122,14 +127,16 @@ private:
     void Bounce(const eng::Ref<eng::Button>& pressed);
     std::string PityText(int counter) const;
     void NewMethod();
-    void OpenAdBox();
     void OpenBigBox(bool paid);
-    void ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home, int level, int rate,
-                      std::function<void(bool)> done);
-    void ChestRevealed(eng::Ref<eng::Image> image, eng::Vec3 home, int level, int rate,
-                       std::function<void(bool)> done);
+    void ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home, std::shared_ptr<GrantedChest> chest,
+                      std::function<void()> done);
+    void ChestRevealed(eng::Ref<eng::Image> image, eng::Vec3 home, std::shared_ptr<GrantedChest> chest,
+                       std::function<void()> done);
     void ChestSettled();
     static std::time_t MarkOf(const std::string& text);
 
-    int pendingAdBoxes_ = 0;
+    std::deque<GrantedChest> pendingAdBoxes_;
+
+private:
+    VideoOffer adDiamond_{kAdDiamondCode, false}, adBox_{kAdBoxCode, false}, adGold_{kAdGoldCode, false};
 };

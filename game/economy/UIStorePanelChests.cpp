@@ -9,10 +9,10 @@
 #include "game/core/DailyRules.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
-#include "game/economy/EconomyUi.h"
 #include "game/economy/UIStorePanel.h"
 
 namespace {
@@ -28,19 +28,19 @@ void LogEvent(const std::string& label) {
 
 void UIStorePanel::SetBoxDiamond() {
     const bool free = !_playerInfo->HaveOpenBigBox;
-    econ::Show(_Diamondtext, free);
-    econ::Show(__DiamondtextCon, !free);
-    econ::Show(_diamondIocn, !free);
+    kit::Show(_Diamondtext, free);
+    kit::Show(__DiamondtextCon, !free);
+    kit::Show(_diamondIocn, !free);
     if (eng::Image* img = ADBox.get()) {
         img->SetMaterialFloat("_OpenLine", free ? 1.0f : 0.0f);
         img->sprite = free ? FREE : redBg;
     }
-    if (free) econ::SetText(_BoxTimeText, "");
-    econ::SetText(text_DiamondBoxPrice, free ? econ::Str(STR::FREE) : std::to_string(_diamondBoxPrice));
+    if (free) kit::SetText(_BoxTimeText, "");
+    kit::SetText(text_DiamondBoxPrice, free ? kit::Str(STR::FREE) : std::to_string(_diamondBoxPrice));
 }
 
 void UIStorePanel::CheckNewDay(std::time_t now) {
-    econ::SetText(_BoxTimeText, DailyRules::TimeToMidnight(now) + econ::Str(STR::StoreBox_Time));
+    kit::SetText(_BoxTimeText, DailyRules::TimeToMidnight(now) + kit::Str(STR::StoreBox_Time));
     if (!DailyRules::IsNewDay(_playerInfo->_StoreBoxDate, now)) return;
     _playerInfo->HaveOpenBigBox = false;
     _playerInfo->_StoreBoxDate = DateText::Format(now);
@@ -51,7 +51,7 @@ void UIStorePanel::GetBigBoxClick() {
     ::PlayerInfo& p = *_playerInfo;
     const bool paid = p.HaveOpenBigBox;
     if (paid && p.diamond < _diamondBoxPrice) {
-        econ::Tip(STR::TiP_DiamondNotEnough);
+        kit::Tip(STR::TiP_DiamondNotEnough);
         return;
     }
     Bounce(btn_DiamondBox);
@@ -64,7 +64,16 @@ void UIStorePanel::GetBigBoxClick() {
 
 void UIStorePanel::OpenBigBox(bool paid) {
     ::PlayerInfo& p = *_playerInfo;
-    GameMananger* gm = econ::GM();
+    GameMananger* gm = kit::GM();
+    // The pity counter counts this chest before its cards are drawn; the cards
+    // are granted here, with the price, and the flight only shows them.
+    p._Open3BoxCount = std::min(kPityMax, std::max(0, p._Open3BoxCount) + 1);
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(_bigBoxLevel, 1);
+    if (chest.empty()) {
+        p._Open3BoxCount = std::max(0, p._Open3BoxCount - 1);
+        _diamondBox = false;
+        return;
+    }
     if (paid) {
         if (gm) gm->AddDiamond(-_diamondBoxPrice);
         LogEvent("传奇宝箱-钻石");
@@ -75,29 +84,12 @@ void UIStorePanel::OpenBigBox(bool paid) {
         LogEvent("传奇宝箱-免费");
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::FreeSeniorBox, {});
     }
-    p._Open3BoxCount = std::min(kPityMax, std::max(0, p._Open3BoxCount) + 1);
-    const bool flying = OpenBox(
-        image_BigBox.get(), _bigBoxLevel,
-        [this, paid](bool opened) {
-            if (!opened) {
-                // The reveal did not take the chest: the price comes back.
-                ::PlayerInfo& q = *_playerInfo;
-                if (paid && econ::GM()) econ::GM()->AddDiamond(_diamondBoxPrice);
-                if (!paid) q.HaveOpenBigBox = false;
-                q._Open3BoxCount = std::max(0, q._Open3BoxCount - 1);
-            }
-            SetOthers();
-            _diamondBox = false;
-            SetBoxDiamond();
-        },
-        1);
-    if (!flying) {
-        if (paid && gm) gm->AddDiamond(_diamondBoxPrice);
-        if (!paid) p.HaveOpenBigBox = false;
-        p._Open3BoxCount = std::max(0, p._Open3BoxCount - 1);
-        _diamondBox = false;
-    }
     SetBoxDiamond();
+    OpenBox(image_BigBox.get(), std::move(chest), [this] {
+        SetOthers();
+        _diamondBox = false;
+        SetBoxDiamond();
+    });
 }
 
 // ---- ad chest ----
@@ -105,53 +97,51 @@ void UIStorePanel::OpenBigBox(bool paid) {
 void UIStorePanel::GetSmallBoxClick() {
     if (_playerInfo->AdSmallBoxNum >= _maxCount) return;
     Bounce(btn_AdBox);
-    if (GameMananger* gm = econ::GM()) gm->ShowRewardAd(kAdBoxCode);
+    adBox_.Ask();
 }
 
 void UIStorePanel::GetAdBox() {
     ::PlayerInfo& p = *_playerInfo;
     p.__ADBoxOpenCount = std::min(kPityMax, std::max(0, p.__ADBoxOpenCount) + 1);
-    // A video paid while another chest flies opens its chest once that one is dealt.
+    // The video has paid: the chest is granted and its use counted now.
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(_smallBoxLevel, 1);
+    if (chest.empty()) return;
+    CountUse(Offer::AdBox);
+    SetSmallBoxTime();
+    // A video paid while another chest flies shows its chest once that one is dealt.
     if (_isOpenBox) {
-        ++pendingAdBoxes_;
+        pendingAdBoxes_.push_back(std::move(chest));
         return;
     }
-    OpenAdBox();
-}
-
-void UIStorePanel::OpenAdBox() {
-    const bool flying = OpenBox(
-        image_SmallBox.get(), _smallBoxLevel,
-        [this](bool opened) {
-            if (!opened) return;
-            CountUse(Offer::AdBox);
-            SetSmallBoxTime();
-        },
-        1);
-    if (!flying) eng::Log::Error("UIStorePanel: no hub to open the ad chest in");
+    OpenBox(image_SmallBox.get(), std::move(chest), nullptr);
 }
 
 // ---- the flight ----
 
-bool UIStorePanel::OpenBox(eng::Image* image, int level, std::function<void(bool)> done, int rate) {
+void UIStorePanel::OpenBox(eng::Image* image, GrantedChest chest, std::function<void()> done) {
     IHubPanel* hub = IHubPanel::Live();
     eng::Transform* middle = hub ? hub->MiddleRoot() : nullptr;
-    if (!middle || !image) return false;
+    if (!middle || !image) {
+        // Nowhere to fly: the granted cards are shown at once.
+        IChestReveal::Reveal(std::move(chest));
+        if (done) done();
+        return;
+    }
     _isOpenBox = true;
     eng::GameObject* obj = image->gameObject();
     obj->SetActive(true);
     eng::Transform& t = obj->transform();
     const eng::Vec3 home = t.localPosition();
     eng::Ref<eng::Image> img(image);
+    auto shown = std::make_shared<GrantedChest>(std::move(chest));
     eng::Tweens::Move(t, middle->position(), kFlight)
         ->SetEase(eng::Ease::Linear)
         ->SetTarget(obj)
-        ->OnComplete([this, img, home, level, rate, done] { ChestArrived(img, home, level, rate, done); });
-    return true;
+        ->OnComplete([this, img, home, shown, done] { ChestArrived(img, home, shown, done); });
 }
 
-void UIStorePanel::ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home, int level, int rate,
-                                std::function<void(bool)> done) {
+void UIStorePanel::ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home,
+                                std::shared_ptr<GrantedChest> chest, std::function<void()> done) {
     if (eng::Image* img = image.get()) {
         eng::Transform& t = img->transform();
         eng::Tweens::Scale(t, 1.2f, kSwell)->SetEase(eng::Ease::Linear)->SetTarget(img->gameObject());
@@ -160,33 +150,34 @@ void UIStorePanel::ChestArrived(eng::Ref<eng::Image> image, eng::Vec3 home, int 
             ->SetTarget(img->gameObject());
     }
     // Timers, not routines: a page switched off mid-flight still deals its chest.
-    eng::Tweens::DelayedCall(kReveal, [this, image, home, level, rate, done] {
-        ChestRevealed(image, home, level, rate, done);
+    eng::Tweens::DelayedCall(kReveal, [this, image, home, chest, done] {
+        ChestRevealed(image, home, chest, done);
     })->SetTarget(this);
 }
 
-void UIStorePanel::ChestRevealed(eng::Ref<eng::Image> image, eng::Vec3 home, int level, int rate,
-                                 std::function<void(bool)> done) {
+void UIStorePanel::ChestRevealed(eng::Ref<eng::Image> image, eng::Vec3 home,
+                                 std::shared_ptr<GrantedChest> chest, std::function<void()> done) {
     if (eng::Image* img = image.get()) {
         // The punch is still swinging: stopped first, so the image goes home, not to the middle.
         eng::Tweens::Kill(img->gameObject());
         img->gameObject()->SetActive(false);
     }
-    const bool opened = IChestReveal::OpenChest(level, rate);
+    IChestReveal::Reveal(std::move(*chest));
     if (eng::Image* img = image.get()) {
         img->transform().SetLocalPosition(home);
         img->transform().SetLocalScale(eng::Vec3(1));
     }
-    if (done) done(opened);
+    if (done) done();
     eng::Tweens::DelayedCall(0, [this] { ChestSettled(); })->SetTarget(this);
 }
 
 void UIStorePanel::ChestSettled() {
     _isOpenBox = false;
     ResetOpenBoxCunt();
-    if (pendingAdBoxes_ > 0 && !_diamondBox) {
-        --pendingAdBoxes_;
-        OpenAdBox();
+    if (!pendingAdBoxes_.empty() && !_diamondBox) {
+        GrantedChest next = std::move(pendingAdBoxes_.front());
+        pendingAdBoxes_.pop_front();
+        OpenBox(image_SmallBox.get(), std::move(next), nullptr);
     }
 }
 
@@ -194,8 +185,8 @@ void UIStorePanel::ChestSettled() {
 
 std::string UIStorePanel::PityText(int counter) const {
     const int left = 5 - counter;
-    if (left <= 0) return econ::Str(STR::Open_BoxGun);
-    std::string format = econ::Str(STR::Open3_BoxCount);
+    if (left <= 0) return kit::Str(STR::Open_BoxGun);
+    std::string format = kit::Str(STR::Open3_BoxCount);
     for (char& c : format)
         if (c == '*') c = '\n';
     const std::string::size_type at = format.find("{0}");
@@ -204,12 +195,12 @@ std::string UIStorePanel::PityText(int counter) const {
 }
 
 void UIStorePanel::ResetOpenBoxCunt() {
-    econ::SetText(_Open3BoxShow, PityText(_playerInfo->_Open3BoxCount));
+    kit::SetText(_Open3BoxShow, PityText(_playerInfo->_Open3BoxCount));
     NewMethod();
 }
 
 void UIStorePanel::NewMethod() {
-    econ::SetText(_ADBoxOpenCount_Text, PityText(_playerInfo->__ADBoxOpenCount));
+    kit::SetText(_ADBoxOpenCount_Text, PityText(_playerInfo->__ADBoxOpenCount));
 }
 
 void UIStorePanel::BoxShade() {

@@ -1,6 +1,7 @@
 #include "game/economy/UITaskPanel.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -11,9 +12,10 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
-#include "game/core/PanelParts.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/services/ChestLinks.h"
+#include "game/core/services/CoreServices.h"
 #include "game/core/services/HubLinks.h"
 
 EW_COMPONENT(UITaskPanel);
@@ -22,17 +24,12 @@ namespace {
 constexpr float kFadeWait = 0.5f, kFade = 0.5f;
 const eng::Color kWhite{1, 1, 1, 1};
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
+using kit::GM;
 void Face(eng::GameObject* button, const eng::Color& c) {
     if (auto* img = button ? button->GetComponent<eng::Image>() : nullptr) img->color = c;
 }
 void TextColour(eng::GameObject* root, const char* path, const eng::Color& c) {
-    if (auto* t = PanelParts::Get<eng::Text>(root, path)) t->color = c;
-}
-void Wire(eng::GameObject* o, eng::Object* owner, std::function<void()> f) {
-    if (auto* b = o ? o->GetComponent<eng::Button>() : nullptr) b->onClick.AddListener(owner, std::move(f));
+    if (auto* t = kit::Get<eng::Text>(root, path)) t->color = c;
 }
 }  // namespace
 
@@ -69,7 +66,7 @@ void UITaskPanel::Info() {
         MissionPool.push_back(row);
         _SortedMission.push_back(static_cast<int>(i));
     }
-    PanelParts::Show(item, false);
+    kit::Show(item, false);
     built_ = true;
     InfoComponent();
     AddEeve();
@@ -87,12 +84,14 @@ void UITaskPanel::AddEeve() {
     for (size_t i = 0; i < MissionPool.size(); ++i) {
         eng::GameObject* row = MissionPool[i].get();
         const int position = static_cast<int>(i);
-        Wire(PanelParts::Object(row, "Btns/ReceiveButton"), this, [this, position] { Receive(position); });
-        Wire(PanelParts::Object(row, "Btns/AdButton"), this, [this, position] { DoubleReceive(position); });
+        kit::Wire(kit::Get<eng::Button>(row, "Btns/ReceiveButton"), this, kit::Tap::Guarded,
+                  [this, position] { Receive(position); });
+        kit::Wire(kit::Get<eng::Button>(row, "Btns/AdButton"), this, kit::Tap::Guarded,
+                  [this, position] { DoubleReceive(position); });
     }
-    Wire(PanelParts::Of(BtnBoxReceive), this, [this] { ReceiveBox(); });
-    Wire(PanelParts::Of(BtnBoxAd), this, [this] { DoubleBox(); });
-    Wire(PanelParts::Of(btn_Close), this, [this] { ClosePanel(); });
+    kit::Wire(BtnBoxReceive, this, kit::Tap::Guarded, [this] { ReceiveBox(); });
+    kit::Wire(BtnBoxAd, this, kit::Tap::Guarded, [this] { DoubleBox(); });
+    kit::Wire(btn_Close, this, kit::Tap::Free, [this] { ClosePanel(); });
     EventManager::AddEvent<>(UIButtonEvent::NormalTaskDouble, this, [this] { TastAdCallBack(); });
     EventManager::AddEvent<>(UIButtonEvent::TaskBoxDouble, this, [this] { DoubleBoxCallBack(); });
 }
@@ -127,7 +126,7 @@ void UITaskPanel::FreshInfo() {
                      [this](int a, int b) { return StateOf(a) < StateOf(b); });
     for (size_t i = 0; i < MissionPool.size() && i < _SortedMission.size(); ++i) {
         ShowInfo(static_cast<int>(i), _SortedMission[i]);
-        PanelParts::Show(MissionPool[i].get(), true);
+        kit::Show(MissionPool[i].get(), true);
     }
     SetBoxValue();
 }
@@ -135,40 +134,40 @@ void UITaskPanel::FreshInfo() {
 void UITaskPanel::ShowInfo(int position, int task) {
     eng::GameObject* row = MissionPool[static_cast<size_t>(position)].get();
     const ::MissionData& m = missionDatas[static_cast<size_t>(task)];
-    if (auto* icon = PanelParts::Get<eng::Image>(row, "Gold")) {
+    if (auto* icon = kit::Get<eng::Image>(row, "Gold")) {
         icon->sprite = m.AwardType == "Gold" ? SpriteGold : SpriteDiamond;
         icon->SetNativeSize();
     }
-    PanelParts::SetText(row, "Gold/Money", std::to_string(m.AwardNum));
-    if (MyGame::Language == "CH") PanelParts::SetText(row, "Content", m.Chinese);
-    if (MyGame::Language == "EN") PanelParts::SetText(row, "Content", m.English);
-    PanelParts::SetText(row, "TitleBg/Title", m.Title);
+    kit::SetText(row, "Gold/Money", std::to_string(m.AwardNum));
+    if (MyGame::Language == "CH") kit::SetText(row, "Content", m.Chinese);
+    if (MyGame::Language == "EN") kit::SetText(row, "Content", m.English);
+    kit::SetText(row, "TitleBg/Title", m.Title);
     const int counter = Counter(m);
-    if (auto* slider = PanelParts::Get<eng::Slider>(row, "Slider"))
+    if (auto* slider = kit::Get<eng::Slider>(row, "Slider"))
         slider->SetValue(m.Target > 0 ? static_cast<float>(counter) / static_cast<float>(m.Target) : 0.0f);
-    PanelParts::SetText(row, "Slider/Progross",
-                        "(" + std::to_string(counter) + "/" + std::to_string(m.Target) + ")");
+    kit::SetText(row, "Slider/Progross",
+                 "(" + std::to_string(counter) + "/" + std::to_string(m.Target) + ")");
     const State state = StateOf(task);
     if (GameMananger* gm = GM(); gm && task < static_cast<int>(gm->miss.size()))
         gm->miss[static_cast<size_t>(task)] = m.Target > 0 && counter >= m.Target ? 1 : 0;
-    eng::GameObject* receive = PanelParts::Object(row, "Btns/ReceiveButton");
+    eng::GameObject* receive = kit::Object(row, "Btns/ReceiveButton");
     const bool claimed = state == State::Claimed;
-    PanelParts::Show(row, "Btns/AdButton", !claimed);
-    PanelParts::SetText(receive, "Text", MyGame::GetStrLanguage(claimed ? STR::Recwived : STR::Receive));
+    kit::Show(row, "Btns/AdButton", !claimed);
+    kit::SetText(receive, "Text", MyGame::GetStrLanguage(claimed ? STR::Recwived : STR::Receive));
     Face(receive, claimed ? touColor : kWhite);
-    PanelParts::Show(row, "Slider", !claimed);
+    kit::Show(row, "Slider", !claimed);
     if (claimed) {
-        PanelParts::Show(row, "Btns", true);
+        kit::Show(row, "Btns", true);
         TextColour(receive, "Text", text_ColorTou);
         ++_CompletedTask;
     } else if (state == State::Unfinished) {
         Face(receive, btn_Color);
         TextColour(receive, "Text", text_ColorTou);
-        PanelParts::Show(row, "Btns", false);
+        kit::Show(row, "Btns", false);
     } else {
         ++_CompletedTask;
-        PanelParts::Show(row, "Btns", true);
-        PanelParts::Show(row, "Slider", false);
+        kit::Show(row, "Btns", true);
+        kit::Show(row, "Slider", false);
         TextColour(receive, "Text", text_Color);
     }
 }
@@ -181,19 +180,19 @@ void UITaskPanel::SetBoxValue() {
     if (box) box->SetValue(fraction);
     const ::PlayerInfo* p = Save();
     if (fraction == 1.0f) {
-        PanelParts::Show(BoxBtns.get(), true);
-        PanelParts::Show(PanelParts::Of(BoxProcess), false);
+        kit::Show(BoxBtns.get(), true);
+        kit::Show(kit::Of(BoxProcess), false);
         const bool opened = p && p->IsTaskBoxReveived;
-        eng::GameObject* receive = PanelParts::Of(BtnBoxReceive);
-        PanelParts::Show(PanelParts::Of(BtnBoxAd), !opened);
-        PanelParts::SetText(receive, "Text", MyGame::GetStrLanguage(opened ? STR::Recwived : STR::Receive));
+        eng::GameObject* receive = kit::Of(BtnBoxReceive);
+        kit::Show(kit::Of(BtnBoxAd), !opened);
+        kit::SetText(receive, "Text", MyGame::GetStrLanguage(opened ? STR::Recwived : STR::Receive));
         Face(receive, opened ? touColor : kWhite);
         if (!opened) TextColour(receive, "Text", text_Color);
     } else {
-        PanelParts::Show(PanelParts::Of(BoxProcess), true);
-        PanelParts::SetText(PanelParts::Of(BoxProcess), "Progross",
-                            "(" + std::to_string(_CompletedTask) + "/" + std::to_string(n) + ")");
-        PanelParts::Show(BoxBtns.get(), false);
+        kit::Show(kit::Of(BoxProcess), true);
+        kit::SetText(kit::Of(BoxProcess), "Progross",
+                     "(" + std::to_string(_CompletedTask) + "/" + std::to_string(n) + ")");
+        kit::Show(BoxBtns.get(), false);
     }
 }
 
@@ -207,7 +206,7 @@ bool UITaskPanel::Clickable(eng::GameObject* pressed) const {
 
 void UITaskPanel::Receive(int position) {
     eng::GameObject* button =
-        PanelParts::Object(MissionPool[static_cast<size_t>(position)].get(), "Btns/ReceiveButton");
+        kit::Object(MissionPool[static_cast<size_t>(position)].get(), "Btns/ReceiveButton");
     if (!Clickable(button)) return;
     const int task = _SortedMission[static_cast<size_t>(position)];
     if (StateOf(task) != State::Finished) return;
@@ -217,7 +216,7 @@ void UITaskPanel::Receive(int position) {
 
 void UITaskPanel::DoubleReceive(int position) {
     eng::GameObject* row = MissionPool[static_cast<size_t>(position)].get();
-    if (!Clickable(PanelParts::Object(row, "Btns/AdButton"))) return;
+    if (!Clickable(kit::Object(row, "Btns/AdButton"))) return;
     const int task = _SortedMission[static_cast<size_t>(position)];
     if (StateOf(task) != State::Finished) {
         _AdRewardBtn = nullptr;
@@ -225,7 +224,7 @@ void UITaskPanel::DoubleReceive(int position) {
         return;
     }
     _TaskIndex = task;
-    _AdRewardBtn = PanelParts::Object(row, "Btns/ReceiveButton");
+    _AdRewardBtn = kit::Object(row, "Btns/ReceiveButton");
     taskVideo_.Ask();
 }
 
@@ -251,10 +250,11 @@ void UITaskPanel::GetTaskReward(eng::GameObject* button, int task, int rate) {
     if (m.AwardType == "Diamonds") gm->AddDiamond(rate * m.AwardNum);
     if (task >= static_cast<int>(p->MissionComplete.size())) p->MissionComplete.resize(task + 1, 0);
     p->MissionComplete[static_cast<size_t>(task)] = 1;
-    PanelParts::SetText(button, "Text", MyGame::GetStrLanguage(STR::Recwived));
+    SaveManangr::SaveSoon();
+    kit::SetText(button, "Text", MyGame::GetStrLanguage(STR::Recwived));
     Face(button, touColor);
     if (button && button->transform().parent())
-        PanelParts::Show(button->transform().parent()->gameObject(), "AdButton", false);
+        kit::Show(button->transform().parent()->gameObject(), "AdButton", false);
 }
 
 void UITaskPanel::Fade(int position) {
@@ -281,13 +281,13 @@ void UITaskPanel::Fade(int position) {
 
 void UITaskPanel::ReceiveBox() {
     const ::PlayerInfo* p = Save();
-    if (!Clickable(PanelParts::Of(BtnBoxReceive)) || !p || p->IsTaskBoxReveived || _isOpenBox) return;
+    if (!Clickable(kit::Of(BtnBoxReceive)) || !p || p->IsTaskBoxReveived || _isOpenBox) return;
     OpenBox(1);
 }
 
 void UITaskPanel::DoubleBox() {
     const ::PlayerInfo* p = Save();
-    if (!Clickable(PanelParts::Of(BtnBoxAd)) || !p || p->IsTaskBoxReveived || _isOpenBox) return;
+    if (!Clickable(kit::Of(BtnBoxAd)) || !p || p->IsTaskBoxReveived || _isOpenBox) return;
     boxVideo_.Ask();
 }
 
@@ -302,28 +302,32 @@ void UITaskPanel::DoubleBoxCallBack() {
 void UITaskPanel::OpenBox(int multiplier) {
     IHubPanel* hub = IHubPanel::Live();
     eng::Image* box = Image_FinalBox.get();
-    if (!hub || !box) return;
+    ::PlayerInfo* p = Save();
+    if (!hub || !box || !p) return;
+    // Claimed and granted now, saved together; the flight and the reveal only show it.
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(_FinalBoxLevel, multiplier);
+    if (chest.empty()) return;
+    p->IsTaskBoxReveived = true;
     _isOpenBox = true;
     eng::Transform& t = box->transform();
     box->gameObject()->SetActive(true);
     const eng::Vec3 home = t.localPosition();
     const eng::Vec3 middle = hub->MiddleRoot() ? hub->MiddleRoot()->position() : t.position();
     eng::Ref<eng::Image> ref = box;
+    auto shown = std::make_shared<GrantedChest>(std::move(chest));
     eng::Sequence* seq = eng::Tweens::NewSequence();
     seq->Append(eng::Tweens::Move(t, middle, 0.15f)->SetEase(eng::Ease::Linear));
     seq->Append(eng::Tweens::Scale(t, 1.2f, 0.1f)->SetEase(eng::Ease::Linear));
     seq->Append(eng::Tweens::ShakeRotation(t, 0.15f, eng::Vec3(0, 0, -15), 5, 180, false)
                     ->SetEase(eng::Ease::Linear));
-    seq->OnComplete([this, ref, home, multiplier] {
+    seq->OnComplete([this, ref, home, shown] {
         if (eng::Image* b = ref.get()) {
             b->gameObject()->SetActive(false);
             b->transform().SetLocalPosition(home);
             b->transform().SetLocalScale(eng::Vec3(1));
             b->transform().SetLocalEulerAngles(eng::Vec3(0));
         }
-        // Marked opened only once the reveal has the chest, so a missing reveal loses nothing.
-        if (IChestReveal::OpenChest(_FinalBoxLevel, multiplier))
-            if (::PlayerInfo* p = Save()) p->IsTaskBoxReveived = true;
+        IChestReveal::Reveal(std::move(*shown));
         _isOpenBox = false;
         SetBoxValue();
     });

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/TweenManager.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/economy/UiParadropPanel.h"
@@ -26,8 +27,7 @@ void UiParachute::OnCreate() {
 
 void UiParachute::OnStart() {
     _instance = this;
-    if (eng::GameObject* b = _get_button.get())
-        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { Get(); };
+    kit::Wire(_get_button, this, kit::Tap::Guarded, [this] { Get(); });
 }
 
 void UiParachute::OnDestroy() {

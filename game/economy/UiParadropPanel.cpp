@@ -4,6 +4,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
@@ -25,10 +26,8 @@ void UiParadropPanel::OnCreate() {
     if (eng::Text* t = _Getbutton_text.get()) t->text = MyGame::GetStrLanguage(STR::OPEN);
     // Kept while the panel exists, so a late pay-out still opens the crate.
     EventManager::AddEvent<>(UIButtonEvent::OpenParadrop, this, [this] { Open(); });
-    if (eng::GameObject* c = _close.get())
-        UIEventListener::Get(c)->OnClick += [this](eng::GameObject*) { Decline(); };
-    if (eng::GameObject* g = _GetBitton.get())
-        UIEventListener::Get(g)->OnClick += [this](eng::GameObject*) { OpenByVideo(); };
+    kit::Wire(_close, this, kit::Tap::Leaves, [this] { Decline(); });
+    kit::Wire(_GetBitton, this, kit::Tap::Guarded, [this] { OpenByVideo(); });
 }
 
 void UiParadropPanel::RemoveEeve() {
@@ -38,7 +37,7 @@ void UiParadropPanel::RemoveEeve() {
 void UiParadropPanel::MInfo(std::function<void()> decline, std::function<void()> open) {
     decline_ = std::move(decline);
     open_ = std::move(open);
-    videoAsked_ = false;
+    video_.Forget();
 }
 
 void UiParadropPanel::Decline() {
@@ -47,19 +46,11 @@ void UiParadropPanel::Decline() {
 }
 
 void UiParadropPanel::OpenByVideo() {
-    GameMananger* gm = GameMananger::_instance.get();
-    if (!gm) return;
-    IAdManagerHost* host = CoreServices::AdManager();
-    IAdManager* player = host ? host->AdPlayer() : nullptr;
-    const bool ready = player && player->getVideo();
-    videoAsked_ = true;
-    gm->ShowRewardAd(kVideoCode);
-    if (ready) Close();
+    if (video_.Ask()) Close();
 }
 
 void UiParadropPanel::Open() {
-    if (!videoAsked_) return;
-    videoAsked_ = false;
+    if (!video_.TakePayOut()) return;
     eng::Time::SetTimeScale(1);
     if (open_) open_();
     IChestReveal::OpenParadrop(kCrate);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiBasic.h"
+#include "game/core/VideoOffer.h"
 
 // The airdrop offer (panel type UiParadropPanel): open the crate for a
 // rewarded video (ad code 22), which reveals its equipment cards, or decline
@@ -30,5 +31,5 @@ public:
 
 private:
     std::function<void()> decline_, open_;
-    bool videoAsked_ = false;
+    VideoOffer video_{kVideoCode, false};
 };

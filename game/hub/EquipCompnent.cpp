@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Data.h"
 #include "game/core/GuideSteps.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubRules.h"
@@ -10,23 +11,9 @@
 
 namespace ClassEnum {
 namespace {
-template <class T>
-eng::Ref<T> Part(eng::GameObject* item, const char* path) {
-    eng::Transform* t = item->transform().Find(path);
-    if (!t) return {};
-    if constexpr (std::is_same_v<T, eng::GameObject>) {
-        return eng::Ref<T>(t->gameObject());
-    } else {
-        return eng::Ref<T>(t->gameObject()->GetComponent<T>());
-    }
-}
+using kit::Part;
+using kit::Show;
 
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
-void Show(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 }  // namespace
 
 EquipCompnent EquipCompnent::FromObject(eng::GameObject* item) {

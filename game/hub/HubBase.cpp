@@ -9,15 +9,14 @@
 #include "game/core/GameMananger.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/LoadScene.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Tag.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/hub/HubRules.h"
 
 namespace {
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
+using kit::SetText;
 }  // namespace
 
 void HubBase::HubCreated() {
@@ -74,7 +73,7 @@ eng::Routine HubBase::waitToFlyMoney() {
     gm->NeedShowMoney = gm->balanceMoney;
     gm->WhitchRewardShow = 1;
     UiMananger::Get()->OpenUi(ClassEnum::UIType::UIMoneyPanel);
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::GetMoney, 1, nullptr, 1);
+    kit::Play(DBMusic::GetMoney);
 }
 
 void HubBase::CutGame() {

@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -17,12 +17,10 @@
 
 namespace {
 using ClassEnum::EquipCompnent;
+using kit::Show;
 
 constexpr int kGoldOfferFromWave = 5;
 
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
 void Mark(const eng::Ref<eng::CanvasGroup>& g, bool on) {
     if (eng::CanvasGroup* c = g.get()) c->alpha = on ? 1.0f : 0.0f;
 }
@@ -43,10 +41,9 @@ HubBase::GunItem HubBase::GetEuipCompent(ClassEnum::EquipType equipType, eng::Ga
     auto item = std::make_shared<EquipCompnent>(EquipCompnent::FromObject(InstanceObj));
     item->equipType = equipType;
     std::weak_ptr<EquipCompnent> weak = item;
-    if (eng::GameObject* up = item->upgrade.get())
-        UIEventListener::Get(up)->OnClick += [this, weak](eng::GameObject*) {
-            if (GunItem i = weak.lock()) UpgradeWeapon(i);
-        };
+    kit::Wire(item->upgrade, this, kit::Tap::Guarded, [this, weak] {
+        if (GunItem i = weak.lock()) UpgradeWeapon(i);
+    });
     if (InstanceObj)
         UIEventListener::Get(InstanceObj)->OnClick += [this, weak](eng::GameObject*) {
             PlayClik();
@@ -82,7 +79,7 @@ void HubBase::CutWeaponShow(const GunItem& item) {
         PlayerInfo->HandA = item->id;
         LogEntry("武器_切换武器");
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::CutWeapon, {});
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::ChooseGun);
+        kit::Play(DBMusic::ChooseGun);
     }
     SelectWeapon(item);
     CurrEquipCompnent = item;
@@ -101,7 +98,7 @@ void HubBase::UpgradeWeapon(const GunItem& item) {
         LogEntry("武器_升级武器" + std::to_string(item->id));
         CoreServices::Attribution().TrackAttributionEvent(AttributionEventType::WeaponUpgradeSuccessfully,
                                                           {{"id", NameOf(*item)}});
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::LevelUp);
+        kit::Play(DBMusic::LevelUp);
         if (eng::ParticleSystem* fx = item->effects.get()) fx->Play();
         item->SetInfo(*PlayerInfo, item->id);
         ShowWeaponData(item, *w);

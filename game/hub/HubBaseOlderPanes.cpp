@@ -5,22 +5,17 @@
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UiMananger.h"
 #include "game/hub/HubBase.h"
 #include "game/hub/HubUpgrades.h"
 
 namespace {
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
-void Tip(STR key) {
-    if (GameMananger* gm = GM()) gm->ShowTips(MyGame::GetStrLanguage(key));
-}
+using kit::GM;
+using kit::Play;
+using kit::Tip;
 void PlayOnce(eng::ParticleSystem* p) {
     if (p && !p->isPlaying()) p->Play();
-}
-void Sound(DBMusic id) {
-    AudioMananger::GetAudioMananger()->SoundPlay(id);
 }
 // Counts the upgrade, and tells the tasks when it completes the daily upgrade task.
 void UpgradeDone(PlayerInfo& p) {
@@ -51,7 +46,7 @@ bool HubBase::BuyStatLevel(int i, int gunId, eng::ParticleSystem* fx) {
     level += 1;
     UpgradeDone(*PlayerInfo);
     ReduceDiff();
-    Sound(DBMusic::Upgrade);
+    Play(DBMusic::Upgrade);
     return true;
 }
 
@@ -71,7 +66,7 @@ bool HubBase::BuyArmourLevel(int i, eng::ParticleSystem* fx) {
         return false;
     }
     PlayOnce(fx);
-    Sound(DBMusic::Upgrade);
+    Play(DBMusic::Upgrade);
     if (GameMananger* gm = GM()) gm->AddGold(-price, 0);
     *level += 1;
     UpgradeDone(*PlayerInfo);
@@ -86,7 +81,7 @@ void HubBase::ReduceDiff() {
 }
 
 void HubBase::AddTiLi() {
-    Sound(DBMusic::Clik);
+    Play(DBMusic::Clik);
     if (PlayerInfo && PlayerInfo->tili < HubUpgrades::kFullStamina)
         UiMananger::Get()->OpenUi(ClassEnum::UIType::UIAddTiLiPanel);
 }

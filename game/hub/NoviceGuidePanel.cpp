@@ -5,6 +5,7 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GuideSteps.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/SetTextValue.h"
 #include "game/core/Tag.h"
@@ -15,14 +16,12 @@ EW_COMPONENT(NoviceGuidePanel);
 eng::Ref<NoviceGuidePanel> NoviceGuidePanel::_instance;
 
 namespace {
+using kit::Show;
 constexpr const char* kRectMaterial = "Material/RectGuidanceMat";
 constexpr const char* kCircleMaterial = "Material/CircleGuidanceMat";
 constexpr float kBubbleGap = 20 * NoviceGuidePanel::kUnit;
 constexpr float kBubbleFlip = -11 * NoviceGuidePanel::kUnit;
 
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get(); o && o->activeSelf() != on) o->SetActive(on);
-}
 }  // namespace
 
 void NoviceGuidePanel::Fields(eng::FieldList<NoviceGuidePanel>& f) {

@@ -9,6 +9,7 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
@@ -96,10 +97,6 @@ UIGoldfinger::Parsed UIGoldfinger::Parse(const std::string& text) {
     return out;
 }
 
-void UIGoldfinger::Tip(const std::string& text) {
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowTips(text);
-}
-
 void UIGoldfinger::Run(const Command& c) {
     GameMananger* gm = GameMananger::_instance.get();
     ::SaveManangr* save = ::SaveManangr::Get();
@@ -107,16 +104,16 @@ void UIGoldfinger::Run(const Command& c) {
     const std::string n = c.number ? std::to_string(*c.number) : "";
     if (c.word == "Gold") {
         gm->AddGold(*c.number, 0);
-        Tip("金币增加" + n);
+        kit::Tip("金币增加" + n);
     } else if (c.word == "Dia") {
         gm->AddDiamond(*c.number);
-        Tip("钻石增加" + n);
+        kit::Tip("钻石增加" + n);
     } else if (c.word == "Invi") {
         gm->_IsInvincible = true;
-        Tip("开启无敌");
+        kit::Tip("开启无敌");
     } else if (c.word == "Wave") {
         save->PlayerInfo().wave = *c.number;
-        Tip("关卡切换到_" + n);
+        kit::Tip("关卡切换到_" + n);
     } else if (c.word == "Gun") {
         ::PlayerInfo& p = save->PlayerInfo();
         // Only an owned gun is held: a gun not owned yet is given first, at level 1.
@@ -126,7 +123,7 @@ void UIGoldfinger::Run(const Command& c) {
         p.HandA = *c.number;
         EventManager::Broadcast(UIButtonEvent::ResetWeapon);
         EventManager::Broadcast(UIButtonEvent::FreshMainSceneGunInfo);
-        Tip("武器切换到_" + n);
+        kit::Tip("武器切换到_" + n);
     } else if (c.word == "Equip") {
         UiMananger::Get()->OpenUi(ClassEnum::UIType::UIEquipPanel);
     }
@@ -137,7 +134,7 @@ void UIGoldfinger::OK() {
     if (!field) return;
     const Parsed p = Parse(field->text());
     if (!p.refused.empty()) {
-        Tip("指令无效_" + p.refused);
+        kit::Tip("指令无效_" + p.refused);
         return;
     }
     for (const Command& c : p.commands) Run(c);

@@ -46,6 +46,5 @@ public:
     static std::optional<int> NumberOf(const std::string& text);
 
 private:
-    static void Tip(const std::string& text);
     static void Run(const Command& c);
 };

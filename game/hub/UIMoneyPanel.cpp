@@ -7,30 +7,22 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 
 EW_COMPONENT(UIMoneyPanel);
 
 namespace {
+using kit::GM;
 constexpr float kBurst = 0.28f;
 constexpr float kFlight = 0.5f;
 constexpr float kFade = 0.52f;
 constexpr double kCoinGap = 0.04;
 constexpr float kCardFlight = 0.7f;
 constexpr float kCardScale = 1.44f;
-
-eng::GameObject* Child(eng::GameObject& g, const char* name) {
-    eng::Transform* t = g.transform().Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
 
 eng::Vec3 LocalOf(const eng::Ref<eng::GameObject>& g) {
     eng::GameObject* o = g.get();
@@ -143,7 +135,7 @@ void UIMoneyPanel::Finish() {
 
 void UIMoneyPanel::ObjInit(eng::GameObject& card) {
     card.transform().SetLocalScale(eng::Vec3(1));
-    if (eng::GameObject* light = Child(card, "LightBg"))
+    if (eng::GameObject* light = kit::Object(&card, "LightBg"))
         if (auto* img = light->GetComponent<eng::Image>()) img->color = eng::Color{1, 1, 1, 1};
     card.transform().SetLocalPosition(LocalOf(EquipPos));
 }
@@ -163,13 +155,13 @@ void UIMoneyPanel::AddEquip() {
         eng::GameObject* card = EquipPoolList[static_cast<size_t>(i)].get();
         if (!card) continue;
         ObjInit(*card);
-        if (eng::GameObject* light = Child(*card, "LightBg")) {
+        if (eng::GameObject* light = kit::Object(card, "LightBg")) {
             light->transform().SetLocalEulerAngles(eng::Vec3(0));
             eng::Tween* spin = eng::Tweens::LocalRotate(light->transform(), eng::Vec3(0, 0, -10), 0.2f);
             spin->SetEase(eng::Ease::Linear)->SetLoops(-1, eng::LoopType::Incremental)->SetTarget(light);
             tweens[static_cast<size_t>(i)] = spin;
         }
-        if (eng::GameObject* equip = Child(*card, "Equip"))
+        if (eng::GameObject* equip = kit::Object(card, "Equip"))
             if (auto* img = equip->GetComponent<eng::Image>()) {
                 const ::EquipData* row = Data::GetEquipData(gm->GetEquipAndLevel[static_cast<size_t>(i)]);
                 img->sprite = row ? ResourceMananger::GetEquipSprites(row->EquipName) : "";
@@ -199,10 +191,10 @@ eng::Routine UIMoneyPanel::waitToFlyEquip(int count) {
         eng::GameObject* card = EquipPoolList[static_cast<size_t>(i)].get();
         if (!card) continue;
         eng::Tweens::Scale(card->transform(), 0.0f, kCardFlight)->SetEase(eng::Ease::InQuad)->SetTarget(card);
-        if (eng::GameObject* light = Child(*card, "LightBg"))
+        if (eng::GameObject* light = kit::Object(card, "LightBg"))
             if (auto* img = light->GetComponent<eng::Image>()) eng::UiTweens::Fade(*img, 0.0f, kCardFlight);
         eng::Tweens::LocalMove(card->transform(), bag, kCardFlight)->SetTarget(card);
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::FlyDing);
+        kit::Play(DBMusic::FlyDing);
     }
     if (GameMananger* gm = GM()) {
         gm->GiveEquipNum = 0;

@@ -8,6 +8,7 @@
 #include "game/core/AudioMananger.h"
 #include "game/core/Constant.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
@@ -16,13 +17,10 @@
 EW_COMPONENT(UISettingPanel);
 
 namespace {
+using kit::GM;
 constexpr float kSenSteps = 20;
 constexpr float kSenTolerance = 1e-3f;  // far below one step, far above float error
 const eng::Color kWhite{1, 1, 1, 1};
-
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
 
 eng::Text* LabelOf(eng::GameObject* button) {
     eng::Transform* t = button ? button->transform().Find("Text") : nullptr;
@@ -50,21 +48,21 @@ void UISettingPanel::Active() {
     eng::Time::SetTimeScale(0);
 }
 
-void UISettingPanel::Wire(const eng::Ref<eng::GameObject>& button, void (UISettingPanel::*fn)()) {
-    if (eng::GameObject* b = button.get())
-        UIEventListener::Get(b)->OnClick += [this, fn](eng::GameObject*) { (this->*fn)(); };
+void UISettingPanel::Wire(const eng::Ref<eng::GameObject>& button, kit::Tap kind,
+                          void (UISettingPanel::*fn)()) {
+    kit::Wire(button, this, kind, [this, fn] { (this->*fn)(); });
 }
 
 void UISettingPanel::OnStart() {
     save = ::SaveManangr::Get();
-    Wire(btn_Close, &UISettingPanel::PanelClose);
-    Wire(btn_Music, &UISettingPanel::Music);
-    Wire(btn_Sound, &UISettingPanel::Sound);
-    Wire(btn_Shake, &UISettingPanel::Shake);
-    Wire(btn_MainPage, &UISettingPanel::MainPage);
-    Wire(btn_Yes, &UISettingPanel::Yes);
-    Wire(btn_Add, &UISettingPanel::AddSen);
-    Wire(btn_Reduce, &UISettingPanel::ReduceSen);
+    Wire(btn_Close, kit::Tap::Free, &UISettingPanel::PanelClose);
+    Wire(btn_Music, kit::Tap::Free, &UISettingPanel::Music);
+    Wire(btn_Sound, kit::Tap::Free, &UISettingPanel::Sound);
+    Wire(btn_Shake, kit::Tap::Free, &UISettingPanel::Shake);
+    Wire(btn_MainPage, kit::Tap::Leaves, &UISettingPanel::MainPage);
+    Wire(btn_Yes, kit::Tap::Free, &UISettingPanel::Yes);
+    Wire(btn_Add, kit::Tap::Free, &UISettingPanel::AddSen);
+    Wire(btn_Reduce, kit::Tap::Free, &UISettingPanel::ReduceSen);
     if (eng::Slider* s = slider_Speed.get())
         s->onValueChanged.AddListener(this, [this](float v) { ChangeSpeed(v); });
     auto take = [](const eng::Ref<eng::GameObject>& b, eng::Ref<eng::Image>& image,
@@ -99,12 +97,8 @@ void UISettingPanel::Init() {
     if (eng::Text* t = text_Speed.get()) t->text = std::to_string(p->Sensitivity);
 }
 
-void UISettingPanel::PlayClick() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
-}
-
 void UISettingPanel::Music() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->MusicOpen = !p->MusicOpen;
@@ -117,7 +111,7 @@ void UISettingPanel::Music() {
 }
 
 void UISettingPanel::Sound() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->SoundOpen = !p->SoundOpen;
@@ -130,7 +124,7 @@ void UISettingPanel::Sound() {
 }
 
 void UISettingPanel::Shake() {
-    PlayClick();
+    kit::Click();
     ::PlayerInfo* p = Record();
     if (!p) return;
     p->ShakeOpen = !p->ShakeOpen;
@@ -179,14 +173,14 @@ void UISettingPanel::SaveSen() {
 }
 
 void UISettingPanel::PanelClose() {
-    PlayClick();
+    kit::Click();
     SaveSen();
     ClosePanel();
     eng::Time::SetTimeScale(1);
 }
 
 void UISettingPanel::Yes() {
-    PlayClick();
+    kit::Click();
     eng::Time::SetTimeScale(1);
     SaveSen();
     ClosePanel();
@@ -202,7 +196,7 @@ void UISettingPanel::ClosePanel() {
 }
 
 void UISettingPanel::MainPage() {
-    PlayClick();
+    kit::Click();
     GameMananger* gm = GM();
     if (gm && gm->gameType == ClassEnum::GameType::Hero) {
         gameObject()->SetActive(false);

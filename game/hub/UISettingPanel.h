@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiBasic.h"
 
@@ -36,7 +37,6 @@ public:
     void OnStart() override;
 
     void Init();
-    void PlayClick();
     void Music();
     void Sound();
     void Shake();
@@ -59,5 +59,5 @@ public:
 private:
     ::PlayerInfo* Record() const;
     void ShowSwitch(bool on, const eng::Ref<eng::Image>& image, const eng::Ref<eng::Text>& label);
-    void Wire(const eng::Ref<eng::GameObject>& button, void (UISettingPanel::*fn)());
+    void Wire(const eng::Ref<eng::GameObject>& button, kit::Tap kind, void (UISettingPanel::*fn)());
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "game/core/AudioMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/HubLinks.h"
@@ -11,12 +12,8 @@
 EW_COMPONENT(UIThanksPanel);
 
 namespace {
-void Click() {
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik, 1, nullptr, 1);
-}
-void Wire(const eng::Ref<eng::Button>& b, eng::Object* owner, std::function<void()> f) {
-    if (eng::Button* button = b.get()) button->onClick.AddListener(owner, std::move(f));
-}
+using kit::Click;
+using kit::Wire;
 }  // namespace
 
 void UIThanksPanel::Fields(eng::FieldList<UIThanksPanel>& f) {
@@ -32,12 +29,12 @@ void UIThanksPanel::OnCreate() {
 }
 
 void UIThanksPanel::OnStart() {
-    Wire(btn_Close, this, [this] { ClosePanel(); });
-    Wire(btn_Later, this, [this] { ClosePanel(); });
-    Wire(btn_5Star, this, [this] { Yes(); });
-    Wire(btn_Mark, this, [this] { GiveMark(); });
-    Wire(btn_14Star, this, [this] { Click14Star(); });
-    Wire(btn_Send, this, [this] { ClickSend(); });
+    Wire(btn_Close, this, kit::Tap::Free, [this] { ClosePanel(); });
+    Wire(btn_Later, this, kit::Tap::Free, [this] { ClosePanel(); });
+    Wire(btn_5Star, this, kit::Tap::Guarded, [this] { Yes(); });
+    Wire(btn_Mark, this, kit::Tap::Guarded, [this] { GiveMark(); });
+    Wire(btn_14Star, this, kit::Tap::Free, [this] { Click14Star(); });
+    Wire(btn_Send, this, kit::Tap::Guarded, [this] { ClickSend(); });
 }
 
 void UIThanksPanel::Active() {

@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/RewardGrant.h"
 #include "game/core/SaveManangr.h"
@@ -24,16 +24,10 @@ EW_COMPONENT(UiMainPanel);
 
 namespace {
 using ClassEnum::UIType;
+using kit::GM;
+using kit::Show;
 
 constexpr int kTrainingUpTo = 5;  // levels that show the training pips
-
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
-
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
 
 }  // namespace
 
@@ -96,11 +90,6 @@ void UiMainPanel::ShowTraining() {
     }
 }
 
-void UiMainPanel::Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick) {
-    if (eng::GameObject* b = button.get())
-        UIEventListener::Get(b)->OnClick += [onClick](eng::GameObject*) { onClick(); };
-}
-
 void UiMainPanel::StepSection(const eng::Ref<eng::GameObject>& arrow, int by) {
     if (eng::GameObject* a = arrow.get()) {
         eng::Transform& t = a->transform();
@@ -114,66 +103,66 @@ void UiMainPanel::StepSection(const eng::Ref<eng::GameObject>& arrow, int by) {
 }
 
 void UiMainPanel::AddEeve() {
-    Wire(rank, [this] {
+    kit::Wire(rank, this, kit::Tap::Free, [this] {
         PlayClik();
         GameMananger* gm = GM();
         if (gm && gm->CanClick) OpenRank();
     });
-    Wire(L, [this] {
+    kit::Wire(L, this, kit::Tap::Free, [this] {
         PlayClik();
         if (section - 1 >= 1) StepSection(L, -1);
     });
-    Wire(setting, [this] {
+    kit::Wire(setting, this, kit::Tap::Free, [this] {
         PlayClik();
         Setting();
     });
-    Wire(BuildGun, [this] {
+    kit::Wire(BuildGun, this, kit::Tap::Free, [this] {
         PlayClik();
         BuildGunClick();
     });
-    Wire(Dice, [this] {
+    kit::Wire(Dice, this, kit::Tap::Free, [this] {
         PlayClik();
         DiceClick();
     });
-    Wire(R, [this] {
+    kit::Wire(R, this, kit::Tap::Free, [this] {
         PlayClik();
         // Bounded here too: the arrows keep their state in cases the table leaves open.
         if (section < maxSection) StepSection(R, 1);
     });
-    Wire(zhuanpan, [this] {
+    kit::Wire(zhuanpan, this, kit::Tap::Free, [this] {
         PrizePanel();
         PlayClik();
     });
-    Wire(ADDGlod, [this] {
+    kit::Wire(ADDGlod, this, kit::Tap::Free, [this] {
         AddGold();
         PlayClik();
     });
-    Wire(ADDDiamond, [this] {
+    kit::Wire(ADDDiamond, this, kit::Tap::Free, [this] {
         AddDiamond();
         PlayClik();
     });
-    Wire(ADDDiamondDown, [this] {
+    kit::Wire(ADDDiamondDown, this, kit::Tap::Guarded, [this] {
         AddDiamondDown();
         PlayClik();
     });
-    Wire(btnStore, [this] {
+    kit::Wire(btnStore, this, kit::Tap::Free, [this] {
         OpenGetGun();
         PlayClik();
     });
-    Wire(btnUpgrade, [this] {
+    kit::Wire(btnUpgrade, this, kit::Tap::Free, [this] {
         OpenUpgrade();
         PlayClik();
     });
     // Panels the hub's own code never opens; a player reaches them here.
-    Wire(btnMission, [this] {
+    kit::Wire(btnMission, this, kit::Tap::Free, [this] {
         MissionPanel();
         PlayClik();
     });
-    Wire(btnSignIn, [this] {
+    kit::Wire(btnSignIn, this, kit::Tap::Free, [this] {
         SignInPanel();
         PlayClik();
     });
-    Wire(btnParShop, [this] {
+    kit::Wire(btnParShop, this, kit::Tap::Free, [this] {
         ParShopPanel();
         PlayClik();
     });
@@ -191,8 +180,8 @@ void UiMainPanel::AddEeve() {
     EventManager::AddEvent(E::OpenStore, this, [this] { OpenStore(); });
     EventManager::AddEvent(E::BuildGunRed, this, [this] { SetBuildGunRed(); });
     EventManager::AddEvent(E::FreshMainSceneGunInfo, this, [this] { SetGunInfo(); });
-    Wire(cutboxBg, [this] {
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+    kit::Wire(cutboxBg, this, kit::Tap::Free, [this] {
+        kit::Click();
         CutBox(nullptr);
     });
     EventManager::AddEvent(E::FreshMainRed, this, [this] { ComputeRedPoint(); });
@@ -246,7 +235,7 @@ void UiMainPanel::CheckSectionReward() {
     if (!granted) return;
     HubRules::Claim(*PlayerInfo, r);
     ::SaveManangr::Get()->ManualSave();
-    IRewardPopup::OfferGranted(r.kind, r.amount, {});
+    IRewardPopup::OfferGranted(r.kind, r.amount, false, {});
 }
 
 int UiMainPanel::RandomIndex() {
@@ -294,7 +283,8 @@ void UiMainPanel::LRButtonStateSet() {
 void UiMainPanel::StartBattle() {
     GameMananger* gm = GM();
     if (!gm || gm->_IsStopGameActivity) return;
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+    if (!kit::MayAct(SlierButton.get(), kit::Tap::Leaves)) return;
+    kit::Play(DBMusic::Clik);
     if ((PlayerInfo->wave == 1 || PlayerInfo->wave == 2) && NoviceGuidePanel::_instance &&
         NoviceGuidePanel::_instance->_novId != 0)
         NoviceGuidePanel::_instance->NovExit();

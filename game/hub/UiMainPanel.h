@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TableRows.h"
+#include "game/core/VideoOffer.h"
 #include "game/hub/HubBase.h"
 
 // The hub screen of "StartScene" between battles: currencies, the section
@@ -111,6 +112,8 @@ public:
     void AddGold();
     void AddDiamond();
     void OpenStore();
+    // The free-diamonds button: a video of code 107 pays 40 diamonds.
+    static constexpr int kAdDiamondCode = 107;
     void AddDiamondDown();
     void GetDiamondCallBack();
     // The rank button: the profile editor until the player has named themselves, then the board.
@@ -178,6 +181,8 @@ public:
     // The gun given at levels 11, 21 and 31, unless it is owned.
     void LevelPopGunPanel();
     eng::Routine WaitSendingWeapons(int id);
+    // Opens one of the bought crates the save still counts.
+    void OpenBoughtChests();
     // The gun given as a gift at this level, 0 for none.
     static int GiftGun(int wave);
     eng::Vec3 waveguidepo{0};
@@ -188,7 +193,7 @@ private:
     eng::Routine BuildCountDown(eng::Ref<eng::Text> t, std::time_t targetTime);
     eng::Routine ComputeRecoverTime();
     eng::Ref<eng::Tween> slide_;
-    void Wire(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick);
+    VideoOffer adDiamond_{kAdDiamondCode};
     void StepSection(const eng::Ref<eng::GameObject>& arrow, int by);
     void ShowTraining();
 };

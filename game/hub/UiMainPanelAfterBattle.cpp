@@ -5,8 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
-#include "game/core/DailyRules.h"
-#include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
@@ -19,6 +17,7 @@ constexpr float kHandPress = 0.4f, kHandBack = 0.1f, kHandWait = 0.5f;
 constexpr float kHandPressed = 0.45f, kHandRest = 0.5f;
 constexpr double kThanksDelay = 0.04, kGiftDelay = 1.5;
 constexpr int kLastGiftWave = 32;
+constexpr int kBoughtChest = 2;  // the crate a bought crate pack held
 }  // namespace
 
 void UiMainPanel::AfterBattle() {
@@ -31,21 +30,23 @@ void UiMainPanel::AfterBattle() {
     if (PlayerInfo->wave >= 3 && PlayerInfo->wave <= 12) OnCLickMove();
     PopUpOffline();
     LevelPopGunPanel();
+    OpenBoughtChests();
+}
+
+void UiMainPanel::OpenBoughtChests() {
+    // Crates a save still holds from a pack bought before packs were granted
+    // whole: this hub has no button for them, so one opens each time it comes
+    // up (as many as a damaged count says would never end).
+    if (PlayerInfo->_purchasingBoxCount > 0 && IChestReveal::OpenChest(kBoughtChest, 1))
+        PlayerInfo->_purchasingBoxCount -= 1;
 }
 
 void UiMainPanel::PopUpOffline() {
     GameMananger* gm = GameMananger::_instance.get();
     if (!gm) return;
-    const std::time_t now = DateText::Now();
-    if (!PlayerInfo->OffLineDate.empty()) {
-        const std::optional<std::time_t> since = DateText::Parse(PlayerInfo->OffLineDate);
-        if (!since) {
-            eng::Log::Error("离线时间无法读取: " + PlayerInfo->OffLineDate);
-            gm->Offlineearnings = 0;
-        } else if (*since < now) {
-            gm->Offlineearnings = DailyRules::OfflineGold(*since, now);
-        }
-    }
+    // The hub pays the absence before this run by its own rule, until the offer
+    // has been dealt with; an offer taken is never worked out again.
+    if (!gm->_lineIsGet) gm->Offlineearnings = gm->HubOfflineGold();
     if (gm->Offlineearnings == 0) gm->_lineIsGet = true;
     IAdManagerHost* host = CoreServices::AdManager();
     if (!host) return;

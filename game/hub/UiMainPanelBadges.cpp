@@ -3,17 +3,14 @@
 // badge always agrees with the panel it leads to.
 #include "game/core/DailyRules.h"
 #include "game/core/DateText.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/hub/HubRules.h"
 #include "game/hub/UiMainPanel.h"
 
 namespace {
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
+using kit::SetText;
+using kit::Show;
 }  // namespace
 
 void UiMainPanel::ComputeRedPoint() {

@@ -6,25 +6,19 @@
 #include "game/core/Data.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
 #include "game/hub/UiMainPanel.h"
 
 namespace {
 using ClassEnum::UIType;
+using kit::GM;
+using kit::Show;
 
-constexpr int kAdDiamondCode = 107;
 constexpr int kAdDiamondAmount = 40;
 constexpr float kMove = 0.2f;   // every slide move
 constexpr float kLater = 0.1f;  // the second group of moves starts this much later
-
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
-
-void Show(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
 
 void Open(UIType t) {
     UiMananger::Get()->OpenUi(t);
@@ -112,21 +106,13 @@ void UiMainPanel::OpenRank() {
 
 void UiMainPanel::AddDiamondDown() {
     PlayClik();
-    IAdManagerHost* host = CoreServices::AdManager();
-    GameMananger* gm = GM();
-    if (!host || !gm) return;
-    IAdManager* ads = host->AdPlayer();
-    if (ads && ads->getVideo()) {
-        if (gm->ComputeNetwork())
-            gm->ShowRewardAd(kAdDiamondCode);
-        else
-            gm->ShowTips(MyGame::GetStrLanguage(STR::Tip_CheckNet));
-    } else {
-        gm->ShowTips(MyGame::GetStrLanguage(STR::Ad_Hit));
-    }
+    // Without an advertising object the button only clicks.
+    if (!CoreServices::AdManager()) return;
+    adDiamond_.Ask();
 }
 
 void UiMainPanel::GetDiamondCallBack() {
+    if (!adDiamond_.TakePayOut()) return;
     if (GameMananger* gm = GM()) gm->AddDiamond(kAdDiamondAmount);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/Data.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
+#include "game/core/PanelKit.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiDraEvent.h"
@@ -19,14 +20,10 @@ EW_COMPONENT(UiMainPanel_Copy);
 
 namespace {
 using ClassEnum::UIType;
+using kit::GM;
+using kit::SetText;
 using E = UIButtonEvent;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
 }  // namespace
 
 GameButtonComponent::GameButtonComponent(eng::Transform* o, ClassEnum::GameType type)
@@ -84,6 +81,8 @@ void UiMainPanel_Copy::OnStart() {
     }
     StartRoutine("OpenAirdrops", [](UiMainPanel_Copy* self) -> eng::Routine {  // 12
         co_await eng::Wait::Seconds(5);
+        // One pop-up at a time: the chain waits for the gift-bag offer (or any other).
+        co_await eng::Wait::Until([] { return !UiMananger::Get()->PopUpShown(); });
         self->OpenAirdrops();
     }(this));
     if (PlayerInfo->wave < 3 || PlayerInfo->wave > 12) {  // 13
@@ -152,8 +151,8 @@ void UiMainPanel_Copy::OnUpdate() {
 void UiMainPanel_Copy::OnFixedUpdate() {
     GameMananger* gm = GM();
     const float idle = gm ? gm->awaredCount : 0;
-    // Half away from zero, as the idle-gold counter has always rounded.
-    SetText(DifAwared, std::to_string(static_cast<long long>(std::round(idle))));
+    // The whole part, as the idle panel shows it: what a claim pays.
+    SetText(DifAwared, std::to_string(static_cast<long long>(std::trunc(idle))));
     eng::Image* light = light_Award.get();
     if (!light) return;
     eng::GameObject* g = light->gameObject();
@@ -165,73 +164,66 @@ void UiMainPanel_Copy::OnFixedUpdate() {
     }
 }
 
-void UiMainPanel_Copy::WireClick(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick) {
-    if (eng::GameObject* b = button.get())
-        UIEventListener::Get(b)->OnClick += [onClick](eng::GameObject*) { onClick(); };
-}
-
 void UiMainPanel_Copy::AddEeve() {
-    WireClick(rank, [this] { OpenRank(); });
-    WireClick(
-        GetAwared.get() ? eng::Ref<eng::GameObject>(GetAwared->gameObject()) : eng::Ref<eng::GameObject>(),
-        [this] { OpenOffline(); });
-    WireClick(L, [this] {
+    kit::Wire(rank, this, kit::Tap::Free, [this] { OpenRank(); });
+    kit::Wire(kit::Of(GetAwared), this, kit::Tap::Free, [this] { OpenOffline(); });
+    kit::Wire(L, this, kit::Tap::Free, [this] {
         PlayClik();
         if (section - 1 >= 1) {
             PlayClik();
             StepSection(-1);
         }
     });
-    WireClick(setting, [this] {
+    kit::Wire(setting, this, kit::Tap::Free, [this] {
         PlayClik();
         Setting();
     });
-    WireClick(R, [this] {
+    kit::Wire(R, this, kit::Tap::Free, [this] {
         PlayClik();
         // Bounded here too: the arrow keeps its state in the cases LRButtonStateSet leaves open.
         if (section < maxSection) StepSection(1);
     });
-    WireClick(zhuanpan, [this] {
+    kit::Wire(zhuanpan, this, kit::Tap::Free, [this] {
         PrizePanel();
         PlayClik();
     });
-    WireClick(task, [this] {
+    kit::Wire(task, this, kit::Tap::Free, [this] {
         MissionPanel();
         PlayClik();
     });
-    WireClick(signIn, [this] {
+    kit::Wire(signIn, this, kit::Tap::Free, [this] {
         SignInPanel();
         PlayClik();
     });
-    WireClick(ADDGlod, [this] {
+    kit::Wire(ADDGlod, this, kit::Tap::Free, [this] {
         FreshGold();
         EventManager::Broadcast(E::OpenStore);
         PlayClik();
     });
-    WireClick(ADDDiamond, [this] {
+    kit::Wire(ADDDiamond, this, kit::Tap::Free, [this] {
         FreshDiamond();
         EventManager::Broadcast(E::OpenStore);
         PlayClik();
     });
-    WireClick(ADDTiLi, [this] {
+    kit::Wire(ADDTiLi, this, kit::Tap::Free, [this] {
         AddTiLi();
         PlayClik();
     });
-    WireClick(parShop, [this] {
+    kit::Wire(parShop, this, kit::Tap::Free, [this] {
         if (GameMananger* gm = GM(); gm && gm->ShowParRed)
             if (eng::GameObject* badge = ParShopRed.get()) badge->SetActive(false);
         ParShopPanel();
         PlayClik();
     });
-    WireClick(btnStore, [this] {
+    kit::Wire(btnStore, this, kit::Tap::Free, [this] {
         EventManager::Broadcast(E::OpenStore);
         PlayClik();
     });
-    WireClick(_storeBox, [this] { OpenStoreBox(); });
+    kit::Wire(_storeBox, this, kit::Tap::Guarded, [this] { OpenStoreBox(); });
     if (eng::GameObject* start = SlierButton.get())
         UiDraEvent::Get(start)->OnUiClik += [this](eng::GameObject*, float) { StartBattle(); };
-    WireClick(cutboxBg, [this] {
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+    kit::Wire(cutboxBg, this, kit::Tap::Free, [this] {
+        kit::Click();
         CutBox(nullptr);
     });
 

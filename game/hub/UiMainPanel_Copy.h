@@ -267,6 +267,5 @@ private:
     eng::Routine ComputeRecoverTime();
     eng::Routine ComputeToShowThanks();
     eng::Routine WaitSendingWeapons(int id);
-    void WireClick(const eng::Ref<eng::GameObject>& button, std::function<void()> onClick);
     void BuildLevelButtons();
 };

@@ -9,6 +9,7 @@
 #include "game/core/GameMananger.h"
 #include "game/core/GameStateHelp.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
@@ -18,16 +19,9 @@
 
 namespace {
 using ClassEnum::UIType;
+using kit::GM;
+using kit::SetText;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
-void SetShown(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
 void Open(UIType t) {
     UiMananger::Get()->OpenUi(t);
 }
@@ -73,10 +67,10 @@ void UiMainPanel_Copy::TiLiADCallBack() {
 
 void UiMainPanel_Copy::ComputeRedPoint() {
     SetZhuanPanRed();
-    SetShown(SignInRed, DailyRules::IsNewDay(PlayerInfo->LastCheckTime, DateText::Now()));
+    kit::Show(SignInRed, DailyRules::IsNewDay(PlayerInfo->LastCheckTime, DateText::Now()));
     if (GameMananger* gm = GM()) {
-        SetShown(ParShopRed, gm->ShowParRed);
-        SetShown(TalentRed, gm->ShowTalentRed);
+        kit::Show(ParShopRed, gm->ShowParRed);
+        kit::Show(TalentRed, gm->ShowTalentRed);
     }
     SetQeuipRed();
     const int rows = missionDatas ? static_cast<int>(missionDatas->size()) : 0;
@@ -94,40 +88,40 @@ void UiMainPanel_Copy::ComputeRedPoint() {
 }
 
 void UiMainPanel_Copy::SetZhuanPanRed() {
-    SetShown(ZhuanPanRed, DailyRules::IsNewDay(PlayerInfo->FreePrizeTime, DateText::Now()));
+    kit::Show(ZhuanPanRed, DailyRules::IsNewDay(PlayerInfo->FreePrizeTime, DateText::Now()));
 }
 
 void UiMainPanel_Copy::SetSignInRed(bool on) {
-    SetShown(SignInRed, on);
+    kit::Show(SignInRed, on);
 }
 void UiMainPanel_Copy::SetTalentShop(bool on) {
-    SetShown(TalentRed, on);
+    kit::Show(TalentRed, on);
 }
 void UiMainPanel_Copy::SetEquipShop(bool on) {
-    SetShown(EquipRed, on);
+    kit::Show(EquipRed, on);
 }
 void UiMainPanel_Copy::SetParShop(bool on) {
-    SetShown(ParShopRed, on);
+    kit::Show(ParShopRed, on);
 }
 
 void UiMainPanel_Copy::SetQeuipRed() {
     const bool any = std::any_of(PlayerInfo->GridList.begin(), PlayerInfo->GridList.end(),
                                  [](int cell) { return cell > 0; });
     if (GameMananger* gm = GM()) gm->ShowEquipRed = any;
-    SetShown(EquipRed, any);
+    kit::Show(EquipRed, any);
 }
 
 void UiMainPanel_Copy::SetMissionRed(int n) {
     SetText(text_MissionRed, std::to_string(n));
-    SetShown(MissionRed, n != 0);
+    kit::Show(MissionRed, n != 0);
 }
 
 void UiMainPanel_Copy::SetStoreRed() {
-    SetShown(StoreRed, StoreOffersLeftNow());
+    kit::Show(StoreRed, StoreOffersLeftNow());
 }
 
 void UiMainPanel_Copy::XuSetStoreRed() {
-    SetShown(StoreRed, !PlayerInfo->IsCliksStore);
+    kit::Show(StoreRed, !PlayerInfo->IsCliksStore);
 }
 
 // ---- counters ----
@@ -149,14 +143,14 @@ void UiMainPanel_Copy::AddGoldAndDiamond(bool) {
 
 void UiMainPanel_Copy::ResetStoreBoxShow() {
     SetText(_storeCount, std::to_string(PlayerInfo->_purchasingBoxCount));
-    SetShown(_storeBox, PlayerInfo->_purchasingBoxCount > 0);
+    kit::Show(_storeBox, PlayerInfo->_purchasingBoxCount > 0);
 }
 
 void UiMainPanel_Copy::OpenStoreBox() {
     PlayClik();
     if (PlayerInfo->_purchasingBoxCount <= 0) return;
-    PlayerInfo->_purchasingBoxCount -= 1;
-    IChestReveal::OpenChest(kBoughtChest, 1);
+    // Spent in the frame its cards are granted, so both reach the same save.
+    if (IChestReveal::OpenChest(kBoughtChest, 1)) PlayerInfo->_purchasingBoxCount -= 1;
     ResetStoreBoxShow();
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GuideSteps.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/ChestLinks.h"
 #include "game/core/services/CoreServices.h"
@@ -18,10 +19,8 @@
 
 namespace {
 using ClassEnum::UIType;
+using kit::GM;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
 constexpr int kStarterFragments = 15;
 
 // Puts `tag` on `target` and takes it off any other object of `items` that had it.
@@ -76,7 +75,11 @@ void UiMainPanel_Copy::AddPopWin() {
     const bool guideShown = guide && guide->NovId() != 0;
     if (guideShown || !PlayerInfo->_iscloseNov) return;
     PopUpOffline();
-    if (_dailyWin) _dailyWin->MStart();
+    // The daily chain comes after the offline offer has been dealt with, never over it.
+    StartRoutine("DailyChain", [](UiMainPanel_Copy* self) -> eng::Routine {
+        co_await eng::Wait::Until([] { return !UiMananger::Get()->PopUpShown(); });
+        if (self->_dailyWin) self->_dailyWin->MStart();
+    }(this));
 }
 
 void UiMainPanel_Copy::PopUpOffline() {

@@ -15,6 +15,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/GuideSteps.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/services/GuideLinks.h"
@@ -25,19 +26,12 @@
 
 namespace {
 using ClassEnum::EquipType;
+using kit::Play;
+using kit::SetText;
 
 constexpr float kCardSeconds = 2;
 constexpr int kOwnListFromWave = 31;  // from here the list stays in its own scroll view
 
-void SetShown(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
-void Play(const eng::Ref<eng::ParticleSystem>& fx) {
-    if (eng::ParticleSystem* p = fx.get()) p->Play();
-}
 std::string Figure(float v) {
     return HubUpgrades::ShortFigure(v);
 }
@@ -122,7 +116,7 @@ HubBase::GunItem UiMainPanel_Copy::GetEquipCompnent(int id, int index, EquipType
 
 void UiMainPanel_Copy::GetEquipCompnent(int index) {
     for (size_t i = static_cast<size_t>(std::max(index, 0)); i < equipGameobjs.size(); ++i)
-        SetShown(equipGameobjs[i]->obj, false);
+        kit::Show(equipGameobjs[i]->obj, false);
 }
 
 void UiMainPanel_Copy::ResetWeapon() {

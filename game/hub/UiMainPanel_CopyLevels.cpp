@@ -7,11 +7,11 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SeleLevel.h"
@@ -27,28 +27,11 @@ namespace {
 constexpr const char* kGoldLevelBadge = "UI/Hub/SpecialGold";
 constexpr const char* kDroneLevelBadge = "UI/Hub/SpecialDrone";
 using ClassEnum::GameType;
+using kit::GM;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
 GameType Mode() {
     GameMananger* gm = GM();
     return gm ? gm->gameType : GameType::Start;
-}
-void SetShown(eng::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-void SetShown(const eng::Ref<eng::GameObject>& g, bool on) {
-    SetShown(g.get(), on);
-}
-template <class T>
-T* Part(eng::Transform& root, const char* path) {
-    eng::Transform* t = root.Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-eng::GameObject* PartObject(eng::Transform& root, const char* path) {
-    eng::Transform* t = root.Find(path);
-    return t ? t->gameObject() : nullptr;
 }
 // The row a level plays, or, past the table's end, the row the first hub would play.
 const ::SceneData* SceneRowOf(int level) {
@@ -98,17 +81,17 @@ void UiMainPanel_Copy::BuildLevelButtons() {
                 b.seleLevel = copy->GetComponent<SeleLevel>();
             }
         }
-        b.icon = Part<eng::Image>(*t, "Icon");
-        b.online = Part<eng::Image>(*t, "onLine");
-        b.select = PartObject(*t, "Select");
-        b.num = Part<eng::Text>(*t, "Di/Num");
-        b.di = PartObject(*t, "Di");
-        b.scale = Part<eng::Image>(*t, "Select/Scale");
-        b.bg = Part<eng::Image>(*t, "Select/Bg");
-        b.rotate = Part<eng::Image>(*t, "Select/Rotate");
-        b.target = Part<eng::Image>(*t, "Select/Target");
-        b.Special = Part<eng::Image>(*t, "Special");
-        if (i == 0) SetShown(b.online.get() ? b.online->gameObject() : nullptr, false);
+        b.icon = kit::Get<eng::Image>(*t, "Icon");
+        b.online = kit::Get<eng::Image>(*t, "onLine");
+        b.select = kit::Object(*t, "Select");
+        b.num = kit::Get<eng::Text>(*t, "Di/Num");
+        b.di = kit::Object(*t, "Di");
+        b.scale = kit::Get<eng::Image>(*t, "Select/Scale");
+        b.bg = kit::Get<eng::Image>(*t, "Select/Bg");
+        b.rotate = kit::Get<eng::Image>(*t, "Select/Rotate");
+        b.target = kit::Get<eng::Image>(*t, "Select/Target");
+        b.Special = kit::Get<eng::Image>(*t, "Special");
+        if (i == 0) kit::Show(b.online.get() ? b.online->gameObject() : nullptr, false);
         if (eng::Image* icon = b.icon.get())
             UIEventListener::Get(icon->gameObject())->OnClick +=
                 [this, i](eng::GameObject*) { ChooseLevel(levelArray[static_cast<size_t>(i)]); };
@@ -161,8 +144,8 @@ void UiMainPanel_Copy::LevelDataReset(int i, int w) {
         seleLevel = &b;
         SelectObjEffect(b.select.get());
     }
-    SetShown(b.select, newest);
-    SetShown(b.di, !newest);
+    kit::Show(b.select, newest);
+    kit::Show(b.di, !newest);
     if (SeleLevel* marker = b.seleLevel.get()) marker->gameObject()->SetActive(b.wave == indexLevel);
 }
 
@@ -214,8 +197,8 @@ void UiMainPanel_Copy::SetSectionData() {
 
 void UiMainPanel_Copy::LRButtonStateSet() {
     const HubRules::Arrows a = HubRules::LRButtonStateSet(section, maxSection);
-    if (a.R) SetShown(R, *a.R);
-    if (a.L) SetShown(L, *a.L);
+    if (a.R) kit::Show(R, *a.R);
+    if (a.L) kit::Show(L, *a.L);
 }
 
 void UiMainPanel_Copy::StepSection(int by) {
@@ -229,11 +212,11 @@ void UiMainPanel_Copy::StepSection(int by) {
 
 bool UiMainPanel_Copy::VerifyTrueIdOpen() {
     const GameType mode = Mode();
-    eng::GameObject* heroLock = heroGame ? PartObject(*heroGame->transform().parent(), "lock") : nullptr;
-    eng::GameObject* trueLock = trueGame ? PartObject(*trueGame->transform().parent(), "lock") : nullptr;
+    eng::GameObject* heroLock = heroGame ? kit::Object(*heroGame->transform().parent(), "lock") : nullptr;
+    eng::GameObject* trueLock = trueGame ? kit::Object(*trueGame->transform().parent(), "lock") : nullptr;
     const bool open = HubCopyRules::SectionOpen(*PlayerInfo, mode, section);
-    SetShown(heroLock, mode == GameType::Hero && !open);
-    SetShown(trueLock, mode == GameType::True && !open);
+    kit::Show(heroLock, mode == GameType::Hero && !open);
+    kit::Show(trueLock, mode == GameType::True && !open);
     return (mode == GameType::Hero || mode == GameType::True) && open;
 }
 
@@ -262,7 +245,7 @@ int UiMainPanel_Copy::RandomIndex() {
 void UiMainPanel_Copy::StartBattle() {
     GameMananger* gm = GM();
     if (!gm || gm->_IsStopGameActivity) return;
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+    kit::Play(DBMusic::Clik);
     const GameType mode = gm->gameType;
     if ((mode == GameType::Hero || mode == GameType::True) &&
         !HubCopyRules::SectionOpen(*PlayerInfo, mode, section)) {
@@ -270,6 +253,7 @@ void UiMainPanel_Copy::StartBattle() {
         PlayClik();
         return;
     }
+    if (!kit::MayAct(SlierButton.get(), kit::Tap::Leaves)) return;
     if (mode == GameType::Hero) {
         RandomIndex();
         gm->SceneIndex = HubCopyRules::LevelOfButton(section, 0);
@@ -295,11 +279,11 @@ void UiMainPanel_Copy::GameSortInfo() {
     // Wired once: a second set-up must not turn the carousel twice or click twice per tap.
     if (!carouselWired_) {
         carouselWired_ = true;
-        WireClick(gameL, [this] {
+        kit::Wire(gameL, this, kit::Tap::Free, [this] {
             PlayClik();
             GameButtonSort(1);
         });
-        WireClick(gameR, [this] {
+        kit::Wire(gameR, this, kit::Tap::Free, [this] {
             PlayClik();
             GameButtonSort(-1);
         });
@@ -391,8 +375,8 @@ void UiMainPanel_Copy::CutGamePanel() {
     if (gameConSeq) gameConSeq->Complete();
     const bool hero = Mode() == GameType::Hero;
     eng::GameObject* shown = hero ? heroCon.get() : levelCon.get();
-    SetShown(levelCon, !hero);
-    SetShown(heroCon, hero);
+    kit::Show(levelCon, !hero);
+    kit::Show(heroCon, hero);
     if (!shown) return;
     shown->transform().SetLocalScale(eng::Vec3(0, 0, 0));
     gameConSeq =

@@ -5,10 +5,10 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
 #include "game/core/services/CoreServices.h"
@@ -19,30 +19,12 @@
 namespace {
 using ClassEnum::EquipType;
 using ClassEnum::UIType;
+using kit::GM;
+using kit::SetText;
 
-GameMananger* GM() {
-    return GameMananger::_instance.get();
-}
-void SetShown(const eng::Ref<eng::GameObject>& g, bool on) {
-    if (eng::GameObject* o = g.get()) o->SetActive(on);
-}
-template <class T>
-T* Part(const eng::Ref<eng::GameObject>& root, const char* path) {
-    eng::GameObject* r = root.get();
-    eng::Transform* t = r ? r->transform().Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-eng::GameObject* Child(const eng::Ref<eng::GameObject>& root, const char* path) {
-    eng::GameObject* r = root.get();
-    eng::Transform* t = r ? r->transform().Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 eng::Toggle* ToggleOf(const eng::Ref<eng::GameObject>& g) {
     eng::GameObject* o = g.get();
     return o ? o->GetComponent<eng::Toggle>() : nullptr;
-}
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
 }
 // Flips a tab from code with the tab hidden for the moment of the change; its
 // handler runs when the value changes.
@@ -78,7 +60,7 @@ void UiMainPanel_Copy::AddTabEvents() {
     onTurnedOn(ToggleStore, [this] { StoreTab(); });
     // The store page refreshes its offers each time it is shown.
     if (eng::Toggle* t = ToggleOf(ToggleStore))
-        t->onValueChanged.AddListener(this, [this](bool on) { SetShown(StorePane, on); });
+        t->onValueChanged.AddListener(this, [this](bool on) { kit::Show(StorePane, on); });
     onTurnedOn(ToggleweaponB, [this] {
         ShineMove();
         PlayClik();
@@ -92,7 +74,7 @@ void UiMainPanel_Copy::AddTabEvents() {
     });
     // The equipment window's own close leaves the armour tab lit over the armour
     // rows; a tap on the lit tab, which changes no toggle, brings the window back.
-    WireClick(ToggleArmor, [this] {
+    kit::Wire(ToggleArmor, this, kit::Tap::Free, [this] {
         if (equipType != EquipType::Armor) return;
         UiBasic* panel = UiMananger::Get()->GetUibasic(UIType::UIEquipPanel);
         if (panel && panel->gameObject()->activeInHierarchy()) return;
@@ -128,15 +110,15 @@ void UiMainPanel_Copy::GetEquipUIItem() {
                              text_HelmetGold, HelmetDataObjPar},
                          Row{ArmorDataObj, btn_Armor, slider_Armor, level_Armor, health_Armor, text_ArmorGold,
                              ArmorDataObjPar}}) {
-        r.button = Child(r.root, "StrongButton");
-        r.slider = Part<eng::Slider>(r.root, "Slider");
-        r.level = Part<eng::Text>(r.root, "Text");
-        r.health = Part<eng::Text>(r.root, "Health");
-        r.price = Part<eng::Text>(r.root, "StrongButton/Text");
-        r.fx = Child(r.root, "StrongButton/卖金币");
+        r.button = kit::Object(r.root, "StrongButton");
+        r.slider = kit::Get<eng::Slider>(r.root, "Slider");
+        r.level = kit::Get<eng::Text>(r.root, "Text");
+        r.health = kit::Get<eng::Text>(r.root, "Health");
+        r.price = kit::Get<eng::Text>(r.root, "StrongButton/Text");
+        r.fx = kit::Object(r.root, "StrongButton/卖金币");
     }
-    sizebuttonPar = Child(sizebutton, "卖金币");
-    damagebuttonPar = Child(damagebutton, "卖金币");
+    sizebuttonPar = kit::Object(sizebutton, "卖金币");
+    damagebuttonPar = kit::Object(damagebutton, "卖金币");
 }
 
 // ---- tabs ----
@@ -147,18 +129,18 @@ void UiMainPanel_Copy::LoadEquipData(EquipType type) {
         eng::Log::Error("开启装甲");
         ShowEquipInfo(0);
         UiMananger::Get()->OpenUi(UIType::UIEquipPanel);
-        SetShown(WeaponCon, false);
-        SetShown(TalentCon, false);
+        kit::Show(WeaponCon, false);
+        kit::Show(TalentCon, false);
         ShowArmourRows(true);
         if (GameMananger* gm = GM(); gm && gm->ShowEquipRed) {
             gm->ShowEquipRed = false;
-            SetShown(EquipRed, false);
+            kit::Show(EquipRed, false);
         }
     }
     if (s.backToGuns) {
         ShowArmourRows(false);
-        SetShown(WeaponCon, true);
-        SetShown(TalentCon, false);
+        kit::Show(WeaponCon, true);
+        kit::Show(TalentCon, false);
         CloseEquipPanel();
         ResetGun();
     }
@@ -210,9 +192,9 @@ void UiMainPanel_Copy::CutTooggle() {
     if (armour) armour->SetIsOn(true);
     if (talent) talent->SetIsOn(false);
     for (const eng::Ref<eng::GameObject>* tab : {&ToggleArmor, &ToggleweaponB, &ToggleweaponA})
-        SetShown(*tab, false);
+        kit::Show(*tab, false);
     for (const eng::Ref<eng::GameObject>* tab : {&ToggleweaponA, &ToggleweaponB, &ToggleArmor})
-        SetShown(*tab, true);
+        kit::Show(*tab, true);
 }
 
 void UiMainPanel_Copy::ShineMove() {
@@ -277,14 +259,14 @@ void UiMainPanel_Copy::EquipLevelUp(int which) {
 void UiMainPanel_Copy::OpenTalentPanel() {
     if (GameMananger* gm = GM(); gm && gm->ShowTalentRed) {
         gm->ShowTalentRed = false;
-        SetShown(TalentRed, false);
+        kit::Show(TalentRed, false);
     }
     if (equipType == EquipType::Talent) return;
     if (talentItems.empty()) BuildTalentRows();
     ShowArmourRows(false);
-    SetShown(TalentCon, true);
+    kit::Show(TalentCon, true);
     CloseEquipPanel();
-    SetShown(WeaponCon, false);
+    kit::Show(WeaponCon, false);
     equipType = EquipType::Talent;
 }
 
@@ -304,7 +286,8 @@ void UiMainPanel_Copy::BuildTalentRows() {
         if (eng::GameObject* g = part("Money")) item.text_Money = g->GetComponent<eng::Text>();
         if (eng::GameObject* g = part("LevelUpButton")) {
             item.btn_LevelUp = g->GetComponent<eng::Button>();
-            UIEventListener::Get(g)->OnClick += [this](eng::GameObject* pressed) { TalentLevelUp(pressed); };
+            eng::Ref<eng::GameObject> pressed(g);
+            kit::Wire(g, this, kit::Tap::Guarded, [this, pressed] { TalentLevelUp(pressed.get()); });
         }
         talentItems.push_back(item);
         ShowTalentInfo(i);
@@ -347,7 +330,7 @@ void UiMainPanel_Copy::TalentLevelUp(eng::GameObject* pressed) {
     if (GameMananger* gm = GM()) gm->AddGold(-price, 0);
     level += 1;
     ShowTalentInfo(index);
-    AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Upgrade);
+    kit::Play(DBMusic::Upgrade);
     if (eng::ParticleSystem* fx = LevelUpPar.get()) {
         fx->transform().SetPosition(pressed->transform().position());
         fx->Play();

@@ -5,15 +5,14 @@
 
 #include "game/core/Data.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 
 EW_COMPONENT(WaveRecommend);
 
 eng::Ref<WaveRecommend> WaveRecommend::_instance;
 
 namespace {
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
+using kit::SetText;
 
 // The table's number form: an optional sign, digits, a point and up to three decimals.
 // Read by hand ("-?[0-9]*[.]*[0-9]{0,3}", whole text).

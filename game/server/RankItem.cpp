@@ -1,15 +1,14 @@
 #include "game/server/RankItem.h"
 
 #include "engine/core/Random.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/server/RankRules.h"
 
 EW_COMPONENT(RankItem);
 
 namespace {
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) text->text = s;
-}
+using kit::SetText;
 }  // namespace
 
 void RankItem::Fields(eng::FieldList<RankItem>& f) {

@@ -7,8 +7,8 @@
 #include "engine/core/TweenManager.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/EventManager.h"
+#include "game/core/PanelKit.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UiMananger.h"
@@ -18,12 +18,10 @@
 EW_COMPONENT(RankPanel);
 
 namespace {
+using kit::Show;
 constexpr const char* kRowTemplate = "item_Rank";
 constexpr const char* kOnlineAsset = "Server/UiRankingPanel";
 
-void Show(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 }  // namespace
 
 void RankPanel::Fields(eng::FieldList<RankPanel>& f) {
@@ -138,7 +136,7 @@ void RankPanel::UpdateListItem() {
     tempTime2 += dt;
     const float factor = curve.Evaluate(tempTime);
     if (factor > 0 && tempTime2 > 0.1f / factor) {
-        AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::RandomGun);
+        kit::Play(DBMusic::RandomGun);
         tempTime2 = 0;
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Prefab.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/UIEventListener.h"
@@ -45,17 +46,16 @@ void UIPlayerDataPanel::OnStart() {
 }
 
 void UIPlayerDataPanel::AddEven() {
-    if (eng::Button* b = okButton.get())
-        b->onClick.AddListener(this, [this] {
-            PlayClik();
-            SaveOk();
-            Leave();
-        });
-    if (eng::Button* b = UICloseButton.get())
-        b->onClick.AddListener(this, [this] {
-            PlayClik();
-            Leave();
-        });
+    // OK sends the profile to the board: a double tap must not send it twice.
+    kit::Wire(okButton, this, kit::Tap::Leaves, [this] {
+        PlayClik();
+        SaveOk();
+        Leave();
+    });
+    kit::Wire(UICloseButton, this, kit::Tap::Free, [this] {
+        PlayClik();
+        Leave();
+    });
 }
 
 void UIPlayerDataPanel::Leave() {

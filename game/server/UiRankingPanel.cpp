@@ -4,27 +4,17 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/TweenManager.h"
-#include "game/core/AudioMananger.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/server/LogServerManager.h"
 
 EW_COMPONENT(UiRankingPanel);
 
 namespace {
+using kit::Part;
 constexpr const char* kDefaultState = "_0000_1";
-
-template <class T>
-eng::Ref<T> Part(eng::GameObject* row, const char* path) {
-    eng::Transform* t = row->transform().Find(path);
-    if (!t) return {};
-    if constexpr (std::is_same_v<T, eng::GameObject>) {
-        return eng::Ref<T>(t->gameObject());
-    } else {
-        return eng::Ref<T>(t->gameObject()->GetComponent<T>());
-    }
-}
 
 // The own place as the server wrote it; no value when it is not a whole number.
 std::optional<int> PlaceOf(const std::string& text) {
@@ -75,7 +65,7 @@ void UiRankingPanel::UiInfo() {
         template_ = r->transform().GetChild(0)->gameObject();
     if (eng::Button* b = CloseButton.get())
         b->onClick.AddListener(this, [this] {
-            AudioMananger::GetAudioMananger()->SoundPlay(DBMusic::Clik);
+            kit::Play(DBMusic::Clik);
             Close();
         });
 }

@@ -55,6 +55,8 @@ protected:
     }
     // A tap in the middle of the object as the screen shows it; false when it is not on screen.
     bool Tap(eng::GameObject* g) {
+        if (!g || !g->activeInHierarchy()) return false;
+        eng::test::PaceTap([this](double s) { this->StepSeconds(s); });
         if (!eng::test::PressOn(g)) return false;
         Step();
         return true;

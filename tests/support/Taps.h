@@ -3,6 +3,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectLayout.h"
+#include "game/core/TapGuard.h"
 
 namespace eng::test {
 
@@ -15,6 +16,16 @@ inline bool PressOn(GameObject* g) {
     Input::PointerDown(0, at);
     Input::PointerUp(0, at);
     return true;
+}
+
+// A player's separate taps come more than a double tap apart, which the
+// game's tap guard tells from a double tap. Before a test's next tap, steps
+// the world (step: real seconds) out of the double-tap time of the last tap
+// that acted. A test of a double tap taps without it.
+template <class StepSeconds>
+void PaceTap(StepSeconds step) {
+    const double wait = TapGuard::kDoubleTapSeconds - TapGuard::SinceLastTap();
+    if (wait > 0) step(wait + 1.0 / 60);
 }
 
 }  // namespace eng::test

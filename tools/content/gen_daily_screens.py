@@ -30,7 +30,7 @@ SQUARES = [("Gold", (222, 170, 40)), ("Diamond", (60, 150, 225)), ("Dice", (200,
 SLOTS = [(214, 76, 66), (246, 196, 72), (70, 150, 224), (90, 190, 110), (230, 120, 40), (160, 100, 220)]
 
 # STR keys of fixed captions
-RECEIVE, DOUBLE = 59, 60
+RECEIVE, DOUBLE, ALL_TASKS = 59, 60, 61
 
 
 # ---------------------------------------------------------------- pictures
@@ -421,11 +421,12 @@ def task_panel():
     box_bar["components"][1]["fillRect"] = "BoxArea/BoxProcess/Fill"
     box = obj("BoxArea", rect_of((940, 110), (0, 0)), [], [
         pic("BoxIcon", SP + "Chest", (120, 96), (-330, -232)),
-        label("BoxCaption", "Finish every task", 24, (-40, -204), (420, 30), "#B8C4D6"),
+        label("BoxCaption", "Finish all tasks", 24, (-120, -204), (300, 30), "#B8C4D6"),
         box_bar,
-        obj("BoxBtns", rect_of((600, 90), (150, -232)), [], [
-            button("BtnBoxReceive", ECO + "ButtonBlue", (220, 80), (-40, 0), "Claim", 28),
-            video_button("BtnBoxAd", (220, 80), (200, 0), "x2"),
+        # Right of the caption, so the claim buttons never cover it.
+        obj("BoxBtns", rect_of((420, 90), (255, -232)), [], [
+            button("BtnBoxReceive", ECO + "ButtonBlue", (190, 80), (-105, 0), "Claim", 28),
+            video_button("BtnBoxAd", (190, 80), (105, 0), "x2"),
         ], active=False),
         pic("Image_FinalBox", SP + "Chest", (120, 96), (-330, -232), active=False),
     ])
@@ -436,7 +437,8 @@ def task_panel():
         "BtnBoxAd": "BoxArea/BoxBtns/BtnBoxAd", "BoxProcess": "BoxArea/BoxProcess",
         "Image_FinalBox": "BoxArea/Image_FinalBox",
     }
-    labels = {"type": "SetTextValue", "keys": [RECEIVE], "texts": ["BoxArea/BoxBtns/BtnBoxReceive/Text"]}
+    labels = {"type": "SetTextValue", "keys": [RECEIVE, ALL_TASKS],
+              "texts": ["BoxArea/BoxBtns/BtnBoxReceive/Text", "BoxArea/BoxCaption"]}
     return screen("UITaskPanel", panel, [title("DAILY TASKS"), scroll, box, item, close()], labels)
 
 

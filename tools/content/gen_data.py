@@ -320,7 +320,7 @@ def item_rows():
         {"ItemName": "SmallBox", "Name": KEY["SmallBox"], "RGB": "120,200,255", "Level": "0",
          "Des": str(KEY["Open_Box"]), "WeaponDes": "", "EquipDes": "", "Type": "Box", "icon": "SmallBox"},
         {"ItemName": "BigBox", "Name": KEY["BigBox"], "RGB": "255,190,40", "Level": "0",
-         "Des": str(KEY["Open_BoxGun"]), "WeaponDes": "", "EquipDes": "", "Type": "Box", "icon": "BigBox"},
+         "Des": str(KEY["Open_Box"]), "WeaponDes": "", "EquipDes": "", "Type": "Box", "icon": "BigBox"},
     ]
     class_key = {RIFLE: "Automatic_rifle", SMG: "Automatic_rifle", PISTOL: "Weapon", SNIPER: "Sniper_rifle",
                  SHOTGUN: "Shotgun"}
@@ -362,7 +362,7 @@ def build():
         ],
         "diffDatas": [{"ID": 1, "Init": 1.0, "Add": 0.05, "Reduce": 0.1, "ALimit": 1.5, "RLimit": 0.7,
                        "LevelUpReduce": 0.05}],
-        "offlineDatas": [{"ID": lv, "Income": f(60 + 12 * (lv - 1) + 0.35 * (lv - 1) ** 2)} for lv in range(1, 101)],
+        "offlineDatas": [{"ID": lv, "Income": f(60 + 12 * lv + 0.35 * lv ** 2)} for lv in range(1, 101)],
         "particleDatas": PARTICLES,
         "talentDatas": [{"ID": i + 1, "Name": n, "Type": t, "Add": a, "Money": m, "AddMoney": am, "LevelLimit": ll}
                         for i, (n, t, a, m, am, ll) in enumerate(TALENTS)],

@@ -206,7 +206,7 @@ def panel(name, component, children, extra_components=()):
 def coin_line(name, pos, amount, icon=ECO + "CoinSmall", color=GOLD_TEXT, size=44):
     return obj(name, rect((300, 64), pos), [], [
         spr("Icon", icon, (size, size), (-70, 0)),
-        label("Count", amount, 40, (40, 0), (200, 60), color, "MiddleLeft", True),
+        label("Count", amount, 40, (55, 0), (190, 60), color, "MiddleLeft", True),
     ])
 
 
@@ -368,12 +368,13 @@ def store_page():
             label("Text", "30", 30, (20, 0), (80, 50), "#FFFFFF", "MiddleLeft", True)], BLUE),
     ])
     packs = []
+    # The amounts and prices come from the pack rows when the page starts.
     for i, (code, price, kind, dia, *_rest) in enumerate(PURCHASES):
-        caption = f"{dia}" if kind == 1 else "CRATE PACK"
+        caption = "" if kind == 1 else "CRATE PACK"
         packs.append(obj(f"Pack{i + 1}", rect((220, 84), (-480 + 240 * i, 0)),
                          [image(BOX, "#2E6FB8", True), {"type": "Button"}], [
             label("Name", caption, 26, (0, 14), (200, 36), "#FFFFFF", "MiddleCenter", True),
-            label("Price", "$" + price, 22, (0, -18), (200, 30), "#FFE08A")]))
+            label("Price", "", 22, (0, -18), (200, 30), "#FFE08A")]))
     header = obj("Header", rect((1280, 70), (0, 320)), [image("", "#141C28E0")], [
         label("Title", "SHOP", 36, (-500, 0), (200, 56), "#F2E6C8", "MiddleLeft", True),
         spr("CoinIcon", ECO + "CoinSmall", (40, 40), (300, 0)),
@@ -434,14 +435,15 @@ FREE_SPRITE = GREEN
 
 def pack_panel():
     rows = []
-    for i, (code, price, kind, dia, *_rest) in enumerate(PURCHASES[:3]):
+    # The amounts and prices come from the pack rows when the panel starts.
+    for i in range(3):
         rows.append(obj(f"Pack{i + 1}", rect((230, 250), (-250 + 250 * i, 30)), [image(SP + "Card")], [
             spr("Icon", ECO + "Diamond", (110, 110), (0, 40)),
-            label("Count", str(dia), 40, (0, -40), (200, 50), DIAMOND_TEXT, "MiddleCenter", True),
-            button("Buy", (190, 64), (0, -95), "$" + price, "#D08A2E", 28),
+            label("Count", "", 40, (0, -40), (200, 50), DIAMOND_TEXT, "MiddleCenter", True),
+            button("Buy", (190, 64), (0, -95), "", "#D08A2E", 28),
         ]))
     win = window((860, 520), "DIAMONDS", rows + [
-        button("AdDiamonds", (300, 76), (0, -190), "+40", "#3FA34D", 30,
+        button("AdDiamonds", (300, 76), (0, -190), "", "#3FA34D", 30,
                [spr("Video", ECO + "Video", (44, 44), (-110, 0)), spr("Icon", ECO + "DiamondSmall", (36, 36), (70, 0))]),
         close_button((400, 230)),
     ])
@@ -451,19 +453,20 @@ def pack_panel():
 
 
 def gift_bags():
-    code, price, kind, dia, senior, gold, *_rest = PURCHASES[0]
+    # The picture, amount and price come from the first pack row when the offer starts.
     win = window((640, 460), "GIFT CRATE", [
-        spr("Box", "UI/Meta/Box/Box2", (150, 134), (-150, 40)),
+        spr("Box", "", (150, 134), (-150, 40)),
         spr("Diamond", ECO + "Diamond", (90, 90), (90, 70)),
-        label("Count", str(dia), 40, (200, 70), (140, 50), DIAMOND_TEXT, "MiddleLeft", True),
-        label("Price", "$" + price, 30, (120, -10), (240, 44), "#FFE08A", "MiddleCenter", True),
+        label("Count", "", 40, (200, 70), (140, 50), DIAMOND_TEXT, "MiddleLeft", True),
+        label("Price", "", 30, (120, -10), (240, 44), "#FFE08A", "MiddleCenter", True),
         button("Buy", (250, 80), (-130, -150), "Buy now", "#D08A2E"),
         button("More", (250, 80), (150, -150), "View more", "#3F7FD0"),
         close_button((290, 200)),
     ])
     comp = {"type": "UIStoreGiftBags", "_Get_Button": "Window/Buy", "_close_Button": "Window/btn_Close",
             "_MoreAndMore_button": "Window/More", "_buybuttong_text": "Window/Buy/Text",
-            "_MoreAndMore_text": "Window/More/Text"}
+            "_MoreAndMore_text": "Window/More/Text", "_pack_image": "Window/Box", "_count_text": "Window/Count",
+            "_price_text": "Window/Price", "_crate_sprite": "UI/Meta/Box/Box2", "_diamond_sprite": ECO + "Diamond"}
     return panel("UIStoreGiftBags", comp, [shade(), win], [labels([("gift_box", "Window/Title")])])
 
 

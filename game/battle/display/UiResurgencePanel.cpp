@@ -9,7 +9,9 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/UIEventListener.h"
+#include "game/core/VideoOffer.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(UiResurgencePanel);
@@ -46,10 +48,8 @@ void UiResurgencePanel::OnStart() {
 }
 
 void UiResurgencePanel::AddEeve() {
-    if (eng::GameObject* b = _Resurgence_Buttn.get())
-        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { Resurgence(); };
-    if (eng::GameObject* b = _GiveUp_Buttn.get())
-        UIEventListener::Get(b)->OnClick += [this](eng::GameObject*) { GiveUp(); };
+    kit::Wire(_Resurgence_Buttn, this, kit::Tap::Guarded, [this] { Resurgence(); });
+    kit::Wire(_GiveUp_Buttn, this, kit::Tap::Leaves, [this] { GiveUp(); });
     // A revive video that ends unpaid would otherwise leave the player at 0
     // health with nothing to end the battle.
     if (IAdManagerHost* ads = CoreServices::AdManager())
@@ -86,12 +86,9 @@ void UiResurgencePanel::WaitInfo() {
 
 void UiResurgencePanel::Resurgence() {
     if (answered_ || waitingVideo_) return;
-    IAdManagerHost* host = CoreServices::AdManager();
-    IAdManager* player = host ? host->AdPlayer() : nullptr;
-    // Asked before the request: the request itself starts the video.
-    const bool ready = player && player->getVideo();
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowRewardAd(kReviveAd);
-    if (!ready) return;  // the request showed its tip; the countdown goes on
+    // The body takes the pay-out; this screen only asks. Without a video the
+    // tip shows and the countdown goes on.
+    if (!VideoOffer(kReviveAd, false).Ask()) return;
     waitingVideo_ = true;
     KillTweens();
     Close();

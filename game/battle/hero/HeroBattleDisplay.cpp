@@ -14,13 +14,14 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMananger.h"
 #include "game/core/MyGame.h"
+#include "game/core/PanelKit.h"
 #include "game/core/Resource.h"
 #include "game/core/services/CoreServices.h"
 
 EW_COMPONENT(HeroBattleDisplay);
 
 namespace {
-constexpr int kReviveAd = 7;
+using kit::Click;
 eng::Ref<HeroBattleDisplay> g_instance;
 
 // Each skill's value name (what its owned-skill icon is named) and the
@@ -54,18 +55,8 @@ STR Caption(::SkillType t) {
     return WordsOf(t).caption;
 }
 
-void Click() {
-    if (AudioMananger* a = AudioMananger::GetAudioMananger()) a->SoundPlay(DBMusic::Clik);
-}
-
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
-    if (!parent) return nullptr;
-    eng::Transform* t = parent->transform().Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
 void SetCaption(eng::GameObject* parent, const char* path, STR key) {
-    if (eng::GameObject* o = Child(parent, path))
+    if (eng::GameObject* o = kit::Object(parent, path))
         if (eng::Text* t = o->GetComponent<eng::Text>()) t->text = MyGame::GetStrLanguage(key);
 }
 
@@ -147,14 +138,14 @@ void HeroBattleDisplay::SkillInfo() {
                     }
                 }
             }
-            if (eng::GameObject* t = Child(b, "Text"))
+            if (eng::GameObject* t = kit::Object(b, "Text"))
                 if (eng::Text* text = t->GetComponent<eng::Text>()) {
                     text->text = MyGame::GetStrLanguage(Caption(type));
                     text->fontSize = 20;
                 }
             if (eng::Button* button = b->GetComponent<eng::Button>()) {
                 button->onClick.RemoveAllListeners();
-                button->onClick.AddListener(this, [this, type] { Pick(type); });
+                kit::Wire(button, this, kit::Tap::Guarded, [this, type] { Pick(type); });
             }
         }
     }
@@ -294,15 +285,16 @@ void HeroBattleDisplay::GameResurrection(std::function<void()> Close, std::funct
     FadeTo(bg, 0.5f, 0.1f, eng::Ease::Linear, this);
     if (eng::Tween* t = eng::Tweens::Scale(panel->transform(), 1.0f, 0.1f))
         t->SetEase(eng::Ease::Linear)->SetUpdate(true)->SetTarget(this);
-    if (eng::GameObject* exit = Child(panel, "ButtonExit"))
+    if (eng::GameObject* exit = kit::Object(panel, "ButtonExit"))
         if (eng::Button* b = exit->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
-            b->onClick.AddListener(this, [this] { PressGiveUp(); });
+            kit::Wire(b, this, kit::Tap::Leaves, [this] { PressGiveUp(); });
         }
     // Key 33 holds exactly this opening's revive.
     EventManager::Removemag(UIButtonEvent::HeroResurrection);
+    revive_.Forget();
     EventManager::AddEvent<>(UIButtonEvent::HeroResurrection, this, [this, serial] {
-        if (serial == reviveSerial_ && reviveOpen_) FUHUO(resurrection_);
+        if (serial == reviveSerial_ && reviveOpen_ && revive_.TakePayOut()) FUHUO(resurrection_);
     });
     // A video closed without paying is a refusal: the run ends instead of waiting for a reward that never
     // comes.
@@ -310,17 +302,17 @@ void HeroBattleDisplay::GameResurrection(std::function<void()> Close, std::funct
         ads->ListenDeclined(kReviveAd, this, [this, serial] {
             if (serial == reviveSerial_ && reviveOpen_) PressGiveUp();
         });
-    if (eng::GameObject* rev = Child(panel, "Resurrection"))
+    if (eng::GameObject* rev = kit::Object(panel, "Resurrection"))
         if (eng::Button* b = rev->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
-            b->onClick.AddListener(this, [this] { PressRevive(); });
+            kit::Wire(b, this, kit::Tap::Guarded, [this] { PressRevive(); });
         }
 }
 
 void HeroBattleDisplay::PressRevive() {
     if (!reviveOpen_) return;
     Click();
-    if (GameMananger* gm = GameMananger::_instance.get()) gm->ShowRewardAd(kReviveAd);
+    revive_.Ask();
 }
 
 void HeroBattleDisplay::PressGiveUp() {
@@ -392,23 +384,23 @@ void HeroBattleDisplay::OpenHeroExitHitPanel(std::function<void()> unityAction) 
         return;
     }
     panel->transform().SetLocalScale(eng::Vec3(0));
-    eng::GameObject* bgObj = Child(panel, "Bg");
+    eng::GameObject* bgObj = kit::Object(panel, "Bg");
     eng::Image* bg = bgObj ? bgObj->GetComponent<eng::Image>() : nullptr;
     SetAlpha(bg, 0);
     panel->SetActive(true);
     FadeTo(bg, 1, 0.1f, eng::Ease::Linear, this);
     if (eng::Tween* t = eng::Tweens::Scale(panel->transform(), 1.0f, 0.1f))
         t->SetEase(eng::Ease::OutSine)->SetUpdate(true)->SetTarget(this);
-    if (eng::GameObject* exit = Child(panel, "ButtonExit"))
+    if (eng::GameObject* exit = kit::Object(panel, "ButtonExit"))
         if (eng::Button* b = exit->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
-            b->onClick.AddListener(this, [unityAction] {
+            kit::Wire(b, this, kit::Tap::Leaves, [unityAction] {
                 Click();
                 if (GameMananger* gm = GameMananger::_instance.get()) gm->IsGameOverExit = false;
                 if (unityAction) unityAction();
             });
         }
-    if (eng::GameObject* cancel = Child(panel, "ButtonCancel"))
+    if (eng::GameObject* cancel = kit::Object(panel, "ButtonCancel"))
         if (eng::Button* b = cancel->GetComponent<eng::Button>()) {
             b->onClick.RemoveAllListeners();
             eng::Ref<eng::GameObject> p = panel;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/SkillType.h"
+#include "game/core/VideoOffer.h"
 
 class UICon;
 
@@ -16,6 +17,8 @@ class UICon;
 // display's prefab, through UICon's fields.
 class HeroBattleDisplay : public eng::Behaviour {
 public:
+    static constexpr int kReviveAd = 7;
+
     static HeroBattleDisplay* Instance();
     // Adds the Hero part to the display (once) and runs the stage display.
     static HeroBattleDisplay* Attach(UICon& display);
@@ -57,4 +60,5 @@ private:
     bool reviveOpen_ = false;
     std::function<void()> close_, resurrection_;
     int reviveSerial_ = 0;
+    VideoOffer revive_{kReviveAd, false};
 };

@@ -13,9 +13,10 @@ public:
     virtual ~IAdManager() = default;
     // A rewarded video is available now.
     virtual bool getVideo() = 0;
-    // Shows a rewarded video when one is ready. The layer sets the time scale
-    // back to 1 when the video closes, paid or not; when it pays, the reward
-    // dispatcher acts on GameMananger.WhitchAds.
+    // Shows a rewarded video when one is ready, for the request in
+    // GameMananger.videoRequest. The layer sets the time scale back to 1 when
+    // the video closes, paid or not; when it pays, the reward dispatcher acts
+    // on the code that video was asked with.
     virtual void ShowVideo() = 0;
     // Shows an interstitial when one is ready; the time scale is left alone.
     virtual void ShowInterstitial() = 0;

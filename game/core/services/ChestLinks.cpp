@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/UiMananger.h"
+#include "game/core/services/CoreServices.h"
 
 namespace {
 template <class T>
@@ -15,15 +16,29 @@ T* OpenLive(ClassEnum::UIType type) {
 }  // namespace
 
 bool IChestReveal::OpenChest(int ID, int rate) {
+    GrantedChest chest = CoreServices::Arsenal().GrantChest(ID, rate);
+    if (chest.empty()) return false;
+    Reveal(std::move(chest));
+    return true;
+}
+
+bool IChestReveal::OpenParadrop(int /*ID*/) {
+    GrantedChest chest = CoreServices::Arsenal().GrantAirdrop();
+    if (chest.empty()) return false;
+    Reveal(std::move(chest));
+    return true;
+}
+
+bool IChestReveal::Reveal(GrantedChest chest) {
     IChestReveal* panel = OpenLive<IChestReveal>(ClassEnum::UIType::CardShowPanel);
-    if (panel) panel->CardInfo(ID, rate);
+    if (panel) panel->ShowGranted(std::move(chest));
     return panel != nullptr;
 }
 
-bool IChestReveal::OpenParadrop(int ID) {
-    IChestReveal* panel = OpenLive<IChestReveal>(ClassEnum::UIType::CardShowPanel);
-    if (panel) panel->ParadropCardInfo(ID);
-    return panel != nullptr;
+bool IChestReveal::Busy() {
+    UiMananger* ui = UiMananger::_instance();
+    const IChestReveal* panel = ui ? ui->GetUibasic<IChestReveal>(ClassEnum::UIType::CardShowPanel) : nullptr;
+    return panel && panel->Revealing();
 }
 
 bool INewItemPanel::Show(int id, ClassEnum::TxAwaredType txAwaredType) {

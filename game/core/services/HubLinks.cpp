@@ -30,12 +30,13 @@ bool IRewardPopup::Offer(ClassEnum::eRewardType type, int count, bool canDouble,
     return true;
 }
 
-bool IRewardPopup::OfferGranted(ClassEnum::eRewardType type, int count, std::function<void()> onClose) {
+bool IRewardPopup::OfferGranted(ClassEnum::eRewardType type, int count, bool canDouble,
+                                std::function<void()> onClose) {
     UiMananger* m = UiMananger::Get();
     m->OpenUi(ClassEnum::UIType::UIRewardPanel);
     auto* popup = dynamic_cast<IRewardPopup*>(m->GetUibasic(ClassEnum::UIType::UIRewardPanel));
     if (!popup) return false;
-    popup->ShowGranted(type, count, std::move(onClose));
+    popup->ShowGranted(type, count, canDouble, std::move(onClose));
     return true;
 }
 

@@ -59,15 +59,18 @@ public:
     virtual void InitReward(ClassEnum::eRewardType type, int count, bool canDouble,
                             std::function<void()> onClose) = 0;
     // Shows `count` of `type` (for a gun: gun `count`) that the caller has
-    // already granted and saved; nothing is granted here and no doubling is
-    // offered. `onClose` runs when the pop-up closes.
-    virtual void ShowGranted(ClassEnum::eRewardType type, int count, std::function<void()> onClose) = 0;
+    // already granted and saved; collecting grants nothing more. With
+    // `canDouble` (amounts only) the video offer stays, and its video adds
+    // `count` once more. `onClose` runs when the pop-up closes.
+    virtual void ShowGranted(ClassEnum::eRewardType type, int count, bool canDouble,
+                             std::function<void()> onClose) = 0;
 
     // Opens the pop-up panel, fetches it and hands it the reward; false, with
     // the panel manager's log line, when no pop-up can be had.
     static bool Offer(ClassEnum::eRewardType type, int count, bool canDouble, std::function<void()> onClose);
     // The same for a reward already granted.
-    static bool OfferGranted(ClassEnum::eRewardType type, int count, std::function<void()> onClose);
+    static bool OfferGranted(ClassEnum::eRewardType type, int count, bool canDouble,
+                             std::function<void()> onClose);
 };
 
 // What the settings panel needs of a running battle. The battle builds on the

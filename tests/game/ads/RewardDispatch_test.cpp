@@ -28,9 +28,11 @@ TEST_P(Dispatch, APaidVideoReachesTheKeyOfItsCode) {
     Ear ear;
     ear.Listen();
     save()._adcount = 0;
+    save().WatchAdTime = 0;
     WatchVideo(c.code);
     EXPECT_EQ(ear.heard, c.heard);
     EXPECT_EQ(save()._adcount, 1);
+    EXPECT_EQ(save().WatchAdTime, 1) << "the daily task of videos watched counts it";
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
     EXPECT_EQ(gm().WhitchAds, 0) << "the code is cleared once paid";
     if (c.row) {
@@ -80,11 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{105, {{E::PurchaseAdDiamond, ""}}, A::Ad_AdDiamond},
         DispatchCase{106, {{E::AdDice, ""}}, A::Ad_GetDice},
         // The live hub answers with the diamonds and shows them.
-        DispatchCase{107,
-                     {{E::PurchaseAdDiamondMainScene, ""},
-                      {E::FreshMainDiamond, ""},
-                      {E::GoldAndDiamond, "bool true"}},
-                     A::Ad_AdDiamond},
+        // The hub pays its 40 diamonds only for a video it asked for itself.
+        DispatchCase{107, {{E::PurchaseAdDiamondMainScene, ""}}, A::Ad_AdDiamond},
         DispatchCase{999, {}, std::nullopt}),
     eng::test::NameCase());
 

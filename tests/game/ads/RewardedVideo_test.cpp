@@ -1,3 +1,4 @@
+#include "game/core/VideoOffer.h"
 #include "tests/game/ads/AdsFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -116,6 +117,56 @@ TEST_F(RewardedVideo, TheLastRequestIsTheOneThatPays) {
     EXPECT_EQ(f.unlocked, 0);
     EXPECT_EQ(f.doubled, (std::vector<int>{2}));
     EXPECT_EQ(f.wheelDeclined, 1);
+}
+
+// A request made while a video is up does not take that video's pay-out: the
+// SDK refuses the second show, its asker is told, and the first code pays.
+TEST_F(RewardedVideo, ARequestDuringAVideoLeavesThePayOutToTheVideosOwnCode) {
+    Features f;
+    gm().ShowRewardAd(1);
+    StepSeconds(0.2);
+    ASSERT_TRUE(sdk().IsShowing());
+    gm().ShowRewardAd(2);
+    Step();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "game time ran under the video that is still up";
+    EXPECT_EQ(f.wheelDeclined, 1);
+    StepSeconds(0.5);
+    EXPECT_FALSE(sdk().IsShowing());
+    EXPECT_EQ(f.doubled, (std::vector<int>{2}));
+    EXPECT_EQ(f.unlocked, 0);
+    EXPECT_EQ(sdk().rewardedShown(), 1);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
+}
+
+// An offer pays once, for the video it asked for, with what it asked for; an
+// offer of the same code that did not ask, and a stray broadcast, pay nothing.
+TEST_F(RewardedVideo, AnOfferTakesOnlyThePayOutOfItsOwnRequest) {
+    VideoOffer asker{12, false}, bystander{12, false};
+    std::vector<std::string> took;
+    eng::GameObject* store = eng::GameObject::Create("Store");
+    EventManager::AddEvent<>(UIButtonEvent::Store_AdGold, store, [&] {
+        if (asker.TakePayOut()) took.push_back("asker for " + std::to_string(asker.subject()));
+        if (bystander.TakePayOut()) took.push_back("bystander");
+    });
+    ASSERT_TRUE(asker.Ask(7));
+    EXPECT_EQ(gm().WhitchAds, 12);
+    EventManager::Broadcast(UIButtonEvent::Store_AdGold);  // no video has paid yet
+    EXPECT_TRUE(took.empty());
+    StepSeconds(0.7);
+    EXPECT_EQ(took, (std::vector<std::string>{"asker for 7"}));
+    gm().ShowRewardAd(12);  // asked for by someone else
+    StepSeconds(0.7);
+    EXPECT_EQ(took.size(), 1u);
+}
+
+// With no video ready or no network the offer asks for nothing and says why.
+TEST_F(RewardedVideo, AnOfferThatCannotAskSaysWhy) {
+    eng::Settings::Set("ads.mode", "unavailable");
+    VideoOffer offer{12};
+    EXPECT_FALSE(offer.Ask());
+    EXPECT_EQ(LastTip(), MyGame::GetStrLanguage(STR::Ad_Hit));
+    EXPECT_FALSE(offer.asked());
+    EXPECT_EQ(sdk().rewardedShown(), 0);
 }
 
 // A feature that is gone hears nothing, and its going does not stop the others.

@@ -452,12 +452,18 @@ TEST_F(SaveFixture, SaveMoments) {
     EXPECT_EQ(game.syncs, 1);
     EXPECT_EQ(fileRecord().DifGold, 12);
 
-    // Resume after exactly ten minutes: no video request, but a write.
+    // Resume after exactly ten minutes: no video request, but a write, which like
+    // every write carries what the run holds and the moment the player was last here.
     wallClock_.now += 600;
     sm->PlayerInfo().gold = 777;
+    game.offline = 45;
     world().AppPause(false);
     EXPECT_EQ(ads.loads, 0);
     EXPECT_EQ(fileRecord().gold, 777);
+    EXPECT_EQ(fileRecord()._Offlineearnings, 45);
+    EXPECT_EQ(fileRecord().dateTime, Now());
+    EXPECT_EQ(fileRecord().OffLineDate, Now());
+    EXPECT_EQ(game.syncs, 2);
     // A second more and the video is asked for.
     wallClock_.now += 1;
     world().AppPause(false);
@@ -481,12 +487,36 @@ TEST_F(SaveFixture, SaveMoments) {
     EXPECT_EQ(q.DifGold, 40);
     EXPECT_EQ(q._Offlineearnings, 321);
     EXPECT_EQ(q.OffLineDate, Now());
-    EXPECT_EQ(game.syncs, 2);
+    EXPECT_EQ(game.syncs, 4);
 
     // The manual save.
     sm->PlayerInfo().diamond = 55;
     sm->ManualSave();
     EXPECT_EQ(fileRecord().diamond, 55);
+}
+
+// Progress asks for a save; the frame's changes reach the file together, in one write, once the frame's
+// updates are done.
+TEST_F(SaveFixture, ProgressIsWrittenAtTheEndOfItsFrameOnceForTheWholeFrame) {
+    SaveManangr* sm = SaveManangr::Get();
+    Step();
+    const std::string before = FileText();
+    sm->PlayerInfo().gold = 901;
+    SaveManangr::SaveSoon();
+    EXPECT_EQ(FileText(), before) << "not in the middle of the frame";
+    sm->PlayerInfo().diamond = 17;  // later in the same frame
+    SaveManangr::SaveSoon();
+    Step();
+    ::PlayerInfo p;
+    ASSERT_EQ(SaveManangr::ReadSaveText(FileText(), p), SaveManangr::ReadResult::Ok);
+    EXPECT_EQ(p.gold, 901);
+    EXPECT_EQ(p.diamond, 17);
+    // Nothing asked: nothing written.
+    const std::string written = FileText();
+    wallClock_.now += 5;
+    sm->PlayerInfo().gold = 1;
+    Step();
+    EXPECT_EQ(FileText(), written);
 }
 
 TEST_F(SaveFixture, SaveMomentsWithoutAGameManager) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Text.h"
 #include "game/core/GunType.h"
+#include "game/core/RewardGrant.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace economy_test {
@@ -52,6 +53,9 @@ protected:
     }
 };
 
+// A reward is the pop-up's to grant, or it comes granted already (saved with
+// what won it) and the video adds the second share: either way the player ends
+// with the amount once, or twice after the video.
 TEST_F(RewardPopUp, EachAmountKindIsGrantedOnceAndDoubledWhenTheVideoPays) {
     struct Case {
         eRewardType kind;
@@ -65,42 +69,49 @@ TEST_F(RewardPopUp, EachAmountKindIsGrantedOnceAndDoubledWhenTheVideoPays) {
                           {eRewardType::AdTicket, 1, AttributionEventType::Ad_GetDoubleReward_Adticket},
                           {eRewardType::DiamondTicket, 1, AttributionEventType::Ad_GetDoubleReward_Adticket}};
     for (const Case& c : cases)
-        for (bool doubled : {false, true}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (doubled ? " doubled" : " single"));
-            attribution_.events.clear();
-            int closes = 0;
-            const int before = Counter(c.kind);
-            UIRewardPanel* panel = Open();
-            ASSERT_NE(panel, nullptr);
-            panel->InitReward(c.kind, c.count, true, [&] { ++closes; });
-            StepSeconds(2.7);
-            ASSERT_TRUE(Shown("Root/Btn_Get"));
-            if (doubled) {
-                panel->OnDoubleClick();
-                EXPECT_EQ(gm().WhitchAds, 104);
-                StepSeconds(1.2);  // the video plays on real time and gives game time back
-                PayOut();
-                PayOut();             // a repeated pay-out
-                panel->OnGetClick();  // and a late tap on collect
-            } else {
-                panel->OnGetClick();
-                panel->OnGetClick();
-                PayOut();  // a pay-out nobody asked for
+        for (bool granted : {false, true})
+            for (bool doubled : {false, true}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (granted ? " granted before" : "") +
+                             (doubled ? " doubled" : " single"));
+                attribution_.events.clear();
+                int closes = 0;
+                const int before = Counter(c.kind);
+                UIRewardPanel* panel = Open();
+                ASSERT_NE(panel, nullptr);
+                if (granted) {
+                    ASSERT_TRUE(RewardGrant::Amount(save(), c.kind, c.count));
+                    panel->ShowGranted(c.kind, c.count, true, [&] { ++closes; });
+                } else {
+                    panel->InitReward(c.kind, c.count, true, [&] { ++closes; });
+                }
+                StepSeconds(2.7);
+                ASSERT_TRUE(Shown("Root/Btn_Get"));
+                if (doubled) {
+                    panel->OnDoubleClick();
+                    EXPECT_EQ(gm().WhitchAds, 104);
+                    StepSeconds(1.2);  // the video plays on real time and gives game time back
+                    PayOut();
+                    PayOut();             // a repeated pay-out
+                    panel->OnGetClick();  // and a late tap on collect
+                } else {
+                    panel->OnGetClick();
+                    panel->OnGetClick();
+                    PayOut();  // a pay-out nobody asked for
+                }
+                StepSeconds(1.0);  // the flight to the counter, where there is one
+                EXPECT_EQ(Counter(c.kind) - before, c.count * (doubled ? 2 : 1));
+                EXPECT_EQ(closes, 1);
+                EXPECT_FALSE(panel->gameObject()->activeSelf());
+                const auto ads = Events(AttributionEventType::ad);
+                if (doubled) {
+                    ASSERT_EQ(ads.size(), 1u);
+                    EXPECT_EQ(ads[0], (IAttributionLink::Pairs{{"id", Des(c.row)}, {"type", "1"}}));
+                } else {
+                    EXPECT_TRUE(ads.empty());
+                }
+                PayOut();  // once closed, nothing more
+                EXPECT_EQ(Counter(c.kind) - before, c.count * (doubled ? 2 : 1));
             }
-            StepSeconds(1.0);  // the flight to the counter, where there is one
-            EXPECT_EQ(Counter(c.kind) - before, c.count * (doubled ? 2 : 1));
-            EXPECT_EQ(closes, 1);
-            EXPECT_FALSE(panel->gameObject()->activeSelf());
-            const auto ads = Events(AttributionEventType::ad);
-            if (doubled) {
-                ASSERT_EQ(ads.size(), 1u);
-                EXPECT_EQ(ads[0], (IAttributionLink::Pairs{{"id", Des(c.row)}, {"type", "1"}}));
-            } else {
-                EXPECT_TRUE(ads.empty());
-            }
-            PayOut();  // once closed, nothing more
-            EXPECT_EQ(Counter(c.kind) - before, c.count * (doubled ? 2 : 1));
-        }
 }
 
 TEST_F(RewardPopUp, DiceMoveTheirFullDateTenMinutesEachAndNoDateStaysNone) {

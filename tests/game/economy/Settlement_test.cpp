@@ -5,6 +5,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdNetworkManager.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace economy_test {
@@ -63,6 +64,7 @@ protected:
         o->AddComponent<InFrame>()->f = std::move(f);
         Step();
     }
+    // The doubling key posted with no video behind it.
     void PayOut() { EventManager::Broadcast(UIButtonEvent::BalanceMultiAward, 2); }
 };
 
@@ -283,10 +285,10 @@ TEST_F(Settlement, TheVideoDoublingPaysTwiceTheShownAmountOnceForOneVideo) {
     EXPECT_EQ(gm().WhitchAds, 1);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);
     EXPECT_EQ(sdk().rewardedShown(), 1);
-    // The dispatcher's pay-out, delivered twice in one frame: one payment.
+    // The SDK's reward for the video, delivered twice in one frame: one payment.
     During([&] {
-        PayOut();
-        PayOut();
+        AdNetworkManager::instance->OnRewardedVideoReceivedRewardEvent();
+        AdNetworkManager::instance->OnRewardedVideoReceivedRewardEvent();
     });
     EXPECT_EQ(save().gold, gold + shownDouble);
     EXPECT_EQ(shownDouble, 300);
@@ -357,7 +359,7 @@ TEST_F(Settlement, WithoutAVideoOrANetworkTheButtonsTellWhyAndTheScreenStays) {
     }
 }
 
-TEST_F(Settlement, TheInterstitialComesAfterTheThresholdLevelOnlyOnAPlainCollect) {
+TEST_F(Settlement, TheInterstitialComesAfterTheThresholdLevelOnlyOnAPlainCollectOnceTheHubHasShownItsGold) {
     struct Case {
         int waveStartInner, wave;
         bool interstitial;
@@ -372,8 +374,15 @@ TEST_F(Settlement, TheInterstitialComesAfterTheThresholdLevelOnlyOnAPlainCollect
         eng::Ref<UIBalancePanel> panel(Settle(b));
         ShowFigures();
         During([&] { panel->OnceGet(); });
-        EXPECT_EQ(gm().ShowIntersAdTime - before, c.interstitial ? 1 : 0);
         ASSERT_EQ(world().activeSceneName(), "StartScene");
+        // The hub flies the battle's gold in first; the advert waits until nothing is left on show.
+        StepSeconds(0.3);
+        ASSERT_TRUE(UiMananger::Get()->PopUpShown()) << "the gold fly-in is up";
+        EXPECT_EQ(gm().ShowIntersAdTime, before);
+        for (int i = 0; i < 600 && UiMananger::Get()->PopUpShown(); ++i) Step();
+        ASSERT_FALSE(UiMananger::Get()->PopUpShown());
+        StepSeconds(0.6);
+        EXPECT_EQ(gm().ShowIntersAdTime - before, c.interstitial ? 1 : 0);
         eng::Time::SetTimeScale(1);  // the hub gives game time back after an interstitial
     }
 }

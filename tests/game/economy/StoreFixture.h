@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/Taps.h"
 
 namespace economy_test {
 
@@ -58,6 +59,7 @@ protected:
         eng::GameObject* o = Part(path);
         auto* b = o ? o->GetComponent<eng::Button>() : nullptr;
         ASSERT_NE(b, nullptr) << "no button at " << path;
+        eng::test::PaceTap([this](double s) { StepSeconds(s); });
         b->Press();
         Step();
     }

@@ -17,6 +17,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Storage.h"
 #include "engine/ui/Text.h"
+#include "game/arsenal/WeaponDataMnanger.h"
 #include "game/core/AudioMananger.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
@@ -58,6 +59,8 @@ protected:
         eng::Storage::SetDataDir((tempDir() / "data").string());
         eng::Prefs::Reload();
         eng::Assets::SetRoot(EW_ASSET_ROOT);
+        // The game's own arsenal, as the program has it from its start (a test may put a fake in its place).
+        WeaponDataMnanger::InstallLink();
         Base::SetUp();
     }
     void TearDown() override {
@@ -93,6 +96,15 @@ protected:
     // starts it again on the same data folder and boots to the hub.
     void Relaunch() {
         world().AppQuit();
+        this->ShutDown();
+        Data::Reset();
+        MyGame::GameDB.reset();
+        this->StartWorld();
+        Boot();
+    }
+    // The process dies (a crash, a power cut): nothing more is written; the
+    // game starts again on what the save file holds.
+    void Kill() {
         this->ShutDown();
         Data::Reset();
         MyGame::GameDB.reset();

@@ -207,10 +207,11 @@ struct OfflineCase {
 };
 class OfflineGold : public FlowFixture, public ::testing::WithParamInterface<OfflineCase> {};
 
-TEST_P(OfflineGold, WholeMinutesAwayPayUpToTheCap) {
+TEST_P(OfflineGold, WholeHoursAwayPayUpToTheCapAtStart) {
     const OfflineCase& c = GetParam();
     SeedSave([&](PlayerInfo& p) {
-        p.dateTime = c.awaySeconds < 0 ? "" : DateText::Format(wallClock_.now - c.awaySeconds);
+        p.dateTime = p.OffLineDate =
+            c.awaySeconds < 0 ? "" : DateText::Format(wallClock_.now - c.awaySeconds);
         p._Offlineearnings = c.keptOffline;
         p.DifGold = c.keptPot;
     });
@@ -223,17 +224,23 @@ TEST_P(OfflineGold, WholeMinutesAwayPayUpToTheCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineGold,
-                         ::testing::Values(OfflineCase{.what = "2 h 59 min 59 s is 179 whole minutes",
+                         ::testing::Values(OfflineCase{.what = "2 h 59 min 59 s is 2 whole hours",
                                                        .awaySeconds = 2 * 3600 + 59 * 60 + 59,
                                                        .keptOffline = 0,
                                                        .keptPot = 0,
-                                                       .offline = 1790,
+                                                       .offline = 3600,
                                                        .pot = 0},
-                                           OfflineCase{.what = "over 500 minutes pays 5000",
-                                                       .awaySeconds = 500 * 60 + 1,
+                                           OfflineCase{.what = "3 hours",
+                                                       .awaySeconds = 3 * 3600,
                                                        .keptOffline = 0,
                                                        .keptPot = 0,
-                                                       .offline = 5000,
+                                                       .offline = 5400,
+                                                       .pot = 0},
+                                           OfflineCase{.what = "4 hours or more reach the cap",
+                                                       .awaySeconds = 4 * 3600,
+                                                       .keptOffline = 0,
+                                                       .keptPot = 0,
+                                                       .offline = 6000,
                                                        .pot = 0},
                                            OfflineCase{.what = "kept gold and a long absence reach the cap",
                                                        .awaySeconds = 9 * 3600,
@@ -245,15 +252,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineGold,
                                                        .awaySeconds = 3600,
                                                        .keptOffline = 500,
                                                        .keptPot = 0,
-                                                       .offline = 1100,
+                                                       .offline = 2300,
                                                        .pot = 0},
-                                           OfflineCase{.what = "a kept pot over the cap",
-                                                       .awaySeconds = 60,
+                                           OfflineCase{.what = "less than an hour pays nothing at start",
+                                                       .awaySeconds = 59 * 60,
                                                        .keptOffline = 0,
                                                        .keptPot = 7000,
-                                                       .offline = 10,
+                                                       .offline = 0,
                                                        .pot = 6000},
-                                           OfflineCase{.what = "no quit moment yet",
+                                           OfflineCase{.what = "no moment of leaving yet",
                                                        .awaySeconds = -1,
                                                        .keptOffline = 0,
                                                        .keptPot = 10,
@@ -267,6 +274,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineGold,
                                                        .offline = 0,
                                                        .pot = 0}),
                          eng::test::NameCase());
+
+// The moment the player left is one moment, whichever of the record's two fields
+// carried it last: an older save whose fields drifted apart counts from the later.
+class LeaveMoment : public FlowFixture {};
+
+TEST_F(LeaveMoment, AnOlderSaveCountsItsAbsenceFromTheLaterOfItsTwoFields) {
+    SeedSave([&](PlayerInfo& p) {
+        p.OffLineDate = DateText::Format(wallClock_.now - 9 * 3600);  // a minimise long ago
+        p.dateTime = DateText::Format(wallClock_.now - 2 * 3600);     // the quit since
+    });
+    Boot(false);
+    EXPECT_EQ(gm().Offlineearnings, 3600) << "two hours, not nine";
+    EXPECT_EQ(gm().HubOfflineGold(), 1200) << "120 whole minutes at the hub's rate";
+}
 
 struct DailyCase {
     const char* what;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/Settings.h"
+#include "game/arsenal/CardPanel.h"
 #include "game/arsenal/UiNewEquip.h"
 #include "game/core/Data.h"
 #include "game/core/DateText.h"
@@ -65,7 +66,7 @@ TEST_F(AfterBattle, AWonBattleBringsTheFlyInThenEachPopUpOnceInItsOrder) {
     SeedSave([away](PlayerInfo& p) {
         p.wave = 6;  // winning makes it 7: rate-us is due
         p.HaveMark = false;
-        p.OffLineDate = DateText::Format(away);  // half an hour away from the game
+        p.dateTime = p.OffLineDate = DateText::Format(away);  // half an hour away from the game
     });
     // No video to double the offline gold with: no offer when the game starts.
     eng::Settings::Set("ads.mode", "unavailable");
@@ -103,6 +104,61 @@ TEST_F(AfterBattle, AWonBattleBringsTheFlyInThenEachPopUpOnceInItsOrder) {
     EXPECT_FALSE(HubPart("_OpenNewWaveTran")->activeSelf() &&
                  HubPart("_OpenNewWaveTran")->transform().localPosition().x > 0)
         << "a new banner starts on the left";
+}
+
+// Whatever ends a run (a quit, a kill) one absence is offered once: the moment
+// the player left is written at quit and at every save, so the next start
+// counts only the time since.
+TEST_F(AfterBattle, OneAbsenceIsOfferedOnceAcrossQuitsKillsAndRestarts) {
+    SeedSave([this](PlayerInfo& p) {
+        p.HaveMark = true;
+        p.dateTime = p.OffLineDate = DateText::Format(wallClock_.now - 3 * 3600);
+    });
+    BootToHub();
+    Watch(0.2);
+    ASSERT_TRUE(Up(UIType::OfflineEarningsPanel));
+    EXPECT_EQ(gm().Offlineearnings, 1800) << "the hub pays ten a whole minute for three hours";
+    const int gold = save().gold;
+    ASSERT_TRUE(Tap("Canvas/OfflineEarningsPanel/Window/Get"));
+    Step();
+    EXPECT_EQ(save().gold, gold + 1800);
+    EXPECT_EQ(SavedOnDisk().gold, gold + 1800) << "the collect is saved when it happens";
+
+    // A quit at once and a start a minute later: nothing more for the three hours.
+    world().AppQuit();
+    wallClock_.now += 60;
+    Kill();  // nothing more is written between the quit and the next start
+    Step(2);
+    Watch(0.2);
+    EXPECT_EQ(gm().Offlineearnings, 10) << "one whole minute";
+    CloseAll();
+
+    // A crash five minutes on, and a start ten minutes after it: the last save is when the player left.
+    wallClock_.now += 5 * 60;
+    gm().AddGold(1, 0);  // progress, saved at once
+    Step();
+    wallClock_.now += 10 * 60;
+    Kill();
+    Step(2);
+    Watch(0.2);
+    EXPECT_EQ(gm().Offlineearnings, 100) << "ten whole minutes since the last save, not the whole run";
+}
+
+// Crates a save still counts from packs bought before they were granted whole:
+// this hub has no button for them, so one opens each time it comes up.
+TEST_F(AfterBattle, ThisHubOpensTheBoughtCratesASaveStillCountsOneAtEachEntry) {
+    SeedSave([](PlayerInfo& p) {
+        p.HaveMark = true;
+        p._purchasingBoxCount = 2;
+    });
+    BootToHub();
+    Step();
+    auto* reveal = ui().GetUibasic<CardPanel>(UIType::CardShowPanel);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->Revealing());
+    EXPECT_EQ(save()._purchasingBoxCount, 1);
+    EXPECT_EQ(SavedOnDisk()._purchasingBoxCount, 1) << "spent with its cards, in the same save";
+    EXPECT_EQ(save().OpenBoxTime, 1);
 }
 
 struct GiftCase {

@@ -154,9 +154,9 @@ TEST_F(HubOpeners, AWatchedVideoPaysFortyDiamondsThroughKey80) {
     ASSERT_EQ(gm().WhitchAds, 107);
     ASSERT_TRUE(StepUntil([&] { return save().diamond == 40; }, 5));
     EXPECT_EQ(HubText("DiamondBar/Diamond"), "40");
-    // A second key 80 without a video is the hub's own handler again: it pays once per post.
+    // Key 80 again with no video behind it pays nothing more.
     EventManager::Broadcast(UIButtonEvent::PurchaseAdDiamondMainScene);
-    EXPECT_EQ(save().diamond, 80);
+    EXPECT_EQ(save().diamond, 40);
 }
 
 TEST_F(HubOpeners, WithNoAdvertisingObjectTheFreeButtonOnlyClicks) {

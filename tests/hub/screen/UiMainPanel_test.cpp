@@ -421,8 +421,7 @@ TEST_F(HubScreen, TheFreeDiamondsButtonAsksForAVideoAndTheVideoPays40) {
     // The stand-in advertising layer decides whether a video is ready: either
     // the request went out with code 107 or the player saw why not.
     if (gm().WhitchAds == 107) {
-        EventManager::Broadcast(UIButtonEvent::PurchaseAdDiamondMainScene);
-        EXPECT_EQ(save().diamond, 40);
+        ASSERT_TRUE(StepUntil([&] { return save().diamond == 40; }, 5)) << "the video never paid";
     } else {
         EXPECT_FALSE(LastTip().empty());
         EXPECT_EQ(save().diamond, 0);

@@ -389,6 +389,42 @@ TEST_F(SecondHub, TheIdleGoldLightTurnsFromAHundred) {
     const float turned = std::remainder(light->transform().localEulerAngles().z - before, 360.0f);
     EXPECT_LT(turned, 0.0f);
     EXPECT_EQ(Text2("GetAwared/DifAwared"), "100");
+    // The whole part, as the idle panel shows it: what a claim pays.
+    gm().awaredCount = 123.6f;
+    Step(3);
+    EXPECT_EQ(Text2("GetAwared/DifAwared"), "123");
+}
+
+// One pop-up at a time, in the chain's order: the gift bag, then the offline
+// offer, then the daily chain's sign-in.
+TEST_F(SecondHub, TheOfflineOfferWaitsForTheGiftBagAndTheDailyChainForTheOffer) {
+    SeedSave([this](PlayerInfo& p) {
+        p.wave = 5;  // past the gift bag's level, and the daily chain's first run
+        p._iscloseNov = true;
+        p.dateTime = p.OffLineDate = DateText::Format(wallClock_.now - 3 * 3600);
+    });
+    Boot();
+    Step(2);
+    auto up = [this](ClassEnum::UIType t) {
+        UiBasic* p = ui().GetUibasic(t);
+        return p && p->gameObject()->activeInHierarchy();
+    };
+    ASSERT_TRUE(up(ClassEnum::UIType::UIStoreGiftBags));
+    StepSeconds(6);  // past the five seconds after which the chain begins
+    EXPECT_FALSE(up(ClassEnum::UIType::OfflineEarningsPanel)) << "not over the gift bag";
+    EXPECT_FALSE(up(ClassEnum::UIType::UISignInPanel));
+    CloseGiftBag();
+    StepSeconds(0.2);
+    ASSERT_TRUE(up(ClassEnum::UIType::OfflineEarningsPanel));
+    EXPECT_EQ(gm().Offlineearnings, 5400) << "this hub offers what the start worked out: three whole hours";
+    EXPECT_FALSE(up(ClassEnum::UIType::UISignInPanel)) << "not over the offline offer";
+    ASSERT_TRUE(Tap("Canvas/OfflineEarningsPanel/Window/Get"));
+    Step();
+    ASSERT_TRUE(up(ClassEnum::UIType::UIMoneyPanel)) << "the collected gold flies in";
+    EXPECT_FALSE(up(ClassEnum::UIType::UISignInPanel));
+    for (int i = 0; i < 600 && up(ClassEnum::UIType::UIMoneyPanel); ++i) Step();
+    Step(2);
+    EXPECT_TRUE(up(ClassEnum::UIType::UISignInPanel)) << "the daily chain comes next";
 }
 
 TEST_F(SecondHub, TheGiftBagOfferComesOncePerSave) {

@@ -5,6 +5,7 @@
 #include "game/arsenal/CardPanel.h"
 #include "game/arsenal/UiNewEquip.h"
 #include "game/core/EventManager.h"
+#include "game/core/services/CoreServices.h"
 #include "tests/hub/HubFixture.h"
 
 namespace {
@@ -59,11 +60,13 @@ protected:
 };
 
 TEST_F(ChestReveal, CardsAreDealtFourToARowTurnedAndCollectedIntoTheHub) {
+    const Totals before = Now();
     ASSERT_TRUE(IChestReveal::OpenParadrop(2));  // 6..8 cards: two rows
     CardPanel* p = Panel();
     ASSERT_NE(p, nullptr);
     const size_t n = p->data.size();
     ASSERT_GE(n, 6u);
+    EXPECT_EQ(Now().items - before.items, Of(p->data).items) << "granted as they are drawn";
     Deal(n);
     eng::EventSystem::current().UpdateLayouts();  // the places must hold through a layout pass
     const eng::Vec2 gap = p->gridLayout->spacing;
@@ -75,7 +78,6 @@ TEST_F(ChestReveal, CardsAreDealtFourToARowTurnedAndCollectedIntoTheHub) {
         EXPECT_FLOAT_EQ(t.localScale().x, 1);
         EXPECT_TRUE(p->cardDatas[k].mask->activeSelf());
     }
-    const Totals before = Now();
     TurnAll(*p);
     for (size_t k = 0; k < n; ++k) EXPECT_FALSE(p->cardDatas[k].mask->activeSelf());
     ASSERT_TRUE(Tap(p->cardDatas[0].bg->gameObject()));  // a turned card stays turned
@@ -99,12 +101,14 @@ TEST_F(ChestReveal, CardsAreDealtFourToARowTurnedAndCollectedIntoTheHub) {
     EXPECT_EQ(Now().items, after.items);
 }
 
-TEST_F(ChestReveal, EveryCardIsGrantedOnceAfterTheTwoSecondWaitAndASecondChestWaitsItsTurn) {
+TEST_F(ChestReveal, EveryCardIsGrantedOnceAsItIsDrawnAndASecondChestWaitsItsTurn) {
     const Totals before = Now();
     ASSERT_TRUE(IChestReveal::OpenChest(3, 1));
     CardPanel* p = Panel();
     const std::vector<CardTypeData> first = p->data;
     EXPECT_EQ(save().OpenBoxTime, 1);
+    EXPECT_EQ(Now().gold - before.gold, Of(first).gold) << "in the save before a card is turned";
+    EXPECT_EQ(Now().diamond - before.diamond, Of(first).diamond);
     // The store can send a second chest while the first is on screen.
     ASSERT_TRUE(IChestReveal::OpenChest(1, 2));
     EXPECT_EQ(p->data, first);
@@ -135,6 +139,29 @@ TEST_F(ChestReveal, EveryCardIsGrantedOnceAfterTheTwoSecondWaitAndASecondChestWa
     EXPECT_EQ(now.items - before.items, want.items);
 }
 
+TEST_F(ChestReveal, AChestThatWaitsIsShownOnlyOnceTheNewGunsPopUpHasClosed) {
+    std::erase_if(save().weaponDatas, [](const ClassEnum::WeaponData& w) { return w.id == 16; });
+    GrantedChest gun = CoreServices::Arsenal().GrantCards({{1, Kind::Weapon, 16}});
+    ASSERT_EQ(gun.newGun, 16);
+    ASSERT_TRUE(IChestReveal::Reveal(std::move(gun)));
+    ASSERT_TRUE(IChestReveal::OpenChest(1, 1));  // a second chest, granted, waiting its turn
+    CardPanel* p = Panel();
+    ASSERT_EQ(p->Waiting(), 1u);
+    Deal(1);
+    TurnAll(*p);
+    Collect(*p);
+    StepSeconds(1);
+    auto* award = ui().GetUibasic<UiNewEquip>(ClassEnum::UIType::UiNewEquip);
+    ASSERT_NE(award, nullptr);
+    ASSERT_TRUE(award->gameObject()->activeInHierarchy()) << "the new gun is announced";
+    EXPECT_FALSE(p->gameObject()->activeSelf()) << "the next chest does not cover it";
+    EXPECT_EQ(p->Waiting(), 1u);
+    award->Close();
+    Step();
+    EXPECT_TRUE(p->gameObject()->activeSelf()) << "then the next chest";
+    EXPECT_EQ(p->Waiting(), 0u);
+}
+
 TEST_F(ChestReveal, AFullBagKeepsItsItemsAndSaysSoOnce) {
     for (size_t i = 0; i < save().GridList.size(); ++i) {
         save().GridList[i] = 1;
@@ -152,11 +179,11 @@ TEST_F(ChestReveal, AFullBagKeepsItsItemsAndSaysSoOnce) {
     EXPECT_TRUE(log_.Contains("the bag is full"));
 }
 
-TEST_F(ChestReveal, AChestWithoutARowOpensNothing) {
-    EXPECT_TRUE(IChestReveal::OpenChest(99, 1));
+TEST_F(ChestReveal, AChestWithoutARowGrantsAndOpensNothing) {
+    EXPECT_FALSE(IChestReveal::OpenChest(99, 1));
     CardPanel* p = Panel();
-    EXPECT_FALSE(p->Revealing());
-    EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_FALSE(p && p->Revealing());
+    EXPECT_FALSE(p && p->gameObject()->activeSelf());
     EXPECT_EQ(save().OpenBoxTime, 0);
     EXPECT_TRUE(log_.Contains("no chest row 99"));
 }

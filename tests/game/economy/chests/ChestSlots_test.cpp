@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <ostream>
+
 #include "engine/core/Time.h"
 #include "game/arsenal/CardPanel.h"
 #include "game/core/EventManager.h"
@@ -9,6 +13,7 @@
 #include "game/economy/MainBoxMananger.h"
 #include "game/economy/UiParachute.h"
 #include "tests/game/economy/chests/ChestLayout.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -107,6 +112,79 @@ TEST_F(ChestSlots, ADoneChestOpensForFreeOnceAndTheLockHoldsTheOthers) {
     EXPECT_FALSE(gm()._isOpenBox);
 }
 
+// How a slot's chest is opened: for free once its time is up, for diamonds, or by a video.
+enum class Opening { Free, Diamonds, Video };
+struct KillCase {
+    const char* what;
+    Opening opening;
+    friend void PrintTo(const KillCase& c, std::ostream* os) { *os << c.what; }
+};
+class ChestKill : public ChestSlots, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(ChestKill, AKillDuringTheFlightOrTheRevealKeepsTheChestsCardsAndWhatPaidForThem) {
+    gm().boxID = 1;  // 30 minutes; a video takes 10 off
+    Row()->ShowBox();
+    BoxObj* s = Slot(0);
+    save().diamond = 100;
+    const int opened = save().OpenBoxTime;
+    switch (GetParam().opening) {
+        case Opening::Free:
+            wallClock_.now += 31 * 60 + 1;
+            Step(2);
+            s->OnOpenButton();
+            break;
+        case Opening::Diamonds:
+            s->OnDiamondButton();
+            break;
+        case Opening::Video:
+            s->Min = 5;  // the video takes the rest
+            s->OnAdButton();
+            WatchVideo();
+            break;
+    }
+    Step();
+    // The chest is gone from its slot's record and its cards are in, on disk already.
+    const PlayerInfo disk = SavedOnDisk();
+    EXPECT_EQ(disk.boxDatas[0].Id, 0);
+    EXPECT_EQ(disk.OpenBoxTime, opened + 1);
+    StepSeconds(1.6);  // the flight, then the reveal with its cards still face down
+    CardPanel* reveal = Reveal();
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_TRUE(reveal->Revealing());
+    int gold = 0, diamonds = 0;
+    for (const CardTypeData& c : reveal->data) {
+        if (c.awaredType == ClassEnum::AwaredType::Gold) gold += c.count;
+        if (c.awaredType == ClassEnum::AwaredType::Diamond) diamonds += c.count;
+    }
+    const int price = GetParam().opening == Opening::Diamonds ? 20 : 0;  // a full chest of level 1
+    EXPECT_EQ(disk.diamond, 100 - price + diamonds);
+    Kill();
+    EXPECT_EQ(save().boxDatas[0].Id, 0) << "the chest does not come back to be opened again";
+    EXPECT_EQ(save().gold, disk.gold);
+    EXPECT_EQ(save().diamond, 100 - price + diamonds);
+    EXPECT_EQ(save().OpenBoxTime, disk.OpenBoxTime);
+    EXPECT_EQ(save().GridList, disk.GridList);
+    EXPECT_EQ(save().weaponDatas.size(), disk.weaponDatas.size());
+    EXPECT_GE(save().gold, gold) << "its gold cards are in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChestKill,
+                         ::testing::Values(KillCase{"a ready chest opened for free", Opening::Free},
+                                           KillCase{"a chest bought with diamonds", Opening::Diamonds},
+                                           KillCase{"a chest a video finished", Opening::Video}),
+                         eng::test::NameCase());
+
+TEST_F(ChestSlots, AChestRecordOfAHugeTimeIsReadAsTheChestsWholeOpeningTime) {
+    for (const float saved : {1e30f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        SCOPED_TRACE(saved);
+        BoxObj* s = Slot(0);
+        s->Inatance(2, saved, 1, 1e30f);
+        EXPECT_FLOAT_EQ(s->Min, 120) << "chest 2 opens in 120 minutes";
+        EXPECT_EQ(s->TimeText(), "120:00");
+        EXPECT_EQ(s->diam, 50) << "its full diamond price";
+    }
+}
+
 TEST_F(ChestSlots, AQuitAndARestartHalfAnHourLaterResumeHalfAnHourOnAndABackwardClockTakesNothing) {
     gm().boxID = 2;
     Row()->ShowBox();
@@ -172,6 +250,25 @@ TEST_F(ChestSlots, TheWonChestGoesToTheFirstFreeSlotAndWithAllTakenToTheVideoOff
     ASSERT_NE(reveal, nullptr);
     EXPECT_TRUE(reveal->Revealing());
     EXPECT_GT(drawn, 0);
+}
+
+TEST_F(ChestSlots, ThePlainCollectsAdvertWaitsUntilTheWonChestHasFlownToItsSlot) {
+    Row();
+    const int shown = gm().ShowIntersAdTime;
+    gm().ShowIntersAdInHub();  // the result screen's plain collect, past the advert level
+    gm().IsGameOverExit = true;
+    EventManager::Broadcast(UIButtonEvent::UnfoldBox);
+    auto* show = ui().GetUibasic<BoxShow>(ClassEnum::UIType::Box);
+    ASSERT_NE(show, nullptr);
+    StepSeconds(0.6);
+    ASSERT_TRUE(show->gameObject()->activeSelf()) << "the chest is still on show";
+    EXPECT_EQ(gm().ShowIntersAdTime, shown) << "no advert over it";
+    StepSeconds(0.8);
+    ASSERT_FALSE(show->gameObject()->activeSelf());
+    EXPECT_NE(Slot(0)->ID, 0) << "the chest is in its slot";
+    StepSeconds(0.6);
+    EXPECT_EQ(gm().ShowIntersAdTime, shown + 1) << "then the advert";
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1) << "the hub plays on beneath it";
 }
 
 TEST_F(ChestSlots, TheVideoOfferUnderAnInterstitialWaitsForTheTapsThatComeAfterIt) {

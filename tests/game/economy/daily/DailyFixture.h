@@ -77,7 +77,10 @@ protected:
     }
     // A tap in the middle of the part as the screen shows it; false when it is not on screen.
     bool Tap(const std::string& path) {
-        if (!eng::test::PressOn(Part(path))) return false;
+        eng::GameObject* g = Part(path);
+        if (!g || !g->activeInHierarchy()) return false;
+        eng::test::PaceTap([this](double s) { StepSeconds(s); });
+        if (!eng::test::PressOn(g)) return false;
         Step();
         return true;
     }

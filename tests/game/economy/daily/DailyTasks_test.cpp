@@ -146,6 +146,32 @@ TEST_F(DailyTasks, ATaskPaysOnceAndTheVideoDoublesItOnceThenItMovesToTheEnd) {
     EXPECT_EQ(p().MissionComplete[diamonds], 1);
 }
 
+TEST_F(DailyTasks, TheVideoTaskFinishesOnTheVideosThePlayerWatchesAndItsClaimSurvivesAKill) {
+    BootToHub();
+    const int watch = RowOf("WATCHAD");
+    ASSERT_GE(watch, 0);
+    const int target = Data::MissionData()[static_cast<size_t>(watch)].Target;
+    // Videos paid for anything at all: here, the store's diamonds.
+    for (int i = 0; i < target; ++i) {
+        gm().ShowRewardAd(10);
+        WatchVideo();
+    }
+    EXPECT_EQ(p().WatchAdTime, target);
+    OpenTasks();
+    const std::string row = RowShowing("WATCHAD");
+    ASSERT_TRUE(Shown(row + "/Btns/ReceiveButton")) << "finished";
+    const int diamonds = p().diamond;
+    ASSERT_TRUE(Tap(row + "/Btns/ReceiveButton"));
+    Step();
+    const int paid = Data::MissionData()[static_cast<size_t>(watch)].AwardNum;
+    EXPECT_EQ(p().diamond, diamonds + paid);
+    // The process dies right after the claim: the claim and its diamonds are kept.
+    Kill();
+    EXPECT_EQ(p().diamond, diamonds + paid);
+    EXPECT_EQ(p().MissionComplete[static_cast<size_t>(watch)], 1);
+    EXPECT_EQ(p().WatchAdTime, target);
+}
+
 TEST_F(DailyTasks, ATaskKeyedToNoCounterStaysAtZero) {
     BootToHub();
     const int watch = RowOf("WATCHAD");
@@ -167,12 +193,14 @@ TEST_F(DailyTasks, TheChestOffersItselfOnceEveryTaskIsDone) {
     EXPECT_EQ(TextOf("BoxArea/BoxBtns/BtnBoxReceive/Text"), Str(STR::Receive));
 }
 
-// A card reveal of the test's own that notes each chest it is asked to deal.
+// A card reveal of the test's own that notes each chest it is handed to show.
 class RevealSpy : public UiBasic, public IChestReveal {
 public:
-    std::vector<std::pair<int, int>> chests;  // (chest, rate) per deal
-    void CardInfo(int ID, int rate) override { chests.emplace_back(ID, rate); }
-    void ParadropCardInfo(int ID) override { chests.emplace_back(-ID, 0); }
+    std::vector<GrantedChest> shown;
+    void CardInfo(int, int) override { ADD_FAILURE() << "a chest is granted before it reaches the reveal"; }
+    void ParadropCardInfo(int) override { ADD_FAILURE() << "no airdrop here"; }
+    void ShowGranted(GrantedChest chest) override { shown.push_back(std::move(chest)); }
+    bool Revealing() const override { return false; }
 };
 
 struct ChestCase {
@@ -184,7 +212,7 @@ struct ChestCase {
 
 class DailyTaskChest : public DailyTasks, public ::testing::WithParamInterface<ChestCase> {};
 
-TEST_P(DailyTaskChest, TheFinishedChestDealsChestTwoOnceThroughTheReveal) {
+TEST_P(DailyTaskChest, TheFinishedChestIsGrantedAndSavedAtTheClaimThenShownOnceItHasFlown) {
     const ChestCase& c = GetParam();
     BootToHub();
     for (const auto& r : Data::MissionData()) Finish(r.Title);
@@ -193,6 +221,7 @@ TEST_P(DailyTaskChest, TheFinishedChestDealsChestTwoOnceThroughTheReveal) {
     UiMananger::Get()->RemovePanel(UIType::CardShowPanel);
     UiMananger::Get()->AddPanel(UIType::CardShowPanel, spy);
     UITaskPanel* panel = OpenTasks();
+    const int opened = p().OpenBoxTime;
     if (c.video) {
         ASSERT_TRUE(Tap("BoxArea/BoxBtns/BtnBoxAd"));
         EXPECT_EQ(gm().WhitchAds, UITaskPanel::kBoxDoubleCode);
@@ -200,10 +229,19 @@ TEST_P(DailyTaskChest, TheFinishedChestDealsChestTwoOnceThroughTheReveal) {
     } else {
         ASSERT_TRUE(Tap("BoxArea/BoxBtns/BtnBoxReceive"));
     }
-    EXPECT_TRUE(spy->chests.empty()) << "the chest deals once it has flown to the hub's middle";
+    Step();
+    // Claimed, granted and on disk before the chest has flown.
+    EXPECT_TRUE(spy->shown.empty()) << "the chest shows once it has flown to the hub's middle";
+    EXPECT_EQ(p().OpenBoxTime, opened + 1);
+    const PlayerInfo disk = SavedOnDisk();
+    EXPECT_TRUE(disk.IsTaskBoxReveived);
+    EXPECT_EQ(disk.OpenBoxTime, opened + 1);
     StepSeconds(0.6);
     ASSERT_FALSE(panel->openingBox());
-    EXPECT_EQ(spy->chests, (std::vector<std::pair<int, int>>{{2, c.rate}}));
+    ASSERT_EQ(spy->shown.size(), 1u);
+    ASSERT_FALSE(spy->shown[0].empty());
+    for (const CardTypeData& card : spy->shown[0].cards)
+        EXPECT_EQ(card.count % c.rate, 0) << "rate " << c.rate;
     EXPECT_TRUE(p().IsTaskBoxReveived);
     EXPECT_FALSE(Shown("BoxArea/BoxBtns/BtnBoxAd"));
     EXPECT_EQ(TextOf("BoxArea/BoxBtns/BtnBoxReceive/Text"), Str(STR::Recwived));
@@ -211,7 +249,8 @@ TEST_P(DailyTaskChest, TheFinishedChestDealsChestTwoOnceThroughTheReveal) {
     EventManager::Broadcast(UIButtonEvent::TaskBoxDouble);
     Tap("BoxArea/BoxBtns/BtnBoxReceive");
     StepSeconds(0.6);
-    EXPECT_EQ(spy->chests.size(), 1u);
+    EXPECT_EQ(spy->shown.size(), 1u);
+    EXPECT_EQ(p().OpenBoxTime, opened + 1);
     UiMananger::Get()->RemovePanel(UIType::CardShowPanel, spy);
 }
 
@@ -237,13 +276,15 @@ TEST_F(DailyTasks, TheDoubledChestOpensTheCardRevealWithEveryAmountDoubled) {
     for (const CardTypeData& card : reveal->data) EXPECT_EQ(card.count % 2, 0) << "rate 2";
 }
 
-TEST_F(DailyTasks, AChestThatFindsNoRevealStaysToClaimAndAPayOutNobodyAskedForOpensNothing) {
+TEST_F(DailyTasks, AChestThatFindsNoRevealIsStillGrantedAndAPayOutNobodyAskedForOpensNothing) {
     BootToHub();
     for (const auto& r : Data::MissionData()) Finish(r.Title);
     ResourceMananger::maps().UIPrefabDic.erase(UIType::CardShowPanel);
     UITaskPanel* panel = OpenTasks();
+    const int opened = p().OpenBoxTime;
     EventManager::Broadcast(UIButtonEvent::TaskBoxDouble);
     EXPECT_FALSE(panel->openingBox());
+    EXPECT_EQ(p().OpenBoxTime, opened) << "a pay-out nobody asked for grants nothing";
     ASSERT_TRUE(Tap("BoxArea/BoxBtns/BtnBoxReceive"));
     EXPECT_TRUE(panel->openingBox()) << "the chest flies to the hub's middle";
     EXPECT_TRUE(Shown("BoxArea/Image_FinalBox"));
@@ -251,8 +292,9 @@ TEST_F(DailyTasks, AChestThatFindsNoRevealStaysToClaimAndAPayOutNobodyAskedForOp
     StepSeconds(0.6);
     EXPECT_FALSE(panel->openingBox());
     EXPECT_FALSE(Shown("BoxArea/Image_FinalBox"));
-    EXPECT_FALSE(p().IsTaskBoxReveived) << "nothing was dealt, so nothing is lost";
-    EXPECT_TRUE(Shown("BoxArea/BoxBtns/BtnBoxAd"));
+    // Its cards are in the save although no reveal could show them; the second press took nothing.
+    EXPECT_TRUE(p().IsTaskBoxReveived);
+    EXPECT_EQ(p().OpenBoxTime, opened + 1);
 }
 
 }  // namespace

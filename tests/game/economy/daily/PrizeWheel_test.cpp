@@ -64,6 +64,8 @@ TEST_F(PrizeWheel, OverManySeedsTheWheelStopsInsideTheDrawnSlotAndOffersItsPrize
         p().FrizeData.TodaySpinTime = 1;  // never a fifth spin here
         p().FrizeData.LeftSpinTime = 10;
         eng::Random::Seed(seed);
+        const int turns = p().TurnTime;
+        const PlayerInfo before = p();
         const int frames = SpinToPrize(wheel);
         EXPECT_GE(frames, 150);
         EXPECT_LE(frames, 153) << "151 frames of turning";
@@ -80,11 +82,17 @@ TEST_F(PrizeWheel, OverManySeedsTheWheelStopsInsideTheDrawnSlotAndOffersItsPrize
                           : row.Type == "Diamond" ? ClassEnum::eRewardType::Diamond
                                                   : ClassEnum::eRewardType::Gold;
         EXPECT_EQ(popup->rewardType(), kind);
-        const int turns = p().TurnTime;
+        // The prize came with the spin: in the save before the pop-up is collected.
+        EXPECT_EQ(p().TurnTime, turns + 1) << "each prize counts for the task";
+        EXPECT_EQ(p().gold - before.gold, kind == ClassEnum::eRewardType::Gold ? row.Num : 0);
+        EXPECT_EQ(p().diamond - before.diamond, kind == ClassEnum::eRewardType::Diamond ? row.Num : 0);
+        EXPECT_EQ(p().DiamondTicketCount - before.DiamondTicketCount,
+                  kind == ClassEnum::eRewardType::DiamondTicket ? row.Num : 0);
         Tap("btn_Close");
         EXPECT_TRUE(wheel->gameObject()->activeSelf()) << "no closing before the prize is collected";
         CollectReward();
-        EXPECT_EQ(p().TurnTime, turns + 1) << "each collected prize counts for the task";
+        EXPECT_EQ(p().TurnTime, turns + 1) << "collecting grants nothing more";
+        EXPECT_EQ(p().gold - before.gold, kind == ClassEnum::eRewardType::Gold ? row.Num : 0);
         EXPECT_FALSE(wheel->IsRotating);
     }
     EXPECT_GE(slots.size(), 4u) << "the draws reach most slots";
@@ -178,10 +186,10 @@ TEST_F(PrizeWheel, ATicketIsOfferedWithoutTheDoublingAndNoSpinsDisablesTheButton
     StepSeconds(2.8);
     panelName_ = "UIRewardPanel";
     EXPECT_FALSE(Shown("Root/Btn_Double"));
-    const int tickets = p().DiamondTicketCount;
+    const int tickets = p().DiamondTicketCount;  // the spin has granted them already
     ASSERT_TRUE(Tap("Root/Btn_GetSingle"));
     StepSeconds(1.2);
-    EXPECT_EQ(p().DiamondTicketCount, tickets + ticket->Num);
+    EXPECT_EQ(p().DiamondTicketCount, tickets) << "collecting grants nothing more";
 
     p().FrizeData.LeftSpinTime = 0;
     OpenWheel();

@@ -4,6 +4,7 @@
 
 #include "game/arsenal/UiNewEquip.h"
 #include "game/core/Data.h"
+#include "game/core/GunType.h"
 #include "game/core/ResourceMananger.h"
 #include "game/economy/DailyWin.h"
 #include "game/economy/UIPrizePanel.h"
@@ -157,8 +158,12 @@ TEST_F(SignIn, AFirstCycleShowsTheItemTilesAndTheEffectInPlaceOfDayThree) {
     EXPECT_TRUE(Shown("_gunfireCon/EffectDay"));
     EXPECT_TRUE(Shown("_gunfireCon/GunDay"));
     EXPECT_EQ(TextOf("_gunfireCon/EffectDay/Money"), Str(STR::EFFECT));
-    EXPECT_EQ(TextOf("_gunfireCon/GunDay/Money"), std::to_string(Num(6)));
-    EXPECT_EQ(TextOf("Content/Day1/Name"), "1" + Str(STR::Day));
+    // Day 7 of the first cycle gives a gun, not its row's diamonds: the tile names the gun.
+    auto gun = Data::GetGunData(UISignInPanel::kGunId);
+    ASSERT_TRUE(gun);
+    EXPECT_EQ(TextOf("_gunfireCon/GunDay/Money"), GunTypeName(gun->gunType));
+    EXPECT_EQ(TextOf("Content/Day1/Name"), "Day 1");
+    EXPECT_EQ(TextOf("_gunfireCon/GunDay/Name"), "Day 7");
     EXPECT_EQ(TextOf("Content/Day2/Money"), std::to_string(Num(1)));
     EXPECT_EQ(Marks("Light"), 1) << "a new game's 1970 date leaves day 1 to sign";
     EXPECT_TRUE(Shown("Content/Day1/Light"));

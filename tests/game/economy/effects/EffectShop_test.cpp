@@ -138,6 +138,29 @@ TEST_F(EffectShop, VideosCountTowardsTheEffectAndTheLastOneEquipsIt) {
     EXPECT_FALSE(Shown("Side/Price/Money"));
 }
 
+// The selection moves to a gold-priced effect while the video plays: the video
+// still counts for the effect it was asked for, and the gold one stays unpaid.
+TEST_F(EffectShop, AVideoCountsForTheEffectItWasAskedForWhateverIsSelectedWhenItEnds) {
+    save().ParticleUnlock.assign(23, 0);
+    save().ParticleNowTarget.assign(23, 0);
+    save().ParticleNowTarget[2] = 2;  // effect 3 needs 3: this video is its last
+    save().gold = 0;
+    UIParShopPanel* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    Select(shop, 3);
+    Press("Side/Buy");
+    Select(shop, 1);  // 2000 gold
+    WatchVideo();
+    EXPECT_EQ(save().ParticleNowTarget[2], 3);
+    EXPECT_EQ(save().ParticleUnlock[2], 1);
+    EXPECT_TRUE(Shown(Row(3) + "/NameBg"));
+    EXPECT_EQ(save().ParticleNowTarget[0], 0);
+    EXPECT_EQ(save().ParticleUnlock[0], 0);
+    EXPECT_EQ(save().ParticleIndex, 0) << "owned, not equipped from under another selection";
+    EXPECT_EQ(Caption(), Str(STR::BUY)) << "the side still shows the gold effect";
+    EXPECT_EQ(TextOf("Side/Price/Money"), "X 2000");
+}
+
 TEST_F(EffectShop, TapsUnderTheVideoChangeNothingAndItPaysTheEffectThatAskedForIt) {
     save().ParticleUnlock.assign(23, 0);
     save().ParticleNowTarget.assign(23, 0);
@@ -173,19 +196,59 @@ TEST_F(EffectShop, AVideoEffectAlreadyWatchedEnoughIsOwnedWhenSelected) {
     EXPECT_EQ(save().ParticleIndex, 0) << "owned, not yet equipped";
 }
 
-TEST_F(EffectShop, TheWheelAndSignInEffectsLeadOutOfTheShop) {
+TEST_F(EffectShop, TheSignInEffectLeadsOutOfTheShopAndEffectSixIsEarnedAsItsRowSays) {
     save().ParticleUnlock.assign(23, 0);
-    for (const int id : {6, 16}) {
-        SCOPED_TRACE(id);
-        UIParShopPanel* shop = Shop();
-        ASSERT_NE(shop, nullptr);
-        Select(shop, id);
-        EXPECT_EQ(Caption(), Str(id == 6 ? STR::Lottery_Obtain : STR::Sign_Get));
-        EXPECT_FALSE(Shown("Side/Price/Type"));
-        Press("Side/Buy");
-        EXPECT_FALSE(shop->gameObject()->activeSelf()) << "the shop closes";
-        EXPECT_EQ(save().ParticleUnlock[static_cast<size_t>(id - 1)], 0) << "the shop grants neither";
-    }
+    save().ParticleNowTarget.assign(23, 0);
+    UIParShopPanel* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    // The prize wheel gives no effect, so effect 6 is not sent there: its row asks for videos.
+    Select(shop, 6);
+    EXPECT_EQ(Caption(), Str(STR::Video));
+    EXPECT_EQ(TextOf("Side/Price/Money"), "(0/3)");
+    Press("Side/Buy");
+    EXPECT_EQ(gm().WhitchAds, UIParShopPanel::kVideoCode);
+    EXPECT_TRUE(shop->gameObject()->activeSelf());
+    WatchVideo();
+    EXPECT_EQ(save().ParticleNowTarget[5], 1);
+    Select(shop, 16);
+    EXPECT_EQ(Caption(), Str(STR::Sign_Get));
+    EXPECT_FALSE(Shown("Side/Price/Type"));
+    Press("Side/Buy");
+    EXPECT_FALSE(shop->gameObject()->activeSelf()) << "the shop closes for the sign-in";
+    EXPECT_EQ(save().ParticleUnlock[15], 0) << "the shop does not grant it";
+}
+
+TEST_F(EffectShop, AVideoCountsForItsEffectWhileAnotherVideoEffectIsShownAndTheCountIsSaved) {
+    save().ParticleUnlock.assign(23, 0);
+    save().ParticleNowTarget.assign(23, 0);
+    save().ParticleNowTarget[2] = 2;  // effect 3 needs 3
+    UIParShopPanel* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    Select(shop, 3);
+    Press("Side/Buy");
+    Select(shop, 9);  // the player looks at another video effect while the video plays
+    WatchVideo();
+    EXPECT_EQ(save().ParticleNowTarget[2], 3);
+    EXPECT_EQ(save().ParticleNowTarget[8], 0);
+    EXPECT_EQ(save().ParticleUnlock[2], 1) << "effect 3 is earned";
+    EXPECT_EQ(save().ParticleUnlock[8], 0);
+    EXPECT_EQ(save().ParticleIndex, 0) << "not put on behind the player's back";
+    EXPECT_EQ(TextOf("Side/Price/Money"), "(0/4)") << "effect 9's own count stays on show";
+    EXPECT_TRUE(Shown(Row(3) + "/NameBg"));
+    EXPECT_FALSE(Shown(Row(3) + "/Unlock"));
+    // A second pay-out nobody asked for counts for nothing.
+    EventManager::Broadcast(UIButtonEvent::ParShopVideo);
+    EXPECT_EQ(save().ParticleNowTarget[8], 0);
+    EXPECT_EQ(SavedOnDisk().ParticleNowTarget[2], 3) << "the count is saved when it happens";
+}
+
+TEST_F(EffectShop, AnOwnedEffectsNameBarSaysItIsOwned) {
+    save().ParticleUnlock.assign(23, 0);
+    save().ParticleUnlock[1] = 1;
+    ASSERT_NE(Shop(), nullptr);
+    ASSERT_TRUE(Shown(Row(2) + "/NameBg"));
+    EXPECT_EQ(TextOf(Row(2) + "/NameBg/Text"), Str(STR::AlreadyOwned));
+    EXPECT_FALSE(Shown(Row(1) + "/NameBg"));
 }
 
 TEST_F(EffectShop, TheLastRowIsScrolledIntoViewAndTheListNeverPastItsEnd) {

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/ui/RectLayout.h"
 #include "game/core/DailyRules.h"
 #include "game/economy/OfflineEarningsPanel.h"
 #include "game/economy/UIAddTiLiPanel.h"
@@ -44,6 +45,7 @@ TEST_F(Offers, TheOfflinePopUpPaysOnceOrTwiceForAVideoAndClearsTheAmount) {
     const Case cases[] = {{"collect", "Window/Get", false, 3000},
                           {"close", "Window/btn_Close", false, 3000},
                           {"double", "Window/Double", true, 6000}};
+    Step();  // the hub has come up and dealt with this run's own offer
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gm().Offlineearnings = 3000;
@@ -88,6 +90,24 @@ TEST_F(Offers, TheIdlePanelShowsAndPaysTheWholeGoldOnceOrTwice) {
     WatchVideo();
     EXPECT_EQ(save().gold, gold + 123 + 100);
     EXPECT_FALSE(Shown("Window")) << "the paid doubling closes the panel";
+}
+
+TEST_F(Offers, TheIdlePanelsCoinsSitBesideTheirAmounts) {
+    ASSERT_NE(Open<UIOffLinePanel>(UIType::UIOffLinePanel), nullptr);
+    for (const std::string line : {"Window/Money", "Window/DoubleMoney"}) {
+        SCOPED_TRACE(line);
+        eng::GameObject* icon = Part(line + "/Icon");
+        eng::GameObject* count = Part(line + "/Count");
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(count, nullptr);
+        const eng::Rect coin = eng::RectLayout::ScreenRect(icon->transform());
+        const eng::Rect amount = eng::RectLayout::ScreenRect(count->transform());
+        // The amount is drawn from its box's left edge on.
+        ASSERT_EQ(count->GetComponent<eng::Text>()->alignment, eng::TextAnchor::MiddleLeft);
+        EXPECT_LE(coin.max().x, amount.min().x) << "the coin covers the amount's first digit";
+        EXPECT_GT(amount.max().y, coin.center().y);
+        EXPECT_LT(amount.min().y, coin.center().y) << "on the coin's line";
+    }
 }
 
 TEST_F(Offers, TheIdleLevelRisesByVideoUpToTheCapWithItsTexts) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/ui/RectLayout.h"
 #include "game/arsenal/CardPanel.h"
 #include "game/core/Data.h"
+#include "game/core/services/HubLinks.h"
 #include "game/economy/InPurchasingiTemShow.h"
 #include "game/economy/PurchaserManager.h"
 #include "game/economy/PurchasingShowPanel.h"
@@ -22,6 +24,7 @@ namespace {
 
 using ClassEnum::PurchasinType;
 using ClassEnum::UIType;
+using Kind = ClassEnum::AwaredType;
 
 class Packs : public StoreFixture {
 protected:
@@ -49,9 +52,7 @@ struct GrantCase {
     std::vector<PurchasingData> rows;
     const char* bought;
     int diamonds;  // granted
-    int saved;     // bought chests in the save written before the product is consumed
     bool consumed;
-    bool revealed;  // the bought chest is dealt at once
     friend void PrintTo(const GrantCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -78,16 +79,10 @@ TEST_P(PurchaserEvent, ACompletedPurchaseIsGrantedSavedAndThenConsumed) {
     EXPECT_EQ(save().diamond, diamonds) << "nothing before the service reports completion";
     Confirm();
     EXPECT_EQ(save().diamond, diamonds + c.diamonds);
-    // The reveal took the bought chest; the count it leaves is saved with the cards it grants.
     EXPECT_EQ(save()._purchasingBoxCount, chests);
-    CardPanel* reveal = UiMananger::Get()->GetUibasic<CardPanel>(UIType::CardShowPanel);
-    EXPECT_EQ(reveal && reveal->Revealing(), c.revealed);
     // The save on disk already holds the grant.
-    PlayerInfo disk;
-    const std::string text = eng::Storage::ReadAll(eng::Storage::DataDir() + "/VzData").value_or("");
-    ASSERT_EQ(SaveManangr::ReadSaveText(text, disk), SaveManangr::ReadResult::Ok);
+    const PlayerInfo disk = SavedOnDisk();
     EXPECT_EQ(disk.diamond, diamonds + c.diamonds);
-    EXPECT_EQ(disk._purchasingBoxCount, chests + c.saved);
     EXPECT_EQ(store().Unconsumed().empty(), c.consumed);
     if (c.diamonds > 0) {
         EXPECT_EQ(gm().NeedShowMoney, c.diamonds) << "the diamond fly-in shows the pack";
@@ -100,33 +95,115 @@ INSTANTIATE_TEST_SUITE_P(Table, PurchaserEvent,
                                                      .rows = {PackRow("dia.500", PurchasinType::Dia, 500)},
                                                      .bought = "dia.500",
                                                      .diamonds = 500,
-                                                     .saved = 0,
-                                                     .consumed = true,
-                                                     .revealed = false},
+                                                     .consumed = true},
                                            GrantCase{.what = "duplicate codes grant the first row",
                                                      .rows = {PackRow("dup", PurchasinType::Dia, 100),
                                                               PackRow("dup", PurchasinType::Dia, 900)},
                                                      .bought = "dup",
                                                      .diamonds = 100,
-                                                     .saved = 0,
-                                                     .consumed = true,
-                                                     .revealed = false},
+                                                     .consumed = true},
                                            GrantCase{
                                                .what = "an unknown code grants nothing and stays unconsumed",
                                                .rows = {PackRow("dia.500", PurchasinType::Dia, 500)},
                                                .bought = "nobody.sells.this",
                                                .diamonds = 0,
-                                               .saved = 0,
-                                               .consumed = false,
-                                               .revealed = false},
-                                           GrantCase{.what = "a chest pack grants a chest",
-                                                     .rows = {PackRow("box.pack", PurchasinType::Box, 200)},
-                                                     .bought = "box.pack",
-                                                     .diamonds = 0,
-                                                     .saved = 1,
-                                                     .consumed = true,
-                                                     .revealed = true}),
+                                               .consumed = false}),
                          eng::test::NameCase());
+
+// ---- crate packs: each grants what its own row holds ----
+
+struct CratePackCase {
+    const char* what;
+    PurchasingData row;
+    std::vector<CardTypeData> own;  // the pack's own cards, as its first reveal shows them
+    friend void PrintTo(const CratePackCase& c, std::ostream* os) { *os << c.what; }
+};
+
+PurchasingData CrateRow(const char* code, int diamonds, int crates, int gold, const char* equip,
+                        const char* guns) {
+    PurchasingData r = PackRow(code, PurchasinType::Box, diamonds);
+    r.SeniorBox = crates;
+    r.GoldCount = gold;
+    r.EquipID = equip;
+    r.GunID = guns;
+    return r;
+}
+
+class CratePack : public Packs, public ::testing::WithParamInterface<CratePackCase> {
+protected:
+    static int InBag(const PlayerInfo& p, int id) {
+        return static_cast<int>(std::count(p.GridList.begin(), p.GridList.end(), id));
+    }
+    static bool Owns(const PlayerInfo& p, int gun) {
+        return std::any_of(p.weaponDatas.begin(), p.weaponDatas.end(),
+                           [gun](const ClassEnum::WeaponData& w) { return w.id == gun; });
+    }
+};
+
+TEST_P(CratePack, EachCratePackGrantsItsOwnRowSavesItThenRevealsIt) {
+    const PurchasingData& row = GetParam().row;
+    // A second pack of the other shape beside it, so the grant must pick its own row.
+    Rows({CrateRow("other", 1, 3, 1, "1", "1"), row});
+    // Crate cards carry no diamonds here, so the diamonds tell only the row's.
+    for (BoxData& r : Data::boxDatas()) r.Diamond = "0*0";
+    std::erase_if(save().weaponDatas, [](const ClassEnum::WeaponData& w) { return w.id == 6 || w.id == 16; });
+    save().GridList.assign(19, 0);
+    const PlayerInfo before = save();
+    PurchaserManager::Buy(row.Code);
+    Confirm();
+    const PlayerInfo disk = SavedOnDisk();
+    const PlayerInfo& live = save();
+    for (const PlayerInfo* p : {&live, &disk}) {
+        SCOPED_TRACE(p == &disk ? "on disk" : "in memory");
+        EXPECT_EQ(p->diamond, before.diamond + row.DiaCount);
+        EXPECT_GE(p->gold, before.gold + row.GoldCount);
+        EXPECT_EQ(p->OpenBoxTime, before.OpenBoxTime + row.SeniorBox) << "its legendary crates";
+        EXPECT_EQ(p->_purchasingBoxCount, before._purchasingBoxCount) << "nothing is left to open later";
+        for (const CardTypeData& c : GetParam().own) {
+            if (c.awaredType == ClassEnum::AwaredType::Equip) {
+                EXPECT_GE(InBag(*p, c.id), 1) << c.id;
+            }
+            if (c.awaredType == ClassEnum::AwaredType::Weapon) {
+                EXPECT_TRUE(Owns(*p, c.id)) << c.id;
+            }
+        }
+    }
+    EXPECT_TRUE(store().Unconsumed().empty());
+    // The reveal shows the pack's own cards first, then each crate in turn.
+    CardPanel* reveal = UiMananger::Get()->GetUibasic<CardPanel>(UIType::CardShowPanel);
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_TRUE(reveal->Revealing());
+    EXPECT_EQ(reveal->Waiting(), static_cast<size_t>(row.SeniorBox));
+    EXPECT_EQ(reveal->data, GetParam().own);
+    // No celebration over the cards: it waits until they are gone.
+    EXPECT_EQ(UiMananger::Get()->GetUibasic(UIType::PurchasingShowPanel), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CratePack,
+                         ::testing::Values(CratePackCase{"starter",
+                                                         CrateRow("crate.starter", 200, 1, 5000, "5", "6"),
+                                                         {{5000, Kind::Gold, 0},
+                                                          {200, Kind::Diamond, 0},
+                                                          {1, Kind::Equip, 5},
+                                                          {1, Kind::Weapon, 6}}},
+                                           CratePackCase{
+                                               "elite",
+                                               CrateRow("crate.elite", 500, 2, 20000, "13|17", "16"),
+                                               {{20000, Kind::Gold, 0},
+                                                {500, Kind::Diamond, 0},
+                                                {1, Kind::Equip, 13},
+                                                {1, Kind::Equip, 17},
+                                                {1, Kind::Weapon, 16}}}),
+                         eng::test::NameCase());
+
+TEST_F(Packs, APartOfAnIdColumnThatDoesNotReadIsSkipped) {
+    Rows({CrateRow("odd", 0, 0, 0, "5|x|9", "")});
+    PurchaserManager::Buy("odd");
+    Confirm();
+    CardPanel* reveal = UiMananger::Get()->GetUibasic<CardPanel>(UIType::CardShowPanel);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->data, (std::vector<CardTypeData>{{1, Kind::Equip, 5}, {1, Kind::Equip, 9}}));
+}
 
 TEST_F(Packs, APurchaseTheGameNeverHeardOfIsGrantedWhenTheManagerComes) {
     Rows({Row("dia.100", PurchasinType::Dia, 100)});
@@ -149,8 +226,15 @@ TEST_F(Packs, APurchaseTheGameNeverHeardOfIsGrantedWhenTheManagerComes) {
 TEST_F(Packs, ThePackPanelBuysItsRowsAndItsVideoPaysEvenWhileHidden) {
     Rows({Row("a", PurchasinType::Dia, 10), Row("b", PurchasinType::Dia, 20),
           Row("c", PurchasinType::Dia, 30)});
+    Data::GetPurchasers()[1].Price = "1.49";
     auto* panel = Open<UIPurchasePanel>(UIType::UIPurchasePanel);
     ASSERT_NE(panel, nullptr);
+    // Each card reads its own row: the diamonds and the price are the table's.
+    EXPECT_EQ(TextOf("Window/Pack1/Count"), "10");
+    EXPECT_EQ(TextOf("Window/Pack2/Count"), "20");
+    EXPECT_EQ(TextOf("Window/Pack3/Count"), "30");
+    EXPECT_EQ(TextOf("Window/Pack2/Buy/Text"), "$1.49");
+    EXPECT_EQ(TextOf("Window/AdDiamonds/Text"), "+40");
     Press("Window/Pack2/Buy");
     EXPECT_EQ(store().PendingProduct(), "b");
     store().Decline();
@@ -189,6 +273,30 @@ TEST_F(Packs, APackPanelWithFewerRowsThanButtonsTurnsTheSpareOnesOff) {
     }
 }
 
+struct GiftBagCase {
+    const char* what;
+    PurchasinType type;
+    const char* picture;  // what the offer's big picture shows
+    friend void PrintTo(const GiftBagCase& c, std::ostream* os) { *os << c.what; }
+};
+class GiftBag : public Packs, public ::testing::WithParamInterface<GiftBagCase> {};
+
+TEST_P(GiftBag, TheOfferShowsItsRowsPictureDiamondsAndPrice) {
+    const GiftBagCase& c = GetParam();
+    Rows({Row("gift", c.type, 120)});
+    Data::GetPurchasers()[0].Price = "1.99";
+    ASSERT_NE(Open<UIStoreGiftBags>(UIType::UIStoreGiftBags), nullptr);
+    EXPECT_EQ(Part("Window/Box")->GetComponent<eng::Image>()->sprite, c.picture);
+    EXPECT_EQ(TextOf("Window/Count"), "120");
+    EXPECT_EQ(TextOf("Window/Price"), "$1.99");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GiftBag,
+    ::testing::Values(GiftBagCase{"a diamond pack shows diamonds", PurchasinType::Dia, "UI/Economy/Diamond"},
+                      GiftBagCase{"a crate pack shows its crate", PurchasinType::Box, "UI/Meta/Box/Box2"}),
+    eng::test::NameCase());
+
 TEST_F(Packs, SeeMoreClosesTheGiftBagAndTheFirstHubOpensThePackPanel) {
     auto* bag = Open<UIStoreGiftBags>(UIType::UIStoreGiftBags);
     ASSERT_NE(bag, nullptr);
@@ -202,10 +310,13 @@ TEST_F(Packs, SeeMoreClosesTheGiftBagAndTheFirstHubOpensThePackPanel) {
 }
 
 TEST_F(Packs, TheStorePageStripPairsItsButtonsWithTheRowsAndChecksTheNetwork) {
-    Rows({Row("first", PurchasinType::Dia, 10), Row("second", PurchasinType::Dia, 20)});
+    Rows({Row("first", PurchasinType::Dia, 10), Row("second", PurchasinType::Box, 20)});
+    Data::GetPurchasers()[1].Price = "3.49";
     save().gold = 12500;
     ASSERT_NE(Place<UIStorePanel>("Panels/UIStorePanel"), nullptr);
     EXPECT_EQ(TextOf("Header/Gold"), "12.50K");
+    EXPECT_EQ(TextOf("Packs/Pack1/Name"), "10") << "a diamond pack shows its diamonds";
+    EXPECT_EQ(TextOf("Packs/Pack2/Price"), "$3.49");
     Press("Packs/Pack2");
     EXPECT_EQ(store().PendingProduct(), "second");
     store().Decline();
@@ -224,6 +335,7 @@ TEST_F(Packs, TheFlyInFliesFiveBurstsThenAsksForTheHubsEffectsAndGoes) {
     eng::GameObject* hub = eng::GameObject::Create("Effects");
     EventManager::AddEvent(UIButtonEvent::ShowGetPar_Equip, hub, [&] { ++equip; });
     EventManager::AddEvent(UIButtonEvent::ShowGetPar_Gun, hub, [&] { ++gun; });
+    StepSeconds(0.1);  // the hub is up and laid out
     UiMananger::Get()->OpenUi(UIType::PurchasingShowPanel);
     eng::Ref<PurchasingShowPanel> panel(
         UiMananger::Get()->GetUibasic<PurchasingShowPanel>(UIType::PurchasingShowPanel));
@@ -241,20 +353,42 @@ TEST_F(Packs, TheFlyInFliesFiveBurstsThenAsksForTheHubsEffectsAndGoes) {
         EXPECT_FLOAT_EQ(list->front()->transform().localScale().x, 10);
     }
     EXPECT_NEAR(panel->Dialist.front()->startColor.g, 110 / 255.0f, 1e-6);
+    // What shows of a burst is its glow picture: it wears the kind's colour, so no two look alike.
+    const std::pair<PurchasingShowPanel::List*, eng::Color> colours[] = {{&panel->goldlist, panel->gold},
+                                                                         {&panel->Dialist, panel->dia},
+                                                                         {&panel->Boxlist, panel->box},
+                                                                         {&panel->Weaponlist, panel->weapon},
+                                                                         {&panel->Euqip_list, panel->euqip}};
+    for (const auto& [list, colour] : colours) {
+        const eng::Color glow = list->front()->gameObject()->GetComponent<eng::Image>()->color;
+        EXPECT_NEAR(glow.r, colour.r, 1e-6);
+        EXPECT_NEAR(glow.g, colour.g, 1e-6);
+        EXPECT_NEAR(glow.b, colour.b, 1e-6);
+    }
     EXPECT_FALSE(Shown("Light"));
     Step();
     eng::EventSystem::current().UpdateLayouts();  // the first layout pass keeps each burst at its row place
     for (const auto& [list, x] : row) EXPECT_NEAR(list->front()->transform().localPosition().x, x, 15);
-    StepSeconds(0.5);
-    // Half-way to their places on the hub: gold and diamonds up, the chest down.
-    EXPECT_GT(panel->goldlist.front()->transform().localPosition().y, 100);
-    EXPECT_GT(panel->Dialist.front()->transform().localPosition().y, 100);
-    EXPECT_LT(panel->Boxlist.front()->transform().localPosition().y, -100);
-    StepSeconds(0.4);
+    StepSeconds(0.9);
     EXPECT_EQ(Playing(DBMusic::Buy), 0) << "no burst has arrived yet";
     StepSeconds(0.15);
     EXPECT_EQ(Playing(DBMusic::Buy), 5) << "the five arrive together after 1 s";
     for (const auto& [list, x] : row) EXPECT_FALSE(list->front()->gameObject()->activeSelf());
+    // Each kind the hub counts lands on the hub's own counter or button for it.
+    IHubPanel* live = IHubPanel::Live();
+    ASSERT_NE(live, nullptr);
+    using K = ClassEnum::AwaredType;
+    const std::pair<PurchasingShowPanel::List*, K> landings[] = {{&panel->goldlist, K::Gold},
+                                                                 {&panel->Dialist, K::Diamond},
+                                                                 {&panel->Weaponlist, K::Weapon},
+                                                                 {&panel->Euqip_list, K::Equip}};
+    for (const auto& [list, kind] : landings) {
+        eng::Transform* target = live->GetAwaredRoot(kind);
+        ASSERT_NE(target, nullptr);
+        const eng::Vec3 at = list->front()->transform().position(), want = target->position();
+        EXPECT_NEAR(at.x, want.x, 1) << static_cast<int>(kind);
+        EXPECT_NEAR(at.y, want.y, 1) << static_cast<int>(kind);
+    }
     EXPECT_EQ(equip + gun, 0);
     StepSeconds(0.2);
     EXPECT_EQ(equip, 1);
@@ -265,13 +399,48 @@ TEST_F(Packs, TheFlyInFliesFiveBurstsThenAsksForTheHubsEffectsAndGoes) {
     EXPECT_EQ(UiMananger::Get()->GetUibasic(UIType::PurchasingShowPanel), nullptr);
 }
 
-TEST_F(Packs, APurchaseIsCelebratedWithTheFlyIn) {
-    Rows({Row("dia.100", PurchasinType::Dia, 100)});
+TEST_F(Packs, APurchaseIsCelebratedWithTheFlyInInTheHubAndAfterTheCards) {
+    Rows({Row("dia.100", PurchasinType::Dia, 100), CrateRow("crate", 10, 0, 100, "", "")});
+    auto shown = [] {
+        return UiMananger::Get()->GetUibasic<PurchasingShowPanel>(UIType::PurchasingShowPanel);
+    };
+    auto popUp = [] { return UiMananger::Get()->PopUpShown(); };
     PurchaserManager::Buy("dia.100");
     Confirm();
-    auto* show = UiMananger::Get()->GetUibasic<PurchasingShowPanel>(UIType::PurchasingShowPanel);
-    ASSERT_NE(show, nullptr);
-    EXPECT_EQ(show->goldlist.size(), 1u);
+    // The diamonds' own fly-in comes first; the celebration waits for it.
+    ASSERT_TRUE(popUp());
+    EXPECT_EQ(shown(), nullptr);
+    for (int i = 0; i < 600 && !shown(); ++i) Step();
+    ASSERT_NE(shown(), nullptr) << "no cards to wait for";
+    EXPECT_EQ(shown()->goldlist.size(), 1u);
+    StepSeconds(1.6);
+    ASSERT_EQ(shown(), nullptr);
+    // A crate pack: its cards come first, the celebration once they have flown to the hub.
+    PurchaserManager::Buy("crate");
+    Confirm();
+    CardPanel* reveal = UiMananger::Get()->GetUibasic<CardPanel>(UIType::CardShowPanel);
+    ASSERT_TRUE(reveal && reveal->Revealing());
+    StepSeconds(1);
+    EXPECT_EQ(shown(), nullptr) << "not over the card reveal";
+    for (size_t i = 0; i < reveal->data.size(); ++i) reveal->Turn(i);
+    StepSeconds(0.5);
+    reveal->ClosePanel();
+    StepSeconds(1.2);
+    ASSERT_FALSE(reveal->Revealing());
+    for (int i = 0; i < 600 && !shown(); ++i) Step();
+    EXPECT_NE(shown(), nullptr);
+}
+
+TEST_F(Packs, APurchaseThatCompletesDuringABattleIsCelebratedBackInTheHub) {
+    Rows({Row("dia.100", PurchasinType::Dia, 100)});
+    PurchaserManager::Buy("dia.100");
+    world().LoadScene("LoadScene");  // the player has gone on to a battle meanwhile
+    Step();
+    Confirm();
+    EXPECT_EQ(UiMananger::Get()->GetUibasic(UIType::PurchasingShowPanel), nullptr);
+    world().LoadScene("StartScene");
+    for (int i = 0; i < 600 && !UiMananger::Get()->GetUibasic(UIType::PurchasingShowPanel); ++i) Step();
+    EXPECT_NE(UiMananger::Get()->GetUibasic(UIType::PurchasingShowPanel), nullptr);
 }
 
 // ---- the item tooltip ----
@@ -333,7 +502,8 @@ TEST_F(Tooltip, AHoldShowsTheChestCardAndAQuickPressShowsNothing) {
     StepSeconds(0.2);
     ASSERT_TRUE(Shown("Detail"));
     EXPECT_EQ(TextOf("Detail/Name"), Str(STR::BigBox));
-    EXPECT_EQ(TextOf("Detail/Lv"), Str(STR::Open_BoxGun));
+    // A line that holds whatever the pity counter says: not the promise of a legendary gun.
+    EXPECT_EQ(TextOf("Detail/Lv"), Str(STR::Open_Box));
     EXPECT_EQ(TextOf("Detail/Value"), "");
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Shown("Detail/StarGrid/Star" + std::to_string(i)));
     EXPECT_NE(Part("Detail/EquipIcon")->GetComponent<eng::Image>()->sprite, "");

@@ -319,8 +319,11 @@ protected:
     void SetUp() override {
         Store::SetUp();
         // Every chest deals one card more than its number, so the deal tells which chest opened.
-        for (BoxData& r : Data::boxDatas())
+        // Diamond cards carry none, so the diamonds tell only what the store charged.
+        for (BoxData& r : Data::boxDatas()) {
             r.RewardCount = std::to_string(r.ID + 1) + "*" + std::to_string(r.ID + 1);
+            r.Diamond = "0*0";
+        }
         At(t0());
         ASSERT_NE(Page(), nullptr);
     }
@@ -335,13 +338,19 @@ protected:
     static size_t Dealt() { return Revealing() ? Reveal()->data.size() : 0; }
 };
 
-TEST_F(StoreChests, TheAdChestFliesToTheMiddleAndOpensChestThreeThenCountsItsUse) {
+TEST_F(StoreChests, TheAdChestIsGrantedAndCountedWhenItsVideoPaysThenFliesAndShowsChestThree) {
+    const int opened = save().OpenBoxTime;
     Tap("AdBox/Button");
     EXPECT_EQ(gm().WhitchAds, UIStorePanel::kAdBoxCode);
     WatchVideo();
     EXPECT_EQ(save().__ADBoxOpenCount, 1) << "the video has paid";
     EXPECT_FALSE(Revealing()) << "the chest is still on its way";
-    EXPECT_EQ(save().AdSmallBoxNum, 0) << "the use counts when the chest opens";
+    // Its cards and its use are in the save already, on disk too.
+    EXPECT_EQ(save().AdSmallBoxNum, 1);
+    EXPECT_EQ(save().OpenBoxTime, opened + 1);
+    const PlayerInfo disk = SavedOnDisk();
+    EXPECT_EQ(disk.AdSmallBoxNum, 1);
+    EXPECT_EQ(disk.OpenBoxTime, opened + 1);
     StepSeconds(0.5);
     EXPECT_EQ(Dealt(), 4u) << "chest 3";
     EXPECT_EQ(save().AdSmallBoxNum, 1);
