@@ -309,8 +309,11 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
-    // The sound libraries load beside the window's opening instead of before it.
-    if (!o.headless && o.screenshot.empty()) eng::MixerAudioBackend::Preload();
+    // The GL and sound libraries load beside the rest of the start-up instead of in its way.
+    if (!o.headless && o.screenshot.empty()) {
+        eng::Window::PreloadGl();
+        eng::MixerAudioBackend::Preload();
+    }
     if (!FindAssets(o)) return 1;
     LoadSettings(o);
     if (o.headless) return RunHeadless(o);

@@ -22,25 +22,21 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aUnlit;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec3 uLight;
 out vec4 vColor;
-flat out float vUnlit;
 void main() {
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-    vColor = aColor;
-    vUnlit = aUnlit;
+    vec3 n = normalize(aNormalMatrix * aNormal);
+    float d = aUnlit > 0.5 ? 1.0 : 0.45 + 0.55 * max(dot(n, -uLight), 0.0);
+    vColor = vec4(aColor.rgb * d, aColor.a);
     gl_Position = uViewProj * (aModel * vec4(aPos, 1.0));
 })";
 const char* kMeshFs = R"(#version 330 core
-in vec3 vNormal;
 in vec4 vColor;
-flat in float vUnlit;
-uniform vec3 uLight;
 out vec4 oColor;
 void main() {
-    float d = vUnlit > 0.5 ? 1.0 : 0.45 + 0.55 * max(dot(normalize(vNormal), -uLight), 0.0);
-    oColor = vec4(vColor.rgb * d, vColor.a);
+    oColor = vColor;
 })";
 // 2D: positions in pixels, converted to clip space here.
 const char* kFlatVs = R"(#version 330 core
@@ -212,6 +208,13 @@ void GlRenderer::InitMeshes() {
                               reinterpret_cast<void*>(offsetof(Instance, unlit)));
         glEnableVertexAttribArray(7);
         glVertexAttribDivisor(7, 1);
+        for (unsigned col = 0; col < 3; ++col) {
+            glVertexAttribPointer(
+                8 + col, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(offsetof(Instance, normal) + col * 3 * sizeof(float)));
+            glEnableVertexAttribArray(8 + col);
+            glVertexAttribDivisor(8 + col, 1);
+        }
         g.count = static_cast<int>(d.positions.size());
         meshes_[static_cast<size_t>(k)] = g;
     }
@@ -286,13 +289,23 @@ void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
         i.color[2] = d.color.b;
         i.color[3] = d.color.a;
         i.unlit = d.unlit ? 1.0f : 0.0f;
+        // Once per mesh here instead of once per vertex in the software vertex stage, which
+        // runs on the calling thread.
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        std::copy_n(glm::value_ptr(normal), 9, i.normal);
         return i;
     };
-    // Solid meshes in one call per mesh kind: the depth test sorts them.
+    // Solid meshes in one call per mesh kind, each in the order given: the depth test sorts
+    // them, and a caller that gives the nearest first spares the rasteriser shading what
+    // is hidden.
     for (auto& list : byKind_) list.clear();
     for (const MeshDraw* d : draws)
         if (d->color.a >= 1) byKind_[static_cast<size_t>(d->kind)].push_back(instance(*d));
+    // A solid colour blended over what is behind it stays itself; blending would only cost
+    // a read of every pixel.
+    glDisable(GL_BLEND);
     for (size_t k = 0; k < kMeshKinds; ++k) DrawInstances(static_cast<MeshKind>(k), byKind_[k]);
+    glEnable(GL_BLEND);
     // See-through ones after them, in the order given, so they blend over what is behind;
     // neighbours of one kind still share a call.
     std::vector<Instance>& run = byKind_[0];

@@ -162,6 +162,7 @@ private:
         float model[16];
         float color[4];
         float unlit;
+        float normal[9];  // the model's inverse transpose, which turns its normals
     };
     void DrawInstances(MeshKind kind, const std::vector<Instance>& inst);
     // Triangles of (x, y, u, v) in pixels.

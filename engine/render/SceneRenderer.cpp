@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Assets.h"
@@ -464,15 +465,34 @@ FrameDamage SceneRenderer::Diff(const Frame& before, const Frame& now) const {
     return damage;
 }
 
+float SceneRenderer::DrawOrder(const Pass& p, size_t i) const {
+    const MeshDraw& d = p.meshes[i];
+    if (d.color.a < 1) return 0;
+    const Vec3 off = Vec3(d.model[3]) - p.view.position;
+    const float distance2 = glm::dot(off, off);
+    // What fills most of the view (the ground, the sky) is behind nearly everything else:
+    // drawn last, it is shaded only where nothing nearer stands.
+    const PixelBox& b = p.screen[i].box;
+    const float area = static_cast<float>(b.x1 - b.x0) * static_cast<float>(b.y1 - b.y0);
+    const float viewArea = p.view.viewport.z * p.view.viewport.w;
+    return area > 0.5f * viewArea ? std::numeric_limits<float>::max() : distance2;
+}
+
 void SceneRenderer::Draw(const Frame& f, const PixelBox& box) {
     auto meets = [&box](const PixelBox& b) { return !b.Intersect(box).empty(); };
     gl_.SetScissor(box);
     gl_.BeginFrame(Color{0.05f, 0.05f, 0.07f, 1}, true);
     for (const Pass& p : f.passes) {
         gl_.BeginMeshes(p.view);
-        batch_.clear();
+        near_.clear();
         for (size_t i = 0; i < p.meshes.size(); ++i)
-            if (p.screen[i].visible && meets(p.screen[i].box)) batch_.push_back(&p.meshes[i]);
+            if (p.screen[i].visible && meets(p.screen[i].box)) near_.push_back({DrawOrder(p, i), i});
+        // Nearest first: the software rasteriser skips the shading of what the depth test
+        // finds hidden. See-through meshes keep the scene's order among themselves.
+        std::stable_sort(near_.begin(), near_.end(),
+                         [](const Ordered& a, const Ordered& b) { return a.key < b.key; });
+        batch_.clear();
+        for (const Ordered& o : near_) batch_.push_back(&p.meshes[o.index]);
         gl_.DrawBatch(batch_);
     }
     gl_.Begin2D();

@@ -104,6 +104,8 @@ private:
     void CollectWorld(std::vector<MeshDraw>& meshes, std::vector<const ParticleSystem*>& particles);
     FrameDamage Diff(const Frame& before, const Frame& now) const;
     void Draw(const Frame& f, const PixelBox& box);
+    // Where a pass's mesh i comes in the drawing: solid ones nearest first, the widest last.
+    float DrawOrder(const Pass& p, size_t i) const;
     void DrawItem(const UiDrawItem& item);
     void DrawImage(const UiDrawItem& item);
     // An image whose material cuts a hole in it or sweeps a light over it; the others as DrawImage.
@@ -129,6 +131,12 @@ private:
     bool intoWindow_ = false;
     std::vector<PixelBox> lastDrawn_;
     std::vector<const MeshDraw*> batch_;
+    // A pass's meshes with the order they are drawn in.
+    struct Ordered {
+        float key;
+        size_t index;
+    };
+    std::vector<Ordered> near_;
 };
 
 }  // namespace eng

@@ -1,9 +1,13 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <stb/stb_image_write.h>
 
 #include <cstdlib>
+#include <future>
+#include <mutex>
+#include <string>
 
 #include "engine/render/PartialPresent.h"
 
@@ -19,6 +23,40 @@ bool Window::DisplayAvailable() {
     const char* d = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     return (d && *d) || (wl && *wl);
+}
+
+namespace {
+// Where Mesa looks for its drivers: the first folder of LIBGL_DRIVERS_PATH, else dri/ beside
+// its GLX library.
+std::string DriverFolder(void* glx) {
+    if (const char* env = std::getenv("LIBGL_DRIVERS_PATH"); env && *env) {
+        const std::string all = env;
+        return all.substr(0, all.find(':'));
+    }
+    void* sym = glx ? dlsym(glx, "__glx_Main") : nullptr;
+    Dl_info info{};
+    if (!sym || !dladdr(sym, &info) || !info.dli_fname) return {};
+    const std::string lib = info.dli_fname;
+    const auto slash = lib.find_last_of('/');
+    return slash == std::string::npos ? std::string() : lib.substr(0, slash) + "/dri";
+}
+
+void LoadGlLibraries() {
+    // The same libraries with the same flags their loaders use: SDL for libGL, the GL
+    // dispatcher for the vendor's GLX, Mesa for its driver. Every Mesa driver is one file
+    // under several names, so the software one stands for whichever is picked. The handles
+    // stay open, as the window's own would.
+    dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    void* glx = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
+    const std::string folder = DriverFolder(glx);
+    if (!folder.empty()) dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
+}  // namespace
+
+void Window::PreloadGl() {
+    static std::once_flag once;
+    static std::future<void> loading;
+    std::call_once(once, [] { loading = std::async(std::launch::async, LoadGlLibraries); });
 }
 
 bool Window::Open(const std::string& title, int w, int h, bool offscreen, std::string* error) {

@@ -42,6 +42,11 @@ public:
     int height() const { return h_; }
     // True when a desktop display can be reached.
     static bool DisplayAvailable();
+    // Starts loading the GL libraries the first window will open (the GL dispatcher, Mesa's
+    // GLX and its driver, which brings the shader compiler) on a worker thread, so that
+    // their linking, a good part of opening a window, runs beside the rest of the
+    // start-up. The window opens as well without it; a library not found is left to it.
+    static void PreloadGl();
 
 private:
     void* window_ = nullptr;
