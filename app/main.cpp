@@ -25,6 +25,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
+#include "game/core/Resource.h"
 
 namespace {
 
@@ -316,6 +317,8 @@ int main(int argc, char** argv) {
     }
     if (!FindAssets(o)) return 1;
     LoadSettings(o);
+    // The tables and models the boot scene reads are parsed while the window opens.
+    eng::Assets::Prefetch(Resource::StartupJson());
     if (o.headless) return RunHeadless(o);
     if (o.screenshot.empty() && !eng::Window::DisplayAvailable()) {
         std::fprintf(stderr,

@@ -5,7 +5,9 @@
 // one line of "key value" pairs, over and over:
 //   first_present_ns 1712345678901234567 frames 1200 presents 35 longest_gap_us 17020 late 0
 // A frame later than 25 ms after the one before counts as late (a frame dropped at 60 fps).
-// With EW_PROBE_EXIT=first the process ends right after its first picture.
+// With EW_PROBE_EXIT=first the process ends right after its first picture. With EW_PROBE_TRACE=FILE
+// every frame after the first picture adds a line "frame N at T ms gap G ms" (T from the first
+// picture) to FILE: a frame-time trace that shows where the late frames fall.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,12 +20,14 @@
 namespace {
 struct Probe {
     int fd = -1;
+    std::FILE* trace = nullptr;
     bool exitAfterFirst = false;
     long long firstPresent = 0, lastFrame = 0;
     long long frames = 0, presents = 0, longestGap = 0, late = 0;
     Probe() {
         if (const char* path = std::getenv("EW_PROBE_FILE"))
             fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (const char* path = std::getenv("EW_PROBE_TRACE")) trace = std::fopen(path, "w");
         const char* e = std::getenv("EW_PROBE_EXIT");
         exitAfterFirst = e && std::strcmp(e, "first") == 0;
     }
@@ -93,6 +97,11 @@ int SDL_PollEvent(SDL_Event* e) {
         const long long gap = now - p.lastFrame;
         if (gap > p.longestGap) p.longestGap = gap;
         if (gap > 25000000LL) ++p.late;
+        if (p.trace) {
+            const long long since = Probe::Now(CLOCK_REALTIME) - p.firstPresent;
+            std::fprintf(p.trace, "frame %lld at %.1f ms gap %.1f ms\n", p.frames, since / 1e6, gap / 1e6);
+            std::fflush(p.trace);
+        }
     }
     p.lastFrame = now;
     if (++p.frames % 30 == 0) p.Write();

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -17,10 +20,30 @@ std::string DefaultRoot() {
     const std::string beside = Assets::FindRoot(Assets::ExecutableDir(), "");
     return beside.empty() ? "assets" : beside;
 }
+// A file read and parsed off the main thread; the main thread logs what went wrong.
+struct Parsed {
+    bool read = false;
+    std::shared_ptr<const Json> json;  // null when unread or not JSON
+};
+Parsed ReadAndParse(const std::string& path) {
+    Parsed out;
+    auto text = Assets::ReadText(path);
+    if (!text) return out;
+    out.read = true;
+    Json j = Json::parse(*text, nullptr, false);
+    if (!j.is_discarded()) out.json = std::make_shared<const Json>(std::move(j));
+    return out;
+}
 struct AssetState {
     std::string root = DefaultRoot();
     std::map<std::string, std::shared_ptr<const Json>> jsonCache;
     std::set<std::string> reported;
+    // Files a worker is parsing ahead of their first use; only the main thread reads this map.
+    std::map<std::string, std::shared_future<Parsed>> pending;
+    std::thread worker;
+    ~AssetState() {
+        if (worker.joinable()) worker.join();
+    }
 };
 AssetState& S() {
     static AssetState s;
@@ -34,6 +57,7 @@ const std::string& Assets::Root() {
 void Assets::SetRoot(std::string root) {
     S().root = std::move(root);
     S().jsonCache.clear();
+    S().pending.clear();
     S().reported.clear();
 }
 
@@ -65,6 +89,24 @@ std::string Assets::ExecutableDir() {
 
 void Assets::ClearCache() {
     S().jsonCache.clear();
+    S().pending.clear();
+}
+
+void Assets::Prefetch(const std::vector<std::string>& resourcePaths) {
+    AssetState& s = S();
+    if (s.worker.joinable()) s.worker.join();
+    std::vector<std::pair<std::string, std::promise<Parsed>>> jobs;
+    for (const std::string& r : resourcePaths) {
+        if (!SafeRelative(r)) continue;
+        std::string path = s.root + "/Resources/" + r + ".json";
+        if (s.jsonCache.count(path) || s.pending.count(path)) continue;
+        jobs.emplace_back(path, std::promise<Parsed>());
+        s.pending.emplace(path, jobs.back().second.get_future().share());
+    }
+    if (jobs.empty()) return;
+    s.worker = std::thread([jobs = std::move(jobs)]() mutable {
+        for (auto& [path, promise] : jobs) promise.set_value(ReadAndParse(path));
+    });
 }
 
 void Assets::ReleaseUnused() {
@@ -89,16 +131,20 @@ std::optional<std::string> Assets::ReadText(const std::string& path) {
 std::shared_ptr<const Json> Assets::LoadJsonFile(const std::string& path) {
     auto& cache = S().jsonCache;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto text = ReadText(path);
-    if (!text) return nullptr;
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
+    Parsed parsed;
+    if (auto it = S().pending.find(path); it != S().pending.end()) {
+        parsed = it->second.get();
+        S().pending.erase(it);
+    } else {
+        parsed = ReadAndParse(path);
+    }
+    if (!parsed.read) return nullptr;
+    if (!parsed.json) {
         Log::Error("content file '" + path + "' is not valid JSON");
         return nullptr;
     }
-    auto shared = std::make_shared<const Json>(std::move(j));
-    cache[path] = shared;
-    return shared;
+    cache[path] = parsed.json;
+    return parsed.json;
 }
 
 std::shared_ptr<const Json> Assets::LoadResourceJson(const std::string& resourcePath) {

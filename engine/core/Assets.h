@@ -39,6 +39,10 @@ public:
     // Names (without extension) of the resources in a folder, sorted.
     static std::vector<std::string> ListResources(const std::string& folder);
     static void ClearCache();
+    // Starts reading and parsing these resources' JSON on a worker thread, so that their
+    // first load waits only for what is not done yet. What a load finds (or misses,
+    // or cannot parse) and logs is the same as without it.
+    static void Prefetch(const std::vector<std::string>& resourcePaths);
     // Lets go of the parsed files nothing holds any more (a scene's objects are made from
     // them and keep what they need): the cache is for the loads of one scene, not the run.
     static void ReleaseUnused();

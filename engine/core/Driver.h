@@ -57,8 +57,11 @@ public:
         const double period = 1.0 / fps;
         const double now = clock_.Seconds();
         if (fps != fps_) {
+            // The frame that starts a schedule has already taken its time (the first one
+            // draws the first picture): it waits for nothing, the next is due a period on.
             fps_ = fps;
             deadline_ = now;
+            return;
         }
         deadline_ += period;
         if (deadline_ <= now) {

@@ -6,6 +6,8 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/GameDB.h"
+#include "game/core/GameSettings.h"
 #include "game/core/ResourceMananger.h"
 #include "game/core/ResourceManifest.h"
 
@@ -84,6 +86,28 @@ void Resource::OnCreate() {
         eng::Log::Error("Resource: the manifest '" + manifest + "' could not be read");
     }
     BuildMaps();
+}
+
+std::vector<std::string> Resource::StartupJson(const std::string& manifest) {
+    std::vector<std::string> out{GameDB::kResourcePath, GameSettings::HubPrefab()};
+    auto m = eng::Assets::LoadResourceJson(manifest);
+    if (!m || !m->is_object()) return out;
+    for (const auto& [key, entry] : m->items()) {
+        if (entry.is_string()) {
+            const std::string folder = entry.get<std::string>();
+            if (!RM::FolderExists(folder)) {
+                out.push_back(folder);
+                continue;
+            }
+            for (const std::string& name : eng::Assets::ListResources(folder))
+                if (!eng::Assets::FindResourceFile(folder + "/" + name, {".json"}).empty())
+                    out.push_back(folder + "/" + name);
+        } else if (entry.is_array()) {
+            for (const auto& e : entry)
+                if (e.is_string()) out.push_back(e.get<std::string>());
+        }
+    }
+    return out;
 }
 
 void Resource::ReadManifest(const eng::Json& m) {

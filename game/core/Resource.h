@@ -108,6 +108,9 @@ public:
 
     // Fills the lists from a manifest (the content validator reads one this way too).
     void ReadManifest(const eng::Json& m);
+    // The JSON resources the start-up reads before the first frame: the tables, the
+    // hub's prefab and the models the manifest names (its folders and lists).
+    static std::vector<std::string> StartupJson(const std::string& manifest = "AssetsBundle/Registry");
 
 private:
     void ReadRecords(const eng::Json& m);

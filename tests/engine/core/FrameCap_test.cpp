@@ -88,6 +88,19 @@ TEST(FrameCap, AfterAHitchTheLoopCountsAfreshInsteadOfRacing) {
     EXPECT_NEAR(loop.Rate(60), 60, 0.01);
 }
 
+// The first frame (the first picture, a new rate) already took its time: making it a
+// period longer as well would drop a frame where the loop starts.
+TEST(FrameCap, TheFrameThatStartsAScheduleWaitsForNothing) {
+    Loop loop;
+    loop.Run(1, 60, 0.030);
+    EXPECT_EQ(loop.sleeps, 0);
+    EXPECT_NEAR(loop.frameEnds.back(), 0.030, 1e-9);
+    loop.Run(1, 60, 0.004);
+    EXPECT_NEAR(loop.frameEnds.back(), 0.030 + 1.0 / 60, 1e-9) << "the next frame is due a period on";
+    loop.Run(1, 30, 0.004);
+    EXPECT_EQ(loop.sleeps, 1) << "a new rate starts without a wait too";
+}
+
 TEST(FrameCap, ANewRateCountsFromTheChange) {
     Loop loop;
     loop.Run(60, 60, 0.004);

@@ -2,6 +2,7 @@
 // its name; anything else is named once in the log and the game goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "engine/platform/Settings.h"
 #include "game/core/Data.h"
 #include "game/core/MyGame.h"
+#include "game/core/Resource.h"
 #include "game/core/ResourceManifest.h"
 #include "tests/support/CaseName.h"
 
@@ -110,14 +112,21 @@ TEST_P(Essential, AMissingEssentialEndsTheRunNamingIt) {
     const EssentialCase& c = GetParam();
     DamagedContent content(c.damage);
     ASSERT_TRUE(eng::Settings::Set("hub", c.hub));
-    eng::ManualRealClock clock;
-    eng::WorldConfig cfg;
-    cfg.realClock = &clock;
-    eng::World world(cfg);
-    eng::GameObject::Create("MyGame")->AddComponent<MyGame>();
-    const std::string& why = eng::Log::FatalMessage();
-    EXPECT_NE(why.find("the game cannot start"), std::string::npos) << why;
-    EXPECT_NE(why.find(c.named), std::string::npos) << why;
+    // The executable parses the start-up files ahead on a worker: the run ends the same way.
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "parsed ahead" : "plain load");
+        eng::Assets::ClearCache();
+        eng::Log::ClearFatal();
+        if (ahead) eng::Assets::Prefetch(Resource::StartupJson());
+        eng::ManualRealClock clock;
+        eng::WorldConfig cfg;
+        cfg.realClock = &clock;
+        eng::World world(cfg);
+        eng::GameObject::Create("MyGame")->AddComponent<MyGame>();
+        const std::string& why = eng::Log::FatalMessage();
+        EXPECT_NE(why.find("the game cannot start"), std::string::npos) << why;
+        EXPECT_NE(why.find(c.named), std::string::npos) << why;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,6 +202,23 @@ TEST(EssentialContent, TheShippedContentStarts) {
     EXPECT_EQ(eng::Log::FatalMessage(), "");
     Data::Reset();
     MyGame::GameDB.reset();
+}
+
+// What the executable parses ahead is what the boot scene reads first: the tables, the
+// hub the settings pick and the models of the manifest's folders.
+TEST(EssentialContent, TheStartUpFilesParsedAheadAreTheOnesTheBootReads) {
+    ASSERT_TRUE(eng::Settings::Set("hub", "UiMainPanel_Copy"));
+    const auto files = Resource::StartupJson();
+    auto has = [&](const std::string& f) { return std::find(files.begin(), files.end(), f) != files.end(); };
+    EXPECT_TRUE(has("AssetsBundle/Data"));
+    EXPECT_TRUE(has("Hub/UiMainPanel_Copy"));
+    for (const char* folder : {"Panels", "Models/Weapons", "3DShowWeapon"}) {
+        const auto models = eng::Assets::ListResources(folder);
+        ASSERT_FALSE(models.empty()) << folder;
+        for (const auto& m : models) EXPECT_TRUE(has(std::string(folder) + "/" + m)) << folder << "/" << m;
+    }
+    EXPECT_FALSE(has("Audio/A11")) << "sounds are no JSON";
+    eng::Settings::ResetToDefaults();
 }
 
 struct KindCase {
