@@ -50,7 +50,8 @@ TEST_P(FrameCapRate, KeepsTheRateWhateverTheWorkAndTheTimer) {
     const RateCase& c = GetParam();
     Loop loop;
     loop.overshoot = c.overshootMs / 1000;
-    loop.Run(1, c.fps, c.workMs / 1000);
+    // The schedule's first frame waits for nothing; the rate is that of the frames after it.
+    loop.Run(2, c.fps, c.workMs / 1000);
     loop.sleeps = 0;
     loop.Run(600, c.fps, c.workMs / 1000);
     EXPECT_NEAR(loop.Rate(600), c.rate, 0.01);

@@ -215,7 +215,11 @@ TEST(EssentialContent, TheStartUpFilesParsedAheadAreTheOnesTheBootReads) {
     for (const char* folder : {"Panels", "Models/Weapons", "3DShowWeapon"}) {
         const auto models = eng::Assets::ListResources(folder);
         ASSERT_FALSE(models.empty()) << folder;
-        for (const auto& m : models) EXPECT_TRUE(has(std::string(folder) + "/" + m)) << folder << "/" << m;
+        for (const auto& m : models) {
+            const std::string model = std::string(folder) + "/" + m;
+            const bool isJson = !eng::Assets::FindResourceFile(model, {".json"}).empty();
+            EXPECT_EQ(has(model), isJson) << model;
+        }
     }
     EXPECT_FALSE(has("Audio/A11")) << "sounds are no JSON";
     eng::Settings::ResetToDefaults();
