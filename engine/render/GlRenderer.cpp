@@ -192,29 +192,18 @@ void GlRenderer::InitMeshes() {
         glEnableVertexAttribArray(1);
         // Per instance: four columns of the model matrix, the colour, the unlit flag.
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        constexpr GLsizei stride = sizeof(Instance);
-        for (unsigned col = 0; col < 4; ++col) {
-            glVertexAttribPointer(
-                2 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                reinterpret_cast<void*>(offsetof(Instance, model) + col * 4 * sizeof(float)));
-            glEnableVertexAttribArray(2 + col);
-            glVertexAttribDivisor(2 + col, 1);
-        }
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Instance, color)));
-        glEnableVertexAttribArray(6);
-        glVertexAttribDivisor(6, 1);
-        glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Instance, unlit)));
-        glEnableVertexAttribArray(7);
-        glVertexAttribDivisor(7, 1);
-        for (unsigned col = 0; col < 3; ++col) {
-            glVertexAttribPointer(
-                8 + col, 3, GL_FLOAT, GL_FALSE, stride,
-                reinterpret_cast<void*>(offsetof(Instance, normal) + col * 3 * sizeof(float)));
-            glEnableVertexAttribArray(8 + col);
-            glVertexAttribDivisor(8 + col, 1);
-        }
+        auto perInstance = [](GLuint location, GLint floats, size_t offset) {
+            glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(offset));
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        };
+        for (unsigned col = 0; col < 4; ++col)
+            perInstance(2 + col, 4, offsetof(Instance, model) + col * 4 * sizeof(float));
+        perInstance(6, 4, offsetof(Instance, color));
+        perInstance(7, 1, offsetof(Instance, unlit));
+        for (unsigned col = 0; col < 3; ++col)
+            perInstance(8 + col, 3, offsetof(Instance, normal) + col * 3 * sizeof(float));
         g.count = static_cast<int>(d.positions.size());
         meshes_[static_cast<size_t>(k)] = g;
     }

@@ -317,6 +317,21 @@ PixelBox Around(float x0, float y0, float x1, float y1) {
     auto in = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
     return {in(std::floor(x0)) - 1, in(std::floor(y0)) - 1, in(std::ceil(x1)) + 1, in(std::ceil(y1)) + 1};
 }
+// The least and greatest x and y of the points (each with x and y).
+struct Extent {
+    float x0, y0, x1, y1;
+};
+template <class Points>
+Extent ExtentOf(const Points& pts) {
+    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (const auto& p : pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1, y1};
+}
 }  // namespace
 
 void SceneRenderer::FlatList::DrawTexture(const PixelRect& r, unsigned tex, const Color& tint, Vec4 uv) {
@@ -335,15 +350,9 @@ void SceneRenderer::FlatList::DrawQuad(const std::array<Vec2, 4>& corners, unsig
     d.turned = true;
     d.corners = corners;
     d.uv = uv;
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (const Vec2& p : corners) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    d.rect = {x0, y0, x1 - x0, y1 - y0};
-    d.box = Around(x0, y0, x1, y1);
+    const Extent e = ExtentOf(corners);
+    d.rect = {e.x0, e.y0, e.x1 - e.x0, e.y1 - e.y0};
+    d.box = Around(e.x0, e.y0, e.x1, e.y1);
     if (d.clipped) d.box = d.box.Intersect(GlRenderer::ScissorBox(d.clip));
 }
 
@@ -351,14 +360,8 @@ void SceneRenderer::FlatList::DrawFan(const std::vector<Vec4>& pts, unsigned tex
     if (tint.a <= 0 || pts.size() < 3) return;
     FlatDraw& d = Push(tex, tint);
     d.fan = pts;
-    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
-    for (const Vec4& p : pts) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    d.box = Around(x0, y0, x1, y1);
+    const Extent e = ExtentOf(pts);
+    d.box = Around(e.x0, e.y0, e.x1, e.y1);
     if (d.clipped) d.box = d.box.Intersect(GlRenderer::ScissorBox(d.clip));
 }
 

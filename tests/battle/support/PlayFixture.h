@@ -7,7 +7,6 @@
 #include "game/battle/body/PlayerMove.h"
 #include "game/battle/level/PathPosMananger.h"
 #include "game/battle/level/WaveMnanger.h"
-#include "game/core/LoadScene.h"
 #include "tests/battle/support/ConfirmDescription.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -28,13 +27,7 @@ protected:
     }
     // False when the level's battle scene never came up.
     bool Enter(ClassEnum::GameType type, int index) {
-        GameMananger& m = gm();
-        m.gameType = type;
-        m.SceneIndex = index;
-        m._isselectWave = index + 1;
-        m.isNewWave = false;
-        m.SelectedSection = index / 15;
-        LoadScene::CutScene("LoadScene");
+        this->StartBattle(type, index, index + 1, false);
         if (!StepUntilScene("LoadScene", 5)) return false;
         const ::SceneData* row = Data::GetSceneData(index);
         if (!row || !StepUntilScene(row->SceneName, 400)) return false;

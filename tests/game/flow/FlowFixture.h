@@ -23,6 +23,7 @@
 #include "game/core/DateText.h"
 #include "game/core/GameMananger.h"
 #include "game/core/IOhelper.h"
+#include "game/core/LoadScene.h"
 #include "game/core/MyGame.h"
 #include "game/core/SaveManangr.h"
 #include "game/core/SaveRecords.h"
@@ -84,6 +85,16 @@ protected:
         if (toHub) {
             ASSERT_TRUE(StepUntilScene("StartScene")) << "the hub scene never came up";
         }
+    }
+    // The hub's part of starting a battle: choose the level, then go to the loading page.
+    void StartBattle(ClassEnum::GameType type, int sceneIndex, int selectWave, bool newWave) {
+        GameMananger& m = gm();
+        m.gameType = type;
+        m.SceneIndex = sceneIndex;
+        m._isselectWave = selectWave;
+        m.isNewWave = newWave;
+        m.SelectedSection = (selectWave - 1) / 15;
+        LoadScene::CutScene("LoadScene");
     }
     // The save file as written now, read back as a new process would.
     PlayerInfo SavedOnDisk() const {

@@ -7,7 +7,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hero/HeroBattleDisplay.h"
-#include "game/core/LoadScene.h"
 #include "game/core/ResourcesPool.h"
 #include "game/core/UIEventListener.h"
 #include "game/core/UiMananger.h"
@@ -48,16 +47,6 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         Boot();
-    }
-    // The hub's part: choose the level, then go through the loading page.
-    void StartBattle(ClassEnum::GameType type, int sceneIndex, int selectWave, bool newWave) {
-        GameMananger& m = gm();
-        m.gameType = type;
-        m.SceneIndex = sceneIndex;
-        m._isselectWave = selectWave;
-        m.isNewWave = newWave;
-        m.SelectedSection = (selectWave - 1) / 15;
-        LoadScene::CutScene("LoadScene");
     }
     std::string BattleSceneOf(int index) const { return Data::GetSceneData(index)->SceneName; }
     // Steps through the loading page into the level's battle scene.

@@ -21,7 +21,6 @@
 #include "game/battle/display/UiResurgencePanel.h"
 #include "game/battle/hero/SkillMananger.h"
 #include "game/core/IOhelper.h"
-#include "game/core/LoadScene.h"
 #include "game/core/UiBasic.h"
 #include "game/economy/UIBalancePanel.h"
 #include "game/economy/UIParShopPanel.h"
@@ -69,13 +68,7 @@ public:
     }
     // Into a level through the loading page, as the hub goes there; the battle scene's first frame.
     bool Enter(ClassEnum::GameType type, int level) {
-        GameMananger& m = gm();
-        m.gameType = type;
-        m.SceneIndex = level;
-        m._isselectWave = level + 1;
-        m.isNewWave = false;
-        m.SelectedSection = level / 15;
-        LoadScene::CutScene("LoadScene");
+        StartBattle(type, level, level + 1, false);
         const ::SceneData* row = Data::GetSceneData(level);
         if (!row || !StepUntilScene(row->SceneName, 400)) return false;
         StepSeconds(1);

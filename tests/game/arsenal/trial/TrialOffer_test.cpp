@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -67,6 +68,17 @@ protected:
         w->TrialWeapon(false);
         StepSeconds(0.2);
     }
+    // On the lost battle's result: the offer shows and its video is watched; the gun it offered, none if it
+    // never showed.
+    std::optional<int> TakeOfferOnTheResult() {
+        Settle(false);
+        Step();
+        if (!OfferShown()) return std::nullopt;
+        const int gun = Offer()->WeaponID;
+        EXPECT_TRUE(Tap(Offer()->_getBtton->gameObject()));
+        EXPECT_TRUE(StepUntil([&] { return !OfferShown(); }));
+        return gun;
+    }
     void Collect() {
         UIBalancePanel* r = Result();
         ASSERT_NE(r, nullptr);
@@ -130,12 +142,9 @@ TEST_F(TrialAfterLoss, TheOfferShowsTheGunAtFullLevelAndADeclineLeavesTheResultW
 }
 
 TEST_F(TrialAfterLoss, AGunPaidForOnTheResultScreenIsTheNextBattlesGunOnce) {
-    Settle(false);
-    Step();
-    ASSERT_TRUE(OfferShown());
-    const int gun = Offer()->WeaponID;
-    ASSERT_TRUE(Tap(Offer()->_getBtton->gameObject()));
-    ASSERT_TRUE(StepUntil([&] { return !OfferShown(); }));
+    const std::optional<int> offered = TakeOfferOnTheResult();
+    ASSERT_TRUE(offered) << "the offer never showed";
+    const int gun = *offered;
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
     EXPECT_EQ(WeaponDataMnanger::PendingTrialGun(), gun) << "no battle runs to take it now";
     const int hand = save().HandA;
@@ -165,12 +174,9 @@ TEST_F(TrialAfterLoss, AGunPaidForOnTheResultScreenIsTheNextBattlesGunOnce) {
 }
 
 TEST_F(TrialAfterLoss, AGunPaidForAndNotYetUsedOutlivesAQuit) {
-    Settle(false);
-    Step();
-    ASSERT_TRUE(OfferShown());
-    const int gun = Offer()->WeaponID;
-    ASSERT_TRUE(Tap(Offer()->_getBtton->gameObject()));
-    ASSERT_TRUE(StepUntil([&] { return !OfferShown(); }));
+    const std::optional<int> offered = TakeOfferOnTheResult();
+    ASSERT_TRUE(offered) << "the offer never showed";
+    const int gun = *offered;
     Relaunch();
     w = WeaponDataMnanger::Get();
     Step(2);
