@@ -19,6 +19,9 @@ public:
     virtual void Pause(VoiceId v) = 0;
     virtual void Resume(VoiceId v) = 0;
     virtual void Stop(VoiceId v) = 0;
+    // A sound that is about to be played: a backend that decodes sounds may start on it now,
+    // off the frame, so that its first Start does not wait for the decoding.
+    virtual void Prepare(const AudioClip&) {}
 };
 
 }  // namespace eng

@@ -81,6 +81,13 @@ const MixerApi& Api() {
     std::call_once(l.started, [&] { l.api = std::async(std::launch::deferred, LoadApi).share(); });
     return l.api.get();
 }
+// Decoded on whichever thread asks; SDL keeps its error text per thread, so it travels along.
+MixerAudioBackend::Loaded LoadChunk(const std::string& path) {
+    MixerAudioBackend::Loaded l;
+    l.chunk = Api().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (!l.chunk) l.error = SDL_GetError();
+    return l;
+}
 }  // namespace
 
 void MixerAudioBackend::Preload() {
@@ -108,6 +115,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    TakePrepared();
     const MixerApi& mix = Api();
     mix.HaltChannel(-1);
     for (auto& [path, chunk] : chunks_)
@@ -116,13 +124,30 @@ MixerAudioBackend::~MixerAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudioBackend::Prepare(const AudioClip& clip) {
+    const std::string& path = clip.path;
+    if (path.empty() || chunks_.count(path) || preparing_.count(path)) return;
+    // One decoding at a time: the mixer's decoders are not made to run side by side.
+    TakePrepared();
+    preparing_.emplace(path, std::async(std::launch::async, LoadChunk, path));
+}
+
+void MixerAudioBackend::TakePrepared() {
+    for (auto& [path, job] : preparing_) Keep(path, job.get());
+    preparing_.clear();
+}
+
+void MixerAudioBackend::Keep(const std::string& path, const Loaded& l) {
+    if (!l.chunk) Log::Error("sound file '" + path + "' could not be loaded: " + l.error);
+    chunks_[path] = l.chunk;  // a failure is remembered too, so it is reported once
+}
+
 Mix_Chunk* MixerAudioBackend::Chunk(const std::string& path) {
+    TakePrepared();
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Api().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-    if (!c) Log::Error("sound file '" + path + "' could not be loaded: " + SDL_GetError());
-    chunks_[path] = c;  // a failure is remembered too, so it is reported once
-    return c;
+    Keep(path, LoadChunk(path));
+    return chunks_[path];
 }
 
 int MixerAudioBackend::Channel(VoiceId v) const {

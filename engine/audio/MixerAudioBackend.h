@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,21 +24,33 @@ public:
     // does not wait for them; the game calls it first thing, before the window opens.
     static void Preload();
 
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;
+        std::string error;
+    };
+
     std::string name() const override { return "SDL2_mixer"; }
     VoiceId Start(const AudioClip& clip, bool loop, float gain, float pan, float pitch) override;
     void Set(VoiceId v, float gain, float pan) override;
     void Pause(VoiceId v) override;
     void Resume(VoiceId v) override;
     void Stop(VoiceId v) override;
+    // Decodes the clip's file on a worker thread; its first Start takes the result.
+    void Prepare(const AudioClip& clip) override;
 
 private:
     MixerAudioBackend() = default;
     Mix_Chunk* Chunk(const std::string& path);
+    void Keep(const std::string& path, const Loaded& l);
     // The mixer channel still playing this voice, or -1 once the channel went to another.
     int Channel(VoiceId v) const;
     void Apply(int channel, float gain, float pan);
 
+    // Waits for the sounds being decoded ahead and keeps them.
+    void TakePrepared();
+
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, std::future<Loaded>> preparing_;
     std::map<VoiceId, int> channelOf_;
     std::map<int, VoiceId> voiceOn_;
     VoiceId next_ = 0;

@@ -1,8 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
-#include <stb/stb_image.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpritePrefetch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,12 +26,15 @@ namespace eng {
 SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() {
+    SpritePrefetch::Enable(false);
+    SpritePrefetch::Clear();
     for (auto& [n, t] : sprites_)
         if (t) gl_.DeleteTexture(t);
 }
 
 bool SceneRenderer::Init(int w, int h) {
     if (!gl_.Init()) return false;
+    SpritePrefetch::Enable(true);
     text_ = std::make_unique<TextCache>(gl_);
     Resize(w, h);
     return true;
@@ -47,15 +50,9 @@ unsigned SceneRenderer::Sprite(const std::string& name) {
     if (name.empty()) return 0;
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
     unsigned tex = 0;
-    std::string file = Assets::FindResourceFile(name, {".png"});
-    if (file.empty()) file = Assets::FindResourceFile("Sprites/" + name, {".png"});
-    if (!file.empty()) {
-        int w = 0, h = 0, n = 0;
-        if (stbi_uc* px = stbi_load(file.c_str(), &w, &h, &n, 4)) {
-            tex = gl_.UploadTexture(w, h, px);
-            stbi_image_free(px);
-        }
-    }
+    std::optional<SpritePrefetch::Picture> pic = SpritePrefetch::Take(name);
+    if (!pic) pic = SpritePrefetch::Decode(SpritePrefetch::FileOf(name));
+    if (!pic->rgba.empty()) tex = gl_.UploadTexture(pic->width, pic->height, pic->rgba.data());
     if (!tex) Assets::ReportMissing("sprite", name);
     sprites_[name] = tex;  // a missing sprite is remembered too: it draws as its colour
     return tex;
@@ -517,7 +514,22 @@ void SceneRenderer::Draw(const Frame& f, const PixelBox& box) {
     gl_.SetClip(nullptr);
 }
 
+void SceneRenderer::UploadPrefetched() {
+    // A little each frame: the screen these are for is not drawn yet, the one that is must keep its pace.
+    constexpr auto kBudget = std::chrono::milliseconds(2);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < kBudget) {
+        auto ready = SpritePrefetch::TakeReady();
+        if (!ready) return;
+        auto& [name, pic] = *ready;
+        // A picture that did not decode is left to its first draw, which reports it.
+        if (pic.rgba.empty() || sprites_.count(name)) continue;
+        sprites_[name] = gl_.UploadTexture(pic.width, pic.height, pic.rgba.data());
+    }
+}
+
 bool SceneRenderer::Render() {
+    UploadPrefetched();
     Collect(next_);
     if (!intoWindow_) gl_.UseKeptFrame();
     // Without a kept frame nothing survives a present: every frame is drawn whole.

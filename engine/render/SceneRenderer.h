@@ -116,6 +116,8 @@ private:
     void DrawOverlays();
     // The texture of a sprite name, or 0 (then the image draws as its colour).
     unsigned Sprite(const std::string& name);
+    // Uploads sprites decoded ahead (SpritePrefetch), within a small time each frame.
+    void UploadPrefetched();
     // The box around the item on screen, and a point of its own rect, in pixels from the top-left.
     PixelRect ToPixels(const UiDrawItem& item) const;
     Vec2 ToPixel(const UiDrawItem& item, Vec2 local) const;

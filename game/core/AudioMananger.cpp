@@ -1,5 +1,6 @@
 #include "game/core/AudioMananger.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,6 +30,10 @@ AudioMananger* AudioMananger::GetAudioMananger() {
 
 AudioMananger* AudioMananger::Instance() {
     return g_instance.get();
+}
+
+void AudioMananger::Prepare(DBMusic id) {
+    if (auto clip = ResourceMananger::GetAudioClip(id)) eng::AudioSystem::Get().backend().Prepare(*clip);
 }
 
 void AudioMananger::OnStart() {

@@ -27,6 +27,8 @@ public:
     // The single manager, made on an object "AudioMananger" on first use.
     static AudioMananger* GetAudioMananger();
     static AudioMananger* Instance();
+    // Has a sound's file decoded ahead of its first play, off the frame where the device allows.
+    static void Prepare(DBMusic id);
 
     void OnStart() override;
 
