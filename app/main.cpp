@@ -24,6 +24,7 @@
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpritePrefetch.h"
 #include "engine/render/Window.h"
 #include "game/core/Resource.h"
 
@@ -211,6 +212,9 @@ int RunHeadless(const Options& o) {
 
 int RunWindow(const Options& o) {
     const bool offscreen = !o.screenshot.empty() && !eng::Window::DisplayAvailable();
+    // The loading page's pictures decode while the window opens.
+    eng::SpritePrefetch::Enable(true);
+    eng::SpritePrefetch::Start(eng::SpritePrefetch::NamedInScene(kBootScene));
     eng::Window window;
     std::string err;
     if (!window.Open("Ember Watch", 1280, 720, offscreen, &err)) {

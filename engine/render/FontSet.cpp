@@ -57,7 +57,7 @@ bool FontSet::StartTtf() {
     return true;
 }
 
-const FontSet::Faces* FontSet::FacesAt(int size) {
+FontSet::Faces* FontSet::FacesAt(int size) {
     if (failed_ || !StartTtf()) return nullptr;
     if (auto it = faces_.find(size); it != faces_.end()) return &it->second;
     const std::string path = MainPath();
@@ -68,30 +68,40 @@ const FontSet::Faces* FontSet::FacesAt(int size) {
         Log::Error("text: no font could be opened (install fonts-dejavu-core)");
         return nullptr;
     }
-    if (!fallbackMissing_) {
-        const std::string cjk = FallbackPath();
-        f.fallback = cjk.empty() ? nullptr : TTF_OpenFont(cjk.c_str(), size);
-        if (!f.fallback) {
-            fallbackMissing_ = true;
-            Log::Warning("text: no CJK font" + (cjk.empty() ? std::string() : " at " + cjk) +
-                         " (install fonts-wqy-microhei); Chinese characters show as boxes");
-        }
-    }
+    f.size = size;
     return &faces_.emplace(size, f).first->second;
+}
+
+TTF_Font* FontSet::Fallback(Faces& f) {
+    // Opened at the first character the main face lacks: most texts never need it, and
+    // opening the large CJK file at every size is a good part of a new screen's first frame.
+    if (f.fallbackTried) return f.fallback;
+    f.fallbackTried = true;
+    if (fallbackMissing_) return nullptr;
+    const std::string cjk = FallbackPath();
+    f.fallback = cjk.empty() ? nullptr : TTF_OpenFont(cjk.c_str(), f.size);
+    if (!f.fallback) {
+        fallbackMissing_ = true;
+        Log::Warning("text: no CJK font" + (cjk.empty() ? std::string() : " at " + cjk) +
+                     " (install fonts-wqy-microhei); Chinese characters show as boxes");
+    }
+    return f.fallback;
 }
 
 bool FontSet::Open(int size) {
     return size > 0 && FacesAt(size) != nullptr;
 }
 
-std::vector<FontSet::Span> FontSet::Spans(const Faces& f, const std::string& text) const {
+std::vector<FontSet::Span> FontSet::Spans(Faces& f, const std::string& text) {
     std::vector<Span> out;
     for (size_t at = 0; at < text.size();) {
         const size_t from = at;
         const char32_t cp = utf8::Next(text, at);
         TTF_Font* face = f.main;
-        if (f.fallback && !TTF_GlyphIsProvided32(f.main, cp) && TTF_GlyphIsProvided32(f.fallback, cp))
-            face = f.fallback;
+        if (!TTF_GlyphIsProvided32(f.main, cp)) {
+            TTF_Font* other = Fallback(f);
+            if (other && TTF_GlyphIsProvided32(other, cp)) face = other;
+        }
         if (out.empty() || out.back().face != face) out.push_back({face, {}});
         out.back().text.append(text, from, at - from);
     }
@@ -99,7 +109,7 @@ std::vector<FontSet::Span> FontSet::Spans(const Faces& f, const std::string& tex
 }
 
 LineMetrics FontSet::Lines(int size, const std::string& text) {
-    const Faces* f = FacesAt(size);
+    Faces* f = FacesAt(size);
     if (!f) return {};
     int ascent = TTF_FontAscent(f->main), descent = -TTF_FontDescent(f->main);
     int skip = TTF_FontLineSkip(f->main);
@@ -113,7 +123,7 @@ LineMetrics FontSet::Lines(int size, const std::string& text) {
 }
 
 int FontSet::Width(int size, const std::string& text) {
-    const Faces* f = FacesAt(size);
+    Faces* f = FacesAt(size);
     if (!f || text.empty()) return 0;
     int total = 0;
     for (const Span& s : Spans(*f, text)) {
@@ -125,7 +135,7 @@ int FontSet::Width(int size, const std::string& text) {
 
 void FontSet::Draw(int size, const std::string& text, const Color& color, int ascent, int x, int y,
                    RgbaCanvas& into) {
-    const Faces* f = FacesAt(size);
+    Faces* f = FacesAt(size);
     if (!f) return;
     const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(color.r * 255),
                                  static_cast<std::uint8_t>(color.g * 255),

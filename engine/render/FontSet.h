@@ -47,15 +47,18 @@ public:
 private:
     struct Faces {
         TTF_Font* main = nullptr;
-        TTF_Font* fallback = nullptr;
+        TTF_Font* fallback = nullptr;  // opened when first needed (Fallback)
+        bool fallbackTried = false;
+        int size = 0;
     };
     // Stretches of the text that one face draws.
     struct Span {
         TTF_Font* face;
         std::string text;
     };
-    std::vector<Span> Spans(const Faces& f, const std::string& utf8) const;
-    const Faces* FacesAt(int pixelSize);
+    std::vector<Span> Spans(Faces& f, const std::string& utf8);
+    Faces* FacesAt(int pixelSize);
+    TTF_Font* Fallback(Faces& f);
     bool StartTtf();
 
     std::map<int, Faces> faces_;

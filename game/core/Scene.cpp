@@ -10,8 +10,9 @@ EW_COMPONENT(Scene);
 
 namespace {
 // The hub's pictures and music are made ready while the bar fills, so the frame the hub
-// first shows on does not decode them all.
-void PrepareHub() {
+// first shows on does not decode them all. From the second frame: the first is the launch's.
+eng::Routine PrepareHub() {
+    co_await eng::Wait::NextFrame();
     std::vector<std::string> sprites = eng::SpritePrefetch::NamedInScene(Constant::StartSceneName);
     if (auto hub = eng::Assets::LoadResourceJson(GameSettings::HubPrefab())) {
         std::vector<std::string> more = eng::SpritePrefetch::NamedIn(*hub);
@@ -26,6 +27,6 @@ void Scene::OnStart() {
     isAndroid = true;
     if (eng::Slider* bar = PercentSlider.get()) bar->gameObject()->SetActive(true);
     StartLoading(Constant::StartSceneName);
-    PrepareHub();
+    StartRoutine(PrepareHub());
     SizeIcon(newicon.get());
 }
