@@ -3,8 +3,11 @@
 // X image copies GL makes for a whole swap or a part shown on its own), notes when the first
 // picture went out and the longest time between frames, and writes them to $EW_PROBE_FILE as
 // one line of "key value" pairs, over and over:
-//   first_present_ns 1712345678901234567 frames 1200 presents 35 longest_gap_us 17020 late 0
-// A frame later than 25 ms after the one before counts as late (a frame dropped at 60 fps).
+//   first_present_ns 1712345678901234567 first_frame_us 21000 frames 1200 presents 35 longest_gap_us 17020
+//   late 0
+// A frame later than 25 ms after the one before counts as late (a frame dropped at 60 fps). Gaps are
+// timed from the first picture on: the work of the frame that makes it (first_frame_us, from that
+// frame's start to its picture) is the end of the launch, with nothing on the screen to drop yet.
 // With EW_PROBE_EXIT=first the process ends right after its first picture. With EW_PROBE_TRACE=FILE
 // every frame after the first picture adds a line "frame N at T ms gap G ms" (T from the first
 // picture) to FILE: a frame-time trace that shows where the late frames fall.
@@ -22,7 +25,7 @@ struct Probe {
     int fd = -1;
     std::FILE* trace = nullptr;
     bool exitAfterFirst = false;
-    long long firstPresent = 0, lastFrame = 0;
+    long long firstPresent = 0, firstFrame = 0, lastFrame = 0;
     long long frames = 0, presents = 0, longestGap = 0, late = 0;
     Probe() {
         if (const char* path = std::getenv("EW_PROBE_FILE"))
@@ -39,6 +42,9 @@ struct Probe {
     void Presented() {
         if (presents++ == 0) {
             firstPresent = Now(CLOCK_REALTIME);
+            const long long now = Now(CLOCK_MONOTONIC);
+            if (lastFrame) firstFrame = now - lastFrame;
+            lastFrame = now;
             Write();
             if (exitAfterFirst) _exit(0);
         }
@@ -48,8 +54,9 @@ struct Probe {
         char line[256];
         const int n =
             std::snprintf(line, sizeof line,
-                          "first_present_ns %lld frames %lld presents %lld longest_gap_us %lld late %lld\n",
-                          firstPresent, frames, presents, longestGap / 1000, late);
+                          "first_present_ns %lld first_frame_us %lld frames %lld presents %lld "
+                          "longest_gap_us %lld late %lld\n",
+                          firstPresent, firstFrame / 1000, frames, presents, longestGap / 1000, late);
         if (n > 0 && ftruncate(fd, 0) == 0) (void)!pwrite(fd, line, static_cast<size_t>(n), 0);
     }
 };
