@@ -2,6 +2,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,24 +15,38 @@ namespace eng {
 // Our bundle format: one JSON archive at <assets>/AssetBundles/<name>:
 //   {"format": "ewab-1", "assets": {"<name>": {"kind": "prefab", "spec": {...}},
 //                                   "<name>": {"kind": "clip", "length": 0.4, ...}}}
+// An opened bundle keeps the archive's text and where each asset's entry lies in it, and
+// parses an entry when it is asked for: a level takes two of several hundred models, and the
+// parsed whole would be many times the size of its text for the rest of the run.
 class AssetBundle {
 public:
     const std::string& name() const { return name_; }
     bool Contains(const std::string& asset) const;
     std::vector<std::string> GetAllAssetNames() const;
-    // The entry of an asset of this kind, or null.
-    const Json* LoadAsset(const std::string& asset, const std::string& kind) const;
+    // The entry of an asset of this kind, parsed afresh, or null.
+    std::shared_ptr<const Json> LoadAsset(const std::string& asset, const std::string& kind) const;
     Prefab LoadPrefab(const std::string& asset) const;
 
     // Reads a bundle at once; null (and a logged error) when it cannot be read.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& bundleName);
-    // A bundle from an archive read elsewhere; null (and a logged error) when it is no bundle.
-    static std::shared_ptr<AssetBundle> FromArchive(const std::string& bundleName,
-                                                    std::shared_ptr<const Json> archive);
+
+    // A bundle made from an archive's text, on any thread: the bundle, or the errors to log.
+    struct Opened {
+        std::shared_ptr<AssetBundle> bundle;
+        std::vector<std::string> errors;
+    };
+    // `text` is null when the file could not be read; `path` names the file in messages.
+    static Opened Open(const std::string& bundleName, const std::string& path,
+                       std::optional<std::string> text);
 
 private:
+    struct Entry {
+        std::string kind;
+        size_t at = 0, size = 0;  // the entry's text in the archive
+    };
     std::string name_;
-    std::shared_ptr<const Json> archive_;
+    std::string text_;
+    std::map<std::string, Entry> entries_;  // by name, in the order the names sort
 };
 
 // A bundle opened in the background: read and parsed on a worker thread, handed over at
@@ -51,14 +66,10 @@ public:
     void EarlyUpdate() override;
 
 private:
-    struct Parsed {
-        std::shared_ptr<const Json> archive;  // null when unreadable
-        std::string error;
-    };
     struct Job {
         std::string name;
         std::shared_ptr<BundleRequest> req;
-        std::future<Parsed> parsed;
+        std::future<AssetBundle::Opened> opened;
     };
     std::vector<Job> jobs_;
 };

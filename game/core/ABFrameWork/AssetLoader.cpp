@@ -43,7 +43,7 @@ BundleAsset AssetLoader::Read(const std::string& assetName, BundleAsset::Kind ki
         res.name = assetName;
         res.model = std::move(p);
     } else {
-        const eng::Json* entry = currentAB->LoadAsset(assetName, "clip");
+        auto entry = currentAB->LoadAsset(assetName, "clip");
         if (!entry) return res;
         res.kind = kind;
         res.name = assetName;
