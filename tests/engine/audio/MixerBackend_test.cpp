@@ -31,7 +31,11 @@ private:
     std::optional<std::string> old_;
 };
 
-class MixerBackend : public WorldFixture {};
+class MixerBackend : public WorldFixture {
+protected:
+    // Loud samples in what reached the device after a tone played, decoded ahead of its play or at it.
+    int LoudSamplesOfATone(bool decodedAhead);
+};
 
 TEST_F(MixerBackend, WithoutADeviceTheSilentBackendStaysAndSoundStateStillWorks) {
     EnvVar driver("SDL_AUDIODRIVER", "no-such-driver");
@@ -46,16 +50,18 @@ TEST_F(MixerBackend, WithoutADeviceTheSilentBackendStaysAndSoundStateStillWorks)
     EXPECT_FALSE(s->isPlaying());
 }
 
-TEST_F(MixerBackend, ASoundReallyReachesTheDevice) {
-    const auto out = tempDir() / "mix.raw";
+int MixerBackend::LoudSamplesOfATone(bool decodedAhead) {
+    const auto dir = tempDir();
+    const auto out = dir / "mix.raw";
     EnvVar driver("SDL_AUDIODRIVER", "disk");
     EnvVar file("SDL_DISKAUDIOFILE", out.string());
-    WriteToneWav(tempDir() / "tone.wav", 0.3f, 44100, 16000);
-    ASSERT_TRUE(AudioSystem::Get().UseMixerBackend()) << "the disk driver should always open";
+    WriteToneWav(dir / "tone.wav", 0.3f, 44100, 16000);
+    EXPECT_TRUE(AudioSystem::Get().UseMixerBackend()) << "the disk driver should always open";
     EXPECT_EQ(AudioSystem::Get().backend().name(), "SDL2_mixer");
     auto* s = GameObject::Create("S")->AddComponent<AudioSource>();
-    s->clip = AudioClip::LoadFile((tempDir() / "tone.wav").string());
-    ASSERT_NE(s->clip, nullptr);
+    s->clip = AudioClip::LoadFile((dir / "tone.wav").string());
+    if (!s->clip) return 0;
+    if (decodedAhead) AudioSystem::Get().backend().Prepare(*s->clip);
     s->Play();
     // A clip without a file, or with a broken one, is skipped by the device but keeps its state.
     s->PlayOneShot(AudioClip::Create("NoFile", 0.2f));
@@ -66,12 +72,33 @@ TEST_F(MixerBackend, ASoundReallyReachesTheDevice) {
     AudioSystem::Get().SetBackend(nullptr);  // closes the device, flushing the file
     std::ifstream in(out, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 1000u);
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.data());
     int loud = 0;
     for (size_t i = 0; i < bytes.size() / 2; ++i)
         if (std::abs(samples[i]) > 4000) ++loud;
-    EXPECT_GT(loud, 1000);  // the tone is in the mix
+    return loud;
+}
+
+TEST_F(MixerBackend, ASoundReallyReachesTheDevice) {
+    EXPECT_GT(LoudSamplesOfATone(false), 1000);  // the tone is in the mix
+}
+
+TEST_F(MixerBackend, ASoundDecodedAheadPlaysTheSame) {
+    EXPECT_GT(LoudSamplesOfATone(true), 1000);
+}
+
+TEST_F(MixerBackend, ABrokenFileDecodedAheadIsReportedOnceAndPlaysNothing) {
+    EnvVar driver("SDL_AUDIODRIVER", "dummy");
+    std::ofstream(tempDir() / "broken.wav") << "RIFF but not really a sound";
+    ASSERT_TRUE(AudioSystem::Get().UseMixerBackend());
+    auto clip = AudioClip::Create("Broken", 0.2f, (tempDir() / "broken.wav").string());
+    AudioBackend& mixer = AudioSystem::Get().backend();
+    mixer.Prepare(*clip);
+    mixer.Prepare(*clip);
+    EXPECT_EQ(mixer.Start(*clip, false, 1, 0, 1), 0);
+    EXPECT_EQ(mixer.Start(*clip, false, 1, 0, 1), 0);
+    EXPECT_EQ(log_.Count("could not be loaded"), 1);
+    AudioSystem::Get().SetBackend(nullptr);
 }
 
 }  // namespace
