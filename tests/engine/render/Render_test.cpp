@@ -258,6 +258,9 @@ TEST_F(Picture, ChineseDrawsInTheCjkFontAndWithoutOneTheTextStillDraws) {
     setenv("EW_CJK_FONT", "/nonexistent/cjk.ttc", 1);
     {
         TextCache text(gl_);
+        // Text the main face covers never looks for the CJK file.
+        EXPECT_NE(text.Get({{"Drone 3", Color{1, 1, 1, 1}}}, 30, 0, TextAlign::Left), nullptr);
+        EXPECT_FALSE(log_.Contains("no CJK font"));
         withoutCjk = mask(text, "无人机");
         EXPECT_NE(text.Get({{"无人机", Color{1, 1, 1, 1}}}, 30, 0, TextAlign::Left), nullptr);
     }

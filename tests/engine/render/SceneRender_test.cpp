@@ -1,10 +1,15 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
 #include <functional>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/ScreenOverlay.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpritePrefetch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -97,6 +102,52 @@ TEST_F(SceneRender, FillAmountAndMissingSprites) {
     EXPECT_EQ(At(50, 25), (std::array<int, 3>{255, 255, 0}));
     EXPECT_NE(At(150, 25), (std::array<int, 3>{255, 255, 0}));   // past a quarter of 400
     EXPECT_EQ(At(640, 360), (std::array<int, 3>{255, 0, 255}));  // drawn as its colour
+}
+
+TEST_F(SceneRender, ASpriteDecodedAheadDrawsAsOneDecodedAtItsDraw) {
+    // The same file under two names: one named ahead and taken up between frames, one read at its draw.
+    SpritePrefetch::Start({"UI/Start/Emblem", "NoSuchSprite"});
+    MakeCanvas();
+    Step();
+    Render();
+    auto* ahead = MakeUi<Image>("Ahead", Vec2(0, 0), Vec2(180, 180), Vec2(100, 100));
+    ahead->sprite = "UI/Start/Emblem";
+    auto* atDraw = MakeUi<Image>("AtDraw", Vec2(0, 0), Vec2(180, 180), Vec2(400, 100));
+    atDraw->sprite = "UI//Start/Emblem";
+    auto* missing = MakeUi<Image>("Missing", Vec2(0, 0), Vec2(100, 100), Vec2(800, 100));
+    missing->sprite = "NoSuchSprite";
+    missing->color = Color{1, 0, 1, 1};
+    Step();
+    Render();
+    int same = 0, drawn = 0;
+    for (int y = 0; y < 180; y += 3) {
+        for (int x = 0; x < 180; x += 3) {
+            // Placed by their bottom-left corners: 100..280 and 400..580 across, 100..280 up.
+            const auto a = At(100 + x, height() - 280 + y), b = At(400 + x, height() - 280 + y);
+            same += a == b;
+            drawn += a != At(5, 5);
+        }
+    }
+    EXPECT_EQ(same, 60 * 60);
+    EXPECT_GT(drawn, 400) << "the emblem is drawn, not only the background";
+    // Named ahead or not, a sprite with no file draws as its colour and is reported once.
+    EXPECT_EQ(At(850, height() - 150), (std::array<int, 3>{255, 0, 255}));
+    EXPECT_EQ(log_.Count("the sprite 'NoSuchSprite' is missing"), 1);
+}
+
+TEST(SpriteNames, AreFoundInObjectsComponentsAndNestedPrefabs) {
+    const auto root = std::filesystem::temp_directory_path() / "ew-sprite-names";
+    std::filesystem::create_directories(root / "Resources" / "UI");
+    std::ofstream(root / "Resources/UI/Inner.json")
+        << R"({"name": "Inner", "components": [{"type": "Image", "sprite": "UI/B"}],
+              "children": [{"prefab": "UI/Inner"}]})";
+    Assets::SetRoot(root.string());
+    const Json spec = Json::parse(R"({"name": "Top", "components": [{"type": "Image", "sprite": "UI/A"},
+        {"type": "Image", "sprite": ""}], "children": [{"prefab": "UI/Inner"}, {"prefab": "UI/Gone"},
+        {"name": "Deep", "children": [{"components": [{"type": "Button", "sprite": "UI/C"}]}]}]})");
+    EXPECT_THAT(SpritePrefetch::NamedIn(spec), testing::UnorderedElementsAre("UI/A", "UI/B", "UI/C"));
+    Assets::SetRoot(EW_ASSET_ROOT);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(SceneRender, PlayingParticlesShowInFrontOfTheCamera) {
