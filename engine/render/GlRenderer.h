@@ -159,7 +159,7 @@ private:
     void DropKeptFrame();
     // One mesh's instance data as the mesh program reads it.
     struct Instance {
-        float model[16];
+        float clip[16];  // the camera's view and projection times the model
         float color[4];
         float unlit;
         float normal[9];  // the model's inverse transpose, which turns its normals
@@ -168,11 +168,11 @@ private:
     // Triangles of (x, y, u, v) in pixels.
     void Draw2D(const float* v, size_t floats, unsigned tex, const Color& c);
     struct Gpu {
-        unsigned vao = 0, vbo = 0;
-        int count = 0;
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int count = 0;  // indices
     };
     struct MeshUniforms {
-        int viewProj = -1, light = -1;
+        int light = -1;
     };
     struct FlatUniforms {
         int screen = -1, color = -1, textured = -1, tex = -1, hole = -1, holeRect = -1;
@@ -183,7 +183,8 @@ private:
     FlatUniforms flat_;
     static constexpr size_t kMeshKinds = 6;
     std::array<Gpu, kMeshKinds> meshes_{};
-    std::array<std::vector<Instance>, kMeshKinds> byKind_;
+    Mat4 viewProj_{1};  // of the camera the meshes are being drawn for
+    std::array<std::vector<Instance>, kMeshKinds * 2> byKind_;  // as given and mirrored
     unsigned quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
     unsigned keptFbo_ = 0, keptColor_ = 0, keptDepth_ = 0;
     int keptW_ = 0, keptH_ = 0;

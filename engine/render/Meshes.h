@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,6 +15,14 @@ struct MeshData {
 };
 
 MeshData BuildMesh(MeshKind kind);
+
+// The same triangles with each distinct corner stored once: position and normal
+// interleaved, six floats a corner, and three indices a triangle.
+struct IndexedMesh {
+    std::vector<float> vertices;
+    std::vector<std::uint16_t> indices;
+};
+IndexedMesh Indexed(const MeshData& mesh);
 
 // The box around every vertex of a built-in mesh, in its own units.
 struct MeshExtent {

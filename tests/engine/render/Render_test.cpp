@@ -57,6 +57,37 @@ TEST_F(Picture, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
     EXPECT_EQ(At(px, 160, 90), (std::array<int, 3>{0, 0, 0}));
 }
 
+TEST_F(Picture, EverySideOfAClosedMeshHidesWhatIsInsideIt) {
+    // Closed meshes are drawn one-sided: a side wound the wrong way, or a mirrored model
+    // drawn with the wrong side, would show the green box inside through the red shell.
+    auto* shell = GameObject::Create("Shell");
+    shell->transform().SetPosition(Vec3(0, 0, 6));
+    auto* mr = shell->AddComponent<MeshRenderer>();
+    mr->unlit = true;
+    mr->color = Color{1, 0, 0, 1};
+    auto* core = GameObject::Create("Core");
+    core->transform().SetPosition(Vec3(0, 0, 6));
+    core->transform().SetLocalScale(Vec3(0.3f));
+    auto* inner = core->AddComponent<MeshRenderer>();
+    inner->unlit = true;
+    inner->color = Color{0, 1, 0, 1};
+    const Vec3 turns[] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {-90, 0, 0}};
+    for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder}) {
+        mr->mesh = kind;
+        for (float mirror : {1.0f, -1.0f}) {
+            shell->transform().SetLocalScale(Vec3(2 * mirror, 2, 2));
+            for (const Vec3& turn : turns) {
+                shell->transform().SetRotation(Quat(glm::radians(turn)));
+                gl_.BeginFrame(Color{0, 0, 0, 1});
+                gl_.DrawMeshes(Camera(Vec3(0)));
+                EXPECT_EQ(At(gl_.ReadPixels(), 160, 90), (std::array<int, 3>{255, 0, 0}))
+                    << "mesh " << static_cast<int>(kind) << " mirror " << mirror << " turned " << turn.x
+                    << "," << turn.y;
+            }
+        }
+    }
+}
+
 TEST_F(Picture, AShaderThatDoesNotBuildFailsInitAndSaysWhy) {
     const ShaderSources& good = GlRenderer::DefaultShaders();
     // Compiles, but calls a function no stage defines: only the link fails.
