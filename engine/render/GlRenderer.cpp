@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -171,9 +172,11 @@ bool GlRenderer::InitPrograms(const ShaderSources& shaders) {
 
 void GlRenderer::InitMeshes() {
     glGenBuffers(1, &instanceVbo_);
-    for (MeshKind k : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
-                       MeshKind::Plane, MeshKind::Quad}) {
-        const IndexedMesh d = Indexed(BuildMesh(k));
+    for (size_t slot = 0; slot < meshes_.size(); ++slot) {
+        const auto k = static_cast<MeshKind>(slot / 2);
+        const MeshDetail detail = slot % 2 ? MeshDetail::Coarse : MeshDetail::Full;
+        if (detail == MeshDetail::Coarse && k != MeshKind::Sphere && k != MeshKind::Capsule) continue;
+        const IndexedMesh d = Indexed(BuildMesh(k, detail));
         Gpu g;
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -206,7 +209,7 @@ void GlRenderer::InitMeshes() {
         for (unsigned col = 0; col < 3; ++col)
             perInstance(8 + col, 3, offsetof(Instance, normal) + col * 3 * sizeof(float));
         g.count = static_cast<int>(d.indices.size());
-        meshes_[static_cast<size_t>(k)] = g;
+        meshes_[slot] = g;
     }
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -256,11 +259,26 @@ void GlRenderer::BeginMeshes(const CameraView& cam) {
     const Vec3 light = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
     glUniform3f(mesh_.light, light.x, light.y, light.z);
     viewProj_ = cam.proj * cam.view;
+    pixelsPerUnit_ = cam.proj[1][1] * cam.viewport.w * 0.5f;
 }
 
-void GlRenderer::DrawInstances(MeshKind kind, const std::vector<Instance>& inst) {
+MeshDetail GlRenderer::DetailFor(MeshKind kind, const Mat4& model, const Mat4& clip) const {
+    if (kind != MeshKind::Sphere && kind != MeshKind::Capsule) return MeshDetail::Full;
+    // The largest radius of its round parts, and its depth in front of the camera.
+    const float radius =
+        0.5f * std::sqrt(std::max({glm::dot(model[0], model[0]), glm::dot(model[1], model[1]),
+                                   glm::dot(model[2], model[2])}));
+    const float depth = clip[3][3];
+    if (depth <= radius) return MeshDetail::Full;
+    // Below this radius on screen, the coarse cut strays from the round outline by under a
+    // pixel.
+    constexpr float kCoarseBelowPixels = 12;
+    return radius * pixelsPerUnit_ < kCoarseBelowPixels * depth ? MeshDetail::Coarse : MeshDetail::Full;
+}
+
+void GlRenderer::DrawInstances(size_t slot, const std::vector<Instance>& inst) {
     if (inst.empty()) return;
-    const Gpu& g = meshes_[static_cast<size_t>(kind)];
+    const Gpu& g = meshes_[slot];
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(inst.size() * sizeof(Instance)), inst.data(),
                  GL_STREAM_DRAW);
@@ -290,25 +308,26 @@ void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
     // them, and a caller that gives the nearest first spares the rasteriser shading what
     // is hidden. A closed mesh's far side is never seen, so it is not drawn at all; a
     // mirrored model turns its triangles the other way and is drawn in a call of its own.
-    for (auto& list : byKind_) list.clear();
+    for (auto& list : bySlot_) list.clear();
     for (const MeshDraw* d : draws) {
         if (d->color.a < 1) continue;
         const Instance i = instance(*d);
-        const bool mirrored = glm::determinant(glm::make_mat4(i.clip)) < 0;
-        byKind_[static_cast<size_t>(d->kind) * 2 + (mirrored ? 1 : 0)].push_back(i);
+        const Mat4 clip = glm::make_mat4(i.clip);
+        const bool mirrored = glm::determinant(clip) < 0;
+        bySlot_[Slot(d->kind, DetailFor(d->kind, d->model, clip)) * 2 + (mirrored ? 1 : 0)].push_back(i);
     }
     // A solid colour blended over what is behind it stays itself; blending would only cost
     // a read of every pixel.
     glDisable(GL_BLEND);
-    for (size_t k = 0; k < kMeshKinds; ++k) {
-        const auto kind = static_cast<MeshKind>(k);
+    for (size_t slot = 0; slot < meshes_.size(); ++slot) {
+        const auto kind = static_cast<MeshKind>(slot / 2);
         const bool closed = kind != MeshKind::Plane && kind != MeshKind::Quad;
         if (closed) glEnable(GL_CULL_FACE);
         for (int mirrored = 0; mirrored < 2; ++mirrored) {
             // Seen from outside, the built-in meshes turn clockwise; the flip of the view
             // into GL's space turns that anticlockwise on screen.
             glFrontFace(mirrored ? GL_CW : GL_CCW);
-            DrawInstances(kind, byKind_[k * 2 + static_cast<size_t>(mirrored)]);
+            DrawInstances(slot, bySlot_[slot * 2 + static_cast<size_t>(mirrored)]);
         }
         glDisable(GL_CULL_FACE);
     }
@@ -316,19 +335,19 @@ void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
     glEnable(GL_BLEND);
     // See-through ones after them, in the order given, so they blend over what is behind;
     // neighbours of one kind still share a call.
-    std::vector<Instance>& run = byKind_[0];
+    std::vector<Instance>& run = bySlot_[0];
     run.clear();
     MeshKind runKind = MeshKind::Box;
     for (const MeshDraw* d : draws) {
         if (d->color.a >= 1) continue;
         if (!run.empty() && d->kind != runKind) {
-            DrawInstances(runKind, run);
+            DrawInstances(Slot(runKind, MeshDetail::Full), run);
             run.clear();
         }
         runKind = d->kind;
         run.push_back(instance(*d));
     }
-    DrawInstances(runKind, run);
+    DrawInstances(Slot(runKind, MeshDetail::Full), run);
 }
 
 void GlRenderer::DrawMeshes(const CameraView& cam) {

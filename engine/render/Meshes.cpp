@@ -68,18 +68,20 @@ struct Ring {
 };
 }  // namespace
 
-MeshData BuildMesh(MeshKind kind) {
+MeshData BuildMesh(MeshKind kind, MeshDetail detail) {
+    const bool coarse = detail == MeshDetail::Coarse;
     switch (kind) {
         case MeshKind::Box:
             return Box();
         case MeshKind::Sphere:
-            return Revolve(12, 16, [](float t) {
+            return Revolve(coarse ? 8 : 12, coarse ? 10 : 16, [](float t) {
                 const float phi = t * kPi;
                 return Ring{0.5f * std::sin(phi), 0.5f * std::cos(phi), std::sin(phi), std::cos(phi)};
             });
         case MeshKind::Capsule:
             // Height 2, radius 0.5: two half spheres joined by a straight part.
-            return Revolve(16, 16, [](float t) {
+            // A ring falls on each end of the straight part at either detail.
+            return Revolve(coarse ? 8 : 16, coarse ? 10 : 16, [](float t) {
                 if (t < 0.25f || t > 0.75f) {
                     const float phi = (t < 0.25f ? t : t - 0.5f) * 2 * kPi;
                     const float y = 0.5f * std::cos(phi) + (t < 0.25f ? 0.5f : -0.5f);

@@ -14,7 +14,10 @@ struct MeshData {
     std::vector<Vec3> normals;
 };
 
-MeshData BuildMesh(MeshKind kind);
+// How finely a round mesh is cut: coarse is for one so small on screen that its facets are
+// under a pixel. Flat-sided meshes are the same at either.
+enum class MeshDetail { Full, Coarse };
+MeshData BuildMesh(MeshKind kind, MeshDetail detail = MeshDetail::Full);
 
 // The same triangles with each distinct corner stored once: position and normal
 // interleaved, six floats a corner, and three indices a triangle.

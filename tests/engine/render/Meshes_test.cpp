@@ -9,12 +9,13 @@ struct Kind {
     MeshKind kind;
     const char* name;
     bool round;  // whether neighbouring triangles share corners
+    MeshDetail detail = MeshDetail::Full;
 };
 
 class MeshIndexing : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(MeshIndexing, TheIndexedMeshDrawsTheSameTrianglesWithFewerCorners) {
-    const MeshData list = BuildMesh(GetParam().kind);
+    const MeshData list = BuildMesh(GetParam().kind, GetParam().detail);
     const IndexedMesh indexed = Indexed(list);
     ASSERT_EQ(indexed.indices.size(), list.positions.size());
     const size_t corners = indexed.vertices.size() / 6;
@@ -26,15 +27,17 @@ TEST_P(MeshIndexing, TheIndexedMeshDrawsTheSameTrianglesWithFewerCorners) {
         EXPECT_EQ(Vec3(v[3], v[4], v[5]), list.normals[i]) << "corner " << i;
     }
     // A round mesh shares most of its corners; a flat-sided one only within a side.
-    if (GetParam().round) EXPECT_LT(corners * 3, list.positions.size());
-    else EXPECT_LT(corners, list.positions.size());
+    if (GetParam().round)
+        EXPECT_LT(corners * 3, list.positions.size());
+    else
+        EXPECT_LT(corners, list.positions.size());
 }
 
 class ClosedMesh : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(ClosedMesh, WindsEveryTriangleTheSameWaySeenFromOutside) {
     // The renderer draws closed meshes one-sided: a triangle wound the other way is a hole.
-    const MeshData m = BuildMesh(GetParam().kind);
+    const MeshData m = BuildMesh(GetParam().kind, GetParam().detail);
     for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
         const Vec3 a = m.positions[i], b = m.positions[i + 1], c = m.positions[i + 2];
         const Vec3 turn = glm::cross(b - a, c - a);
@@ -44,15 +47,20 @@ TEST_P(ClosedMesh, WindsEveryTriangleTheSameWaySeenFromOutside) {
     }
 }
 
-const Kind kKinds[] = {{MeshKind::Box, "Box", false},         {MeshKind::Sphere, "Sphere", true},
-                       {MeshKind::Capsule, "Capsule", true}, {MeshKind::Cylinder, "Cylinder", false},
-                       {MeshKind::Plane, "Plane", false},    {MeshKind::Quad, "Quad", false}};
+const Kind kKinds[] = {{MeshKind::Box, "Box", false},
+                       {MeshKind::Sphere, "Sphere", true},
+                       {MeshKind::Sphere, "CoarseSphere", true, MeshDetail::Coarse},
+                       {MeshKind::Capsule, "Capsule", true},
+                       {MeshKind::Capsule, "CoarseCapsule", true, MeshDetail::Coarse},
+                       {MeshKind::Cylinder, "Cylinder", false},
+                       {MeshKind::Plane, "Plane", false},
+                       {MeshKind::Quad, "Quad", false}};
 std::string Named(const ::testing::TestParamInfo<Kind>& info) {
     return info.param.name;
 }
 INSTANTIATE_TEST_SUITE_P(, MeshIndexing, ::testing::ValuesIn(kKinds), Named);
 // The plane and the quad are open: seen from either side.
-INSTANTIATE_TEST_SUITE_P(, ClosedMesh, ::testing::ValuesIn(kKinds, kKinds + 4), Named);
+INSTANTIATE_TEST_SUITE_P(, ClosedMesh, ::testing::ValuesIn(kKinds, kKinds + 6), Named);
 
 }  // namespace
 }  // namespace eng::test
