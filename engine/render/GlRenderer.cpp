@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -14,23 +15,23 @@
 
 namespace eng {
 namespace {
-// Meshes are drawn instanced: each instance brings its model matrix, colour and
-// whether it ignores the light.
+// Meshes are drawn instanced: each instance brings its model-to-clip matrix, colour and
+// whether it ignores the light. The software vertex stage runs on the calling thread,
+// so the view and the model are joined once per mesh rather than once per vertex.
 const char* kMeshVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
+layout(location = 2) in mat4 aClip;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aUnlit;
 layout(location = 8) in mat3 aNormalMatrix;
-uniform mat4 uViewProj;
 uniform vec3 uLight;
 out vec4 vColor;
 void main() {
     vec3 n = normalize(aNormalMatrix * aNormal);
     float d = aUnlit > 0.5 ? 1.0 : 0.45 + 0.55 * max(dot(n, -uLight), 0.0);
     vColor = vec4(aColor.rgb * d, aColor.a);
-    gl_Position = uViewProj * (aModel * vec4(aPos, 1.0));
+    gl_Position = aClip * vec4(aPos, 1.0);
 })";
 const char* kMeshFs = R"(#version 330 core
 in vec4 vColor;
@@ -125,6 +126,7 @@ GlRenderer::~GlRenderer() {
     for (Gpu& g : meshes_) {
         if (!g.vao) continue;
         glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ibo);
         glDeleteVertexArrays(1, &g.vao);
     }
     if (quadVao_) {
@@ -158,7 +160,7 @@ bool GlRenderer::InitPrograms(const ShaderSources& shaders) {
         return false;
     }
     // Looked up once: a name lookup per draw costs more than the draw on small meshes.
-    mesh_ = {glGetUniformLocation(meshProgram_, "uViewProj"), glGetUniformLocation(meshProgram_, "uLight")};
+    mesh_ = {glGetUniformLocation(meshProgram_, "uLight")};
     flat_ = {
         glGetUniformLocation(flatProgram_, "uScreen"),    glGetUniformLocation(flatProgram_, "uColor"),
         glGetUniformLocation(flatProgram_, "uTextured"),  glGetUniformLocation(flatProgram_, "uTex"),
@@ -170,21 +172,23 @@ bool GlRenderer::InitPrograms(const ShaderSources& shaders) {
 
 void GlRenderer::InitMeshes() {
     glGenBuffers(1, &instanceVbo_);
-    for (MeshKind k : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
-                       MeshKind::Plane, MeshKind::Quad}) {
-        MeshData d = BuildMesh(k);
-        std::vector<float> interleaved;
-        for (size_t i = 0; i < d.positions.size(); ++i) {
-            interleaved.insert(interleaved.end(), {d.positions[i].x, d.positions[i].y, d.positions[i].z,
-                                                   d.normals[i].x, d.normals[i].y, d.normals[i].z});
-        }
+    for (size_t slot = 0; slot < meshes_.size(); ++slot) {
+        const auto k = static_cast<MeshKind>(slot / 2);
+        const MeshDetail detail = slot % 2 ? MeshDetail::Coarse : MeshDetail::Full;
+        if (detail == MeshDetail::Coarse && k != MeshKind::Sphere && k != MeshKind::Capsule) continue;
+        const IndexedMesh d = Indexed(BuildMesh(k, detail));
         Gpu g;
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
         glBindVertexArray(g.vao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(d.indices.size() * sizeof(d.indices[0])), d.indices.data(),
+                     GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
-                     interleaved.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(float)),
+                     d.vertices.data(), GL_STATIC_DRAW);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
@@ -199,13 +203,13 @@ void GlRenderer::InitMeshes() {
             glVertexAttribDivisor(location, 1);
         };
         for (unsigned col = 0; col < 4; ++col)
-            perInstance(2 + col, 4, offsetof(Instance, model) + col * 4 * sizeof(float));
+            perInstance(2 + col, 4, offsetof(Instance, clip) + col * 4 * sizeof(float));
         perInstance(6, 4, offsetof(Instance, color));
         perInstance(7, 1, offsetof(Instance, unlit));
         for (unsigned col = 0; col < 3; ++col)
             perInstance(8 + col, 3, offsetof(Instance, normal) + col * 3 * sizeof(float));
-        g.count = static_cast<int>(d.positions.size());
-        meshes_[static_cast<size_t>(k)] = g;
+        g.count = static_cast<int>(d.indices.size());
+        meshes_[slot] = g;
     }
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -242,7 +246,7 @@ void GlRenderer::BeginMeshes(const CameraView& cam) {
     glViewport(static_cast<int>(cam.viewport.x), static_cast<int>(cam.viewport.y),
                static_cast<int>(cam.viewport.z), static_cast<int>(cam.viewport.w));
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);  // the +Z-forward flip reverses winding; meshes are closed anyway
+    glDisable(GL_CULL_FACE);  // set per kind of mesh when drawn
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (cam.clearColor) {
@@ -254,25 +258,41 @@ void GlRenderer::BeginMeshes(const CameraView& cam) {
     glUseProgram(meshProgram_);
     const Vec3 light = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
     glUniform3f(mesh_.light, light.x, light.y, light.z);
-    const Mat4 viewProj = cam.proj * cam.view;
-    glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    viewProj_ = cam.proj * cam.view;
+    pixelsPerUnit_ = cam.proj[1][1] * cam.viewport.w * 0.5f;
 }
 
-void GlRenderer::DrawInstances(MeshKind kind, const std::vector<Instance>& inst) {
+MeshDetail GlRenderer::DetailFor(MeshKind kind, const Mat4& model, const Mat4& clip) const {
+    if (kind != MeshKind::Sphere && kind != MeshKind::Capsule) return MeshDetail::Full;
+    // The largest radius of its round parts, and its depth in front of the camera.
+    const float radius =
+        0.5f * std::sqrt(std::max({glm::dot(model[0], model[0]), glm::dot(model[1], model[1]),
+                                   glm::dot(model[2], model[2])}));
+    const float depth = clip[3][3];
+    if (depth <= radius) return MeshDetail::Full;
+    // Below this radius on screen, the coarse cut strays from the round outline by under a
+    // pixel.
+    constexpr float kCoarseBelowPixels = 12;
+    return radius * pixelsPerUnit_ < kCoarseBelowPixels * depth ? MeshDetail::Coarse : MeshDetail::Full;
+}
+
+void GlRenderer::DrawInstances(size_t slot, const std::vector<Instance>& inst) {
     if (inst.empty()) return;
-    const Gpu& g = meshes_[static_cast<size_t>(kind)];
+    const Gpu& g = meshes_[slot];
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(inst.size() * sizeof(Instance)), inst.data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(g.vao);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, g.count, static_cast<GLsizei>(inst.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(inst.size()));
     ++drawCalls_;
 }
 
 void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
-    auto instance = [](const MeshDraw& d) {
+    auto instance = [this](const MeshDraw& d) {
         Instance i;
-        std::copy_n(glm::value_ptr(d.model), 16, i.model);
+        const Mat4 clip = viewProj_ * d.model;
+        std::copy_n(glm::value_ptr(clip), 16, i.clip);
         i.color[0] = d.color.r;
         i.color[1] = d.color.g;
         i.color[2] = d.color.b;
@@ -286,30 +306,48 @@ void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
     };
     // Solid meshes in one call per mesh kind, each in the order given: the depth test sorts
     // them, and a caller that gives the nearest first spares the rasteriser shading what
-    // is hidden.
-    for (auto& list : byKind_) list.clear();
-    for (const MeshDraw* d : draws)
-        if (d->color.a >= 1) byKind_[static_cast<size_t>(d->kind)].push_back(instance(*d));
+    // is hidden. A closed mesh's far side is never seen, so it is not drawn at all; a
+    // mirrored model turns its triangles the other way and is drawn in a call of its own.
+    for (auto& list : bySlot_) list.clear();
+    for (const MeshDraw* d : draws) {
+        if (d->color.a < 1) continue;
+        const Instance i = instance(*d);
+        const Mat4 clip = glm::make_mat4(i.clip);
+        const bool mirrored = glm::determinant(clip) < 0;
+        bySlot_[Slot(d->kind, DetailFor(d->kind, d->model, clip)) * 2 + (mirrored ? 1 : 0)].push_back(i);
+    }
     // A solid colour blended over what is behind it stays itself; blending would only cost
     // a read of every pixel.
     glDisable(GL_BLEND);
-    for (size_t k = 0; k < kMeshKinds; ++k) DrawInstances(static_cast<MeshKind>(k), byKind_[k]);
+    for (size_t slot = 0; slot < meshes_.size(); ++slot) {
+        const auto kind = static_cast<MeshKind>(slot / 2);
+        const bool closed = kind != MeshKind::Plane && kind != MeshKind::Quad;
+        if (closed) glEnable(GL_CULL_FACE);
+        for (int mirrored = 0; mirrored < 2; ++mirrored) {
+            // Seen from outside, the built-in meshes turn clockwise; the flip of the view
+            // into GL's space turns that anticlockwise on screen.
+            glFrontFace(mirrored ? GL_CW : GL_CCW);
+            DrawInstances(slot, bySlot_[slot * 2 + static_cast<size_t>(mirrored)]);
+        }
+        glDisable(GL_CULL_FACE);
+    }
+    glFrontFace(GL_CCW);
     glEnable(GL_BLEND);
     // See-through ones after them, in the order given, so they blend over what is behind;
     // neighbours of one kind still share a call.
-    std::vector<Instance>& run = byKind_[0];
+    std::vector<Instance>& run = bySlot_[0];
     run.clear();
     MeshKind runKind = MeshKind::Box;
     for (const MeshDraw* d : draws) {
         if (d->color.a >= 1) continue;
         if (!run.empty() && d->kind != runKind) {
-            DrawInstances(runKind, run);
+            DrawInstances(Slot(runKind, MeshDetail::Full), run);
             run.clear();
         }
         runKind = d->kind;
         run.push_back(instance(*d));
     }
-    DrawInstances(runKind, run);
+    DrawInstances(Slot(runKind, MeshDetail::Full), run);
 }
 
 void GlRenderer::DrawMeshes(const CameraView& cam) {

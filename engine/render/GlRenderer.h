@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Meshes.h"
 
 namespace eng {
 
@@ -159,20 +160,25 @@ private:
     void DropKeptFrame();
     // One mesh's instance data as the mesh program reads it.
     struct Instance {
-        float model[16];
+        float clip[16];  // the camera's view and projection times the model
         float color[4];
         float unlit;
         float normal[9];  // the model's inverse transpose, which turns its normals
     };
-    void DrawInstances(MeshKind kind, const std::vector<Instance>& inst);
+    // The mesh slot of a kind at a detail: two a kind.
+    static size_t Slot(MeshKind kind, MeshDetail detail) {
+        return static_cast<size_t>(kind) * 2 + (detail == MeshDetail::Coarse ? 1 : 0);
+    }
+    MeshDetail DetailFor(MeshKind kind, const Mat4& model, const Mat4& clip) const;
+    void DrawInstances(size_t slot, const std::vector<Instance>& inst);
     // Triangles of (x, y, u, v) in pixels.
     void Draw2D(const float* v, size_t floats, unsigned tex, const Color& c);
     struct Gpu {
-        unsigned vao = 0, vbo = 0;
-        int count = 0;
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int count = 0;  // indices
     };
     struct MeshUniforms {
-        int viewProj = -1, light = -1;
+        int light = -1;
     };
     struct FlatUniforms {
         int screen = -1, color = -1, textured = -1, tex = -1, hole = -1, holeRect = -1;
@@ -182,8 +188,10 @@ private:
     MeshUniforms mesh_;
     FlatUniforms flat_;
     static constexpr size_t kMeshKinds = 6;
-    std::array<Gpu, kMeshKinds> meshes_{};
-    std::array<std::vector<Instance>, kMeshKinds> byKind_;
+    std::array<Gpu, kMeshKinds * 2> meshes_{};  // by Slot
+    Mat4 viewProj_{1};                          // of the camera the meshes are being drawn for
+    float pixelsPerUnit_ = 0;                   // on screen, of a length one unit in front of that camera
+    std::array<std::vector<Instance>, kMeshKinds * 4> bySlot_;  // by Slot, then as given and mirrored
     unsigned quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
     unsigned keptFbo_ = 0, keptColor_ = 0, keptDepth_ = 0;
     int keptW_ = 0, keptH_ = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace eng {
 namespace {
@@ -28,7 +29,12 @@ MeshData Box() {
             u[(axis + 1) % 3] = h;
             v[(axis + 2) % 3] = h;
             const Vec3 c = n * h;
-            Quad(m, c - u - v, c + u - v, c + u + v, c - u + v, n);
+            // Every closed mesh winds its triangles one way seen from outside, so that
+            // the renderer can skip the sides facing away.
+            if (s > 0)
+                Quad(m, c - u - v, c - u + v, c + u + v, c + u - v, n);
+            else
+                Quad(m, c - u - v, c + u - v, c + u + v, c - u + v, n);
         }
     }
     return m;
@@ -62,18 +68,20 @@ struct Ring {
 };
 }  // namespace
 
-MeshData BuildMesh(MeshKind kind) {
+MeshData BuildMesh(MeshKind kind, MeshDetail detail) {
+    const bool coarse = detail == MeshDetail::Coarse;
     switch (kind) {
         case MeshKind::Box:
             return Box();
         case MeshKind::Sphere:
-            return Revolve(12, 16, [](float t) {
+            return Revolve(coarse ? 8 : 12, coarse ? 10 : 16, [](float t) {
                 const float phi = t * kPi;
                 return Ring{0.5f * std::sin(phi), 0.5f * std::cos(phi), std::sin(phi), std::cos(phi)};
             });
         case MeshKind::Capsule:
             // Height 2, radius 0.5: two half spheres joined by a straight part.
-            return Revolve(16, 16, [](float t) {
+            // A ring falls on each end of the straight part at either detail.
+            return Revolve(coarse ? 8 : 16, coarse ? 10 : 16, [](float t) {
                 if (t < 0.25f || t > 0.75f) {
                     const float phi = (t < 0.25f ? t : t - 0.5f) * 2 * kPi;
                     const float y = 0.5f * std::cos(phi) + (t < 0.25f ? 0.5f : -0.5f);
@@ -88,8 +96,12 @@ MeshData BuildMesh(MeshKind kind) {
                     const float a = 2 * kPi * static_cast<float>(j) / 16,
                                 b = 2 * kPi * static_cast<float>(j + 1) / 16;
                     const Vec3 n(0, y, 0);
-                    Tri(m, Vec3(0, y, 0), Vec3(0.5f * std::cos(a), y, 0.5f * std::sin(a)),
-                        Vec3(0.5f * std::cos(b), y, 0.5f * std::sin(b)), n, n, n);
+                    const Vec3 pa(0.5f * std::cos(a), y, 0.5f * std::sin(a)),
+                        pb(0.5f * std::cos(b), y, 0.5f * std::sin(b));
+                    if (y > 0)
+                        Tri(m, Vec3(0, y, 0), pa, pb, n, n, n);
+                    else
+                        Tri(m, Vec3(0, y, 0), pb, pa, n, n, n);
                 }
             }
             return m;
@@ -107,6 +119,22 @@ MeshData BuildMesh(MeshKind kind) {
         }
     }
     return {};
+}
+
+IndexedMesh Indexed(const MeshData& mesh) {
+    IndexedMesh out;
+    // Corners are shared only when exactly equal: the generators compute a shared corner by
+    // the same arithmetic, and nothing drawn may move.
+    std::map<std::array<float, 6>, std::uint16_t> seen;
+    out.indices.reserve(mesh.positions.size());
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3 &p = mesh.positions[i], &n = mesh.normals[i];
+        const std::array<float, 6> corner{p.x, p.y, p.z, n.x, n.y, n.z};
+        auto [it, added] = seen.try_emplace(corner, static_cast<std::uint16_t>(out.vertices.size() / 6));
+        if (added) out.vertices.insert(out.vertices.end(), corner.begin(), corner.end());
+        out.indices.push_back(it->second);
+    }
+    return out;
 }
 
 const MeshExtent& ExtentOf(MeshKind kind) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,7 +14,18 @@ struct MeshData {
     std::vector<Vec3> normals;
 };
 
-MeshData BuildMesh(MeshKind kind);
+// How finely a round mesh is cut: coarse is for one so small on screen that its facets are
+// under a pixel. Flat-sided meshes are the same at either.
+enum class MeshDetail { Full, Coarse };
+MeshData BuildMesh(MeshKind kind, MeshDetail detail = MeshDetail::Full);
+
+// The same triangles with each distinct corner stored once: position and normal
+// interleaved, six floats a corner, and three indices a triangle.
+struct IndexedMesh {
+    std::vector<float> vertices;
+    std::vector<std::uint16_t> indices;
+};
+IndexedMesh Indexed(const MeshData& mesh);
 
 // The box around every vertex of a built-in mesh, in its own units.
 struct MeshExtent {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -55,6 +56,66 @@ TEST_F(Picture, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
     gl_.DrawMeshes(Camera(Vec3(0)));
     px = gl_.ReadPixels();
     EXPECT_EQ(At(px, 160, 90), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(Picture, EverySideOfAClosedMeshHidesWhatIsInsideIt) {
+    // Closed meshes are drawn one-sided: a side wound the wrong way, or a mirrored model
+    // drawn with the wrong side, would show the green box inside through the red shell.
+    auto* shell = GameObject::Create("Shell");
+    shell->transform().SetPosition(Vec3(0, 0, 6));
+    auto* mr = shell->AddComponent<MeshRenderer>();
+    mr->unlit = true;
+    mr->color = Color{1, 0, 0, 1};
+    auto* core = GameObject::Create("Core");
+    core->transform().SetPosition(Vec3(0, 0, 6));
+    core->transform().SetLocalScale(Vec3(0.3f));
+    auto* inner = core->AddComponent<MeshRenderer>();
+    inner->unlit = true;
+    inner->color = Color{0, 1, 0, 1};
+    const Vec3 turns[] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {-90, 0, 0}};
+    for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder}) {
+        mr->mesh = kind;
+        for (float mirror : {1.0f, -1.0f}) {
+            shell->transform().SetLocalScale(Vec3(2 * mirror, 2, 2));
+            for (const Vec3& turn : turns) {
+                shell->transform().SetRotation(Quat(glm::radians(turn)));
+                gl_.BeginFrame(Color{0, 0, 0, 1});
+                gl_.DrawMeshes(Camera(Vec3(0)));
+                EXPECT_EQ(At(gl_.ReadPixels(), 160, 90), (std::array<int, 3>{255, 0, 0}))
+                    << "mesh " << static_cast<int>(kind) << " mirror " << mirror << " turned " << turn.x
+                    << "," << turn.y;
+            }
+        }
+    }
+}
+
+TEST_F(Picture, RoundMeshesCoverTheirRoundOutlineNearAndFar) {
+    // Far away a round mesh is drawn with fewer facets; near or far it must fill the
+    // circle it stands for, no more and no less.
+    auto* ball = GameObject::Create("Ball");
+    auto* mr = ball->AddComponent<MeshRenderer>();
+    mr->unlit = true;
+    mr->color = Color{1, 1, 0, 1};
+    const float pixelsPerUnit = 90 / std::tan(glm::radians(30.0f));  // half the height over tan(fov / 2)
+    for (MeshKind kind : {MeshKind::Sphere, MeshKind::Capsule}) {
+        mr->mesh = kind;
+        for (float distance : {4.0f, 30.0f, 60.0f}) {
+            ball->transform().SetPosition(Vec3(0, 0, distance));
+            // Turned to face the camera with its round end.
+            ball->transform().SetRotation(Quat(glm::radians(Vec3(90, 0, 0))));
+            gl_.BeginFrame(Color{0, 0, 0, 1});
+            gl_.DrawMeshes(Camera(Vec3(0)));
+            const auto px = gl_.ReadPixels();
+            int lit = 0;
+            for (int y = 0; y < gl_.height(); ++y)
+                for (int x = 0; x < gl_.width(); ++x) lit += At(px, x, y) == std::array<int, 3>{255, 255, 0};
+            // The outline of the (nearest) half sphere of radius R whose centre is c away.
+            const float R = 0.5f, c = kind == MeshKind::Capsule ? distance - 0.5f : distance;
+            const float r = pixelsPerUnit * R / std::sqrt(c * c - R * R);
+            EXPECT_NEAR(lit, glm::pi<float>() * r * r, 0.08 * glm::pi<float>() * r * r + 2 * r)
+                << "mesh " << static_cast<int>(kind) << " at " << distance;
+        }
+    }
 }
 
 TEST_F(Picture, AShaderThatDoesNotBuildFailsInitAndSaysWhy) {
