@@ -95,9 +95,12 @@ std::vector<std::string> SpritePrefetch::NamedIn(const Json& spec) {
 }
 
 std::vector<std::string> SpritePrefetch::NamedInScene(const std::string& scene) {
+    // Read quietly and left out of the cache: the scene's own load reports what is wrong with it.
     if (!SceneFileExists(scene)) return {};
-    auto json = Assets::LoadJsonFile(Assets::Root() + "/Scenes/" + scene + ".json");
-    return json ? NamedIn(*json) : std::vector<std::string>{};
+    const auto text = Assets::ReadText(Assets::Root() + "/Scenes/" + scene + ".json");
+    if (!text) return {};
+    const Json json = Json::parse(*text, nullptr, false);
+    return json.is_discarded() ? std::vector<std::string>{} : NamedIn(json);
 }
 
 std::optional<SpritePrefetch::Picture> SpritePrefetch::Take(const std::string& name) {

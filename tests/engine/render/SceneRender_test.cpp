@@ -106,7 +106,7 @@ TEST_F(SceneRender, FillAmountAndMissingSprites) {
 
 TEST_F(SceneRender, ASpriteDecodedAheadDrawsAsOneDecodedAtItsDraw) {
     // The same file under two names: one named ahead and taken up between frames, one read at its draw.
-    SpritePrefetch::Start({"UI/Start/Emblem", "NoSuchSprite"});
+    SpritePrefetch::Start({"UI/Start/Emblem", "NoSpriteNamedAhead"});
     MakeCanvas();
     Step();
     Render();
@@ -115,7 +115,7 @@ TEST_F(SceneRender, ASpriteDecodedAheadDrawsAsOneDecodedAtItsDraw) {
     auto* atDraw = MakeUi<Image>("AtDraw", Vec2(0, 0), Vec2(180, 180), Vec2(400, 100));
     atDraw->sprite = "UI//Start/Emblem";
     auto* missing = MakeUi<Image>("Missing", Vec2(0, 0), Vec2(100, 100), Vec2(800, 100));
-    missing->sprite = "NoSuchSprite";
+    missing->sprite = "NoSpriteNamedAhead";
     missing->color = Color{1, 0, 1, 1};
     Step();
     Render();
@@ -132,7 +132,7 @@ TEST_F(SceneRender, ASpriteDecodedAheadDrawsAsOneDecodedAtItsDraw) {
     EXPECT_GT(drawn, 400) << "the emblem is drawn, not only the background";
     // Named ahead or not, a sprite with no file draws as its colour and is reported once.
     EXPECT_EQ(At(850, height() - 150), (std::array<int, 3>{255, 0, 255}));
-    EXPECT_EQ(log_.Count("the sprite 'NoSuchSprite' is missing"), 1);
+    EXPECT_EQ(log_.Count("the sprite 'NoSpriteNamedAhead' is missing"), 1);
 }
 
 TEST(SpriteNames, AreFoundInObjectsComponentsAndNestedPrefabs) {
