@@ -70,6 +70,10 @@ void SpritePrefetch::Enable(bool on) {
     S().enabled = on;
 }
 
+bool SpritePrefetch::Enabled() {
+    return S().enabled;
+}
+
 void SpritePrefetch::Start(const std::vector<std::string>& names) {
     State& s = S();
     if (!s.enabled) return;

@@ -24,6 +24,7 @@ public:
     static Picture Decode(const std::string& file);
 
     static void Enable(bool on);
+    static bool Enabled();
     // Starts decoding these sprites on a worker; names already named are skipped.
     static void Start(const std::vector<std::string>& names);
     // The sprites an object spec names (an Image's "sprite"), its nested prefabs included.

@@ -13,13 +13,15 @@ namespace {
 // first shows on does not decode them all. From the second frame: the first is the launch's.
 eng::Routine PrepareHub() {
     co_await eng::Wait::NextFrame();
+    AudioMananger::Prepare(DBMusic::UIBg);
+    // Nothing draws without a renderer: the names are not even looked for.
+    if (!eng::SpritePrefetch::Enabled()) co_return;
     std::vector<std::string> sprites = eng::SpritePrefetch::NamedInScene(Constant::StartSceneName);
     if (auto hub = eng::Assets::LoadResourceJson(GameSettings::HubPrefab())) {
         std::vector<std::string> more = eng::SpritePrefetch::NamedIn(*hub);
         sprites.insert(sprites.end(), more.begin(), more.end());
     }
     eng::SpritePrefetch::Start(sprites);
-    AudioMananger::Prepare(DBMusic::UIBg);
 }
 }  // namespace
 
