@@ -89,6 +89,15 @@ void UIBalancePanel::OnStart() {
     StartUp();
 }
 
+void UIBalancePanel::OnAppQuit() {
+    if (paid_ || !playerInfo) return;
+    // Closed before the figures came up: they are worked out as they would have been shown.
+    if (!shown_) TextShow(goldFactor_);
+    GetAwared(1);
+    // No frame follows a quit for the usual save to happen in.
+    if (SaveManangr* s = SaveManangr::Get()) s->SetPlayerInfo();
+}
+
 void UIBalancePanel::GetEquipInfo() {
     goldEquipAdd = CoreServices::Arsenal().EquipKindTotal(kGoldKind);
 }

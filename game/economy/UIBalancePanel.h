@@ -40,6 +40,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    // A window closed on this screen keeps what the battle earned, as a plain collect would.
+    void OnAppQuit() override;
     void AddEeve() override;
     void RemoveEeve() override;
 

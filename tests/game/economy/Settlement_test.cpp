@@ -268,6 +268,44 @@ TEST_F(Settlement, CollectingPaysOnceAndReturnsToTheHub) {
     EXPECT_EQ(world().activeSceneName(), "StartScene");
 }
 
+TEST_F(Settlement, AWindowClosedOnTheResultKeepsWhatTheBattleEarnedOnce) {
+    struct Case {
+        const char* name;
+        bool won;
+        bool figuresShown;  // closed after the figures came up, or at once
+        bool collected;     // Collect was tapped before the window closed
+        int gold, diamonds;
+    };
+    // 150 for a won level and 10 a kill: three kills make 180 won, 30 lost.
+    const Case cases[] = {
+        {"won, figures up", true, true, false, 180, 2},
+        {"won, closed at once", true, false, false, 180, 2},
+        {"won and collected", true, true, true, 180, 2},
+        {"lost", false, true, false, 30, 0},
+    };
+    for (const Case& c : cases) {
+        LevelRow(5).Gold = 150;
+        LevelRow(5).GameType = ClassEnum::GameNpcType::One;
+        const int gold = save().gold, diamonds = save().diamond;
+        Battle b;
+        b.won = c.won;
+        b.kills = 3;
+        eng::Ref<UIBalancePanel> panel(Settle(b));
+        ASSERT_TRUE(panel) << c.name;
+        if (c.figuresShown) ShowFigures();
+        if (c.collected) {
+            StepSeconds(1.7);
+            During([&] { panel->OnceGet(); });
+        }
+        Relaunch();
+        EXPECT_EQ(save().gold, gold + c.gold) << c.name;
+        EXPECT_EQ(save().diamond, diamonds + c.diamonds) << c.name;
+        // Nothing is owed to a second start.
+        Relaunch();
+        EXPECT_EQ(save().gold, gold + c.gold) << c.name;
+    }
+}
+
 TEST_F(Settlement, TheVideoDoublingPaysTwiceTheShownAmountOnceForOneVideo) {
     LevelRow(5).Gold = 150;
     LevelRow(5).GameType = ClassEnum::GameNpcType::One;
