@@ -175,7 +175,7 @@ void GlRenderer::InitMeshes() {
     for (size_t slot = 0; slot < meshes_.size(); ++slot) {
         const auto k = static_cast<MeshKind>(slot / 2);
         const MeshDetail detail = slot % 2 ? MeshDetail::Coarse : MeshDetail::Full;
-        if (detail == MeshDetail::Coarse && k != MeshKind::Sphere && k != MeshKind::Capsule) continue;
+        if (detail == MeshDetail::Coarse && !IsRound(k)) continue;
         const IndexedMesh d = Indexed(BuildMesh(k, detail));
         Gpu g;
         glGenVertexArrays(1, &g.vao);
@@ -263,7 +263,7 @@ void GlRenderer::BeginMeshes(const CameraView& cam) {
 }
 
 MeshDetail GlRenderer::DetailFor(MeshKind kind, const Mat4& model, const Mat4& clip) const {
-    if (kind != MeshKind::Sphere && kind != MeshKind::Capsule) return MeshDetail::Full;
+    if (!IsRound(kind)) return MeshDetail::Full;
     // The largest radius of its round parts, and its depth in front of the camera.
     const float radius =
         0.5f * std::sqrt(std::max({glm::dot(model[0], model[0]), glm::dot(model[1], model[1]),
@@ -289,9 +289,8 @@ void GlRenderer::DrawInstances(size_t slot, const std::vector<Instance>& inst) {
 }
 
 void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
-    auto instance = [this](const MeshDraw& d) {
+    auto instance = [](const MeshDraw& d, const Mat4& clip) {
         Instance i;
-        const Mat4 clip = viewProj_ * d.model;
         std::copy_n(glm::value_ptr(clip), 16, i.clip);
         i.color[0] = d.color.r;
         i.color[1] = d.color.g;
@@ -311,18 +310,16 @@ void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
     for (auto& list : bySlot_) list.clear();
     for (const MeshDraw* d : draws) {
         if (d->color.a < 1) continue;
-        const Instance i = instance(*d);
-        const Mat4 clip = glm::make_mat4(i.clip);
+        const Mat4 clip = viewProj_ * d->model;
         const bool mirrored = glm::determinant(clip) < 0;
-        bySlot_[Slot(d->kind, DetailFor(d->kind, d->model, clip)) * 2 + (mirrored ? 1 : 0)].push_back(i);
+        bySlot_[Slot(d->kind, DetailFor(d->kind, d->model, clip)) * 2 + (mirrored ? 1 : 0)].push_back(
+            instance(*d, clip));
     }
     // A solid colour blended over what is behind it stays itself; blending would only cost
     // a read of every pixel.
     glDisable(GL_BLEND);
     for (size_t slot = 0; slot < meshes_.size(); ++slot) {
-        const auto kind = static_cast<MeshKind>(slot / 2);
-        const bool closed = kind != MeshKind::Plane && kind != MeshKind::Quad;
-        if (closed) glEnable(GL_CULL_FACE);
+        if (IsClosed(static_cast<MeshKind>(slot / 2))) glEnable(GL_CULL_FACE);
         for (int mirrored = 0; mirrored < 2; ++mirrored) {
             // Seen from outside, the built-in meshes turn clockwise; the flip of the view
             // into GL's space turns that anticlockwise on screen.
@@ -345,7 +342,7 @@ void GlRenderer::DrawBatch(const std::vector<const MeshDraw*>& draws) {
             run.clear();
         }
         runKind = d->kind;
-        run.push_back(instance(*d));
+        run.push_back(instance(*d, viewProj_ * d->model));
     }
     DrawInstances(Slot(runKind, MeshDetail::Full), run);
 }

@@ -18,6 +18,15 @@ struct MeshData {
 // under a pixel. Flat-sided meshes are the same at either.
 enum class MeshDetail { Full, Coarse };
 MeshData BuildMesh(MeshKind kind, MeshDetail detail = MeshDetail::Full);
+// Whether a kind has a coarse cut of its own.
+inline bool IsRound(MeshKind kind) {
+    return kind == MeshKind::Sphere || kind == MeshKind::Capsule;
+}
+// Whether a kind encloses a volume, so that its far side is never seen: the plane and the
+// quad are open and seen from either side.
+inline bool IsClosed(MeshKind kind) {
+    return kind != MeshKind::Plane && kind != MeshKind::Quad;
+}
 
 // The same triangles with each distinct corner stored once: position and normal
 // interleaved, six floats a corner, and three indices a triangle.
