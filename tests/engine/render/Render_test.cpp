@@ -30,6 +30,16 @@ protected:
         v.viewport = Vec4(0, 0, gl_.width(), gl_.height());
         return v;
     }
+    // An object drawn in one flat colour, whatever the light.
+    MeshRenderer* Unlit(const char* name, Vec3 at, Color color, Vec3 scale = Vec3(1)) {
+        auto* o = GameObject::Create(name);
+        o->transform().SetPosition(at);
+        o->transform().SetLocalScale(scale);
+        auto* mr = o->AddComponent<MeshRenderer>();
+        mr->unlit = true;
+        mr->color = color;
+        return mr;
+    }
     std::array<int, 3> At(const std::vector<std::uint8_t>& px, int x, int y) {
         const size_t i = (static_cast<size_t>(y) * gl_.width() + x) * 4;
         return {px[i], px[i + 1], px[i + 2]};
@@ -39,11 +49,7 @@ protected:
 };
 
 TEST_F(Picture, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
-    auto* box = GameObject::Create("Box");
-    box->transform().SetPosition(Vec3(0, 0, 5));
-    auto* mr = box->AddComponent<MeshRenderer>();
-    mr->color = Color{1, 0, 0, 1};
-    mr->unlit = true;
+    GameObject* box = Unlit("Box", Vec3(0, 0, 5), Color{1, 0, 0, 1})->gameObject();
     gl_.BeginFrame(Color{0, 0, 0, 1});
     gl_.DrawMeshes(Camera(Vec3(0)));
     auto px = gl_.ReadPixels();
@@ -61,17 +67,9 @@ TEST_F(Picture, ABoxInFrontOfTheCameraShowsItsColourAtTheCentre) {
 TEST_F(Picture, EverySideOfAClosedMeshHidesWhatIsInsideIt) {
     // Closed meshes are drawn one-sided: a side wound the wrong way, or a mirrored model
     // drawn with the wrong side, would show the green box inside through the red shell.
-    auto* shell = GameObject::Create("Shell");
-    shell->transform().SetPosition(Vec3(0, 0, 6));
-    auto* mr = shell->AddComponent<MeshRenderer>();
-    mr->unlit = true;
-    mr->color = Color{1, 0, 0, 1};
-    auto* core = GameObject::Create("Core");
-    core->transform().SetPosition(Vec3(0, 0, 6));
-    core->transform().SetLocalScale(Vec3(0.3f));
-    auto* inner = core->AddComponent<MeshRenderer>();
-    inner->unlit = true;
-    inner->color = Color{0, 1, 0, 1};
+    MeshRenderer* mr = Unlit("Shell", Vec3(0, 0, 6), Color{1, 0, 0, 1});
+    GameObject* shell = mr->gameObject();
+    Unlit("Core", Vec3(0, 0, 6), Color{0, 1, 0, 1}, Vec3(0.3f));
     const Vec3 turns[] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {-90, 0, 0}};
     for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder}) {
         mr->mesh = kind;
@@ -92,10 +90,8 @@ TEST_F(Picture, EverySideOfAClosedMeshHidesWhatIsInsideIt) {
 TEST_F(Picture, RoundMeshesCoverTheirRoundOutlineNearAndFar) {
     // Far away a round mesh is drawn with fewer facets; near or far it must fill the
     // circle it stands for, no more and no less.
-    auto* ball = GameObject::Create("Ball");
-    auto* mr = ball->AddComponent<MeshRenderer>();
-    mr->unlit = true;
-    mr->color = Color{1, 1, 0, 1};
+    MeshRenderer* mr = Unlit("Ball", Vec3(0), Color{1, 1, 0, 1});
+    GameObject* ball = mr->gameObject();
     const float pixelsPerUnit = 90 / std::tan(glm::radians(30.0f));  // half the height over tan(fov / 2)
     for (MeshKind kind : {MeshKind::Sphere, MeshKind::Capsule}) {
         mr->mesh = kind;
@@ -147,11 +143,7 @@ void main() { oColor = Undefined(); })";
 }
 
 TEST_F(Picture, NarrowFieldOfViewMagnifies) {
-    auto* box = GameObject::Create("Box");
-    box->transform().SetPosition(Vec3(0.9f, 0, 10));
-    auto* mr = box->AddComponent<MeshRenderer>();
-    mr->unlit = true;
-    mr->color = Color{0, 1, 0, 1};
+    Unlit("Box", Vec3(0.9f, 0, 10), Color{0, 1, 0, 1});
     auto greenColumns = [&](float fov) {
         gl_.BeginFrame(Color{0, 0, 0, 1});
         gl_.DrawMeshes(Camera(Vec3(0), fov));
@@ -166,14 +158,10 @@ TEST_F(Picture, NarrowFieldOfViewMagnifies) {
 TEST_F(Picture, MeshesOfAKindShareOneCallAndWhatTheCameraCannotSeeCostsNone) {
     // 200 boxes in two colours in a wall in front of the camera, and 100 behind it.
     for (int i = 0; i < 300; ++i) {
-        auto* box = GameObject::Create("Box");
         const float z = i < 200 ? 12.0f : -12.0f;
-        box->transform().SetPosition(
-            Vec3(static_cast<float>(i % 20) * 0.6f - 6, static_cast<float>(i / 20 % 10) * 0.6f - 3, z));
-        box->transform().SetLocalScale(Vec3(0.5f));
-        auto* mr = box->AddComponent<MeshRenderer>();
-        mr->unlit = true;
-        mr->color = i % 2 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+        Unlit("Box",
+              Vec3(static_cast<float>(i % 20) * 0.6f - 6, static_cast<float>(i / 20 % 10) * 0.6f - 3, z),
+              i % 2 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1}, Vec3(0.5f));
     }
     gl_.BeginFrame(Color{0, 0, 0, 1});
     gl_.DrawMeshes(Camera(Vec3(0)));
@@ -206,17 +194,8 @@ TEST_F(Picture, MeshesOfAKindShareOneCallAndWhatTheCameraCannotSeeCostsNone) {
 
 TEST_F(Picture, ASeeThroughMeshBlendsOverWhatIsBehindItWhateverTheSceneOrder) {
     // The see-through pane comes first in the scene, the solid wall behind it second.
-    auto* pane = GameObject::Create("Pane");
-    pane->transform().SetPosition(Vec3(0, 0, 4));
-    auto* glass = pane->AddComponent<MeshRenderer>();
-    glass->unlit = true;
-    glass->color = Color{0, 0, 1, 0.5f};
-    auto* wall = GameObject::Create("Wall");
-    wall->transform().SetPosition(Vec3(0, 0, 8));
-    wall->transform().SetLocalScale(Vec3(6, 6, 1));
-    auto* solid = wall->AddComponent<MeshRenderer>();
-    solid->unlit = true;
-    solid->color = Color{1, 0, 0, 1};
+    Unlit("Pane", Vec3(0, 0, 4), Color{0, 0, 1, 0.5f});
+    Unlit("Wall", Vec3(0, 0, 8), Color{1, 0, 0, 1}, Vec3(6, 6, 1));
     gl_.BeginFrame(Color{0, 0, 0, 1});
     gl_.DrawMeshes(Camera(Vec3(0)));
     const auto c = At(gl_.ReadPixels(), 160, 90);
