@@ -19,6 +19,12 @@ protected:
         Step();
     }
     std::string Caption() const { return TextOf("Side/Buy/Text"); }
+    static constexpr int kEffects = 23;
+    // No effect owned and no video counted towards one.
+    void NoneOwned() {
+        save().ParticleUnlock.assign(kEffects, 0);
+        save().ParticleNowTarget.assign(kEffects, 0);
+    }
 };
 
 TEST_F(EffectShop, AShortSaveIsPaddedAndWithNothingEquippedTheFirstRowIsSelected) {
@@ -51,7 +57,7 @@ class EffectBuy : public EffectShop, public ::testing::WithParamInterface<BuyCas
 
 TEST_P(EffectBuy, APaidEffectIsOwnedAndEquippedAtOnceAndTheMarkMoves) {
     const BuyCase& c = GetParam();
-    save().ParticleUnlock.assign(23, 0);
+    save().ParticleUnlock.assign(kEffects, 0);
     save().ParticleUnlock[3 - 1] = 1;
     save().ParticleIndex = 3;
     save().gold = c.gold;
@@ -102,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EffectBuy,
                          eng::test::NameCase());
 
 TEST_F(EffectShop, TakingTheEquippedEffectOffLeavesNoneAndOffersToEquipAgain) {
-    save().ParticleUnlock.assign(23, 0);
+    save().ParticleUnlock.assign(kEffects, 0);
     save().ParticleUnlock[4] = 1;
     save().ParticleIndex = 5;
     ASSERT_NE(Shop(), nullptr);
@@ -116,8 +122,7 @@ TEST_F(EffectShop, TakingTheEquippedEffectOffLeavesNoneAndOffersToEquipAgain) {
 }
 
 TEST_F(EffectShop, VideosCountTowardsTheEffectAndTheLastOneEquipsIt) {
-    save().ParticleUnlock.assign(23, 0);
-    save().ParticleNowTarget.assign(23, 0);
+    NoneOwned();
     save().ParticleNowTarget[2] = 1;
     UIParShopPanel* shop = Shop();
     ASSERT_NE(shop, nullptr);
@@ -141,8 +146,7 @@ TEST_F(EffectShop, VideosCountTowardsTheEffectAndTheLastOneEquipsIt) {
 // The selection moves to a gold-priced effect while the video plays: the video
 // still counts for the effect it was asked for, and the gold one stays unpaid.
 TEST_F(EffectShop, AVideoCountsForTheEffectItWasAskedForWhateverIsSelectedWhenItEnds) {
-    save().ParticleUnlock.assign(23, 0);
-    save().ParticleNowTarget.assign(23, 0);
+    NoneOwned();
     save().ParticleNowTarget[2] = 2;  // effect 3 needs 3: this video is its last
     save().gold = 0;
     UIParShopPanel* shop = Shop();
@@ -162,8 +166,7 @@ TEST_F(EffectShop, AVideoCountsForTheEffectItWasAskedForWhateverIsSelectedWhenIt
 }
 
 TEST_F(EffectShop, TapsUnderTheVideoChangeNothingAndItPaysTheEffectThatAskedForIt) {
-    save().ParticleUnlock.assign(23, 0);
-    save().ParticleNowTarget.assign(23, 0);
+    NoneOwned();
     save().gold = 50000;
     UIParShopPanel* shop = Shop();
     ASSERT_NE(shop, nullptr);
@@ -185,8 +188,7 @@ TEST_F(EffectShop, TapsUnderTheVideoChangeNothingAndItPaysTheEffectThatAskedForI
 }
 
 TEST_F(EffectShop, AVideoEffectAlreadyWatchedEnoughIsOwnedWhenSelected) {
-    save().ParticleUnlock.assign(23, 0);
-    save().ParticleNowTarget.assign(23, 0);
+    NoneOwned();
     save().ParticleNowTarget[8] = 4;  // effect 9 needs 4
     UIParShopPanel* shop = Shop();
     ASSERT_NE(shop, nullptr);
@@ -197,8 +199,7 @@ TEST_F(EffectShop, AVideoEffectAlreadyWatchedEnoughIsOwnedWhenSelected) {
 }
 
 TEST_F(EffectShop, TheSignInEffectLeadsOutOfTheShopAndEffectSixIsEarnedAsItsRowSays) {
-    save().ParticleUnlock.assign(23, 0);
-    save().ParticleNowTarget.assign(23, 0);
+    NoneOwned();
     UIParShopPanel* shop = Shop();
     ASSERT_NE(shop, nullptr);
     // The prize wheel gives no effect, so effect 6 is not sent there: its row asks for videos.
@@ -219,8 +220,7 @@ TEST_F(EffectShop, TheSignInEffectLeadsOutOfTheShopAndEffectSixIsEarnedAsItsRowS
 }
 
 TEST_F(EffectShop, AVideoCountsForItsEffectWhileAnotherVideoEffectIsShownAndTheCountIsSaved) {
-    save().ParticleUnlock.assign(23, 0);
-    save().ParticleNowTarget.assign(23, 0);
+    NoneOwned();
     save().ParticleNowTarget[2] = 2;  // effect 3 needs 3
     UIParShopPanel* shop = Shop();
     ASSERT_NE(shop, nullptr);
@@ -243,7 +243,7 @@ TEST_F(EffectShop, AVideoCountsForItsEffectWhileAnotherVideoEffectIsShownAndTheC
 }
 
 TEST_F(EffectShop, AnOwnedEffectsNameBarSaysItIsOwned) {
-    save().ParticleUnlock.assign(23, 0);
+    save().ParticleUnlock.assign(kEffects, 0);
     save().ParticleUnlock[1] = 1;
     ASSERT_NE(Shop(), nullptr);
     ASSERT_TRUE(Shown(Row(2) + "/NameBg"));
@@ -255,7 +255,7 @@ TEST_F(EffectShop, TheLastRowIsScrolledIntoViewAndTheListNeverPastItsEnd) {
     EXPECT_FLOAT_EQ(UIParShopPanel::ScrollTarget(22, 1500), 560);
     EXPECT_FLOAT_EQ(UIParShopPanel::ScrollTarget(2, 1500), 400);
     EXPECT_FLOAT_EQ(UIParShopPanel::ScrollTarget(5, 600), 0) << "a list shorter than its view";
-    save().ParticleUnlock.assign(23, 0);
+    save().ParticleUnlock.assign(kEffects, 0);
     save().ParticleUnlock[22] = 1;
     save().ParticleIndex = 23;
     ASSERT_NE(Shop(), nullptr);
